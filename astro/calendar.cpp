@@ -1,0 +1,121 @@
+// Calendar and sidereal time.
+#include "calendar.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "../front/settings.h"
+#include "../front/stop.h"
+#include "degrees.h"
+
+// The Julian date from which the day counts of julian_date are reckoned.
+static const double jd_calendar_origin = 1720994.5;
+static const int first_year = 1583;
+
+// julian_date: given a Gregorian month (1 to 12), day of the month and
+// full year, returns the Julian date of 0h UT of that date (it ends in .5).
+// January and February count as months 13 and 14 of the year before; a
+// day of 0 is the last day of the month before.  An adjusted year before
+// 1583 ends the run.  Trace: the adjusted month and year.
+double julian_date(int16_t month, int16_t day, int16_t year)
+{
+	int16_t m = month, y = year;
+	if (month == 1 || month == 2) {
+		m = (int16_t)(month + 12);
+		y = (int16_t)(year - 1);
+	}
+	if (y < first_year)
+		stop_run("Can't handle dates before 1583\n");
+
+	int32_t a = (int16_t)(y / 100);		/* whole centuries */
+	int32_t b = 2 - a + a / 4;		/* Gregorian correction */
+	int32_t c = (int32_t)(365.25 * y);	/* days of the whole years */
+	int32_t mo = (int16_t)(30.6001 * (m + 1)); /* days of the whole months */
+	double jd = (day + (double)(b + c + mo)) + jd_calendar_origin;
+
+	if (settings.verbose)
+		std::printf("Julian date for %d/%d/%d is %f \n", m, day, y, jd);
+	return jd;
+}
+
+// frac_hours: given a clock time as hour, minute and second, returns it in
+// decimal hours.  No field is range-tested.
+double frac_hours(int16_t hour, int16_t minute, int16_t second)
+{
+	double hours = ((double)hour + (double)minute / 60) + (double)second / 3600;
+	if (settings.verbose)
+		std::printf("For time %d:%d:%d frac hours are: %f \n", hour, minute,
+		    second, hours);
+	return hours;
+}
+
+// gst: given an instant as a Julian date jd at a noon (ending in .0) and
+// the time f since that noon in days, returns the Greenwich mean sidereal
+// time in hours, 0 to 24 for f in 0..1 (IAU 1982, epoch J2000.0).  The
+// centuries of the day's 0h UT are split into whole ones W and the rest P
+// so that the large rate multiplies only P: 8640000 s times W is exactly
+// 100 W days and drops out with the whole sidereal days.
+double gst(double jd, double f)
+{
+	static const double j2000 = 2451545.0;
+	static const double days_per_century = 36525;
+	static const double sidereal_per_solar = 1.002737909;
+
+	double t = (jd - j2000) / days_per_century;
+	double w = std::floor(t);
+	double p = ((jd - (w * days_per_century + j2000)) + 0.5) / days_per_century;
+
+	double s = 184.812866 * w + 24110.54841;	/* seconds of sidereal time */
+	s = 8640184.812866 * p + s;
+	s = 0.093104 * t * t + s;
+	s = s - 0.0000062 * t * t * t;
+	s = s / 86400;
+	s = s - std::floor(s);			/* fraction of a sidereal day */
+
+	double g = ((f - 0.5) * sidereal_per_solar + s) * 24;
+	if (g < 0)
+		g = g + 24;
+	if (g > 24)
+		g = g - 24;
+
+	if (settings.verbose)
+		std::printf("For jd = %f, f = %f, gst = %f \n", jd, f, g);
+	return g;
+}
+
+// lst_to_clock: given a local sidereal time lst in hours and the Julian
+// date jd of 0h UT of the run's date, stores the local clock hour and
+// minute (zone settings.tz) of that sidereal time on that date.  It uses
+// the older sidereal constants referred to 1900 January 0.5, and calls
+// julian_date for January 0 of settings.year, which ends the run for years
+// up to 1583.  A sidereal interval becomes solar time at 0.99727 solar
+// hours per sidereal hour.
+void lst_to_clock(double lst, double jd, int16_t *hour, int16_t *minute)
+{
+	static const double solar_per_sidereal = 0.99727;
+
+	double g = settings.lon / 15 + lst;	/* Greenwich sidereal time */
+	if (g > 24)
+		g = g - 24;
+
+	double j0 = julian_date(1, 0, settings.year);
+	double n = jd - j0;			/* day of the year */
+	double t = (j0 - 2415020.0) / 36525;
+	double r = (2400.05126 * t + 6.6460656) + 0.0000258 * t * t;
+	double b = 24 - (r - (double)(24 * (settings.year - 1900)));
+
+	double t0 = 0.0657098 * n - b;		/* sidereal time at 0h UT */
+	if (t0 < 0)
+		t0 = t0 + 24;
+	double u = g - t0;			/* sidereal hours since 0h UT */
+	if (u < 0)
+		u = u + 24;
+	double c = solar_per_sidereal * u - settings.tz;
+	if (c < 0)
+		c = c + 24;
+
+	int h, m;
+	split_minutes(c, h, m);
+	*hour = (int16_t)h;
+	*minute = (int16_t)m;
+}

@@ -1,0 +1,143 @@
+// Degree arithmetic.  Every routine here is a pure function of its
+// arguments: it reads no setting, prints nothing and keeps no state.
+#include "degrees.h"
+
+#include <cmath>
+
+// The program's own pi, ten significant digits, about 4.1e-10 above the
+// true value.  The C library works with the true pi, so the degree forms
+// below miss their exact values slightly (cosd(90) is about -2.05e-10);
+// those are this program's results.
+static const double pi = 3.141592654;
+static const double half_turn_deg = 180.0;
+
+// deg_to_rad: given an angle in degrees, returns it in radians.  The
+// product with pi is formed before the division.
+double deg_to_rad(double deg)
+{
+	return deg * pi / half_turn_deg;
+}
+
+// rad_to_deg: given an angle in radians, returns it in degrees.  The
+// product with 180 is formed before the division.
+double rad_to_deg(double rad)
+{
+	return rad * half_turn_deg / pi;
+}
+
+// Below this magnitude a period of 360 or 24 is a whole multiple of the
+// spacing of the doubles, so every pass of "add (or subtract) one period
+// until in range" is exact except the last addition to a negative value.
+static const double exact_passes_limit = 72057594037927936.0; /* 2^56 */
+
+// reduce: given a value and a period p (360 or 24), returns the value
+// brought into the closed interval 0..p, with the result that removing one
+// period per pass would give: 0 and p are left alone, a positive whole
+// multiple of p gives p, a negative one gives 0, and a tiny negative value
+// rounds up to p itself.  It takes the same time whatever the magnitude.
+// Past 2^56 in magnitude, where one pass per period would round at every
+// pass or never end, it gives the exact remainder in the same way.
+static double reduce(double value, double period)
+{
+	if (value >= 0 && value <= period)
+		return value;
+	double rem = std::fmod(value, period);
+	if (value > period)
+		return rem == 0 ? period : rem;
+	if (rem == 0)
+		return 0.0;
+	return rem + period;
+}
+
+// range360: given an angle in degrees (any finite value), returns it in
+// 0..360 with both ends included (720 gives 360, -360 gives 0).
+double range360(double angle)
+{
+	return reduce(angle, 360.0);
+}
+
+// range24: given a time in hours (any finite value), returns it in 0..24
+// with both ends included (48 gives 24, -24 gives 0).
+double range24(double hours)
+{
+	return reduce(hours, 24.0);
+}
+
+// sind, cosd, tand: given an angle in degrees, return its sine, cosine and
+// tangent.  No reduction or test of the argument.
+double sind(double deg)
+{
+	return std::sin(deg_to_rad(deg));
+}
+
+double cosd(double deg)
+{
+	return std::cos(deg_to_rad(deg));
+}
+
+double tand(double deg)
+{
+	return std::tan(deg_to_rad(deg));
+}
+
+// asind, acosd: given a sine or cosine in -1..1, return the angle in
+// degrees (-90..90 and 0..180).  Outside -1..1 the result is the C
+// library's (NaN).  atand: given a tangent, returns -90..90 degrees.
+double asind(double sine)
+{
+	return rad_to_deg(std::asin(sine));
+}
+
+double acosd(double cosine)
+{
+	return rad_to_deg(std::acos(cosine));
+}
+
+double atand(double tangent)
+{
+	return rad_to_deg(std::atan(tangent));
+}
+
+// atan2d: given the ordinate y and the abscissa x, in this order, returns
+// the direction of the point (x, y) from the +x axis towards the +y axis,
+// in degrees, 0 up to but excluding 360.  On the axes the result is one of
+// the exact constants 0, 90, 180 and 270.
+double atan2d(double y, double x)
+{
+	double angle;
+
+	if (y == 0)
+		angle = 0;
+	else if (x == 0)
+		angle = y > 0 ? 90 : -90;
+	else
+		angle = atand(y / x);
+
+	if (x < 0)
+		return angle + 180;
+	if (y < 0)
+		return angle + 360;
+	return angle;
+}
+
+// split_minutes: given a decimal value of hours or degrees, fills whole
+// with its whole units (truncated toward zero) and minutes with the
+// minutes, rounded to the nearest minute for a positive value: the minute
+// goes up when more than 29.5 sixtieths of it are left.  A carry to 60
+// minutes goes into the whole units, which are not reduced (23.995 hours
+// gives 24 and 0).  A negative value gives both numbers truncated toward
+// zero with its sign (-1.25 gives -1 and -15).  The caller keeps the value
+// within the range of int.
+void split_minutes(double value, int &whole, int &minutes)
+{
+	whole = (int)value;
+	minutes = (int)((value - whole) * 60);
+	double leftover = (value - whole) * 60 - minutes;
+	double seconds = leftover * 60 + 0.5;
+	if (seconds > 30)
+		minutes++;
+	if (minutes == 60) {
+		minutes = 0;
+		whole++;
+	}
+}

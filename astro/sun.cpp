@@ -1,0 +1,63 @@
+// The sun's position.  The orbit's elements belong to the epoch 1980
+// January 0.0 UT (Julian date 2444238.5) and hold for every date: the
+// longitude is the geometric one of this orbit, with no nutation,
+// aberration or perturbation.
+#include "sun.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "../front/settings.h"
+#include "degrees.h"
+
+// solar_longitude: given days since 1980 January 0.0 UT (fractional, and
+// negative before it), returns the sun's ecliptic longitude in degrees,
+// 0 to 360.  Kepler's equation is solved by Newton's method to a residual
+// of 1e-7 radians; for this eccentricity that takes one or two steps.
+double solar_longitude(double days)
+{
+	static const double tropical_year = 365.2422;	  /* days */
+	static const double epoch_longitude = 278.83354;  /* degrees */
+	static const double perigee_longitude = 282.596403; /* degrees */
+	static const double eccentricity = 0.016718;
+	static const double kepler_tolerance = 1e-7;	  /* radians */
+	/* sqrt((1 + e) / (1 - e)) to 8 significant digits */
+	static const double anomaly_factor = 1.0168601;
+
+	double n = range360((360.0 * days) / tropical_year);
+	double m = range360((n + epoch_longitude) - perigee_longitude);
+	double mr = deg_to_rad(m);
+
+	double e = mr;		/* eccentric anomaly, radians */
+	double r = (e - eccentricity * std::sin(e)) - mr;
+	while (std::fabs(r) > kepler_tolerance) {
+		e = e - r / (1 - eccentricity * std::cos(e));
+		r = (e - eccentricity * std::sin(e)) - mr;
+	}
+
+	double v = 2 * std::atan(anomaly_factor * std::tan(e / 2));
+	double lambda = range360(rad_to_deg(v) + perigee_longitude);
+
+	if (settings.verbose)
+		std::printf("Solar Longitude for %f days is %f \n", days, lambda);
+	return lambda;
+}
+
+// ecliptic_to_equatorial: given an ecliptic longitude lon in degrees on
+// the ecliptic itself (latitude 0, as for the sun), stores the right
+// ascension ra in hours, 0 up to 24, and the declination decl in degrees,
+// north positive, within the obliquity.  The obliquity is fixed.
+void ecliptic_to_equatorial(double lon, double &ra, double &decl)
+{
+	static const double obliquity = 23.441884;	/* degrees */
+	static const double degrees_per_hour = 15.0;
+
+	double lr = deg_to_rad(lon);
+	double er = deg_to_rad(obliquity);
+	ra = atan2d(std::sin(lr) * std::cos(er), std::cos(lr)) / degrees_per_hour;
+	decl = asind(std::sin(er) * std::sin(lr));
+
+	if (settings.verbose)
+		std::printf("Right ascension, declination for lon %f is %f, %f \n",
+		    lon, ra, decl);
+}

@@ -1,0 +1,6 @@
+#include "dayarc.h"
+
+int main(int argc, char **argv)
+{
+	return dayarc(argc, argv);
+}
