@@ -1,1 +1,108 @@
+// Calendar and sidereal time.
 #include <gtest/gtest.h>
+
+#include "../astro/calendar.h"
+#include "../front/settings.h"
+#include "capture.h"
+
+class Calendar : public testing::Test {
+protected:
+	void SetUp() override { settings = Settings(); }
+};
+
+TEST_F(Calendar, JulianDateOfZeroHoursUniversalTime)
+{
+	struct Case { int16_t m, d, y; double jd; } cases[] = {
+		{4, 10, 1987, 2446895.5}, {1, 1, 2000, 2451544.5},
+		{2, 29, 2000, 2451603.5}, {12, 31, 1988, 2447526.5},
+		{1, 5, 1988, 2447165.5},
+		{1, 0, 1987, 2446795.5}, {12, 31, 1986, 2446795.5},
+		{3, 1, 1583, 2299297.5}, {1, 1, 1584, 2299603.5},
+		{12, 3, 1987, 2447132.5},
+	};
+	for (const Case &c : cases)
+		EXPECT_EQ(julian_date(c.m, c.d, c.y), c.jd) << c.m << "/" << c.d << "/" << c.y;
+	// January 0 counts the days of the year: 1 for 1 January.
+	EXPECT_EQ(julian_date(1, 1, 2027) - julian_date(1, 0, 2027), 1);
+	EXPECT_EQ(julian_date(2, 29, 2000) - julian_date(1, 0, 2000), 60);
+	EXPECT_EQ(julian_date(12, 31, 2000) - julian_date(1, 0, 2000), 366);
+}
+
+TEST_F(Calendar, JulianDateTracesTheAdjustedMonthAndYear)
+{
+	settings.verbose = 1;
+	EXPECT_EQ(printed_by([] { julian_date(1, 5, 1988); }),
+	    "Julian date for 13/5/1987 is 2447165.500000 \n");
+	EXPECT_EQ(printed_by([] { julian_date(1, 0, 1987); }),
+	    "Julian date for 13/0/1986 is 2446795.500000 \n");
+}
+
+TEST_F(Calendar, JulianDateRefusesAdjustedYearsBefore1583)
+{
+	settings.verbose = 1;	/* no trace line for a refused date */
+	struct Case { int16_t m, d, y; } cases[] = {
+		{2, 28, 1583}, {1, 1, 1583}, {12, 31, 1582}, {6, 21, 87},
+	};
+	for (const Case &c : cases)
+		EXPECT_EQ(stopped_with([&] { julian_date(c.m, c.d, c.y); }),
+		    "Can't handle dates before 1583\n");
+}
+
+TEST_F(Calendar, FracHours)
+{
+	EXPECT_DOUBLE_EQ(frac_hours(13, 30, 36), 13.51);
+	EXPECT_EQ(frac_hours(0, 0, 0), 0);
+	settings.verbose = 1;
+	EXPECT_EQ(printed_by([] { frac_hours(9, 0, 0); }),
+	    "For time 9:0:0 frac hours are: 9.000000 \n");
+}
+
+TEST_F(Calendar, GreenwichSiderealTime)
+{
+	struct Case { double jd, f, gst; } cases[] = {
+		{2446895.0, 0.5, 13.179546},	 /* 0h UT, 10 April 1987 */
+		{2446896.0, 0.30625, 8.582525},	 /* 19h 21m UT that day */
+		{2451545.0, 0.0, 18.697375},	 /* 12h UT 1 January 2000, */
+		{2451544.0, 1.0, 18.697375},	 /* from either century */
+		{2447132.0, 5.0 / 24 + 0.5, 9.766464},
+	};
+	for (const Case &c : cases)
+		EXPECT_NEAR(gst(c.jd, c.f), c.gst, 5e-7) << c.jd << " " << c.f;
+	settings.verbose = 1;
+	EXPECT_EQ(printed_by([] { gst(2447133.0, 9.0 / 24 + 5.0 / 24 - 0.5); }),
+	    "For jd = 2447133.000000, f = 0.083333, gst = 18.791105 \n");
+}
+
+TEST_F(Calendar, GstStaysInTheDayForAnyFractionOfADay)
+{
+	for (double jd = 2299297.0; jd < 2816787.0; jd += 1013.0)
+		for (double f = 0; f <= 1; f += 0.0625) {
+			double g = gst(jd, f);
+			ASSERT_GE(g, 0) << jd << " " << f;
+			ASSERT_LE(g, 24) << jd << " " << f;
+		}
+}
+
+TEST_F(Calendar, LstToClock)
+{
+	settings.year = 1987;	/* lon 79.39492 and tz 5 by default */
+	struct Case { double lst; int16_t hour, minute; } cases[] = {
+		{18.5, 5, 35},	/* c = 5.584496 */
+		{0.3, 11, 22},	/* U below 0 raised by 24: c = 11.368662 */
+	};
+	for (const Case &c : cases) {
+		int16_t hour = -1, minute = -1;
+		lst_to_clock(c.lst, 2446895.5, &hour, &minute);
+		EXPECT_EQ(hour, c.hour) << c.lst;
+		EXPECT_EQ(minute, c.minute) << c.lst;
+	}
+}
+
+TEST_F(Calendar, LstToClockRefusesTheYear1583)
+{
+	settings.year = 1583;
+	int16_t hour, minute;
+	EXPECT_EQ(stopped_with([&] {
+		lst_to_clock(12, julian_date(3, 15, 1583), &hour, &minute);
+	}), "Can't handle dates before 1583\n");
+}

@@ -1,1 +1,114 @@
+// Degree arithmetic: the system's own pi, the closed ranges, the quadrants
+// of atan2d and the rounding of split_minutes.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+
+#include "../astro/degrees.h"
+
+TEST(Degrees, ConversionsUseTheTenDigitPi)
+{
+	EXPECT_DOUBLE_EQ(deg_to_rad(180), 3.141592654);
+	EXPECT_DOUBLE_EQ(deg_to_rad(90), 1.570796327);
+	EXPECT_DOUBLE_EQ(rad_to_deg(3.141592654), 180);
+}
+
+TEST(Degrees, TrigonometryMissesItsExactValuesByThePiExcess)
+{
+	struct Case { double got, want, tolerance; } cases[] = {
+		{cosd(90), -2.051e-10, 1e-13},
+		{sind(180), -4.102e-10, 1e-13},
+		{tand(90) / -4.876e9, 1, 1e-3},
+		{tand(45), 1.0000000002, 1e-11},
+		{asind(1), 89.999999988, 1e-9},
+		{acosd(0), 89.999999988, 1e-9},
+		{acosd(-1), 179.99999998, 1e-8},
+		{atand(1), 44.999999994, 1e-9},
+		{asind(0.5), 29.999999996, 1e-9},
+	};
+	for (const Case &c : cases)
+		EXPECT_NEAR(c.got, c.want, c.tolerance);
+}
+
+// The definition of the reduction: one period per pass.
+static double reduce_by_passes(double a, double period)
+{
+	while (a < 0)
+		a += period;
+	while (a > period)
+		a -= period;
+	return a;
+}
+
+TEST(Degrees, RangesAreClosedAtBothEnds)
+{
+	struct Case { double in, want; } deg[] = {
+		{-30, 330}, {400, 40}, {0, 0}, {360, 360}, {720, 360},
+		{-360, 0}, {-720, 0}, {-1e-20, 360},
+	};
+	for (const Case &c : deg)
+		EXPECT_EQ(range360(c.in), c.want) << c.in;
+	struct Case hours[] = {
+		{-1, 23}, {25.5, 1.5}, {24, 24}, {48, 24}, {-24, 0}, {0, 0},
+	};
+	for (const Case &c : hours)
+		EXPECT_EQ(range24(c.in), c.want) << c.in;
+	EXPECT_TRUE(std::signbit(range24(-0.0)));
+}
+
+TEST(Degrees, RangesGiveExactlyTheResultOfOnePeriodPerPass)
+{
+	std::mt19937_64 rng(1987);
+	std::uniform_real_distribution<double> spread(-1.0, 1.0);
+	for (int i = 0; i < 20000; i++) {
+		double scale = std::pow(10.0, i % 7);
+		double a = spread(rng) * scale;
+		ASSERT_EQ(range360(a), reduce_by_passes(a, 360)) << a;
+		ASSERT_EQ(range24(a), reduce_by_passes(a, 24)) << a;
+		double multiple = std::floor(a) * 24;
+		ASSERT_EQ(range24(multiple), reduce_by_passes(multiple, 24)) << multiple;
+	}
+}
+
+TEST(Degrees, RangesEndForAnyFiniteMagnitude)
+{
+	for (double a : {1e300, -1e300, 1.7e308, -4.5e15}) {
+		double r = range24(a);
+		EXPECT_GE(r, 0) << a;
+		EXPECT_LE(r, 24) << a;
+		r = range360(a);
+		EXPECT_GE(r, 0) << a;
+		EXPECT_LE(r, 360) << a;
+	}
+}
+
+TEST(Degrees, Atan2dCoversTheFullCircle)
+{
+	struct Case { double y, x, want, tolerance; } cases[] = {
+		{0, 5, 0, 0}, {0, -5, 180, 0}, {0, 0, 0, 0},
+		{3, 0, 90, 0}, {-3, 0, 270, 0},
+		{1, 1, 44.999999994, 1e-9}, {1, -1, 135.000000006, 1e-9},
+		{-1, -1, 224.999999994, 1e-9}, {-1, 1, 315.000000006, 1e-9},
+	};
+	for (const Case &c : cases)
+		EXPECT_NEAR(atan2d(c.y, c.x), c.want, c.tolerance) << c.y << "," << c.x;
+}
+
+TEST(Degrees, SplitMinutesRoundsAndCarries)
+{
+	struct Case { double in; int whole, minutes; } cases[] = {
+		{10.5, 10, 30}, {2.25, 2, 15},
+		{5.2416, 5, 15},			/* 29.76 sixtieths left: up */
+		{6 + 29.4 / 3600, 6, 0}, {6 + 29.6 / 3600, 6, 1},
+		{1.9999, 2, 0}, {23.995, 24, 0}, {359.995, 360, 0},
+		{-0.5, 0, -30}, {-1.25, -1, -15}, {-12.5, -12, -30},
+	};
+	for (const Case &c : cases) {
+		int whole = 99, minutes = 99;
+		split_minutes(c.in, whole, minutes);
+		EXPECT_EQ(whole, c.whole) << c.in;
+		EXPECT_EQ(minutes, c.minutes) << c.in;
+	}
+}

@@ -1,1 +1,254 @@
+// The built program run as a user runs it: its whole standard output and
+// its exit status, with the system clock's zone set through TZ.
 #include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+struct Result {
+	std::string out;
+	int status;
+};
+
+// run: runs dayarc with the words and TZ, with no other environment.
+Result run(const std::vector<std::string> &words, const std::string &tz = "UTC0")
+{
+	std::vector<std::string> args = {DAYARC_BIN};
+	args.insert(args.end(), words.begin(), words.end());
+	std::vector<char *> argv;
+	for (std::string &a : args)
+		argv.push_back(&a[0]);
+	argv.push_back(nullptr);
+	std::string tz_var = "TZ=" + tz;
+	char *envp[] = {&tz_var[0], nullptr};
+
+	int pipefd[2];
+	if (pipe(pipefd) != 0)
+		return {"pipe failed", -1};
+	posix_spawn_file_actions_t actions;
+	posix_spawn_file_actions_init(&actions);
+	posix_spawn_file_actions_adddup2(&actions, pipefd[1], 1);
+	posix_spawn_file_actions_addclose(&actions, pipefd[0]);
+	pid_t pid;
+	int err = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp);
+	posix_spawn_file_actions_destroy(&actions);
+	close(pipefd[1]);
+	if (err != 0) {
+		close(pipefd[0]);
+		return {"spawn failed", -1};
+	}
+	Result r{"", -1};
+	char buf[4096];
+	ssize_t n;
+	while ((n = read(pipefd[0], buf, sizeof buf)) > 0)
+		r.out.append(buf, (size_t)n);
+	close(pipefd[0]);
+	int wstatus;
+	waitpid(pid, &wstatus, 0);
+	r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+	return r;
+}
+
+struct Case {
+	std::vector<std::string> words;
+	std::string tz;
+	std::string out;
+	int status;
+};
+
+void expect_runs(const std::vector<Case> &cases)
+{
+	for (const Case &c : cases) {
+		Result r = run(c.words, c.tz);
+		EXPECT_EQ(r.out, c.out) << testing::PrintToString(c.words) << " TZ=" << c.tz;
+		EXPECT_EQ(r.status, c.status) << testing::PrintToString(c.words);
+	}
+}
+
+const char usage_line[] =
+    "Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]\n";
+const char too_early[] = "Can't handle dates before 1583\n";
+const char circumpolar[] = "The object is circumpolar\n";
+const char dst_all_year[] = "EST5EDT,0/0,J365/25";
+
+// The worked example: the default place on 3 December 1987 at 9:00.
+const std::vector<std::string> example = {"-d", "12/3/1987", "-t", "9:00:00"};
+
+std::vector<std::string> with(std::vector<std::string> words,
+    const std::vector<std::string> &more)
+{
+	words.insert(words.end(), more.begin(), more.end());
+	return words;
+}
+
+} // namespace
+
+TEST(EndToEnd, WorkedExampleInItsForms)
+{
+	expect_runs({
+		{with(example, {"-p", "-z", "5"}), "UTC0",
+		    "Sunrise:  7:32\t\tAzimuth: 120 19'\n"
+		    "Sunset:  16:41   Azimuth: 239 37'\n"
+		    "The sun is at:   Azimuth: 136 28'  Altitude:  11 33'\n", 0},
+		{with(example, {"-z", "5"}), "UTC0",
+		    "Sunrise:  7:32\t\tSunset:  16:41      \n", 0},
+		{example, "UTC0", "Sunrise:  7:32\t\tSunset:  16:41   (EST)\n", 0},
+		/* -z replaces the daylight-saving zone and its label */
+		{with(example, {"-z", "5"}), dst_all_year,
+		    "Sunrise:  7:32\t\tSunset:  16:41      \n", 0},
+		/* -t enters only the position block */
+		{{"-z", "5", "-d", "12/3/1987", "-t", "23:59:59"}, "UTC0",
+		    "Sunrise:  7:32\t\tSunset:  16:41      \n", 0},
+	});
+}
+
+TEST(EndToEnd, DaylightSavingTimeMovesTheDefaultZone)
+{
+	// Zone 4 while the clock reports daylight-saving time, whatever the
+	// requested date.
+	expect_runs({
+		{with(example, {"-v"}), dst_all_year,
+		    "Date: 12/3/1987,  Time: 9:0:0, Tz: 4, Lat: 43.659970, Lon: 79.394920 \n"
+		    "Julian date for 12/3/1987 is 2447132.500000 \n"
+		    "Solar Longitude for 2894.000000 days is 250.283642 \n"
+		    "Solar Longitude for 2895.000000 days is 251.297920 \n"
+		    "Right ascension, declination for lon 250.283642 is 16.577580, -21.993182 \n"
+		    "Right ascension, declination for lon 251.297920 is 16.649812, -22.136431 \n"
+		    "For ra, decl. of 16.577580, -21.993182: \n"
+		    "lstr = 12.088918, lsts = 21.066242, \n"
+		    "ar =   121.174986, as =   238.825014 \n"
+		    "For ra, decl. of 16.649812, -22.136431: \n"
+		    "lstr = 12.172656, lsts = 21.126967, \n"
+		    "ar =   121.389708, as =   238.610292 \n"
+		    "For jd = 2447132.000000, f = 0.666667, gst = 8.763726 \n"
+		    "local sidereal time of midnight is 3.470732 \n"
+		    "about 8.618187 hours from midnight to dawn \n"
+		    "0.358047 is how far dawn is into the day \n"
+		    "about 17.595511 hours from midnight to sunset \n"
+		    "0.731014 is how far sunset is into the day \n"
+		    "Uncorrected rise = 12.118900, set = 21.110633 \n"
+		    "Corrections: dt = 0.090105, da = 0.933164 \n"
+		    "Julian date for 13/0/1986 is 2446795.500000 \n"
+		    "Sunrise:  8:32\t\t"
+		    "Julian date for 13/0/1986 is 2446795.500000 \n"
+		    "Sunset:  17:41   (EDT)\n", 0},
+	});
+}
+
+TEST(EndToEnd, FullTraceInOrder)
+{
+	expect_runs({
+		{with(example, {"-v", "-p", "-z", "5"}), "UTC0",
+		    "Date: 12/3/1987,  Time: 9:0:0, Tz: 5, Lat: 43.659970, Lon: 79.394920 \n"
+		    "Julian date for 12/3/1987 is 2447132.500000 \n"
+		    "Solar Longitude for 2894.000000 days is 250.283642 \n"
+		    "Solar Longitude for 2895.000000 days is 251.297920 \n"
+		    "Right ascension, declination for lon 250.283642 is 16.577580, -21.993182 \n"
+		    "Right ascension, declination for lon 251.297920 is 16.649812, -22.136431 \n"
+		    "For ra, decl. of 16.577580, -21.993182: \n"
+		    "lstr = 12.088918, lsts = 21.066242, \n"
+		    "ar =   121.174986, as =   238.825014 \n"
+		    "For ra, decl. of 16.649812, -22.136431: \n"
+		    "lstr = 12.172656, lsts = 21.126967, \n"
+		    "ar =   121.389708, as =   238.610292 \n"
+		    "For jd = 2447132.000000, f = 0.708333, gst = 9.766464 \n"
+		    "local sidereal time of midnight is 4.473470 \n"
+		    "about 7.615449 hours from midnight to dawn \n"
+		    "0.316388 is how far dawn is into the day \n"
+		    "about 16.592773 hours from midnight to sunset \n"
+		    "0.689355 is how far sunset is into the day \n"
+		    "Uncorrected rise = 12.115412, set = 21.108103 \n"
+		    "Corrections: dt = 0.090105, da = 0.933164 \n"
+		    "Julian date for 13/0/1986 is 2446795.500000 \n"
+		    "Sunrise:  7:32\t\tAzimuth: 120 19'\n"
+		    "Julian date for 13/0/1986 is 2446795.500000 \n"
+		    "Sunset:  16:41   Azimuth: 239 37'\n"
+		    "For time 9:0:0 frac hours are: 9.000000 \n"
+		    "For jd = 2447133.000000, f = 0.083333, gst = 18.791105 \n"
+		    "Given R. A. = 16.613696, DECL. = -22.064807, gmt = 18.791105 \n"
+		    "alt = 11.547778, az = 136.465810 \n"
+		    "The sun is at:   Azimuth: 136 28'  Altitude:  11 33'\n", 0},
+	});
+}
+
+TEST(EndToEnd, CommandLineFaultsPrintTheUsageLine)
+{
+	std::vector<Case> cases;
+	for (std::vector<std::string> words : std::vector<std::vector<std::string>>{
+		 {"6/21/1987"}, {"--"}, {"-x"}, {"-P"}, {"-a"}, {"-a", "abc"},
+		 {"-t", "6:30"}, {"-v", "-d"}, {"-p", "-d", "6/21/1987", "stray"}})
+		cases.push_back({words, "UTC0", usage_line, 1});
+	expect_runs(cases);
+}
+
+TEST(EndToEnd, CommandLineOddities)
+{
+	expect_runs({
+		/* a lone '-' is passed over; text after a number is ignored */
+		{{"-", "-d", "6/21/2027", "-a", "43.5N", "-o", "79.4W", "-z", "5.5"}, "UTC0",
+		    "Sunrise:  4:36\t\tSunset:  20:05      \n", 0},
+		/* letters that take values consume the next words in turn */
+		{{"-zdao", "5", "6/21/2027", "43.5", "79.4"}, "UTC0",
+		    "Sunrise:  4:36\t\tSunset:  20:05      \n", 0},
+	});
+}
+
+TEST(EndToEnd, DatesFrom1584)
+{
+	const std::string trace_1583 =
+	    "Date: 3/15/1583,  Time: 12:0:0, Tz: 0, Lat: 51.500000, Lon: 0.000000 \n"
+	    "Julian date for 3/15/1583 is 2299311.500000 \n"
+	    "Solar Longitude for -144927.000000 days is 353.728038 \n"
+	    "Solar Longitude for -144926.000000 days is 354.724517 \n"
+	    "Right ascension, declination for lon 353.728038 is 23.616138, -2.490908 \n"
+	    "Right ascension, declination for lon 354.724517 is 23.677185, -2.096189 \n"
+	    "For ra, decl. of 23.616138, -2.490908: \n"
+	    "lstr = 17.825140, lsts = 5.407135, \n"
+	    "ar =   94.003361, as =   265.996639 \n"
+	    "For ra, decl. of 23.677185, -2.096189: \n"
+	    "lstr = 17.853010, lsts = 5.501359, \n"
+	    "ar =   93.368482, as =   266.631518 \n"
+	    "For jd = 2299311.000000, f = 0.500000, gst = 11.461268 \n"
+	    "local sidereal time of midnight is 11.461268 \n"
+	    "about 6.363872 hours from midnight to dawn \n"
+	    "0.264390 is how far dawn is into the day \n"
+	    "about 17.945867 hours from midnight to sunset \n"
+	    "0.745570 is how far sunset is into the day \n"
+	    "Uncorrected rise = 17.832509, set = 5.477386 \n"
+	    "Corrections: dt = 0.089678, da = 1.052815 \n";
+	expect_runs({
+		{{"-d", "12/31/1582"}, "UTC0", too_early, 1},
+		{{"-d", "2/28/1583"}, "UTC0", too_early, 1},
+		{{"-d", "6/21/87"}, "UTC0", too_early, 1},
+		/* March to December 1583 passes the date but not its January 0 */
+		{{"-d", "3/1/1583"}, "UTC0", too_early, 1},
+		{{"-v", "-d", "3/15/1583", "-t", "12:0:0", "-a", "51.5", "-o", "0", "-z", "0"},
+		    "UTC0", trace_1583 + too_early, 1},
+		{{"-d", "1/1/1584", "-a", "51.5", "-o", "0", "-z", "0"}, "UTC0",
+		    "Sunrise:  8:06\t\tSunset:  16:01      \n", 0},
+	});
+}
+
+TEST(EndToEnd, CircumpolarSunStops)
+{
+	expect_runs({
+		{{"-d", "6/21/2027", "-a", "70", "-o", "-20", "-z", "-1"}, "UTC0", circumpolar, 1},
+		{{"-d", "12/21/2027", "-a", "-75"}, "UTC0", circumpolar, 1},
+		{{"-v", "-d", "12/21/2027", "-a", "80", "-t", "0:0:0"}, "UTC0",
+		    "Date: 12/21/2027,  Time: 0:0:0, Tz: 5, Lat: 80.000000, Lon: 79.394920 \n"
+		    "Julian date for 12/21/2027 is 2461760.500000 \n"
+		    "Solar Longitude for 17522.000000 days is 268.897888 \n"
+		    "Solar Longitude for 17523.000000 days is 269.916310 \n"
+		    "Right ascension, declination for lon 268.897888 is 17.919918, -23.437288 \n"
+		    "Right ascension, declination for lon 269.916310 is 17.993919, -23.441857 \n"
+		    + std::string(circumpolar), 1},
+	});
+}
