@@ -19,18 +19,19 @@ static const int first_year = 1583;
 // 1583 ends the run.  Trace: the adjusted month and year.
 double julian_date(int16_t month, int16_t day, int16_t year)
 {
-	int16_t m = month, y = year;
+	// The steps are 32 bits wide: no 16-bit field value can overflow them.
+	int32_t m = month, y = year;
 	if (month == 1 || month == 2) {
-		m = (int16_t)(month + 12);
-		y = (int16_t)(year - 1);
+		m = month + 12;
+		y = year - 1;
 	}
 	if (y < first_year)
 		stop_run("Can't handle dates before 1583\n");
 
-	int32_t a = (int16_t)(y / 100);		/* whole centuries */
+	int32_t a = y / 100;			/* whole centuries */
 	int32_t b = 2 - a + a / 4;		/* Gregorian correction */
 	int32_t c = (int32_t)(365.25 * y);	/* days of the whole years */
-	int32_t mo = (int16_t)(30.6001 * (m + 1)); /* days of the whole months */
+	int32_t mo = (int32_t)(30.6001 * (m + 1)); /* days of the whole months */
 	double jd = (day + (double)(b + c + mo)) + jd_calendar_origin;
 
 	if (settings.verbose)
@@ -85,14 +86,17 @@ double gst(double jd, double f)
 
 // lst_to_clock: given a local sidereal time lst in hours and the Julian
 // date jd of 0h UT of the run's date, stores the local clock hour and
-// minute (zone settings.tz) of that sidereal time on that date.  It uses
-// the older sidereal constants referred to 1900 January 0.5, and calls
-// julian_date for January 0 of settings.year, which ends the run for years
-// up to 1583.  A sidereal interval becomes solar time at 0.99727 solar
-// hours per sidereal hour.
+// minute (zone settings.tz) of that sidereal time on that date, 0:00 up to
+// 24:00.  It uses the older sidereal constants referred to 1900 January
+// 0.5, and calls julian_date for January 0 of settings.year, which ends
+// the run for years up to 1583.  A sidereal interval becomes solar time at
+// 0.99727 solar hours per sidereal hour, so the same sidereal time comes
+// round again after 0.99727 x 24 solar hours, not 24: a reading outside
+// the day moves by whole sidereal days until it is within it.
 void lst_to_clock(double lst, double jd, int16_t *hour, int16_t *minute)
 {
 	static const double solar_per_sidereal = 0.99727;
+	static const double sidereal_day = solar_per_sidereal * 24.0; /* solar hours */
 
 	double g = settings.lon / 15 + lst;	/* Greenwich sidereal time */
 	if (g > 24)
@@ -107,12 +111,16 @@ void lst_to_clock(double lst, double jd, int16_t *hour, int16_t *minute)
 	double t0 = 0.0657098 * n - b;		/* sidereal time at 0h UT */
 	if (t0 < 0)
 		t0 = t0 + 24;
-	double u = g - t0;			/* sidereal hours since 0h UT */
-	if (u < 0)
-		u = u + 24;
+	// Sidereal hours since 0h UT, for a longitude east or west.
+	double u = range24(g - t0);
+
+	// The zone moves the reading by at most 32768 hours, so the passes
+	// are bounded.
 	double c = solar_per_sidereal * u - settings.tz;
-	if (c < 0)
-		c = c + 24;
+	while (c < 0)
+		c = c + sidereal_day;
+	while (c >= 24)
+		c = c - sidereal_day;
 
 	int h, m;
 	split_minutes(c, h, m);

@@ -106,3 +106,50 @@ TEST_F(Calendar, LstToClockRefusesTheYear1583)
 		lst_to_clock(12, julian_date(3, 15, 1583), &hour, &minute);
 	}), "Can't handle dates before 1583\n");
 }
+
+TEST_F(Calendar, LstToClockReadsWithinTheDayEastAndWest)
+{
+	// Every sidereal time, longitude and zone gives a reading of 0:00 up
+	// to 24:00; the extremes of the 16-bit zone and of the longitude too.
+	const double lons[] = {-179.9, -139.69, -60, -0.1, 0, 0.1, 79.39492, 118.24, 180, 1e300, -1.7e308};
+	const int16_t zones[] = {-14, -12, -9, -1, 0, 1, 5, 8, 12, 32767, -32768};
+	settings.year = 2027;
+	double jd = julian_date(1, 15, 2027);
+	for (double lon : lons)
+		for (int16_t tz : zones)
+			for (double lst = 0; lst <= 24; lst += 0.375) {
+				settings.lon = lon;
+				settings.tz = tz;
+				int16_t hour = -1, minute = -1;
+				lst_to_clock(lst, jd, &hour, &minute);
+				ASSERT_TRUE((hour >= 0 && hour < 24 && minute >= 0 && minute < 60) ||
+				    (hour == 24 && minute == 0))
+				    << lon << " " << tz << " " << lst << ": " << hour << ":" << minute;
+			}
+}
+
+TEST_F(Calendar, LstToClockTurnsSiderealDaysIntoSolarTime)
+{
+	// The same sidereal time one sidereal day later is 23.93448 solar
+	// hours on: moving the zone by 24 hours moves the reading by the
+	// difference, 0.06552 hours.
+	settings.year = 1987;
+	settings.tz = 5;
+	int16_t h5, m5, h29, m29;
+	lst_to_clock(0.3, 2446895.5, &h5, &m5);		/* 11:22, as before */
+	settings.tz = 29;
+	lst_to_clock(0.3, 2446895.5, &h29, &m29);	/* 11.368662 - 24 + 23.93448 */
+	EXPECT_EQ(h5 * 60 + m5, 11 * 60 + 22);
+	EXPECT_EQ(h29 * 60 + m29, 11 * 60 + 18);
+}
+
+TEST_F(Calendar, JulianDateTakesEveryFieldValue)
+{
+	// No 16-bit field value overflows an integer step; a January of the
+	// least year is refused, not wrapped into the greatest.
+	EXPECT_GT(julian_date(32767, 1, 2000), julian_date(12, 1, 2000));
+	EXPECT_LT(julian_date(-32768, 1, 2000), julian_date(3, 1, 2000));
+	EXPECT_EQ(julian_date(3, 32767, 32767) - julian_date(3, 0, 32767), 32767);
+	EXPECT_EQ(stopped_with([] { julian_date(1, 1, -32768); }),
+	    "Can't handle dates before 1583\n");
+}
