@@ -18,7 +18,8 @@ void rise_set(double ra, double decl, double &lstr, double &lsts, double &ar,
     double &as)
 {
 	double q = sind(decl) / cosd(settings.lat);
-	if (q < -1 || q > 1)
+	// A latitude so large that its radians overflow gives no ratio at all.
+	if (!(q >= -1 && q <= 1))
 		stop_run("The object is circumpolar\n");
 
 	ar = acosd(q);

@@ -31,6 +31,8 @@ TEST(Args, Faults)
 		{"-a"}, {"-p", "-a"}, {"-a", "abc"}, {"-a", ""}, {"-ao", "1"},
 		{"-t", "6:30"}, {"-t", "6 :30:15"}, {"-d", "6/21"}, {"-d", "6-21-1987"},
 		{"-z", "x"}, {"-z", "  "}, {"-v", "-z"},
+		{"-z", "32768"}, {"-d", "1/1/-32769"}, {"-t", "0:99999999999999999999:0"},
+		{"-a", "infinity"}, {"-o", "NAN"}, {"-a", "1e309"},
 	};
 	for (const auto &words : faults)
 		EXPECT_EQ(stopped_with([&] { parse(words); }), usage_line)
@@ -80,8 +82,20 @@ TEST(Args, FieldsSet)
 	parse({"-z", "0x10"});
 	EXPECT_EQ(settings.tz, 0);
 
+	parse({"-z", "-32768", "-d", "1/0000000000000000000000031/32767", "-t", "+32767:-0:7"});
+	EXPECT_EQ(settings.tz, -32768);
+	EXPECT_EQ(settings.day, 31);
+	EXPECT_EQ(settings.year, 32767);
+	EXPECT_EQ(settings.hour, 32767);
+	EXPECT_EQ(settings.minute, 0);
+	parse({"-a", "1e300", "-o", "-1e-320"});
+	EXPECT_EQ(settings.lat, 1e300);
+	EXPECT_EQ(settings.lon, -1e-320);
+
 	parse({"-pv", "-v", "-pa", "45"});
 	EXPECT_EQ(settings.show_position, 2);
 	EXPECT_EQ(settings.verbose, 2);
 	EXPECT_EQ(settings.lat, 45);
+	parse({"-" + std::string(70000, 'v')});
+	EXPECT_EQ(settings.verbose, 32767);	/* stays on */
 }

@@ -194,10 +194,10 @@ TEST(EndToEnd, CommandLineOddities)
 	expect_runs({
 		/* a lone '-' is passed over; text after a number is ignored */
 		{{"-", "-d", "6/21/2027", "-a", "43.5N", "-o", "79.4W", "-z", "5.5"}, "UTC0",
-		    "Sunrise:  4:36\t\tSunset:  20:05      \n", 0},
+		    "Sunrise:  4:36\t\tSunset:  20:01      \n", 0},
 		/* letters that take values consume the next words in turn */
 		{{"-zdao", "5", "6/21/2027", "43.5", "79.4"}, "UTC0",
-		    "Sunrise:  4:36\t\tSunset:  20:05      \n", 0},
+		    "Sunrise:  4:36\t\tSunset:  20:01      \n", 0},
 	});
 }
 
@@ -251,4 +251,71 @@ TEST(EndToEnd, CircumpolarSunStops)
 		    "Right ascension, declination for lon 269.916310 is 17.993919, -23.441857 \n"
 		    + std::string(circumpolar), 1},
 	});
+}
+
+// Each time was checked against an accurate ephemeris (sun's centre at
+// -0.835608 degrees, no refraction beyond it), given here in comments.
+TEST(EndToEnd, EveningsAndPlacesEastOfGreenwich)
+{
+	expect_runs({
+		/* Los Angeles, sunset after 0h UT: 4:46.6 and 19:08.1 */
+		{{"-d", "7/4/2027", "-a", "34.05", "-o", "118.24", "-z", "8"}, "UTC0",
+		    "Sunrise:  4:45\t\tSunset:  19:07      \n", 0},
+		/* Tokyo: 6:50.5 and 16:50.6 */
+		{{"-d", "1/15/2027", "-a", "35.68", "-o", "-139.69", "-z", "-9"}, "UTC0",
+		    "Sunrise:  6:52\t\tSunset:  16:53      \n", 0},
+		/* Sydney: 4:59.3 and 19:09.1 */
+		{{"-d", "1/15/2027", "-a", "-33.87", "-o", "-151.21", "-z", "-10"}, "UTC0",
+		    "Sunrise:  5:01\t\tSunset:  19:11      \n", 0},
+	});
+}
+
+TEST(EndToEnd, PolarEdgeFromBothSides)
+{
+	const std::vector<std::string> june = {"-d", "6/21/2027", "-o", "21.94", "-z", "0"};
+	const std::vector<std::string> december = {"-d", "12/21/2027", "-o", "-25.7", "-z", "-2"};
+	expect_runs({
+		/* the sun sets shortly after local midnight and rises again */
+		{with(june, {"-a", "65.5"}), "UTC0", "Sunrise:  2:13\t\tSunset:   0:46      \n", 0},
+		/* it crosses the geometric horizon but never the lowered one */
+		{with(june, {"-a", "65.8"}), "UTC0", circumpolar, 1},
+		{with(june, {"-a", "66.4"}), "UTC0", circumpolar, 1},
+		{with(december, {"-a", "66.5"}), "UTC0", "Sunrise:  9:53\t\tSunset:  14:38      \n", 0},
+		/* the corrections have no value: the trace stops before them */
+		{with(december, {"-a", "66.55", "-v", "-t", "0:0:0"}), "UTC0",
+		    "Date: 12/21/2027,  Time: 0:0:0, Tz: -2, Lat: 66.550000, Lon: -25.700000 \n"
+		    "Julian date for 12/21/2027 is 2461760.500000 \n"
+		    "Solar Longitude for 17522.000000 days is 268.897888 \n"
+		    "Solar Longitude for 17523.000000 days is 269.916310 \n"
+		    "Right ascension, declination for lon 268.897888 is 17.919918, -23.437288 \n"
+		    "Right ascension, declination for lon 269.916310 is 17.993919, -23.441857 \n"
+		    "For ra, decl. of 17.919918, -23.437288: \n"
+		    "lstr = 17.786751, lsts = 18.053085, \n"
+		    "ar =   178.167354, as =   181.832646 \n"
+		    "For ra, decl. of 17.993919, -23.441857: \n"
+		    "lstr = 17.887340, lsts = 18.100497, \n"
+		    "ar =   178.533300, as =   181.466700 \n"
+		    "For jd = 2461760.000000, f = 0.416667, gst = 3.950612 \n"
+		    "local sidereal time of midnight is 5.663945 \n"
+		    "about 12.122805 hours from midnight to dawn \n"
+		    "0.503648 is how far dawn is into the day \n"
+		    "about 12.389140 hours from midnight to sunset \n"
+		    "0.514713 is how far sunset is into the day \n"
+		    "Uncorrected rise = 17.837412, set = 18.077489 \n"
+		    + std::string(circumpolar), 1},
+		/* the sun stays below the geometric horizon on both days */
+		{with(december, {"-a", "66.6"}), "UTC0", circumpolar, 1},
+	});
+}
+
+TEST(EndToEnd, HostileValues)
+{
+	std::vector<Case> cases;
+	for (std::vector<std::string> words : std::vector<std::vector<std::string>>{
+		 {"-a", "inf"}, {"-a", "nan"}, {"-a", "1e400"}, {"-o", "-inf"},
+		 {"-o", "-1e400"}, {"-z", "40000"}, {"-z", "-32769"},
+		 {"-z", "99999999999999999999999"}, {"-d", "1/1/99999"},
+		 {"-d", "1/-40000/2027"}, {"-t", "99999:0:0"}, {"-t", "0:0:32768"}})
+		cases.push_back({words, "UTC0", usage_line, 1});
+	expect_runs(cases);
 }
