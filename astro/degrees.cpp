@@ -25,18 +25,16 @@ double rad_to_deg(double rad)
 	return rad * half_turn_deg / pi;
 }
 
-// Below this magnitude a period of 360 or 24 is a whole multiple of the
-// spacing of the doubles, so every pass of "add (or subtract) one period
-// until in range" is exact except the last addition to a negative value.
-static const double exact_passes_limit = 72057594037927936.0; /* 2^56 */
-
 // reduce: given a value and a period p (360 or 24), returns the value
 // brought into the closed interval 0..p, with the result that removing one
 // period per pass would give: 0 and p are left alone, a positive whole
 // multiple of p gives p, a negative one gives 0, and a tiny negative value
 // rounds up to p itself.  It takes the same time whatever the magnitude.
-// Past 2^56 in magnitude, where one pass per period would round at every
-// pass or never end, it gives the exact remainder in the same way.
+// Below 2^56 in magnitude both periods are whole multiples of the spacing
+// of the doubles, so every pass of that loop is exact but the last
+// addition to a negative value, and the exact remainder plus that one
+// rounded addition is the loop's result.  Beyond, where the loop would
+// round at every pass or never end, the same exact remainder serves.
 static double reduce(double value, double period)
 {
 	if (value >= 0 && value <= period)
