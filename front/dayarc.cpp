@@ -163,14 +163,21 @@ static void run(int argc, char **argv)
 	print_angle("Altitude: %3d %02d'\n", alt);
 }
 
+struct Arguments {
+	int argc;
+	char **argv;
+};
+
+static void run_arguments(void *context)
+{
+	const Arguments *args = static_cast<const Arguments *>(context);
+	run(args->argc, args->argv);
+}
+
 // dayarc: one whole run with the program's argument count and vector;
 // returns the exit status, 0 after a complete report and 1 after a stop.
 int dayarc(int argc, char **argv)
 {
-	try {
-		run(argc, argv);
-	} catch (const RunStopped &stopped) {
-		return stopped.status;
-	}
-	return 0;
+	Arguments args = {argc, argv};
+	return guarded(run_arguments, &args);
 }

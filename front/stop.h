@@ -2,12 +2,7 @@
 #ifndef DAYARC_FRONT_STOP_H
 #define DAYARC_FRONT_STOP_H
 
-// Thrown by stop_run and caught only by the run itself, which returns the
-// status as the program's exit status.
-struct RunStopped {
-	int status;
-};
-
 [[noreturn]] void stop_run(const char *message);
+int guarded(void (*body)(void *), void *context);
 
 #endif

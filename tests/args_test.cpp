@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../front/args.h"
@@ -12,16 +13,25 @@
 static const char usage_line[] =
     "Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]\n";
 
+// A command line as main receives it, with the program's name first.
+struct CommandLine {
+	std::vector<std::string> words;
+	std::vector<char *> argv;
+
+	explicit CommandLine(std::vector<std::string> w) : words(std::move(w))
+	{
+		words.insert(words.begin(), "dayarc");
+		for (std::string &word : words)
+			argv.push_back(&word[0]);
+		argv.push_back(nullptr);
+	}
+};
+
 static void parse(std::vector<std::string> words)
 {
+	CommandLine line(std::move(words));
 	settings = Settings();
-	std::vector<char *> argv;
-	static char name[] = "dayarc";
-	argv.push_back(name);
-	for (std::string &w : words)
-		argv.push_back(&w[0]);
-	argv.push_back(nullptr);
-	parse_args((int)words.size() + 1, argv.data());
+	parse_args((int)line.words.size(), line.argv.data());
 }
 
 TEST(Args, Faults)
@@ -34,9 +44,13 @@ TEST(Args, Faults)
 		{"-z", "32768"}, {"-d", "1/1/-32769"}, {"-t", "0:99999999999999999999:0"},
 		{"-a", "infinity"}, {"-o", "NAN"}, {"-a", "1e309"},
 	};
-	for (const auto &words : faults)
-		EXPECT_EQ(stopped_with([&] { parse(words); }), usage_line)
-		    << testing::PrintToString(words);
+	for (const auto &words : faults) {
+		CommandLine line(words);
+		settings = Settings();
+		EXPECT_EQ(stopped_with([&] {
+			parse_args((int)line.words.size(), line.argv.data());
+		}), usage_line) << testing::PrintToString(words);
+	}
 }
 
 TEST(Args, FieldsSet)

@@ -9,16 +9,12 @@
 #include "../front/stop.h"
 
 // stopped_with: runs f, which must stop the run, and returns what it
-// printed; a run that does not stop fails the test.
+// printed; a run that does not stop fails the test.  f's own frame is left
+// by the stop: it must hold no objects with destructors.
 template <class F> std::string stopped_with(F f)
 {
 	testing::internal::CaptureStdout();
-	bool stopped = false;
-	try {
-		f();
-	} catch (const RunStopped &s) {
-		stopped = s.status == 1;
-	}
+	bool stopped = guarded([](void *c) { (*static_cast<F *>(c))(); }, &f) == 1;
 	std::string out = testing::internal::GetCapturedStdout();
 	EXPECT_TRUE(stopped) << "the run went on; it printed: " << out;
 	return out;
