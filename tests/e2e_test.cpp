@@ -82,6 +82,21 @@ const char dst_all_year[] = "EST5EDT,0/0,J365/25";
 // The worked example: the default place on 3 December 1987 at 9:00.
 const std::vector<std::string> example = {"-d", "12/3/1987", "-t", "9:00:00"};
 
+// The trace lines of the worked example that do not depend on the zone:
+// the Julian date, the sun's two positions and their risings and settings.
+const std::string example_positions =
+    "Julian date for 12/3/1987 is 2447132.500000 \n"
+    "Solar Longitude for 2894.000000 days is 250.283642 \n"
+    "Solar Longitude for 2895.000000 days is 251.297920 \n"
+    "Right ascension, declination for lon 250.283642 is 16.577580, -21.993182 \n"
+    "Right ascension, declination for lon 251.297920 is 16.649812, -22.136431 \n"
+    "For ra, decl. of 16.577580, -21.993182: \n"
+    "lstr = 12.088918, lsts = 21.066242, \n"
+    "ar =   121.174986, as =   238.825014 \n"
+    "For ra, decl. of 16.649812, -22.136431: \n"
+    "lstr = 12.172656, lsts = 21.126967, \n"
+    "ar =   121.389708, as =   238.610292 \n";
+
 std::vector<std::string> with(std::vector<std::string> words,
     const std::vector<std::string> &more)
 {
@@ -117,17 +132,7 @@ TEST(EndToEnd, DaylightSavingTimeMovesTheDefaultZone)
 	expect_runs({
 		{with(example, {"-v"}), dst_all_year,
 		    "Date: 12/3/1987,  Time: 9:0:0, Tz: 4, Lat: 43.659970, Lon: 79.394920 \n"
-		    "Julian date for 12/3/1987 is 2447132.500000 \n"
-		    "Solar Longitude for 2894.000000 days is 250.283642 \n"
-		    "Solar Longitude for 2895.000000 days is 251.297920 \n"
-		    "Right ascension, declination for lon 250.283642 is 16.577580, -21.993182 \n"
-		    "Right ascension, declination for lon 251.297920 is 16.649812, -22.136431 \n"
-		    "For ra, decl. of 16.577580, -21.993182: \n"
-		    "lstr = 12.088918, lsts = 21.066242, \n"
-		    "ar =   121.174986, as =   238.825014 \n"
-		    "For ra, decl. of 16.649812, -22.136431: \n"
-		    "lstr = 12.172656, lsts = 21.126967, \n"
-		    "ar =   121.389708, as =   238.610292 \n"
+		    + example_positions +
 		    "For jd = 2447132.000000, f = 0.666667, gst = 8.763726 \n"
 		    "local sidereal time of midnight is 3.470732 \n"
 		    "about 8.618187 hours from midnight to dawn \n"
@@ -148,17 +153,7 @@ TEST(EndToEnd, FullTraceInOrder)
 	expect_runs({
 		{with(example, {"-v", "-p", "-z", "5"}), "UTC0",
 		    "Date: 12/3/1987,  Time: 9:0:0, Tz: 5, Lat: 43.659970, Lon: 79.394920 \n"
-		    "Julian date for 12/3/1987 is 2447132.500000 \n"
-		    "Solar Longitude for 2894.000000 days is 250.283642 \n"
-		    "Solar Longitude for 2895.000000 days is 251.297920 \n"
-		    "Right ascension, declination for lon 250.283642 is 16.577580, -21.993182 \n"
-		    "Right ascension, declination for lon 251.297920 is 16.649812, -22.136431 \n"
-		    "For ra, decl. of 16.577580, -21.993182: \n"
-		    "lstr = 12.088918, lsts = 21.066242, \n"
-		    "ar =   121.174986, as =   238.825014 \n"
-		    "For ra, decl. of 16.649812, -22.136431: \n"
-		    "lstr = 12.172656, lsts = 21.126967, \n"
-		    "ar =   121.389708, as =   238.610292 \n"
+		    + example_positions +
 		    "For jd = 2447132.000000, f = 0.708333, gst = 9.766464 \n"
 		    "local sidereal time of midnight is 4.473470 \n"
 		    "about 7.615449 hours from midnight to dawn \n"
