@@ -104,18 +104,17 @@ static void run(int argc, char **argv)
 
 	double decl_mean = (decl1 + decl2) / 2.0;
 	// The sun may cross the geometric horizon on both days and still stay
-	// above (or below) the lowered one all day: then the hour angle H0 at
-	// which it would meet the lowered horizon does not exist.
+	// above (or below) the lowered one all day, where the hour angle H0 of
+	// the lowered horizon does not exist; and where its path grazes the
+	// horizon the corrections have no value.  Either way it does not both
+	// rise and set.
 	double cos_h0 = (sind(-horizon_shift) - sind(settings.lat) * sind(decl_mean)) /
 	    (cosd(settings.lat) * cosd(decl_mean));
-	if (!(cos_h0 >= -1 && cos_h0 <= 1))
-		stop_run("The object is circumpolar\n");
 	double psi = acosd(sind(settings.lat) / cosd(decl_mean));
 	double x_ratio = sind(horizon_shift) / sind(psi);
 	double da_ratio = tand(horizon_shift) / tand(psi);
-	// Where the sun's path grazes the horizon the corrections have no
-	// value either.
-	if (!(std::fabs(x_ratio) <= 1) || !(std::fabs(da_ratio) <= 1))
+	if (!(cos_h0 >= -1 && cos_h0 <= 1) || !(std::fabs(x_ratio) <= 1) ||
+	    !(std::fabs(da_ratio) <= 1))
 		stop_run("The object is circumpolar\n");
 	double x = asind(x_ratio);
 	double da = asind(da_ratio);
