@@ -7,7 +7,11 @@ centre after local midnight, at the same horizon (-0.835608 degrees, no
 atmosphere beyond it).  Prints per city the largest and the mean difference
 in minutes and fails when any difference exceeds the limit.
 
-Usage: accuracy.py path/to/dayarc [year]
+With --grid it surveys instead a grid of places within 62 degrees of the
+equator, each in the whole-hour zone nearest its longitude / 15, and prints
+the places with the largest differences, without a limit.
+
+Usage: accuracy.py path/to/dayarc [year] | accuracy.py --grid path/to/dayarc
 """
 import datetime
 import subprocess
@@ -70,7 +74,38 @@ def clock_difference(printed, exact):
     return (printed - exact + 720.0) % 1440.0 - 720.0
 
 
+def largest_difference(binary, year, lat, lon, tz, step):
+    """The largest difference over the year at one place, and its date."""
+    worst, worst_date = 0.0, None
+    for offset in range(0, 365, step):
+        date = datetime.date(year, 1, 1) + datetime.timedelta(days=offset)
+        printed = dayarc_minutes(binary, date, lat, lon, tz)
+        exact = ephem_minutes(date, lat, lon, tz)
+        for p, e in zip(printed, exact):
+            if abs(clock_difference(p, e)) > worst:
+                worst, worst_date = abs(clock_difference(p, e)), date
+    return worst, worst_date
+
+
+def survey(binary, year=2027):
+    """Largest differences over a grid of places within 62 degrees."""
+    rows = []
+    for lat in [l + 0.3 for l in range(-62, 62, 4)]:
+        for lon in [l + 0.7 for l in range(-180, 180, 15)]:
+            tz = round(lon / 15)
+            worst, date = largest_difference(binary, year, lat, lon, tz, 6)
+            rows.append((worst, lat, lon, tz, date))
+    rows.sort(reverse=True)
+    print("largest differences over %d places, every sixth day of %d:" % (len(rows), year))
+    for worst, lat, lon, tz, date in rows[:8]:
+        print("  %5.2f minutes at latitude %6.1f, longitude %6.1f W, zone %3d, on %s"
+              % (worst, lat, lon, tz, date))
+    return 0
+
+
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--grid":
+        return survey(sys.argv[2])
     if len(sys.argv) not in (2, 3):
         sys.exit(__doc__.strip().splitlines()[-1])
     binary = sys.argv[1]
