@@ -1,6 +1,17 @@
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "dayarc.h"
 
+// A report that could not be written is not a complete report: the run
+// then ends with status 1 and says why on the error stream.
 int main(int argc, char **argv)
 {
-	return dayarc(argc, argv);
+	int status = dayarc(argc, argv);
+	if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+		std::fprintf(stderr, "dayarc: standard output: %s\n", std::strerror(errno));
+		return 1;
+	}
+	return status;
 }

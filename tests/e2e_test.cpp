@@ -2,6 +2,7 @@
 // its exit status, with the system clock's zone set through TZ.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,8 +19,10 @@ struct Result {
 	int status;
 };
 
-// run: runs dayarc with the words and TZ, with no other environment.
-Result run(const std::vector<std::string> &words, const std::string &tz = "UTC0")
+// run: runs dayarc with the words and TZ, with no other environment;
+// with a path for its standard output, writes there and captures nothing.
+Result run(const std::vector<std::string> &words, const std::string &tz = "UTC0",
+    const char *out_path = nullptr)
 {
 	std::vector<std::string> args = {DAYARC_BIN};
 	args.insert(args.end(), words.begin(), words.end());
@@ -35,7 +38,10 @@ Result run(const std::vector<std::string> &words, const std::string &tz = "UTC0"
 		return {"pipe failed", -1};
 	posix_spawn_file_actions_t actions;
 	posix_spawn_file_actions_init(&actions);
-	posix_spawn_file_actions_adddup2(&actions, pipefd[1], 1);
+	if (out_path != nullptr)
+		posix_spawn_file_actions_addopen(&actions, 1, out_path, O_WRONLY, 0);
+	else
+		posix_spawn_file_actions_adddup2(&actions, pipefd[1], 1);
 	posix_spawn_file_actions_addclose(&actions, pipefd[0]);
 	pid_t pid;
 	int err = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp);
@@ -313,4 +319,11 @@ TEST(EndToEnd, HostileValues)
 		 {"-d", "1/-40000/2027"}, {"-t", "99999:0:0"}, {"-t", "0:0:32768"}})
 		cases.push_back({words, "UTC0", usage_line, 1});
 	expect_runs(cases);
+}
+
+TEST(EndToEnd, AReportThatCannotBeWrittenFails)
+{
+	EXPECT_EQ(run(example, "UTC0", "/dev/full").status, 1);
+	EXPECT_EQ(run(with(example, {"-v", "-p"}), "UTC0", "/dev/full").status, 1);
+	EXPECT_EQ(run(example, "UTC0", "/dev/null").status, 0);
 }
