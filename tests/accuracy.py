@@ -74,17 +74,21 @@ def clock_difference(printed, exact):
     return (printed - exact + 720.0) % 1440.0 - 720.0
 
 
-def largest_difference(binary, year, lat, lon, tz, step):
-    """The largest difference over the year at one place, and its date."""
-    worst, worst_date = 0.0, None
+def differences(binary, year, lat, lon, tz, step):
+    """Sizes of the differences at one place, every step days of the year,
+    each with its date: two for each date, sunrise and sunset."""
+    found = []
     for offset in range(0, 365, step):
         date = datetime.date(year, 1, 1) + datetime.timedelta(days=offset)
         printed = dayarc_minutes(binary, date, lat, lon, tz)
         exact = ephem_minutes(date, lat, lon, tz)
-        for p, e in zip(printed, exact):
-            if abs(clock_difference(p, e)) > worst:
-                worst, worst_date = abs(clock_difference(p, e)), date
-    return worst, worst_date
+        found += [(abs(clock_difference(p, e)), date) for p, e in zip(printed, exact)]
+    return found
+
+
+def largest_difference(binary, year, lat, lon, tz, step):
+    """The largest difference over the year at one place, and its date."""
+    return max(differences(binary, year, lat, lon, tz, step))
 
 
 def survey(binary, year=2027):
@@ -114,12 +118,7 @@ def main():
     print("%-14s %6s %6s  %s" % ("city", "max", "mean", "minutes, over %d dates of %d"
                                  % (len(range(0, 365, STEP_DAYS)), year)))
     for name, lat, lon, tz in CITIES:
-        diffs = []
-        for offset in range(0, 365, STEP_DAYS):
-            date = datetime.date(year, 1, 1) + datetime.timedelta(days=offset)
-            printed = dayarc_minutes(binary, date, lat, lon, tz)
-            exact = ephem_minutes(date, lat, lon, tz)
-            diffs += [abs(clock_difference(p, e)) for p, e in zip(printed, exact)]
+        diffs = [d for d, _ in differences(binary, year, lat, lon, tz, STEP_DAYS)]
         worst = max(diffs)
         worst_overall = max(worst_overall, worst)
         print("%-14s %6.2f %6.2f" % (name, worst, sum(diffs) / len(diffs)))

@@ -81,6 +81,16 @@ void expect_runs(const std::vector<Case> &cases)
 
 const char usage_line[] =
     "Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]\n";
+// expect_usage_line: each command line prints the usage line alone and
+// ends with status 1.
+void expect_usage_line(const std::vector<std::vector<std::string>> &faults)
+{
+	std::vector<Case> cases;
+	for (const std::vector<std::string> &words : faults)
+		cases.push_back({words, "UTC0", usage_line, 1});
+	expect_runs(cases);
+}
+
 const char too_early[] = "Can't handle dates before 1583\n";
 const char circumpolar[] = "The object is circumpolar\n";
 const char dst_all_year[] = "EST5EDT,0/0,J365/25";
@@ -182,12 +192,9 @@ TEST(EndToEnd, FullTraceInOrder)
 
 TEST(EndToEnd, CommandLineFaultsPrintTheUsageLine)
 {
-	std::vector<Case> cases;
-	for (std::vector<std::string> words : std::vector<std::vector<std::string>>{
-		 {"6/21/1987"}, {"--"}, {"-x"}, {"-P"}, {"-a"}, {"-a", "abc"},
-		 {"-t", "6:30"}, {"-v", "-d"}, {"-p", "-d", "6/21/1987", "stray"}})
-		cases.push_back({words, "UTC0", usage_line, 1});
-	expect_runs(cases);
+	expect_usage_line({
+		{"6/21/1987"}, {"--"}, {"-x"}, {"-P"}, {"-a"}, {"-a", "abc"},
+		{"-t", "6:30"}, {"-v", "-d"}, {"-p", "-d", "6/21/1987", "stray"}});
 }
 
 TEST(EndToEnd, CommandLineOddities)
@@ -311,14 +318,11 @@ TEST(EndToEnd, PolarEdgeFromBothSides)
 
 TEST(EndToEnd, HostileValues)
 {
-	std::vector<Case> cases;
-	for (std::vector<std::string> words : std::vector<std::vector<std::string>>{
-		 {"-a", "inf"}, {"-a", "nan"}, {"-a", "1e400"}, {"-o", "-inf"},
-		 {"-o", "-1e400"}, {"-z", "40000"}, {"-z", "-32769"},
-		 {"-z", "99999999999999999999999"}, {"-d", "1/1/99999"},
-		 {"-d", "1/-40000/2027"}, {"-t", "99999:0:0"}, {"-t", "0:0:32768"}})
-		cases.push_back({words, "UTC0", usage_line, 1});
-	expect_runs(cases);
+	expect_usage_line({
+		{"-a", "inf"}, {"-a", "nan"}, {"-a", "1e400"}, {"-o", "-inf"},
+		{"-o", "-1e400"}, {"-z", "40000"}, {"-z", "-32769"},
+		{"-z", "99999999999999999999999"}, {"-d", "1/1/99999"},
+		{"-d", "1/-40000/2027"}, {"-t", "99999:0:0"}, {"-t", "0:0:32768"}});
 }
 
 TEST(EndToEnd, AReportThatCannotBeWrittenFails)
