@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calendar and sidereal time.
 #include "calendar.h"
 

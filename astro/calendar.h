@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calendar and sidereal time: Julian dates of the Gregorian calendar,
 // decimal clock hours, Greenwich mean sidereal time, and the clock time of
 // a local sidereal time on the run's date.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Degree arithmetic.  Every routine here is a pure function of its
 // arguments: it reads no setting, prints nothing and keeps no state.
 #include "degrees.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Degree arithmetic: the bridge between the degrees and decimal hours of
 // the astronomical routines and the radians of the C library.
 #ifndef DAYARC_ASTRO_DEGREES_H

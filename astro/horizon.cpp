@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Horizon coordinates.
 #include "horizon.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Horizon coordinates of a body from its equatorial coordinates.
 #ifndef DAYARC_ASTRO_HORIZON_H
 #define DAYARC_ASTRO_HORIZON_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rising and setting.
 #include "riseset.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rising and setting of a body at a fixed place on the sky.
 #ifndef DAYARC_ASTRO_RISESET_H
 #define DAYARC_ASTRO_RISESET_H

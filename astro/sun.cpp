@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sun's position.  The orbit's elements belong to the epoch 1980
 // January 0.0 UT (Julian date 2444238.5) and hold for every date: the
 // longitude is the geometric one of this orbit, with no nutation,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sun's position: ecliptic longitude from a fixed Keplerian orbit, and
 // right ascension and declination from the ecliptic longitude.
 #ifndef DAYARC_ASTRO_SUN_H

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * The C library calls that every dayarc run makes, and nothing else: the
  * system clock in local time (which reads the zone file), a number read

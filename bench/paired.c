@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * paired: times two commands in alternation, RUNS times each, and prints
  * the median wall time of each in microseconds.  Alternating the runs

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * peak_rss: runs a command and prints its peak resident set in KiB.
  * The kernel counts a child's peak from its fork, before the exec, so the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Whole-process cost of one dayarc run against a program that does nothing
 # and against one that makes only the C library calls of every run (local
 # time from the system clock, sscanf, the trigonometric functions, one

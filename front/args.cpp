@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line: options override the settings, left to right.
 #include "args.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line.
 #ifndef DAYARC_FRONT_ARGS_H
 #define DAYARC_FRONT_ARGS_H

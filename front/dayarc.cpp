@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // dayarc: local clock times of sunrise and sunset for one date and place,
 // and on request the azimuths of rising and setting and the sun's present
 // azimuth and altitude.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The run settings and their filling from the system clock.
 #include "settings.h"
 

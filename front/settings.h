@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The run settings: one record for the whole run, filled from built-in
 // defaults, the system clock and the command line, read-only afterwards.
 #ifndef DAYARC_FRONT_SETTINGS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A run's early end.  The routines that end a run are many calls deep, and
 // their callers hold nothing that needs undoing (no destructor runs in any
 // of their frames), so the end returns straight to the guard around the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one way a run ends before its report is complete.
 #ifndef DAYARC_FRONT_STOP_H
 #define DAYARC_FRONT_STOP_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A whole dayarc run on an arbitrary argument vector: the input's bytes,
 // split at each NUL, are the words after the program's name.  Every run
 // must end in a report (status 0) or an early end (status 1).

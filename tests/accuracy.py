@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Sunrise and sunset of dayarc against an accurate ephemeris (PyEphem).
 
 For each city, every few days of a year, the clock times that dayarc prints

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The option walk, in process: which fields each command line sets, and
 // which command lines are faults.
 #include <gtest/gtest.h>

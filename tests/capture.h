@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers for tests of routines that print trace lines or stop the run.
 #ifndef DAYARC_TESTS_CAPTURE_H
 #define DAYARC_TESTS_CAPTURE_H

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package from a build tree and checks its contents and
 # metadata: the binary and the manual page, the project's version, this
 # machine's architecture, and a binary that runs from the unpacked tree.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Degree arithmetic: the system's own pi, the closed ranges, the quadrants
 // of atan2d and the rounding of split_minutes.
 #include <gtest/gtest.h>

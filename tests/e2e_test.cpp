@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built program run as a user runs it: its whole standard output and
 // its exit status, with the system clock's zone set through TZ.
 #include <gtest/gtest.h>

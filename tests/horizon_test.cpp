@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Altitude and azimuth at the observer's place.
 #include <gtest/gtest.h>
 

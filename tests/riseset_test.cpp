@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rising and setting at the observer's latitude.
 #include <gtest/gtest.h>
 

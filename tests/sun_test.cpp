@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sun's position from the fixed orbit.
 #include <gtest/gtest.h>
 
