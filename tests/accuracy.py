@@ -18,7 +18,11 @@ import datetime
 import subprocess
 import sys
 
-import ephem
+try:
+    import ephem
+except ImportError:
+    print("accuracy check skipped: PyEphem is not installed (Debian: python3-ephem)")
+    sys.exit(77)
 
 LIMIT_MINUTES = 3.5
 STEP_DAYS = 4

@@ -1,22 +1,41 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the Debian package from a build tree and checks its contents and
-# metadata: the binary and the manual page, the project's version, this
-# machine's architecture, and a binary that runs from the unpacked tree.
+# Builds the Debian package from a build tree and checks it as a Debian
+# maintainer would: lintian --pedantic reports no error and no warning; the
+# package holds the binary, the manual page, the copyright file and the
+# changelog; its version is the build's, and the changelog's newest entry
+# names it; it depends on the C library's package; and the binary runs from
+# the unpacked tree.  Exits 77 (skipped) when a tool it needs is missing.
 # Usage: check_package.sh BUILD_DIR
 set -euo pipefail
-build=$1
-src=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "$1" && pwd)
 
-version=$(sed -n 's/^project(dayarc VERSION \([0-9.]*\).*/\1/p' "$src/CMakeLists.txt")
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian file; do
+	if ! command -v "$tool" >/dev/null; then
+		echo "package check skipped: $tool is not installed (Debian: dpkg-dev lintian file)"
+		exit 77
+	fi
+done
+
+fail() { echo "package check: $*" >&2; exit 1; }
+version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+[ -n "$version" ] || fail "no version in $build/CPackConfig.cmake"
 arch=$(dpkg --print-architecture)
 (cd "$build" && rm -f dayarc_*.deb && cpack -G DEB >/dev/null)
 deb="$build/dayarc_${version}_${arch}.deb"
-fail() { echo "package check: $*" >&2; exit 1; }
 [ -f "$deb" ] || fail "no $deb"
 
+# lintian refuses nothing as root, but says so on the error stream.
+report=$(lintian --pedantic --info "$deb" 2>/dev/null) || true
+echo "$report"
+if grep -E '^[EW]: ' <<<"$report" >/dev/null; then
+	fail "lintian reports errors or warnings"
+fi
+
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for f in ./usr/bin/dayarc ./usr/share/man/man1/dayarc.1.gz; do
+for f in ./usr/bin/dayarc ./usr/share/man/man1/dayarc.1.gz \
+    ./usr/share/doc/dayarc/copyright ./usr/share/doc/dayarc/changelog.gz \
+    ./usr/share/lintian/overrides/dayarc; do
 	grep -qx "$f" <<<"$contents" || fail "$f missing"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = dayarc ] || fail "wrong name"
@@ -28,18 +47,21 @@ done
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
-# A statically linked binary needs no package; a dynamic one must name
-# the packages of its libraries.
-if file "$root/usr/bin/dayarc" | grep -q 'statically linked'; then
+bin="$root/usr/bin/dayarc"
+if file "$bin" | grep -q 'statically linked'; then
 	[ -z "$(dpkg-deb -f "$deb" Depends)" ] || fail "static binary with dependencies"
 else
-	dpkg-deb -f "$deb" Depends | grep -q libc6 || fail "dynamic binary without libc6"
+	dpkg-deb -f "$deb" Depends | grep -q '^libc6 ' || fail "dynamic binary without libc6"
 fi
+file "$bin" | grep -q ', stripped' || fail "binary not stripped"
+! readelf -S "$bin" | grep -qE '\.comment|\.note[[:space:]]' || fail ".comment or .note section left"
+newest=$(zcat "$root/usr/share/doc/dayarc/changelog.gz" | sed -n '1s/^dayarc (\([^)]*\)).*/\1/p')
+[ "$newest" = "$version" ] || fail "changelog's newest entry is $newest, the build's version $version"
+zcat "$root/usr/share/man/man1/dayarc.1.gz" | grep -q "^\.TH DAYARC 1 .* \"dayarc $version\"" ||
+	fail "manual page does not carry version $version"
 want=$'Sunrise:  7:32\t\tSunset:  16:41      '
-got=$(TZ=UTC0 "$root/usr/bin/dayarc" -d 12/3/1987 -z 5)
+got=$(TZ=UTC0 "$bin" -d 12/3/1987 -z 5)
 [ "$got" = "$want" ] || fail "unpacked dayarc printed: $got"
-zcat "$root/usr/share/man/man1/dayarc.1.gz" | grep -q '^\.SH EXIT STATUS' || fail "manual page"
 
 dpkg-deb -f "$deb"
-dpkg-deb -c "$deb"
 echo "package check passed: $deb"
