@@ -1,9 +1,10 @@
 /* SPDX-License-Identifier: MIT */
 /*
- * The C library calls that every dayarc run makes, and nothing else: the
- * system clock in local time (which reads the zone file), a number read
- * with sscanf, the trigonometric functions, and a line of formatted
- * output.  Built as dayarc is, it shows what those calls alone cost.
+ * The floor of a dayarc run: only the C library calls that every run must
+ * make, and nothing else.  The system clock in local time (which reads the
+ * zone file), one number read with sscanf, one sine (which maps the maths
+ * library), and one line of formatted output.  Built and linked as dayarc
+ * is, it shows what a run cannot go below.
  */
 #include <math.h>
 #include <stdio.h>
@@ -16,7 +17,6 @@ int main(int argc, char **argv)
 	double x = 0.5;
 	if (argc > 1)
 		sscanf(argv[1], "%lf", &x);
-	printf("%2d:%02d %f %f %f %f %f %f\n", local->tm_hour, local->tm_min,
-	    sin(x), cos(x), tan(x), asin(x), acos(x), atan(x));
+	printf("Sunrise: %2d:%02d %f\n", local->tm_hour, local->tm_min, sin(x));
 	return 0;
 }

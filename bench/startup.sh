@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Whole-process cost of one dayarc run against a program that does nothing
-# and against one that makes only the C library calls of every run (local
-# time from the system clock, sscanf, the trigonometric functions, one
-# printf), all static and stripped, each timed in alternation with the
-# do-nothing program.  Prints the median wall times, the ratios and
-# dayarc's peak resident set.  Run by hand from the repository (needs cmake,
-# g++ and gcc):
+# Whole-process cost of one dayarc run, for the default dynamic build and
+# for the static one, each against its floor: a C program linked the same
+# way that makes only the C library calls every run must make (time and
+# localtime from the system clock, one sscanf, one sine, one printf).  Each
+# pair is timed in alternation, so that both see the same state of the
+# machine.  Prints the median wall times, the ratios and the peak resident
+# sets.  Run by hand from the repository (needs cmake, g++ and gcc):
 #   bench/startup.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,29 +14,36 @@ runs=${1:-3000}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cmake -B build-bench -DCMAKE_BUILD_TYPE=Release -DDAYARC_TESTS=OFF >/dev/null
-cmake --build build-bench >/dev/null
-cmake --install build-bench --prefix "$work/install" --strip >/dev/null
-dayarc=("$work/install/bin/dayarc" -p -d 12/3/1987 -t 9:0:0)
-for prog in nothing libc_calls; do
-	gcc -O2 -static -s -o "$work/$prog" "bench/$prog.c" -lm
-done
 gcc -O2 -o "$work/paired" bench/paired.c
 gcc -O2 -static -s -o "$work/peak_rss" bench/peak_rss.c
+words=(-p -d 12/3/1987 -t 9:0:0)
+# peak: the largest peak resident set of 20 runs, in KiB.
+peak() {
+	local most=0 kib
+	for _ in $(seq 20); do
+		kib=$("$work/peak_rss" "$@")
+		[ "$kib" -gt "$most" ] && most=$kib
+	done
+	echo "$most"
+}
 
-read -r base_a run_dayarc < <("$work/paired" "$runs" "$work/nothing" -- "${dayarc[@]}")
-read -r base_b run_calls < <("$work/paired" "$runs" "$work/nothing" -- "$work/libc_calls")
-peak=0
-for _ in $(seq 20); do
-	kib=$("$work/peak_rss" "${dayarc[@]}")
-	[ "$kib" -gt "$peak" ] && peak=$kib
+echo "median wall time of $runs runs each, in alternation with its floor:"
+for linking in dynamic static; do
+	static=OFF flags=()
+	[ $linking = static ] && static=ON flags=(-static)
+	cmake -B "build-bench-$linking" -DCMAKE_BUILD_TYPE=Release -DDAYARC_TESTS=OFF \
+	    -DDAYARC_STATIC=$static >/dev/null
+	cmake --build "build-bench-$linking" --parallel >/dev/null
+	cmake --install "build-bench-$linking" --prefix "$work/$linking" --strip >/dev/null
+	gcc -O2 -D_FORTIFY_SOURCE=2 "${flags[@]}" -Wl,-z,relro -Wl,-z,now -s \
+	    -o "$work/floor-$linking" bench/libc_calls.c -lm
+	dayarc=("$work/$linking/bin/dayarc" "${words[@]}")
+	floor=("$work/floor-$linking" 0.5)
+	read -r t_floor t_dayarc < <("$work/paired" "$runs" "${floor[@]}" -- "${dayarc[@]}")
+	rss_floor=$(peak "${floor[@]}")
+	rss_dayarc=$(peak "${dayarc[@]}")
+	awk -v l=$linking -v f="$t_floor" -v d="$t_dayarc" -v rf="$rss_floor" -v rd="$rss_dayarc" 'BEGIN {
+		printf "  %-7s floor  %7.1f us   peak RSS %5d KiB\n", l, f, rf
+		printf "  %-7s dayarc %7.1f us   peak RSS %5d KiB   ratio %.3f, RSS %+d KiB\n", l, d, rd, d / f, rd - rf
+	}'
 done
-
-echo "median wall time of $runs runs each, in alternation with the do-nothing program:"
-awk -v a="$base_a" -v d="$run_dayarc" -v b="$base_b" -v c="$run_calls" 'BEGIN {
-	printf "  %-34s %7.1f us\n", "do-nothing static program", a
-	printf "  %-34s %7.1f us   ratio %.3f\n", "dayarc -p -d 12/3/1987 -t 9:0:0", d, d / a
-	printf "  %-34s %7.1f us\n", "do-nothing static program", b
-	printf "  %-34s %7.1f us   ratio %.3f\n", "its C library calls alone", c, c / b
-}'
-echo "dayarc peak RSS: $peak KiB"
