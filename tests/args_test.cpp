@@ -3,6 +3,7 @@
 // which command lines are faults.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,22 +36,61 @@ static void parse(std::vector<std::string> words)
 	parse_args((int)line.words.size(), line.argv.data());
 }
 
-TEST(Args, Faults)
+// Each fault prints the usage line on standard output and, on the error
+// stream, one line that names the word at fault: the option letter and
+// its value word, or the word itself.
+TEST(Args, FaultsNameTheirWord)
 {
-	const std::vector<std::vector<std::string>> faults = {
-		{"6/21/1987"}, {""}, {"--"}, {"-x"}, {"-P"}, {"-pq"},
-		{"-a"}, {"-p", "-a"}, {"-a", "abc"}, {"-a", ""}, {"-ao", "1"},
-		{"-t", "6:30"}, {"-t", "6 :30:15"}, {"-d", "6/21"}, {"-d", "6-21-1987"},
-		{"-z", "x"}, {"-z", "  "}, {"-v", "-z"},
-		{"-z", "32768"}, {"-d", "1/1/-32769"}, {"-t", "0:99999999999999999999:0"},
-		{"-a", "infinity"}, {"-o", "NAN"}, {"-a", "1e309"},
+	struct Case { std::vector<std::string> words; std::string named; } cases[] = {
+		{{"6/21/1987"}, "6/21/1987"}, {{""}, "\"\""}, {{"--"}, "--"},
+		{{"--help"}, "--help"}, {{"-h"}, "-h"}, {{"-x"}, "-x"}, {{"-P"}, "-P"},
+		{{"-pq"}, "-pq"}, {{"-a"}, "-a"}, {{"-p", "-a"}, "-a"},
+		{{"-a", "abc"}, "-a abc"}, {{"-a", ""}, "-a \"\""}, {{"-ao", "1"}, "-o"},
+		{{"-t", "6:30"}, "-t 6:30"}, {{"-t", "6 :30:15"}, "-t 6 :30:15"},
+		{{"-d", "6/21"}, "-d 6/21"}, {{"-d", "6-21-1987"}, "-d 6-21-1987"},
+		{{"-z", "x"}, "-z x"}, {{"-z", "  "}, "-z   "}, {{"-v", "-z"}, "-z"},
+		{{"-z", "32768"}, "-z 32768"}, {{"-d", "1/1/-32769"}, "-d 1/1/-32769"},
+		{{"-t", "0:99999999999999999999:0"}, "-t 0:99999999999999999999:0"},
+		{{"-a", "infinity"}, "-a infinity"}, {{"-o", "NAN"}, "-o NAN"},
+		{{"-a", "1e309"}, "-a 1e309"},
+		/* hemisphere letters of the other axis, or after a sign */
+		{{"-a", "33.87E"}, "-a 33.87E"}, {{"-a", "43 w"}, "-a 43 w"},
+		{{"-o", "79N"}, "-o 79N"}, {{"-o", "79.4s"}, "-o 79.4s"},
+		{{"-a", "-33.87S"}, "-a -33.87S"}, {{"-a", "+43N"}, "-a +43N"},
+		{{"-o", " -139.69E"}, "-o  -139.69E"},
+		/* zones in fractions of an hour */
+		{{"-z", "5.5"}, "-z 5.5"}, {{"-z", "-5:30"}, "-z -5:30"},
+		{{"-z", "5.25"}, "-z 5.25"}, {{"-z", "5.05"}, "-z 5.05"},
+		/* latitudes beyond the poles */
+		{{"-a", "90.000001"}, "-a 90.000001"}, {{"-a", "-180"}, "-a -180"},
+		{{"-a", "91N"}, "-a 91N"}, {{"-a", "90.5S"}, "-a 90.5S"},
 	};
-	for (const auto &words : faults) {
-		CommandLine line(words);
+	for (const Case &c : cases) {
+		CommandLine line(c.words);
 		settings = Settings();
-		EXPECT_EQ(stopped_with([&] {
+		testing::internal::CaptureStderr();
+		std::string out = stopped_with([&] {
 			parse_args((int)line.words.size(), line.argv.data());
-		}), usage_line) << testing::PrintToString(words);
+		});
+		std::string err = testing::internal::GetCapturedStderr();
+		EXPECT_EQ(out, usage_line) << testing::PrintToString(c.words);
+		std::string head = "dayarc: " + c.named + ": ";
+		EXPECT_EQ(err.compare(0, head.size(), head), 0) << err;
+		EXPECT_GT(err.size(), head.size() + 1) << err;
+		EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+	}
+}
+
+// A letter outside the table, -h and --help among them, points the user
+// to the manual.
+TEST(Args, UnknownLettersPointToTheManual)
+{
+	for (const char *word : {"-h", "--help", "-x"}) {
+		CommandLine line({word});
+		testing::internal::CaptureStderr();
+		stopped_with([&] { parse_args(2, line.argv.data()); });
+		EXPECT_NE(testing::internal::GetCapturedStderr().find("man dayarc"),
+		    std::string::npos) << word;
 	}
 }
 
@@ -92,8 +132,6 @@ TEST(Args, FieldsSet)
 	EXPECT_STREQ(settings.zone_label, "   ");
 	parse({"-z", "-1"});
 	EXPECT_EQ(settings.tz, -1);
-	parse({"-z", "5.5"});
-	EXPECT_EQ(settings.tz, 5);
 	parse({"-z", "0x10"});
 	EXPECT_EQ(settings.tz, 0);
 
@@ -103,8 +141,8 @@ TEST(Args, FieldsSet)
 	EXPECT_EQ(settings.year, 32767);
 	EXPECT_EQ(settings.hour, 32767);
 	EXPECT_EQ(settings.minute, 0);
-	parse({"-a", "1e300", "-o", "-1e-320"});
-	EXPECT_EQ(settings.lat, 1e300);
+	parse({"-a", "1e-320", "-o", "-1e-320"});
+	EXPECT_EQ(settings.lat, 1e-320);
 	EXPECT_EQ(settings.lon, -1e-320);
 
 	parse({"-pv", "-v", "-pa", "45"});
@@ -113,4 +151,37 @@ TEST(Args, FieldsSet)
 	EXPECT_EQ(settings.lat, 45);
 	parse({"-" + std::string(70000, 'v')});
 	EXPECT_EQ(settings.verbose, 32767);	/* stays on */
+}
+
+// Hemisphere letters after an unsigned number: N and W keep it, S and E
+// make it south and east; other text is ignored.  Whole-hour zones in
+// their other spellings.  A longitude beyond a whole turn names its
+// meridian; one within a turn is kept.
+TEST(Args, HemispheresZonesAndTurns)
+{
+	struct Case { std::vector<std::string> words; double lat, lon; int tz; } cases[] = {
+		{{"-a", "43.5N", "-o", "79.4W"}, 43.5, 79.4, 5},
+		{{"-a", "33.87S", "-o", "139.69E"}, -33.87, -139.69, 5},
+		{{"-a", "33.87 s", "-o", "139.69\te"}, -33.87, -139.69, 5},
+		{{"-a", "43.5xyz", "-o", "2.35 km"}, 43.5, 2.35, 5},
+		{{"-a", "0S", "-o", "0E"}, 0, 0, 5},
+		{{"-a", "90S", "-o", "1e2E"}, -90, -100, 5},
+		{{"-a", "-90", "-o", "-360"}, -90, -360, 5},
+		{{"-z", "5.0"}, 43.65997, 79.39492, 5}, {{"-z", "5:00"}, 43.65997, 79.39492, 5},
+		{{"-z", "5."}, 43.65997, 79.39492, 5}, {{"-z", "5h"}, 43.65997, 79.39492, 5},
+		{{"-z", "-5:"}, 43.65997, 79.39492, -5},
+		{{"-o", "3600000000280"}, 43.65997, 280, 5},
+		{{"-o", "-400"}, 43.65997, -40, 5}, {{"-o", "720.5"}, 43.65997, 0.5, 5},
+		{{"-o", "1e300"}, 43.65997, std::fmod(1e300, 360.0), 5},
+	};
+	for (const Case &c : cases) {
+		parse(c.words);
+		EXPECT_EQ(settings.lat, c.lat) << testing::PrintToString(c.words);
+		EXPECT_EQ(settings.lon, c.lon) << testing::PrintToString(c.words);
+		EXPECT_EQ(settings.tz, c.tz) << testing::PrintToString(c.words);
+		EXPECT_FALSE(std::signbit(settings.lat) && settings.lat == 0);
+	}
+	parse({"-o", "720"});
+	EXPECT_EQ(settings.lon, 0);
+	EXPECT_FALSE(std::signbit(settings.lon));	/* the trace shows 0, not -0 */
 }
