@@ -12,12 +12,16 @@
 // The Julian date from which the day counts of julian_date are reckoned.
 static const double jd_calendar_origin = 1720994.5;
 static const int first_year = 1583;
+// 1 January 1583, 0h UT: no earlier day, however its fields are written
+// (a month of -32768, a day of -400), is a date of this calendar here.
+static const double first_jd = 2299238.5;
 
 // julian_date: given a Gregorian month (1 to 12), day of the month and
 // full year, returns the Julian date of 0h UT of that date (it ends in .5).
 // January and February count as months 13 and 14 of the year before; a
 // day of 0 is the last day of the month before.  An adjusted year before
-// 1583 ends the run.  Trace: the adjusted month and year.
+// 1583, or a date whose Julian date lies before 1 January 1583, ends the
+// run.  Trace: the adjusted month and year.
 double julian_date(int16_t month, int16_t day, int16_t year)
 {
 	// The steps are 32 bits wide: no 16-bit field value can overflow them.
@@ -34,6 +38,8 @@ double julian_date(int16_t month, int16_t day, int16_t year)
 	int32_t c = (int32_t)(365.25 * y);	/* days of the whole years */
 	int32_t mo = (int32_t)(30.6001 * (m + 1)); /* days of the whole months */
 	double jd = (day + (double)(b + c + mo)) + jd_calendar_origin;
+	if (jd < first_jd)
+		stop_run("Can't handle dates before 1583\n");
 
 	if (settings.verbose)
 		std::printf("Julian date for %d/%d/%d is %f \n", m, day, y, jd);

@@ -43,10 +43,15 @@ TEST_F(Calendar, JulianDateRefusesAdjustedYearsBefore1583)
 	settings.verbose = 1;	/* no trace line for a refused date */
 	struct Case { int16_t m, d, y; } cases[] = {
 		{2, 28, 1583}, {1, 1, 1583}, {12, 31, 1582}, {6, 21, 87},
+		/* fields whose Julian date lies before 1 January 1583 */
+		{-32768, 1, 1584}, {1, -400, 1584}, {3, -59, 1583},
 	};
 	for (const Case &c : cases)
 		EXPECT_EQ(stopped_with([&] { julian_date(c.m, c.d, c.y); }),
 		    "Can't handle dates before 1583\n");
+	// 1 January 1583 written as a March day is the first day accepted.
+	settings.verbose = 0;
+	EXPECT_EQ(julian_date(3, -58, 1583), 2299238.5);
 }
 
 TEST_F(Calendar, FracHours)
@@ -149,7 +154,7 @@ TEST_F(Calendar, JulianDateTakesEveryFieldValue)
 	// No 16-bit field value overflows an integer step; a January of the
 	// least year is refused, not wrapped into the greatest.
 	EXPECT_GT(julian_date(32767, 1, 2000), julian_date(12, 1, 2000));
-	EXPECT_LT(julian_date(-32768, 1, 2000), julian_date(3, 1, 2000));
+	EXPECT_LT(julian_date(-3000, 1, 2000), julian_date(3, 1, 2000));
 	EXPECT_EQ(julian_date(3, 32767, 32767) - julian_date(3, 0, 32767), 32767);
 	EXPECT_EQ(stopped_with([] { julian_date(1, 1, -32768); }),
 	    "Can't handle dates before 1583\n");
