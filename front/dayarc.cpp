@@ -28,11 +28,20 @@ static const double orbit_epoch = 2444238.5;
 static const double interpolation_day = 24.07;
 // Lowering of the horizon for refraction and semi-diameter, degrees.
 static const double horizon_shift = 0.835608;
+// Half a day of sidereal hours: the largest move of a day's event that is
+// not a wrap past 24.
+static const double half_day = 12.0;
+// The linearised time correction serves while it is within a minute of
+// the exact one, hours.
+static const double dt_tolerance = 1.0 / 60.0;
 
 // interpolate: given an event's local sidereal times on the first and
 // second day and the local sidereal time of local midnight, returns the
-// event's sidereal time on the run's date.  A second-day time that has
-// wrapped past 24 (a difference of more than an hour) is raised by 24.
+// event's sidereal time on the run's date.  The second-day time is moved
+// by 24 hours toward the first day's when it lies more than 12 hours from
+// it: it has wrapped past 24 (or below 0) between the days.  Near the
+// poles an event really moves by more than an hour a day, so nothing
+// smaller than half a day counts as a wrap.
 static double interpolate(double st1, double st2, double lst_midnight,
     const char *event, const char *name)
 {
@@ -44,11 +53,16 @@ static double interpolate(double st1, double st2, double lst_midnight,
 	if (settings.verbose)
 		std::printf("%f is how far %s is into the day \n", frac_of_day,
 		    event);
-	if (std::fabs(st2 - st1) > 1.0) {
-		st2 = st2 + 24.0;
+	double unwrapped = st2;
+	if (st2 < st1 - half_day)
+		unwrapped = st2 + 24.0;
+	else if (st2 > st1 + half_day)
+		unwrapped = st2 - 24.0;
+	if (unwrapped != st2) {
 		if (settings.verbose)
-			std::printf("%s corrected from %f to %f \n", name,
-			    st2 - 24.0, st2);
+			std::printf("%s corrected from %f to %f \n", name, st2,
+			    unwrapped);
+		st2 = unwrapped;
 	}
 	return range24((1.0 - frac_of_day) * st1 + frac_of_day * st2);
 }
@@ -122,6 +136,17 @@ static void run(int argc, char **argv)
 	// 240 seconds of time for each degree of x, stretched by the
 	// declination, then in hours.
 	double dt = ((240.0 * x) / cosd(decl_mean)) / 3600.0;
+	// That linearisation fails where the sun's path meets the horizon at
+	// a grazing angle; there the exact difference of the hour angles of
+	// the lowered and the geometric horizon serves, in sidereal hours.
+	double cos_hg = -tand(settings.lat) * tand(decl_mean);
+	if (cos_hg < -1)
+		cos_hg = -1;
+	else if (cos_hg > 1)
+		cos_hg = 1;
+	double dt_exact = (acosd(cos_h0) - acosd(cos_hg)) / 15.0;
+	if (std::fabs(dt - dt_exact) > dt_tolerance)
+		dt = dt_exact;
 	if (settings.verbose)
 		std::printf("Corrections: dt = %f, da = %f \n", dt, da);
 

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,25 @@ namespace {
 
 struct Result {
 	std::string out;
+	std::string err;
 	int status;
 };
 
-// run: runs dayarc with the words and TZ, with no other environment;
-// with a path for its standard output, writes there and captures nothing.
+// read_all: what is left to read on a descriptor, which it then closes.
+std::string read_all(int fd)
+{
+	std::string text;
+	char buf[4096];
+	ssize_t n;
+	while ((n = read(fd, buf, sizeof buf)) > 0)
+		text.append(buf, (size_t)n);
+	close(fd);
+	return text;
+}
+
+// run: runs dayarc with the words and TZ, with no other environment, and
+// captures its standard output and error stream; with a path for its
+// standard output, writes there and captures no standard output.
 Result run(const std::vector<std::string> &words, const std::string &tz = "UTC0",
     const char *out_path = nullptr)
 {
@@ -34,30 +49,35 @@ Result run(const std::vector<std::string> &words, const std::string &tz = "UTC0"
 	std::string tz_var = "TZ=" + tz;
 	char *envp[] = {&tz_var[0], nullptr};
 
-	int pipefd[2];
-	if (pipe(pipefd) != 0)
-		return {"pipe failed", -1};
+	// The error stream is read after standard output: its few lines fit
+	// in the pipe's buffer.
+	int out_pipe[2], err_pipe[2];
+	if (pipe(out_pipe) != 0)
+		return {"pipe failed", "", -1};
+	if (pipe(err_pipe) != 0)
+		return {"pipe failed", "", -1};
 	posix_spawn_file_actions_t actions;
 	posix_spawn_file_actions_init(&actions);
 	if (out_path != nullptr)
 		posix_spawn_file_actions_addopen(&actions, 1, out_path, O_WRONLY, 0);
 	else
-		posix_spawn_file_actions_adddup2(&actions, pipefd[1], 1);
-	posix_spawn_file_actions_addclose(&actions, pipefd[0]);
+		posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
+	posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
+	posix_spawn_file_actions_addclose(&actions, out_pipe[0]);
+	posix_spawn_file_actions_addclose(&actions, err_pipe[0]);
 	pid_t pid;
 	int err = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp);
 	posix_spawn_file_actions_destroy(&actions);
-	close(pipefd[1]);
+	close(out_pipe[1]);
+	close(err_pipe[1]);
 	if (err != 0) {
-		close(pipefd[0]);
-		return {"spawn failed", -1};
+		close(out_pipe[0]);
+		close(err_pipe[0]);
+		return {"spawn failed", "", -1};
 	}
-	Result r{"", -1};
-	char buf[4096];
-	ssize_t n;
-	while ((n = read(pipefd[0], buf, sizeof buf)) > 0)
-		r.out.append(buf, (size_t)n);
-	close(pipefd[0]);
+	Result r{"", "", -1};
+	r.out = read_all(out_pipe[0]);
+	r.err = read_all(err_pipe[0]);
 	int wstatus;
 	waitpid(pid, &wstatus, 0);
 	r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
@@ -71,17 +91,27 @@ struct Case {
 	int status;
 };
 
+const char usage_line[] =
+    "Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]\n";
+
+// expect_runs: each run prints exactly its standard output and ends with
+// its status.  A usage fault also writes one line on the error stream,
+// beginning "dayarc: "; a report and the other two messages write nothing
+// there.
 void expect_runs(const std::vector<Case> &cases)
 {
 	for (const Case &c : cases) {
 		Result r = run(c.words, c.tz);
 		EXPECT_EQ(r.out, c.out) << testing::PrintToString(c.words) << " TZ=" << c.tz;
 		EXPECT_EQ(r.status, c.status) << testing::PrintToString(c.words);
+		if (c.out == usage_line) {
+			EXPECT_EQ(r.err.rfind("dayarc: ", 0), 0u) << r.err;
+			EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+		} else {
+			EXPECT_EQ(r.err, "") << testing::PrintToString(c.words);
+		}
 	}
 }
-
-const char usage_line[] =
-    "Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]\n";
 // expect_usage_line: each command line prints the usage line alone and
 // ends with status 1.
 void expect_usage_line(const std::vector<std::vector<std::string>> &faults)
@@ -202,7 +232,7 @@ TEST(EndToEnd, CommandLineOddities)
 {
 	expect_runs({
 		/* a lone '-' is passed over; text after a number is ignored */
-		{{"-", "-d", "6/21/2027", "-a", "43.5N", "-o", "79.4W", "-z", "5.5"}, "UTC0",
+		{{"-", "-d", "6/21/2027", "-a", "43.5N", "-o", "79.4W", "-z", "5.0"}, "UTC0",
 		    "Sunrise:  4:36\t\tSunset:  20:01      \n", 0},
 		/* letters that take values consume the next words in turn */
 		{{"-zdao", "5", "6/21/2027", "43.5", "79.4"}, "UTC0",
@@ -284,12 +314,9 @@ TEST(EndToEnd, PolarEdgeFromBothSides)
 	const std::vector<std::string> june = {"-d", "6/21/2027", "-o", "21.94", "-z", "0"};
 	const std::vector<std::string> december = {"-d", "12/21/2027", "-o", "-25.7", "-z", "-2"};
 	expect_runs({
-		/* the sun sets shortly after local midnight and rises again */
-		{with(june, {"-a", "65.5"}), "UTC0", "Sunrise:  2:13\t\tSunset:   0:46      \n", 0},
 		/* it crosses the geometric horizon but never the lowered one */
 		{with(june, {"-a", "65.8"}), "UTC0", circumpolar, 1},
 		{with(june, {"-a", "66.4"}), "UTC0", circumpolar, 1},
-		{with(december, {"-a", "66.5"}), "UTC0", "Sunrise:  9:53\t\tSunset:  14:38      \n", 0},
 		/* the corrections have no value: the trace stops before them */
 		{with(december, {"-a", "66.55", "-v", "-t", "0:0:0"}), "UTC0",
 		    "Date: 12/21/2027,  Time: 0:0:0, Tz: -2, Lat: 66.550000, Lon: -25.700000 \n"
@@ -315,6 +342,107 @@ TEST(EndToEnd, PolarEdgeFromBothSides)
 		/* the sun stays below the geometric horizon on both days */
 		{with(december, {"-a", "66.6"}), "UTC0", circumpolar, 1},
 	});
+}
+
+// clock_minutes: the minutes after midnight of the clock time that
+// follows label in a report ("Sunrise:  9:50"), or -1.
+int clock_minutes(const std::string &report, const std::string &label)
+{
+	size_t at = report.find(label);
+	int hour, minute;
+	if (at == std::string::npos ||
+	    std::sscanf(report.c_str() + at + label.size(), "%d:%d", &hour, &minute) != 2)
+		return -1;
+	return hour * 60 + minute;
+}
+
+// Near the poles and the polar circles, where an event moves by more than
+// an hour a day and the sun's path meets the horizon at a grazing angle,
+// each report agrees with the ephemeris (PyEphem: sun's centre at
+// -0.835608 degrees, no atmosphere, the first rising and setting after
+// local midnight) within the method's limit there, 10 minutes up to 70
+// degrees and 15 from 78 degrees (minutes, the last column); where the
+// ephemeris has the sun rise before it sets, so does the report.
+TEST(EndToEnd, PolarReportsAgreeWithTheEphemeris)
+{
+	struct Case { std::vector<std::string> words; double rise, set, tolerance; } cases[] = {
+		/* a second-day time more than an hour, but not a day, away */
+		{{"-d", "10/23/2027", "-a", "78.4", "-o", "0", "-z", "0"}, 605.1, 801.2, 15},
+		{{"-d", "10/22/2027", "-a", "78.4", "-o", "0", "-z", "0"}, 589.3, 817.3, 15},
+		{{"-d", "10/1/2027", "-a", "86.5", "-o", "0", "-z", "0"}, 515.8, 894.6, 15},
+		{{"-d", "2/20/2027", "-a", "78", "-o", "-15", "-z", "-1"}, 601.7, 868.1, 15},
+		/* grazing paths, where the exact correction replaces the linear */
+		{{"-d", "12/21/2027", "-a", "66.4", "-o", "-25", "-z", "-2"}, 667.0, 808.8, 10},
+		{{"-d", "12/21/2027", "-a", "66.5", "-o", "-25.7", "-z", "-2"}, 667.7, 802.4, 10},
+		{{"-d", "6/10/2027", "-a", "65.4", "-o", "-25", "-z", "-2"}, 81.1, 1400.5, 10},
+		/* the sun sets shortly after local midnight and rises again */
+		{{"-d", "6/21/2027", "-a", "65.5", "-o", "21.94", "-z", "0"}, 122.8, 56.1, 10},
+		{{"-d", "3/1/2027", "-a", "70S", "-o", "0", "-z", "0"}, 274.7, 1187.0, 10},
+	};
+	for (const Case &c : cases) {
+		Result r = run(c.words);
+		EXPECT_EQ(r.status, 0) << testing::PrintToString(c.words);
+		EXPECT_EQ(r.err, "");
+		int rise = clock_minutes(r.out, "Sunrise:"), set = clock_minutes(r.out, "Sunset:");
+		ASSERT_GE(rise, 0) << r.out;
+		ASSERT_GE(set, 0) << r.out;
+		EXPECT_NEAR(rise, c.rise, c.tolerance) << testing::PrintToString(c.words) << r.out;
+		EXPECT_NEAR(set, c.set, c.tolerance) << testing::PrintToString(c.words) << r.out;
+		if (c.rise < c.set) {
+			EXPECT_LT(rise, set) << r.out;
+		}
+	}
+}
+
+// Each refusal: the usage line or the date message on standard output,
+// status 1, and for a usage fault its reason on the error stream.
+TEST(EndToEnd, RefusalsOfWhatCannotBeAnsweredSoundly)
+{
+	expect_usage_line({
+		/* hemisphere letters of the other axis, or after a signed number */
+		{"-a", "33.87E"}, {"-o", "79N"}, {"-a", "-33.87S"}, {"-a", "+43N"},
+		/* zones in fractions of an hour */
+		{"-z", "-5.5"}, {"-z", "-5:30"}, {"-z", "5.25"},
+		/* latitudes beyond the poles */
+		{"-p", "-t", "12:00:00", "-a", "180", "-o", "0", "-z", "0", "-d", "6/21/2027"},
+		{"-a", "90.5S"},
+		/* the manual, not the usage line alone, answers -h and --help */
+		{"-h"}, {"--help"}});
+	expect_runs({
+		/* dates before 1583 by arithmetic on the fields */
+		{{"-d", "-32768/1/1584"}, "UTC0", too_early, 1},
+		{{"-d", "1/-400/1584"}, "UTC0", too_early, 1},
+		{{"-v", "-d", "3/-59/1583", "-t", "0:0:0", "-a", "0", "-o", "0", "-z", "0"}, "UTC0",
+		    "Date: 3/-59/1583,  Time: 0:0:0, Tz: 0, Lat: 0.000000, Lon: 0.000000 \n"
+		    + std::string(too_early), 1},
+		/* 90 degrees keeps its circumpolar stop */
+		{{"-a", "90S", "-d", "6/21/2027"}, "UTC0", circumpolar, 1},
+	});
+	Result r = run({"-x"});
+	EXPECT_NE(r.err.find("man dayarc"), std::string::npos) << r.err;
+}
+
+// A hemisphere letter names the same place as the sign, and a longitude
+// beyond a whole turn the same meridian as the reduced one; the trace
+// shows the reduced value.
+TEST(EndToEnd, LettersAndTurnsNameTheSamePlace)
+{
+	const std::vector<std::string> sydney = {"-d", "1/15/2027", "-z", "-10"};
+	/* Sydney: 4:59.3 and 19:09.1 by the ephemeris */
+	expect_runs({
+		{with(sydney, {"-a", "33.87S", "-o", "151.21E"}), "UTC0",
+		    "Sunrise:  5:01\t\tSunset:  19:11      \n", 0},
+		{with(sydney, {"-a", "33.87 s", "-o", "151.21e"}), "UTC0",
+		    "Sunrise:  5:01\t\tSunset:  19:11      \n", 0},
+	});
+	const std::vector<std::string> noon = {"-p", "-d", "6/21/2027", "-t", "12:0:0", "-z", "0"};
+	Result reduced = run(with(noon, {"-o", "280"}));
+	Result turns = run(with(noon, {"-o", "3600000000280"}));
+	EXPECT_EQ(reduced.status, 0);
+	EXPECT_EQ(turns.out, reduced.out);
+	Result traced = run({"-v", "-o", "-1000", "-d", "6/21/2027", "-t", "0:0:0", "-z", "0"});
+	EXPECT_EQ(traced.out.rfind("Date: 6/21/2027,  Time: 0:0:0, Tz: 0, Lat: 43.659970, "
+	    "Lon: -280.000000 \n", 0), 0u) << traced.out;
 }
 
 TEST(EndToEnd, HostileValues)
