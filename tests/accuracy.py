@@ -1,20 +1,30 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""Sunrise and sunset of dayarc against an accurate ephemeris (PyEphem).
+"""dayarc against an accurate ephemeris (PyEphem).
 
-For each city, every few days of a year, the clock times that dayarc prints
-are compared with the ephemeris's first rising and setting of the sun's
-centre after local midnight, at the same horizon (-0.835608 degrees, no
-atmosphere beyond it).  Prints per city the largest and the mean difference
-in minutes and fails when any difference exceeds the limit.
+For each city, every few days of a year, the clock times of sunrise and
+sunset that dayarc prints are compared with the ephemeris's first rising
+and setting of the sun's centre after local midnight, at the same horizon
+(-0.835608 degrees, no atmosphere beyond it).  With -p, the azimuths of
+rising and setting are compared with the ephemeris's azimuths at those
+moments, and the sun's present azimuth and altitude with the ephemeris's
+geometric ones at several clock times of each day.  Prints per city the
+largest and the mean differences and fails when any exceeds its limit.
 
 With --grid it surveys instead a grid of places within 62 degrees of the
 equator, each in the whole-hour zone nearest its longitude / 15, and prints
 the places with the largest differences, without a limit.
 
-Usage: accuracy.py path/to/dayarc [year] | accuracy.py --grid path/to/dayarc
+With --plot FILE it draws, into a PNG, each city's difference through the
+year for sunrise and for sunset, and the largest difference over the year
+against latitude from 85 degrees south to 85 degrees north.
+
+Exits 77 (skipped) when PyEphem is missing.
+
+Usage: accuracy.py path/to/dayarc [year] | accuracy.py --grid path/to/dayarc | accuracy.py --plot FILE path/to/dayarc
 """
 import datetime
+import math
 import subprocess
 import sys
 
@@ -24,8 +34,21 @@ except ImportError:
     print("accuracy check skipped: PyEphem is not installed (Debian: python3-ephem)")
     sys.exit(77)
 
+# Limits, from the largest differences measured over the cities and a
+# year: clock times in minutes; the azimuths of rising and setting in
+# degrees; the present position in degrees.  The present position takes
+# the mean of the sun's places at 0h UT on the date and the day after, so
+# it is off by up to about half a day's motion; its azimuth is compared
+# only below ALT_FOR_AZIMUTH, since near the zenith a small error of place
+# is a large one of azimuth.
 LIMIT_MINUTES = 3.5
+LIMIT_EVENT_AZIMUTH = 0.5
+LIMIT_ALTITUDE = 1.0
+LIMIT_AZIMUTH = 2.0
+ALT_FOR_AZIMUTH = 70.0
 STEP_DAYS = 4
+CLOCK_HOURS = (3, 7, 10, 12, 14, 17, 21)
+HORIZON = "-0.835608"
 
 # name, latitude (north positive), longitude (WEST positive, as dayarc takes
 # it), zone in whole hours west of Greenwich near the place's own.
@@ -47,31 +70,75 @@ CITIES = [
 ]
 
 
-def dayarc_minutes(binary, date, lat, lon, tz):
-    """Sunrise and sunset as minutes after local midnight, from dayarc."""
+def run_dayarc(binary, date, lat, lon, tz, clock=None):
+    """dayarc's report as its words, or None when it ends early."""
     words = [binary, "-d", "%d/%d/%d" % (date.month, date.day, date.year),
              "-a", repr(lat), "-o", repr(lon), "-z", str(tz)]
-    run = subprocess.run(words, capture_output=True, text=True, check=True)
-    fields = run.stdout.split()
-    rise = fields[1].split(":")
-    set_ = fields[3].split(":")
-    return (int(rise[0]) * 60 + int(rise[1]), int(set_[0]) * 60 + int(set_[1]))
+    if clock is not None:
+        words += ["-p", "-t", "%d:0:0" % clock]
+    run = subprocess.run(words, capture_output=True, text=True)
+    if run.returncode != 0:
+        return None
+    return run.stdout.split()
 
 
-def ephem_minutes(date, lat, lon, tz):
-    """The ephemeris's first rising and setting after local midnight."""
+def minutes_of(clock):
+    hour, minute = clock.split(":")
+    return int(hour) * 60 + int(minute)
+
+
+def degrees_of(whole, minutes):
+    """An angle printed as whole degrees and minutes of arc (both signed)."""
+    return int(whole) + int(minutes.rstrip("'")) / 60.0
+
+
+def dayarc_minutes(binary, date, lat, lon, tz):
+    """Sunrise and sunset as minutes after local midnight, from dayarc."""
+    fields = run_dayarc(binary, date, lat, lon, tz)
+    if fields is None:
+        return None
+    return (minutes_of(fields[1]), minutes_of(fields[3]))
+
+
+def observer_at(lat, lon, when):
     observer = ephem.Observer()
     observer.lat = str(lat)
     observer.lon = str(-lon)
     observer.pressure = 0
-    observer.horizon = "-0.835608"
-    midnight = ephem.Date(datetime.datetime(date.year, date.month, date.day)
-                          + datetime.timedelta(hours=tz))
-    observer.date = midnight
-    sun = ephem.Sun()
-    rise = observer.next_rising(sun, use_center=True)
-    set_ = observer.next_setting(sun, use_center=True)
-    return ((rise - midnight) * 1440.0, (set_ - midnight) * 1440.0)
+    observer.horizon = HORIZON
+    observer.date = when
+    return observer
+
+
+def local_midnight(date, tz):
+    return ephem.Date(datetime.datetime(date.year, date.month, date.day)
+                      + datetime.timedelta(hours=tz))
+
+
+def ephem_events(date, lat, lon, tz):
+    """The ephemeris's first rising and setting after local midnight, as
+    (minutes after midnight, azimuth in degrees) each."""
+    midnight = local_midnight(date, tz)
+    found = []
+    for event in ("next_rising", "next_setting"):
+        observer = observer_at(lat, lon, midnight)
+        sun = ephem.Sun()
+        when = getattr(observer, event)(sun, use_center=True)
+        observer.date = when
+        sun.compute(observer)
+        found.append(((when - midnight) * 1440.0, math.degrees(sun.az)))
+    return found
+
+
+def ephem_minutes(date, lat, lon, tz):
+    return tuple(m for m, _ in ephem_events(date, lat, lon, tz))
+
+
+def ephem_position(date, lat, lon, tz, clock):
+    """The sun's geometric altitude and azimuth, degrees, at a clock hour."""
+    observer = observer_at(lat, lon, local_midnight(date, tz) + clock * ephem.hour)
+    sun = ephem.Sun(observer)
+    return math.degrees(sun.alt), math.degrees(sun.az)
 
 
 def clock_difference(printed, exact):
@@ -79,21 +146,67 @@ def clock_difference(printed, exact):
     return (printed - exact + 720.0) % 1440.0 - 720.0
 
 
+def angle_difference(printed, exact):
+    """Printed minus exact, in degrees, around the circle the short way."""
+    return (printed - exact + 180.0) % 360.0 - 180.0
+
+
+def dates_of(year, step):
+    return [datetime.date(year, 1, 1) + datetime.timedelta(days=offset)
+            for offset in range(0, 365, step)]
+
+
 def differences(binary, year, lat, lon, tz, step):
-    """Sizes of the differences at one place, every step days of the year,
-    each with its date: two for each date, sunrise and sunset."""
+    """Signed differences of sunrise and sunset at one place, every step
+    days of the year: a list of (date, sunrise, sunset) in minutes.  Days
+    on which dayarc ends early, or the ephemeris finds no event within the
+    local day, are left out."""
     found = []
-    for offset in range(0, 365, step):
-        date = datetime.date(year, 1, 1) + datetime.timedelta(days=offset)
+    for date in dates_of(year, step):
         printed = dayarc_minutes(binary, date, lat, lon, tz)
-        exact = ephem_minutes(date, lat, lon, tz)
-        found += [(abs(clock_difference(p, e)), date) for p, e in zip(printed, exact)]
+        if printed is None:
+            continue
+        try:
+            exact = ephem_minutes(date, lat, lon, tz)
+        except ephem.CircumpolarError:
+            continue
+        if max(exact) > 1440.0 + 120.0:
+            continue
+        found.append((date,) + tuple(clock_difference(p, e) for p, e in zip(printed, exact)))
     return found
 
 
 def largest_difference(binary, year, lat, lon, tz, step):
     """The largest difference over the year at one place, and its date."""
-    return max(differences(binary, year, lat, lon, tz, step))
+    rows = differences(binary, year, lat, lon, tz, step)
+    return max(((max(abs(r), abs(s)), date) for date, r, s in rows), default=(0.0, None))
+
+
+def position_differences(binary, year, lat, lon, tz, step):
+    """Largest differences at one place of the rising and setting azimuths,
+    and of the present altitude and azimuth at each hour of CLOCK_HOURS."""
+    worst = {"event azimuth": 0.0, "altitude": 0.0, "azimuth": 0.0}
+    for date in dates_of(year, step):
+        events = ephem_events(date, lat, lon, tz)
+        for clock in CLOCK_HOURS:
+            fields = run_dayarc(binary, date, lat, lon, tz, clock)
+            if fields is None:
+                continue
+            # Sunrise: h:m Azimuth: d m' Sunset: h:m Azimuth: d m'
+            # The sun is at: Azimuth: d m' Altitude: d m'
+            rise_az = degrees_of(fields[3], fields[4])
+            set_az = degrees_of(fields[8], fields[9])
+            az = degrees_of(fields[15], fields[16])
+            alt = degrees_of(fields[18], fields[19])
+            exact_alt, exact_az = ephem_position(date, lat, lon, tz, clock)
+            for printed, (_, exact) in zip((rise_az, set_az), events):
+                worst["event azimuth"] = max(worst["event azimuth"],
+                                             abs(angle_difference(printed, exact)))
+            worst["altitude"] = max(worst["altitude"], abs(alt - exact_alt))
+            if exact_alt < ALT_FOR_AZIMUTH:
+                worst["azimuth"] = max(worst["azimuth"],
+                                       abs(angle_difference(az, exact_az)))
+    return worst
 
 
 def survey(binary, year=2027):
@@ -112,27 +225,83 @@ def survey(binary, year=2027):
     return 0
 
 
-def main():
-    if len(sys.argv) == 3 and sys.argv[1] == "--grid":
-        return survey(sys.argv[2])
-    if len(sys.argv) not in (2, 3):
-        sys.exit(__doc__.strip().splitlines()[-1])
-    binary = sys.argv[1]
-    year = int(sys.argv[2]) if len(sys.argv) == 3 else 2027
-    worst_overall = 0.0
-    print("%-14s %6s %6s  %s" % ("city", "max", "mean", "minutes, over %d dates of %d"
-                                 % (len(range(0, 365, STEP_DAYS)), year)))
+def plot(path, binary, year=2027):
+    """Draws the cities' differences through the year and the largest
+    difference against latitude into a PNG at path."""
+    import matplotlib
+    matplotlib.use("Agg")
+    import matplotlib.pyplot as plt
+
+    figure, axes = plt.subplots(3, 1, figsize=(10, 13))
     for name, lat, lon, tz in CITIES:
-        diffs = [d for d, _ in differences(binary, year, lat, lon, tz, STEP_DAYS)]
-        worst = max(diffs)
-        worst_overall = max(worst_overall, worst)
-        print("%-14s %6.2f %6.2f" % (name, worst, sum(diffs) / len(diffs)))
-    if worst_overall > LIMIT_MINUTES:
-        print("FAILED: a difference of %.2f minutes exceeds %.1f"
-              % (worst_overall, LIMIT_MINUTES))
-        return 1
-    print("passed: every difference within %.1f minutes" % LIMIT_MINUTES)
+        rows = differences(binary, year, lat, lon, tz, 2)
+        dates = [r[0] for r in rows]
+        axes[0].plot(dates, [r[1] for r in rows], label=name, linewidth=1)
+        axes[1].plot(dates, [r[2] for r in rows], label=name, linewidth=1)
+    for ax, event in zip(axes[:2], ("sunrise", "sunset")):
+        ax.set_title("%s: dayarc minus the ephemeris, %d" % (event, year))
+        ax.set_ylabel("minutes")
+        ax.axhline(0, color="black", linewidth=0.5)
+        ax.grid(True, linewidth=0.3)
+    axes[0].legend(ncol=4, fontsize=8)
+
+    latitudes = [l * 2.5 for l in range(-34, 35)]
+    longitudes = (-150.0, -75.0, 0.0, 75.0, 150.0)
+    largest = []
+    for lat in latitudes:
+        largest.append(max(largest_difference(binary, year, lat, lon, round(lon / 15), 3)[0]
+                           for lon in longitudes))
+    axes[2].plot(latitudes, largest, marker=".", color="tab:red")
+    axes[2].set_title("largest difference over %d, sunrise or sunset, at five longitudes "
+                      "in their own zones" % year)
+    axes[2].set_xlabel("latitude, degrees (south negative)")
+    axes[2].set_ylabel("minutes")
+    axes[2].set_xlim(-85, 85)
+    axes[2].grid(True, linewidth=0.3)
+    figure.tight_layout()
+    figure.savefig(path, dpi=80)
+    for lat, worst in zip(latitudes, largest):
+        print("%6.1f %6.2f" % (lat, worst))
     return 0
+
+
+def check(binary, year):
+    """The cities' differences against the limits."""
+    failed = False
+    print("%-14s %6s %6s %7s %6s %6s" % ("city", "max", "mean", "rise/set", "alt", "az"))
+    print("%-14s %6s %6s %7s %6s %6s" % ("", "min", "min", "az deg", "deg", "deg"))
+    for name, lat, lon, tz in CITIES:
+        rows = differences(binary, year, lat, lon, tz, STEP_DAYS)
+        sizes = [abs(d) for row in rows for d in row[1:]]
+        worst = max(sizes)
+        position = position_differences(binary, year, lat, lon, tz, STEP_DAYS * 3)
+        print("%-14s %6.2f %6.2f %7.2f %6.2f %6.2f" % (
+            name, worst, sum(sizes) / len(sizes), position["event azimuth"],
+            position["altitude"], position["azimuth"]))
+        failed |= worst > LIMIT_MINUTES
+        failed |= position["event azimuth"] > LIMIT_EVENT_AZIMUTH
+        failed |= position["altitude"] > LIMIT_ALTITUDE
+        failed |= position["azimuth"] > LIMIT_AZIMUTH
+    limits = ("%.1f minutes; azimuths of rising and setting %.2f degrees; present "
+              "altitude %.1f and azimuth %.1f degrees (below %.0f degrees altitude)"
+              % (LIMIT_MINUTES, LIMIT_EVENT_AZIMUTH, LIMIT_ALTITUDE, LIMIT_AZIMUTH,
+                 ALT_FOR_AZIMUTH))
+    if failed:
+        print("FAILED: a difference exceeds its limit: " + limits)
+        return 1
+    print("passed: every difference within " + limits)
+    return 0
+
+
+def main():
+    args = sys.argv[1:]
+    if len(args) == 2 and args[0] == "--grid":
+        return survey(args[1])
+    if len(args) == 3 and args[0] == "--plot":
+        return plot(args[1], args[2])
+    if len(args) not in (1, 2) or args[0].startswith("--"):
+        sys.exit(__doc__.strip().splitlines()[-1])
+    return check(args[0], int(args[1]) if len(args) == 2 else 2027)
 
 
 if __name__ == "__main__":
