@@ -15,6 +15,7 @@ static const int first_year = 1583;
 // 1 January 1583, 0h UT: no earlier day, however its fields are written
 // (a month of -32768, a day of -400), is a date of this calendar here.
 static const double first_jd = 2299238.5;
+static const double days_per_century = 36525;
 
 // julian_date: given a Gregorian month (1 to 12), day of the month and
 // full year, returns the Julian date of 0h UT of that date (it ends in .5).
@@ -66,7 +67,6 @@ double frac_hours(int16_t hour, int16_t minute, int16_t second)
 double gst(double jd, double f)
 {
 	static const double j2000 = 2451545.0;
-	static const double days_per_century = 36525;
 	static const double sidereal_per_solar = 1.002737909;
 
 	double t = (jd - j2000) / days_per_century;
@@ -100,18 +100,18 @@ double gst(double jd, double f)
 // 0.99727 solar hours per sidereal hour, so the same sidereal time comes
 // round again after 0.99727 x 24 solar hours, not 24: a reading outside
 // the day moves by whole sidereal days until it is within it.
-void lst_to_clock(double lst, double jd, int16_t *hour, int16_t *minute)
+void lst_to_clock(double lst, double jd, int16_t &hour, int16_t &minute)
 {
 	static const double solar_per_sidereal = 0.99727;
 	static const double sidereal_day = solar_per_sidereal * 24.0; /* solar hours */
 
-	double g = settings.lon / 15 + lst;	/* Greenwich sidereal time */
+	double g = settings.lon / degrees_per_hour + lst;	/* Greenwich sidereal time */
 	if (g > 24)
 		g = g - 24;
 
 	double j0 = julian_date(1, 0, settings.year);
 	double n = jd - j0;			/* day of the year */
-	double t = (j0 - 2415020.0) / 36525;
+	double t = (j0 - 2415020.0) / days_per_century;
 	double r = (2400.05126 * t + 6.6460656) + 0.0000258 * t * t;
 	double b = 24 - (r - (double)(24 * (settings.year - 1900)));
 
@@ -131,6 +131,6 @@ void lst_to_clock(double lst, double jd, int16_t *hour, int16_t *minute)
 
 	int h, m;
 	split_minutes(c, h, m);
-	*hour = (int16_t)h;
-	*minute = (int16_t)m;
+	hour = (int16_t)h;
+	minute = (int16_t)m;
 }

@@ -1,20 +1,68 @@
 // SPDX-License-Identifier: MIT
 // Degree arithmetic: the bridge between the degrees and decimal hours of
-// the astronomical routines and the radians of the C library.
+// the astronomical routines and the radians of the C library.  Every
+// routine here is a pure function of its arguments: it reads no setting,
+// prints nothing, keeps no state and never ends the run.
 #ifndef DAYARC_ASTRO_DEGREES_H
 #define DAYARC_ASTRO_DEGREES_H
 
+// The earth turns 15 degrees in an hour of sidereal time: right
+// ascensions, hour angles and longitudes move between degrees and hours
+// by this factor.
+inline constexpr double degrees_per_hour = 15.0;
+
+// deg_to_rad, rad_to_deg: angle conversion.
+//   Given:    an angle in degrees (deg_to_rad) or radians (rad_to_deg).
+//   Returned: the angle in the other unit.
+//   Notes:    the program's own pi, 3.141592654 (ten digits, about 4.1e-10
+//             above the true value), and 180 for the half turn; the
+//             product is formed before the division.  The C library works
+//             with the true pi, so the degree forms below miss their exact
+//             values slightly (cosd(90) is about -2.05e-10).  Those are
+//             this program's results, kept as they are.
 double deg_to_rad(double deg);
 double rad_to_deg(double rad);
+
+// range360, range24: reduction into one period.
+//   Given:    any finite angle in degrees, or time in hours.
+//   Returned: the value in the closed range 0..360 (0..24): both ends
+//             occur, 720 gives 360, -360 gives 0, -1e-20 gives 360.
+//   Notes:    the result is that of adding or removing one period per
+//             pass, computed in constant time with an exact remainder.
 double range360(double angle);
 double range24(double hours);
+
+// sind, cosd, tand: trigonometry of an angle in degrees, through
+// deg_to_rad; no reduction or test of the argument.  tand(90) is a large
+// negative finite number (about -4.876e9).
 double sind(double deg);
 double cosd(double deg);
 double tand(double deg);
+
+// asind, acosd, atand: inverse trigonometry in degrees, through rad_to_deg.
+//   Given:    a sine or cosine in -1..1, or any tangent.
+//   Returned: -90..90 (asind, atand) or 0..180 (acosd) degrees; asind(1)
+//             is about 89.999999988.  Outside -1..1, the C library's NaN:
+//             callers test their ratios before they call.
 double asind(double sine);
 double acosd(double cosine);
 double atand(double tangent);
+
+// atan2d: full-circle arctangent.
+//   Given:    the ordinate y, then the abscissa x.
+//   Returned: the direction of the point (x, y) from the +x axis toward
+//             the +y axis, degrees, 0 up to but excluding 360.  On the
+//             axes it is one of the exact constants 0, 90, 180 and 270.
 double atan2d(double y, double x);
+
+// split_minutes: whole units and minutes of a decimal value.
+//   Given:    value, hours or degrees, within the range of int.
+//   Returned: whole, the units truncated toward zero; minutes, rounded to
+//             the nearest minute for a positive value (up when more than
+//             29.5 sixtieths of a minute are left), a carry to 60 going
+//             into whole, which is not reduced (23.995 gives 24 and 0).  A
+//             negative value gives both truncated toward zero, each with
+//             the sign (-1.25 gives -1 and -15).
 void split_minutes(double value, int &whole, int &minutes);
 
 #endif

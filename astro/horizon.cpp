@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "../front/settings.h"
+#include "degrees.h"
 
 // horizon_coords: given a right ascension ra in hours, a declination decl
 // in degrees and the Greenwich sidereal time gmt in hours, stores the
@@ -19,7 +20,6 @@ void horizon_coords(double ra, double decl, double gmt, double &alt,
     double &az)
 {
 	static const double pi = 3.14159265;
-	static const double degrees_per_hour = 15.0;
 
 	double k = pi / 180.0;		/* radians per degree */
 	double phi = settings.lat * k;

@@ -33,7 +33,7 @@ void rise_set(double ra, double decl, double &lstr, double &lsts, double &ar,
 		cos_h = -1;
 	else if (cos_h > 1)
 		cos_h = 1;
-	double h = acosd(cos_h) / 15;	/* hour angle, hours */
+	double h = acosd(cos_h) / degrees_per_hour;	/* hour angle, hours */
 
 	lstr = (24 + ra) - h;
 	if (lstr > 24)

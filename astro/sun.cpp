@@ -51,7 +51,6 @@ double solar_longitude(double days)
 void ecliptic_to_equatorial(double lon, double &ra, double &decl)
 {
 	static const double obliquity = 23.441884;	/* degrees */
-	static const double degrees_per_hour = 15.0;
 
 	double lr = deg_to_rad(lon);
 	double er = deg_to_rad(obliquity);

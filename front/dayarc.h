@@ -3,6 +3,8 @@
 #ifndef DAYARC_FRONT_DAYARC_H
 #define DAYARC_FRONT_DAYARC_H
 
-int dayarc(int argc, char **argv);
+#include <ctime>
+
+int dayarc(int argc, char **argv, time_t now);
 
 #endif

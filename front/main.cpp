@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "dayarc.h"
 
@@ -9,7 +10,7 @@
 // then ends with status 1 and says why on the error stream.
 int main(int argc, char **argv)
 {
-	int status = dayarc(argc, argv);
+	int status = dayarc(argc, argv, time(nullptr));
 	if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
 		std::fprintf(stderr, "dayarc: standard output: %s\n", std::strerror(errno));
 		return 1;

@@ -10,13 +10,12 @@ const char zone_blank[] = "   ";
 
 Settings settings;
 
-// fill_from_clock: takes the present local date and clock time from the
-// system clock.  While the clock reports daylight-saving time the default
+// fill_from_clock: given the system clock's reading now, takes the
+// present local date and clock time from it.  While the clock reports daylight-saving time the default
 // zone moves one hour east and is labelled "(EDT)"; that state stays in
 // force for any date the command line asks for, unless -z replaces it.
-void fill_from_clock()
+void fill_from_clock(time_t now)
 {
-	time_t now = time(nullptr);
 	const struct tm *local = localtime(&now);
 	if (local == nullptr)
 		return;

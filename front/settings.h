@@ -5,6 +5,7 @@
 #define DAYARC_FRONT_SETTINGS_H
 
 #include <cstdint>
+#include <ctime>
 
 extern const char zone_est[];
 extern const char zone_edt[];
@@ -26,6 +27,6 @@ struct Settings {
 
 extern Settings settings;
 
-void fill_from_clock();
+void fill_from_clock(time_t now);
 
 #endif

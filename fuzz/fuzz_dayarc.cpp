@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 		argv.push_back(&w[0]);
 	argv.push_back(nullptr);
 
-	int status = dayarc((int)words.size(), argv.data());
+	int status = dayarc((int)words.size(), argv.data(), 0);
 	if (status != 0 && status != 1)
 		std::abort();
 	return 0;

@@ -98,7 +98,7 @@ TEST_F(Calendar, LstToClock)
 	};
 	for (const Case &c : cases) {
 		int16_t hour = -1, minute = -1;
-		lst_to_clock(c.lst, 2446895.5, &hour, &minute);
+		lst_to_clock(c.lst, 2446895.5, hour, minute);
 		EXPECT_EQ(hour, c.hour) << c.lst;
 		EXPECT_EQ(minute, c.minute) << c.lst;
 	}
@@ -109,7 +109,7 @@ TEST_F(Calendar, LstToClockRefusesTheYear1583)
 	settings.year = 1583;
 	int16_t hour, minute;
 	EXPECT_EQ(stopped_with([&] {
-		lst_to_clock(12, julian_date(3, 15, 1583), &hour, &minute);
+		lst_to_clock(12, julian_date(3, 15, 1583), hour, minute);
 	}), "Can't handle dates before 1583\n");
 }
 
@@ -127,7 +127,7 @@ TEST_F(Calendar, LstToClockReadsWithinTheDayEastAndWest)
 				settings.lon = lon;
 				settings.tz = tz;
 				int16_t hour = -1, minute = -1;
-				lst_to_clock(lst, jd, &hour, &minute);
+				lst_to_clock(lst, jd, hour, minute);
 				ASSERT_TRUE((hour >= 0 && hour < 24 && minute >= 0 && minute < 60) ||
 				    (hour == 24 && minute == 0))
 				    << lon << " " << tz << " " << lst << ": " << hour << ":" << minute;
@@ -142,9 +142,9 @@ TEST_F(Calendar, LstToClockTurnsSiderealDaysIntoSolarTime)
 	settings.year = 1987;
 	settings.tz = 5;
 	int16_t h5, m5, h29, m29;
-	lst_to_clock(0.3, 2446895.5, &h5, &m5);		/* 11:22, as before */
+	lst_to_clock(0.3, 2446895.5, h5, m5);		/* 11:22, as before */
 	settings.tz = 29;
-	lst_to_clock(0.3, 2446895.5, &h29, &m29);	/* 11.368662 - 24 + 23.93448 */
+	lst_to_clock(0.3, 2446895.5, h29, m29);	/* 11.368662 - 24 + 23.93448 */
 	EXPECT_EQ(h5 * 60 + m5, 11 * 60 + 22);
 	EXPECT_EQ(h29 * 60 + m29, 11 * 60 + 18);
 }
