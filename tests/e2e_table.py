@@ -1,0 +1,154 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""One table of whole runs of dayarc that puts every branch of the report
+to work: each row's standard output and exit status are compared, byte for
+byte, with those of the second reading of the method in model.py, and its
+error stream must stay empty.  The clock row compares the date, the time
+and the daylight-saving state that dayarc takes from the system clock with
+the clock as this test reads it; so does every row for the fields that
+its options leave to the clock.
+
+Usage: e2e_table.py path/to/dayarc
+"""
+import difflib
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import model  # noqa: E402
+
+DST_ALL_YEAR = "EST5EDT,0/0,J365/25"
+LONDON = ["-a", "51.48", "-o", "0", "-z", "0"]
+TORONTO = ["-z", "5"]
+
+# what the row shows, its words, the system clock's zone
+ROWS = [
+    # the date, the clock time and the daylight-saving state of the clock
+    ("the system clock", ["-v", "-p"], "UTC0"),
+    ("the system clock in daylight-saving time", ["-v", "-p"], DST_ALL_YEAR),
+    ("the system clock east of Greenwich", ["-v", "-p", "-a", "-33.87", "-o", "-151.21"],
+     "AEST-10AEDT,M10.1.0,M4.1.0/3"),
+    ("the worked example, traced, with the position",
+     ["-v", "-p", "-d", "12/3/1987", "-t", "9:00:00", "-z", "5"], "UTC0"),
+    ("the zone label of standard time", ["-d", "12/3/1987"], "UTC0"),
+    ("the zone label of daylight-saving time", ["-d", "12/3/1987"], DST_ALL_YEAR),
+    # wraps of the second day's times past 24, with their trace lines
+    ("st2r wraps past 24", ["-v", "-d", "7/13/2027"] + TORONTO, "UTC0"),
+    ("st2r wraps past 24 in the south",
+     ["-v", "-d", "6/5/2027", "-a", "-33.87", "-o", "-151.21", "-z", "-10"], "UTC0"),
+    ("st2s wraps past 24",
+     ["-v", "-d", "1/6/2027", "-a", "35.68", "-o", "-139.69", "-z", "-9"], "UTC0"),
+    ("a real move of more than an hour a day is no wrap",
+     ["-v", "-p", "-t", "12:00:00", "-d", "10/23/2027", "-a", "78.4", "-o", "0", "-z", "0"],
+     "UTC0"),
+    # the horizon correction, linearised and exact
+    ("the exact correction on a grazing path",
+     ["-v", "-d", "12/21/2027", "-a", "66.4", "-o", "-25", "-z", "-2"], "UTC0"),
+    ("the exact correction in June", ["-v", "-d", "6/10/2027", "-a", "65.4", "-o", "-25", "-z", "-2"],
+     "UTC0"),
+    # the mean right ascension across 24 hours
+    ("the right ascension passes 24 h between the days",
+     ["-v", "-p", "-d", "3/20/2027", "-t", "12:00:00"] + TORONTO, "UTC0"),
+    ("the right ascension just before it", ["-p", "-d", "3/19/2027", "-t", "12:00:00"] + TORONTO,
+     "UTC0"),
+    # the universal time before and after noon, and on the next day
+    ("universal time before noon", ["-v", "-p", "-d", "12/3/1987", "-t", "6:00:00", "-z", "5"],
+     "UTC0"),
+    ("universal time exactly noon", ["-v", "-p", "-d", "12/3/1987", "-t", "7:00:00", "-z", "5"],
+     "UTC0"),
+    ("universal time on the next day", ["-p", "-d", "12/3/1987", "-t", "21:30:00", "-z", "5"],
+     "UTC0"),
+    # the sun in each quarter of the sky, and the zenith and the nadir
+    ("the sun in the north-east", ["-p", "-d", "6/21/2027", "-t", "5:00:00"] + LONDON, "UTC0"),
+    ("the sun in the south-east", ["-p", "-d", "6/21/2027", "-t", "9:00:00"] + LONDON, "UTC0"),
+    ("the sun in the south-west", ["-p", "-d", "6/21/2027", "-t", "15:00:00"] + LONDON, "UTC0"),
+    ("the sun in the north-west", ["-p", "-d", "6/21/2027", "-t", "20:00:00"] + LONDON, "UTC0"),
+    ("the sun in the north-west, below the horizon",
+     ["-p", "-d", "12/21/2027", "-t", "22:00:00"] + LONDON, "UTC0"),
+    ("the sun north of the zenith, in the tropics",
+     ["-p", "-d", "6/21/2027", "-t", "12:00:00", "-a", "10", "-o", "0", "-z", "0"], "UTC0"),
+    ("the sun at the zenith",
+     ["-v", "-p", "-d", "6/21/2027", "-t", "12:0:0", "-z", "0",
+      "-a", "23.44097860067426", "-o", "359.57842751846"], "UTC0"),
+    ("the sun at the nadir",
+     ["-v", "-p", "-d", "6/21/2027", "-t", "12:0:0", "-z", "0",
+      "-a", "-23.44097860067428", "-o", "179.57842751846002"], "UTC0"),
+    # a clock minute that rounds into the next hour
+    ("17:59.9 prints as 18:00", ["-d", "2/25/2027"] + TORONTO, "UTC0"),
+    # the century step of the calendar, from 2100 on
+    ("2100, not a leap year", ["-v", "-d", "3/1/2100"] + TORONTO, "UTC0"),
+    ("2400, a leap year", ["-v", "-d", "2/29/2400"] + TORONTO, "UTC0"),
+    ("2999", ["-d", "12/31/2999", "-p", "-t", "12:0:0"] + LONDON, "UTC0"),
+    # places named with letters, and longitudes beyond a turn
+    ("hemisphere letters", ["-d", "1/15/2027", "-a", "33.87S", "-o", "151.21E", "-z", "-10"],
+     "UTC0"),
+    ("a longitude of ten billion turns", ["-v", "-p", "-d", "6/21/2027", "-t", "12:0:0", "-z", "0",
+                                          "-o", "3600000000280"], "UTC0"),
+    # the early ends
+    ("before 1583 by the fields", ["-d", "1/-400/1584"], "UTC0"),
+    ("March 1583 stops at sunrise",
+     ["-v", "-d", "3/15/1583", "-t", "12:0:0", "-a", "51.5", "-o", "0", "-z", "0"], "UTC0"),
+    ("circumpolar in rise_set", ["-v", "-d", "6/21/2027", "-a", "70", "-o", "-20", "-z", "-1"],
+     "UTC0"),
+    ("circumpolar at the lowered horizon",
+     ["-v", "-d", "6/21/2027", "-a", "65.8", "-o", "21.94", "-z", "0"], "UTC0"),
+]
+
+
+def run(binary, words, tz):
+    return subprocess.run([binary] + words, capture_output=True, text=True,
+                          env={"TZ": tz})
+
+
+def expected(words, tz, now):
+    os.environ["TZ"] = tz
+    time.tzset()
+    return model.expected(words, now)
+
+
+def compare(name, got, want):
+    if (got.stdout, got.returncode) == want and got.stderr == "":
+        return True
+    print("FAILED: %s" % name)
+    if got.returncode != want[1]:
+        print("  status %d, expected %d" % (got.returncode, want[1]))
+    if got.stderr:
+        print("  error stream: %r" % got.stderr)
+    sys.stdout.writelines("  " + line for line in difflib.unified_diff(
+        want[0].splitlines(True), got.stdout.splitlines(True), "expected", "dayarc"))
+    return False
+
+
+def check_row(binary, name, words, tz):
+    """A run compared with the method's for the system clock as read just
+    before and after it, within one second: the fields that no option
+    sets come from that clock."""
+    for _ in range(10):
+        before = int(time.time())
+        got = run(binary, words, tz)
+        after = int(time.time())
+        if before == after:
+            return compare(name, got, expected(words, tz, before))
+        time.sleep(0.05)
+    print("FAILED: %s: the clock moved on during every try" % name)
+    return False
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__.strip().splitlines()[-1])
+    binary = sys.argv[1]
+    passed = failed = 0
+    for name, words, tz in ROWS:
+        if check_row(binary, name, words, tz):
+            passed += 1
+        else:
+            failed += 1
+    print("%d passed, %d failed" % (passed, failed))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

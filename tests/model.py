@@ -1,0 +1,364 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""A second reading of dayarc's method, in Python, for the end-to-end tests.
+
+Written from the description of the method, step by step and in the same
+order of operations, and not from the C++ sources: for one command line
+and one reading of the system clock it gives the standard output and the
+exit status that dayarc must give.  Python's floats are the same IEEE
+doubles and its math module calls the same C library, so the two agree to
+the last bit, and the trace lines and the report to the byte.
+
+It reads only well-formed command lines (the faults of the option walk are
+tested on their own) and the range reductions remove one period per pass,
+as the method defines them, rather than dayarc's remainder form.
+"""
+import math
+import time
+
+PI = 3.141592654             # the degree arithmetic's pi
+PI_HORIZON = 3.14159265      # the horizon routine's own
+HORIZON_SHIFT = 0.835608
+SIDEREAL_DAY = 0.99727 * 24.0
+
+
+class Stop(Exception):
+    """An early end: the one line printed and exit status 1."""
+
+
+class Run:
+    def __init__(self, now, localtime):
+        self.out = []
+        tm = localtime(now)
+        self.month, self.day, self.year = tm.tm_mon, tm.tm_mday, tm.tm_year
+        self.hour, self.minute, self.second = tm.tm_hour, tm.tm_min, tm.tm_sec
+        self.tz, self.label = 5, "(EST)"
+        if tm.tm_isdst:
+            self.tz, self.label = 4, "(EDT)"
+        self.lat, self.lon = 43.65997, 79.39492
+        self.verbose = self.position = 0
+
+    def printf(self, fmt, *values):
+        self.out.append(fmt % values)
+
+    def trace(self, fmt, *values):
+        if self.verbose:
+            self.printf(fmt, *values)
+
+    def stop(self, line):
+        self.printf(line)
+        raise Stop()
+
+    # -- degree arithmetic ------------------------------------------------
+    @staticmethod
+    def d2r(d):
+        return d * PI / 180
+
+    @staticmethod
+    def r2d(r):
+        return r * 180 / PI
+
+    def sind(self, d):
+        return math.sin(self.d2r(d))
+
+    def cosd(self, d):
+        return math.cos(self.d2r(d))
+
+    def tand(self, d):
+        return math.tan(self.d2r(d))
+
+    def asind(self, x):
+        return self.r2d(math.asin(x))
+
+    def acosd(self, x):
+        return self.r2d(math.acos(x))
+
+    @staticmethod
+    def reduce(a, period):
+        while a < 0:
+            a += period
+        while a > period:
+            a -= period
+        return a
+
+    def atan2d(self, y, x):
+        if y == 0:
+            angle = 0.0
+        elif x == 0:
+            angle = 90.0 if y > 0 else -90.0
+        else:
+            angle = self.r2d(math.atan(y / x))
+        if x < 0:
+            return angle + 180
+        if y < 0:
+            return angle + 360
+        return angle
+
+    @staticmethod
+    def split(v):
+        whole = int(v)
+        minutes = int((v - whole) * 60)
+        leftover = (v - whole) * 60 - minutes
+        if leftover * 60 + 0.5 > 30:
+            minutes += 1
+        if minutes == 60:
+            minutes, whole = 0, whole + 1
+        return whole, minutes
+
+    # -- calendar and sidereal time --------------------------------------
+    def julian_date(self, month, day, year):
+        m, y = month, year
+        if month in (1, 2):
+            m, y = month + 12, year - 1
+        if y < 1583:
+            self.stop("Can't handle dates before 1583\n")
+        a = int(y / 100)
+        b = 2 - a + int(a / 4)
+        c = int(365.25 * y)
+        mo = int(30.6001 * (m + 1))
+        jd = (float(day) + float(b + c + mo)) + 1720994.5
+        if jd < 2299238.5:
+            self.stop("Can't handle dates before 1583\n")
+        self.trace("Julian date for %d/%d/%d is %f \n", m, day, y, jd)
+        return jd
+
+    def frac_hours(self, h, m, s):
+        hours = (float(h) + float(m) / 60) + float(s) / 3600
+        self.trace("For time %d:%d:%d frac hours are: %f \n", h, m, s, hours)
+        return hours
+
+    def gst(self, jd, f):
+        t = (jd - 2451545.0) / 36525
+        w = math.floor(t)
+        p = ((jd - (w * 36525 + 2451545.0)) + 0.5) / 36525
+        s = 184.812866 * w + 24110.54841
+        s = 8640184.812866 * p + s
+        s = 0.093104 * t * t + s
+        s = s - 0.0000062 * t * t * t
+        s = s / 86400
+        s = s - math.floor(s)
+        g = ((f - 0.5) * 1.002737909 + s) * 24
+        if g < 0:
+            g += 24
+        if g > 24:
+            g -= 24
+        self.trace("For jd = %f, f = %f, gst = %f \n", jd, f, g)
+        return g
+
+    def lst_to_clock(self, lst, jd):
+        g = self.lon / 15 + lst
+        if g > 24:
+            g -= 24
+        j0 = self.julian_date(1, 0, self.year)
+        n = jd - j0
+        t = (j0 - 2415020.0) / 36525
+        r = (2400.05126 * t + 6.6460656) + 0.0000258 * t * t
+        b = 24 - (r - float(24 * (self.year - 1900)))
+        t0 = 0.0657098 * n - b
+        if t0 < 0:
+            t0 += 24
+        u = self.reduce(g - t0, 24.0)
+        c = 0.99727 * u - self.tz
+        while c < 0:
+            c += SIDEREAL_DAY
+        while c >= 24:
+            c -= SIDEREAL_DAY
+        return self.split(c)
+
+    # -- the sun ----------------------------------------------------------
+    def solar_longitude(self, days):
+        n = self.reduce((360.0 * days) / 365.2422, 360.0)
+        m = self.reduce((n + 278.83354) - 282.596403, 360.0)
+        mr = self.d2r(m)
+        e = mr
+        r = (e - 0.016718 * math.sin(e)) - mr
+        while abs(r) > 1e-7:
+            e = e - r / (1 - 0.016718 * math.cos(e))
+            r = (e - 0.016718 * math.sin(e)) - mr
+        v = 2 * math.atan(1.0168601 * math.tan(e / 2))
+        lam = self.reduce(self.r2d(v) + 282.596403, 360.0)
+        self.trace("Solar Longitude for %f days is %f \n", days, lam)
+        return lam
+
+    def equatorial(self, lon):
+        lr = self.d2r(lon)
+        er = self.d2r(23.441884)
+        ra = self.atan2d(math.sin(lr) * math.cos(er), math.cos(lr)) / 15.0
+        decl = self.asind(math.sin(er) * math.sin(lr))
+        self.trace("Right ascension, declination for lon %f is %f, %f \n", lon, ra, decl)
+        return ra, decl
+
+    def rise_set(self, ra, decl):
+        q = self.sind(decl) / self.cosd(self.lat)
+        if not (-1 <= q <= 1):
+            self.stop("The object is circumpolar\n")
+        ar = self.acosd(q)
+        as_ = 360 - ar
+        cos_h = min(1.0, max(-1.0, -self.tand(self.lat) * self.tand(decl)))
+        h = self.acosd(cos_h) / 15
+        lstr = (24 + ra) - h
+        if lstr > 24:
+            lstr -= 24
+        lsts = ra + h
+        if lsts > 24:
+            lsts -= 24
+        self.trace("For ra, decl. of %f, %f: \n", ra, decl)
+        self.trace("lstr = %f, lsts = %f, \n", lstr, lsts)
+        self.trace("ar =   %f, as =   %f \n", ar, as_)
+        return lstr, lsts, ar, as_
+
+    def horizon(self, ra, decl, gmt):
+        k = PI_HORIZON / 180.0
+        phi = self.lat * k
+        east = (360.0 - self.lon) * k
+        self.trace("Given R. A. = %f, DECL. = %f, gmt = %f \n", ra, decl, gmt)
+        alpha = (ra * 15.0) * k
+        delta = decl * k
+        g = (gmt * 15.0) * k
+        h = (g - alpha) + east
+        s = math.sin(phi) * math.sin(delta) + (math.cos(phi) * math.cos(delta)) * math.cos(h)
+        c = 1.0 - s * s
+        if c > 0:
+            alt = math.atan(s / math.sqrt(c))
+        else:
+            alt = (s / abs(s)) * (PI_HORIZON / 2.0)
+        n = (-math.cos(delta)) * math.sin(h)
+        d = math.cos(phi) * math.sin(delta) - (math.sin(phi) * math.cos(delta)) * math.cos(h)
+        if d == 0:
+            az = 0.0 if n == 0 else (n / abs(n)) * (PI_HORIZON / 2.0)
+        else:
+            az = math.atan(n / d)
+            if d < 0:
+                az += PI_HORIZON
+        if az < 0:
+            az += 2.0 * PI_HORIZON
+        alt, az = alt / k, az / k
+        self.trace("alt = %f, az = %f \n", alt, az)
+        return alt, az
+
+    # -- the report -------------------------------------------------------
+    def interpolate(self, st1, st2, lst_midnight, event, name):
+        hours = self.reduce(st1 - lst_midnight, 24.0)
+        self.trace("about %f hours from midnight to %s \n", hours, event)
+        frac = hours / 24.07
+        self.trace("%f is how far %s is into the day \n", frac, event)
+        moved = st2
+        if st2 < st1 - 12.0:
+            moved = st2 + 24.0
+        elif st2 > st1 + 12.0:
+            moved = st2 - 24.0
+        if moved != st2:
+            self.trace("%s corrected from %f to %f \n", name, st2, moved)
+        return self.reduce((1.0 - frac) * st1 + frac * moved, 24.0)
+
+    def angle(self, fmt, value):
+        self.printf(fmt, *self.split(value))
+
+    def report(self):
+        self.trace("Date: %d/%d/%d,  Time: %d:%d:%d, Tz: %d, Lat: %f, Lon: %f \n",
+                   self.month, self.day, self.year, self.hour, self.minute,
+                   self.second, self.tz, self.lat, self.lon)
+        jd = self.julian_date(self.month, self.day, self.year)
+        days = jd - 2444238.5
+        lam1 = self.solar_longitude(days)
+        lam2 = self.solar_longitude(days + 1.0)
+        ra1, decl1 = self.equatorial(lam1)
+        ra2, decl2 = self.equatorial(lam2)
+        st1r, st1s, ar1, as1 = self.rise_set(ra1, decl1)
+        st2r, st2s, ar2, as2 = self.rise_set(ra2, decl2)
+        lst_midnight = self.reduce(self.gst(jd - 0.5, float(self.tz) / 24.0 + 0.5)
+                                   - self.lon / 15.0, 24.0)
+        self.trace("local sidereal time of midnight is %f \n", lst_midnight)
+        rise = self.interpolate(st1r, st2r, lst_midnight, "dawn", "st2r")
+        set_ = self.interpolate(st1s, st2s, lst_midnight, "sunset", "st2s")
+        self.trace("Uncorrected rise = %f, set = %f \n", rise, set_)
+        az_rise = (ar1 * 360.0) / (360.0 + ar1 - ar2)
+        az_set = (as1 * 360.0) / (360.0 + as1 - as2)
+        decl_mean = (decl1 + decl2) / 2.0
+
+        cos_h0 = ((self.sind(-HORIZON_SHIFT) - self.sind(self.lat) * self.sind(decl_mean))
+                  / (self.cosd(self.lat) * self.cosd(decl_mean)))
+        psi = self.acosd(self.sind(self.lat) / self.cosd(decl_mean))
+        x_ratio = self.sind(HORIZON_SHIFT) / self.sind(psi)
+        da_ratio = self.tand(HORIZON_SHIFT) / self.tand(psi)
+        if not (-1 <= cos_h0 <= 1) or not abs(x_ratio) <= 1 or not abs(da_ratio) <= 1:
+            self.stop("The object is circumpolar\n")
+        x = self.asind(x_ratio)
+        da = self.asind(da_ratio)
+        dt = ((240.0 * x) / self.cosd(decl_mean)) / 3600.0
+        cos_hg = min(1.0, max(-1.0, -self.tand(self.lat) * self.tand(decl_mean)))
+        exact = (self.acosd(cos_h0) - self.acosd(cos_hg)) / 15.0
+        if abs(dt - exact) > 1.0 / 60.0:
+            dt = exact
+        self.trace("Corrections: dt = %f, da = %f \n", dt, da)
+
+        self.printf("Sunrise: %2d:%02d\t\t", *self.lst_to_clock(rise - dt, jd))
+        if self.position:
+            self.angle("Azimuth: %3d %02d'\n", az_rise - da)
+        self.printf("Sunset:  %2d:%02d   ", *self.lst_to_clock(set_ + dt, jd))
+        if not self.position:
+            self.printf("%s\n", self.label)
+            return
+        self.angle("Azimuth: %3d %02d'\n", az_set + da)
+
+        if ra1 < ra2:
+            ra_mean = (ra1 + ra2) / 2.0
+        else:
+            ra_mean = (ra1 + 24.0 + ra2) / 2.0
+        if ra_mean > 24.0:
+            ra_mean -= 24.0
+        day_frac = (self.frac_hours(self.hour, self.minute, self.second) + self.tz) / 24.0
+        if day_frac > 0.5:
+            day_frac, jd = day_frac - 0.5, jd + 0.5
+        else:
+            day_frac, jd = day_frac + 0.5, jd - 0.5
+        alt, az = self.horizon(ra_mean, decl_mean, self.gst(jd, day_frac))
+        self.printf("The sun is at:   ")
+        self.angle("Azimuth: %3d %02d'  ", az)
+        self.angle("Altitude: %3d %02d'\n", alt)
+
+    # -- the command line, well-formed words only -------------------------
+    def parse(self, words):
+        words = list(words)
+        while words:
+            word = words.pop(0)
+            for letter in word[1:]:
+                if letter == "p":
+                    self.position += 1
+                elif letter == "v":
+                    self.verbose += 1
+                elif letter == "t":
+                    self.hour, self.minute, self.second = map(int, words.pop(0).split(":"))
+                elif letter == "d":
+                    self.month, self.day, self.year = map(int, words.pop(0).split("/"))
+                elif letter == "z":
+                    self.tz, self.label = int(words.pop(0)), "   "
+                elif letter in "ao":
+                    value = words.pop(0)
+                    sign = 1.0
+                    if value[-1] in "SsEe":
+                        value, sign = value[:-1], -1.0
+                    elif value[-1] in "NnWw":
+                        value = value[:-1]
+                    angle = sign * float(value)
+                    if letter == "o" and abs(angle) > 360:
+                        angle = math.fmod(angle, 360.0)
+                    if letter == "a":
+                        self.lat = angle
+                    else:
+                        self.lon = angle
+                else:
+                    raise ValueError("the model reads no option -" + letter)
+
+
+def expected(words, now=0, localtime=time.localtime):
+    """dayarc's standard output and exit status for the words, with the
+    system clock reading now (seconds since 1970) in local time."""
+    run = Run(now, localtime)
+    run.parse(words)
+    try:
+        run.report()
+        status = 0
+    except Stop:
+        status = 1
+    return "".join(run.out), status
