@@ -16,18 +16,34 @@
 static const double pole_latitude = 90.0;
 static const double turn_degrees = 360.0;
 
+// put_visible: writes text on the error stream with every control
+// character as a backslash and three octal digits, so that the reason
+// stays one line on a terminal whatever the word holds.
+static void put_visible(const char *text)
+{
+	for (const unsigned char *p = (const unsigned char *)text; *p != '\0'; p++) {
+		if (*p < 0x20 || *p == 0x7f)
+			std::fprintf(stderr, "\\%03o", *p);
+		else
+			std::fputc(*p, stderr);
+	}
+}
+
 // refuse: given the option letter (or '\0' for a word that is not the
 // value of one), the word and the reason, writes "dayarc: -L WORD: REASON"
-// (or "dayarc: WORD: REASON") on the error stream and ends the run through
-// usage.
+// (or "dayarc: WORD: REASON") as one line on the error stream and ends the
+// run through usage.
 [[noreturn]] static void refuse(char letter, const char *word, const char *reason)
 {
-	if (word[0] == '\0')
-		word = "\"\"";
-	if (letter != '\0')
-		std::fprintf(stderr, "dayarc: -%c %s: %s\n", letter, word, reason);
-	else
-		std::fprintf(stderr, "dayarc: %s: %s\n", word, reason);
+	std::fputs("dayarc: ", stderr);
+	if (letter != '\0') {
+		const char option[] = {'-', letter, ' ', '\0'};
+		put_visible(option);
+	}
+	put_visible(word[0] == '\0' ? "\"\"" : word);
+	std::fputs(": ", stderr);
+	put_visible(reason);
+	std::fputc('\n', stderr);
 	usage();
 }
 

@@ -1,21 +1,113 @@
 // SPDX-License-Identifier: MIT
 // A whole dayarc run on an arbitrary argument vector: the input's bytes,
-// split at each NUL, are the words after the program's name.  Every run
-// must end in a report (status 0) or an early end (status 1).
+// split at each NUL, are the words after the program's name.  The system
+// clock reads a fixed moment in a fixed zone, so that a finding reproduces
+// on any day.  Every run must end in a report (status 0) or an early end
+// (status 1), and what it printed must have the shape of one: the usage
+// line with one reason on the error stream, one of the two other
+// messages, or a report whose clock times lie from 0:00 to 24:00 with
+// minutes 0 to 59, whose azimuths lie from 0 to 360 and whose altitude
+// lies from -90 to 90.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include "../front/dayarc.h"
 
+// 2026-12-22 12:00:00 UTC.
+static const time_t fixed_now = 1797940800;
+
+static const char usage_line[] =
+    "Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]\n";
+static const char too_early[] = "Can't handle dates before 1583\n";
+static const char circumpolar[] = "The object is circumpolar\n";
+
+[[noreturn]] static void wrong(const char *what, const std::string &out)
+{
+	std::fprintf(stderr, "fuzz_dayarc: %s; the run printed:\n%s\n", what, out.c_str());
+	std::abort();
+}
+
+static bool ends_with(const std::string &s, const char *tail)
+{
+	size_t n = std::strlen(tail);
+	return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
+}
+
+// clock_after: the hour and minute printed after label ("Sunrise: %2d:%02d"),
+// which must appear exactly once and be a reading of the clock.
+static void clock_after(const std::string &out, const char *label)
+{
+	size_t at = out.find(label);
+	if (at == std::string::npos || out.find(label, at + 1) != std::string::npos)
+		wrong("no single clock time", out);
+	int hour, minute;
+	char colon;
+	if (std::sscanf(out.c_str() + at + std::strlen(label), "%2d%c%2d", &hour, &colon,
+	    &minute) != 3 || colon != ':')
+		wrong("a clock time that does not read as one", out);
+	if (hour < 0 || hour > 24 || minute < 0 || minute > 59 || (hour == 24 && minute != 0))
+		wrong("a clock time outside 0:00 to 24:00", out);
+}
+
+// angle_after: the whole degrees and minutes printed after the n-th label,
+// within lo..hi degrees.
+static void angle_after(const std::string &out, const char *label, int n, int lo, int hi)
+{
+	size_t at = std::string::npos;
+	for (int i = 0; i <= n; i++) {
+		at = out.find(label, at == std::string::npos ? 0 : at + 1);
+		if (at == std::string::npos)
+			wrong("an angle is missing", out);
+	}
+	int whole, minutes;
+	if (std::sscanf(out.c_str() + at + std::strlen(label), "%d %d'", &whole, &minutes) != 2)
+		wrong("an angle that does not read as one", out);
+	double degrees = whole + minutes / 60.0;
+	if (minutes < -59 || minutes > 59 || degrees < lo || degrees > hi)
+		wrong("an angle out of its range", out);
+}
+
+static void check_shape(int status, const std::string &out, const std::string &err)
+{
+	if (status == 1) {
+		if (out == usage_line) {
+			if (err.compare(0, 8, "dayarc: ") != 0 || err.find('\n') != err.size() - 1)
+				wrong("a usage fault without its one line of reason", out + err);
+			return;
+		}
+		if (!err.empty())
+			wrong("an early end that writes on the error stream", out + err);
+		if (!ends_with(out, too_early) && !ends_with(out, circumpolar))
+			wrong("an early end without its message", out);
+		return;
+	}
+	if (status != 0)
+		wrong("an exit status other than 0 and 1", out);
+	if (!err.empty())
+		wrong("a report that writes on the error stream", out + err);
+	clock_after(out, "Sunrise: ");
+	clock_after(out, "Sunset:  ");
+	if (out.find("The sun is at:   ") != std::string::npos) {
+		angle_after(out, "\t\tAzimuth: ", 0, 0, 360);
+		angle_after(out, "   Azimuth: ", 0, 0, 360);
+		angle_after(out, "The sun is at:   Azimuth: ", 0, 0, 360);
+		angle_after(out, "'  Altitude: ", 0, -90, 90);
+	} else if (!ends_with(out, "   (EST)\n") && !ends_with(out, "   (EDT)\n") &&
+	    !ends_with(out, "      \n")) {
+		wrong("a report without its zone label", out);
+	}
+}
+
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-	// The reports themselves are of no interest here.
-	if (std::freopen("/dev/null", "w", stdout) == nullptr)
-		std::abort();
+	setenv("TZ", "UTC0", 1);
+	tzset();
 	return 0;
 }
 
@@ -35,8 +127,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 		argv.push_back(&w[0]);
 	argv.push_back(nullptr);
 
-	int status = dayarc((int)words.size(), argv.data(), 0);
-	if (status != 0 && status != 1)
+	// Both streams of the run go to memory for the checks.
+	char *out_buf = nullptr, *err_buf = nullptr;
+	size_t out_len = 0, err_len = 0;
+	FILE *real_out = stdout, *real_err = stderr;
+	stdout = open_memstream(&out_buf, &out_len);
+	stderr = open_memstream(&err_buf, &err_len);
+	if (stdout == nullptr || stderr == nullptr)
 		std::abort();
+	int status = dayarc((int)words.size(), argv.data(), fixed_now);
+	std::fclose(stdout);
+	std::fclose(stderr);
+	stdout = real_out;
+	stderr = real_err;
+	std::string out(out_buf, out_len), err(err_buf, err_len);
+	std::free(out_buf);
+	std::free(err_buf);
+
+	check_shape(status, out, err);
 	return 0;
 }
