@@ -1,0 +1,180 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Plants small faults in front/ and astro/, one at a time, and judges each
+by the test suite: a comparison turned round, + for - and * for /, a
+statement deleted, a constant moved by one or by 1%.  A fault that every
+test passes survives; for each survivor, dayarc built with it is run on
+random command lines beside dayarc built without it, to tell whether a user
+could see it.  Prints the survivors, those that change what a user sees
+first.  Run by hand from the repository; it takes some minutes:
+
+    tests/plant_faults.py [-j WORKERS] [FILE ...]
+"""
+import argparse
+import concurrent.futures
+import os
+import random
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SWAPS = [(" < ", " > "), (" > ", " < "), (" <= ", " >= "), (" >= ", " <= "),
+         (" == ", " != "), (" != ", " == "), (" + ", " - "), (" - ", " + "),
+         (" * ", " / "), (" / ", " * ")]
+NUMBER = re.compile(r"(?<![\w.])(\d+\.\d*|\d+)(?![\w.])")
+
+
+def code_part(line):
+    """The line without its comment and with its strings blanked, so that
+    no fault lands in either."""
+    line = re.sub(r'"(\\.|[^"\\])*"', lambda m: '"' + "_" * (len(m.group(0)) - 2) + '"', line)
+    for mark in ("//", "/*"):
+        if mark in line:
+            line = line[:line.index(mark)]
+    return line
+
+
+def faults_of(path):
+    """Every fault of one file: (line number, description, new line)."""
+    found = []
+    with open(path) as f:
+        lines = f.read().split("\n")
+    for number, line in enumerate(lines):
+        code = code_part(line)
+        stripped = code.strip()
+        if not stripped or stripped.startswith("#") or "printf" in code or "static const char" in code:
+            continue
+        for old, new in SWAPS:
+            start = 0
+            while True:
+                at = code.find(old, start)
+                if at < 0:
+                    break
+                found.append((number, "%r for %r" % (new.strip(), old.strip()),
+                              line[:at] + new + line[at + len(old):]))
+                start = at + 1
+        for match in NUMBER.finditer(code):
+            text = match.group(1)
+            if "." in text:
+                moved = repr(float(text) * 1.01)
+            else:
+                moved = str(int(text) + 1)
+            found.append((number, "%s for %s" % (moved, text),
+                          line[:match.start()] + moved + line[match.end():]))
+        if stripped.endswith(";") and not stripped.startswith(("return", "double ", "int ",
+                                                               "int16_t ", "int32_t ", "const ",
+                                                               "static ", "char ", "bool ", "long ")):
+            found.append((number, "statement deleted", line[:len(line) - len(line.lstrip())] + ";"))
+    return lines, found
+
+
+def build(tree, build_dir):
+    return subprocess.run(["cmake", "--build", build_dir, "--parallel", "2"],
+                          cwd=tree, capture_output=True).returncode == 0
+
+
+def random_words(rng):
+    lat = round(rng.uniform(-89, 89), 2)
+    lon = round(rng.uniform(-360, 360), 2)
+    words = ["-p", "-d", "%d/%d/%d" % (rng.randint(1, 12), rng.randint(1, 28),
+                                      rng.randint(1584, 2999)),
+             "-t", "%d:%d:%d" % (rng.randint(0, 23), rng.randint(0, 59), rng.randint(0, 59)),
+             "-a", str(lat), "-o", str(lon), "-z", str(rng.randint(-12, 12))]
+    if rng.random() < 0.5:
+        words.insert(0, "-v")
+    return words
+
+
+def visible(binary, reference, tries=400):
+    """A command line on which the two binaries differ, or None."""
+    rng = random.Random(1)
+    for words in [["-v", "-p"], ["-d", "1/1/2100"]] + [random_words(rng) for _ in range(tries)]:
+        runs = [subprocess.run([b] + words, capture_output=True, env={"TZ": "UTC0"})
+                for b in (binary, reference)]
+        if (runs[0].stdout, runs[0].returncode) != (runs[1].stdout, runs[1].returncode):
+            return words
+    return None
+
+
+def worker_tree(index, base):
+    tree = os.path.join(base, "tree%d" % index)
+    shutil.copytree(ROOT, tree, ignore=shutil.ignore_patterns("build*", ".git"))
+    subprocess.run(["cmake", "-B", "build", "-DDAYARC_TESTS=ON"], cwd=tree,
+                   capture_output=True, check=True)
+    if not build(tree, "build"):
+        sys.exit("the unchanged tree does not build")
+    return tree
+
+
+def judge(tree, path, lines, fault, reference):
+    number, what, new_line = fault
+    source = os.path.join(tree, path)
+    changed = list(lines)
+    changed[number] = new_line
+    with open(source, "w") as f:
+        f.write("\n".join(changed))
+    try:
+        if not build(tree, "build"):
+            return "does not build", None
+        tests = subprocess.run(["ctest", "--test-dir", "build", "-LE", "package",
+                                "--stop-on-failure", "-j", "2"], capture_output=True)
+        if tests.returncode != 0:
+            return "caught", None
+        return "survives", visible(os.path.join(tree, "build", "dayarc"), reference)
+    finally:
+        with open(source, "w") as f:
+            f.write("\n".join(lines))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("-j", type=int, default=max(1, (os.cpu_count() or 2) // 2))
+    parser.add_argument("files", nargs="*")
+    args = parser.parse_args()
+    files = args.files or sorted(
+        os.path.join(d, f) for d in ("front", "astro")
+        for f in os.listdir(os.path.join(ROOT, d)) if f.endswith(".cpp"))
+    jobs = []
+    for path in files:
+        lines, found = faults_of(os.path.join(ROOT, path))
+        jobs += [(path, lines, fault) for fault in found]
+    print("%d faults in %d files, %d workers" % (len(jobs), len(files), args.j), flush=True)
+
+    base = tempfile.mkdtemp(prefix="plant_faults.")
+    try:
+        trees = [worker_tree(i, base) for i in range(args.j)]
+        reference = os.path.join(base, "dayarc")
+        shutil.copy(os.path.join(trees[0], "build", "dayarc"), reference)
+        free = list(trees)
+        results = []
+
+        def task(job):
+            tree = free.pop()
+            try:
+                return job, judge(tree, job[0], job[1], job[2], reference)
+            finally:
+                free.append(tree)
+
+        with concurrent.futures.ThreadPoolExecutor(args.j) as pool:
+            for job, (verdict, words) in pool.map(task, jobs):
+                results.append((job, verdict, words))
+    finally:
+        shutil.rmtree(base, ignore_errors=True)
+
+    counts = {}
+    for _, verdict, _ in results:
+        counts[verdict] = counts.get(verdict, 0) + 1
+    print(", ".join("%s: %d" % kv for kv in sorted(counts.items())))
+    survivors = [r for r in results if r[1] == "survives"]
+    survivors.sort(key=lambda r: r[2] is None)
+    for (path, lines, (number, what, new_line)), _, words in survivors:
+        seen = ("VISIBLE with: dayarc " + " ".join(words)) if words else "no visible change found"
+        print("%s:%d: %s: %s\n    %s" % (path, number + 1, what, seen, new_line.strip()))
+    return 1 if any(words for _, _, words in survivors) else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
