@@ -76,7 +76,7 @@ def run_dayarc(binary, date, lat, lon, tz, clock=None):
              "-a", repr(lat), "-o", repr(lon), "-z", str(tz)]
     if clock is not None:
         words += ["-p", "-t", "%d:0:0" % clock]
-    run = subprocess.run(words, capture_output=True, text=True)
+    run = subprocess.run(words, capture_output=True, text=True, timeout=10)
     if run.returncode != 0:
         return None
     return run.stdout.split()

@@ -82,7 +82,7 @@ def main():
     for where, command, shown in examples:
         words = shlex.split(command)
         run = subprocess.run([binary] + words[1:], stdout=subprocess.PIPE,
-                             stderr=subprocess.STDOUT, env={"TZ": "UTC0"})
+                             stderr=subprocess.STDOUT, env={"TZ": "UTC0"}, timeout=10)
         printed = run.stdout.decode()
         if printed == shown:
             passed += 1

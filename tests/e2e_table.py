@@ -99,7 +99,7 @@ ROWS = [
 
 def run(binary, words, tz):
     return subprocess.run([binary] + words, capture_output=True, text=True,
-                          env={"TZ": tz})
+                          env={"TZ": tz}, timeout=10)
 
 
 def expected(words, tz, now):

@@ -88,13 +88,20 @@ def random_words(rng):
     return words
 
 
-def visible(binary, reference, tries=400):
+def outcome(binary, words):
+    try:
+        run = subprocess.run([binary] + words, capture_output=True, env={"TZ": "UTC0"},
+                             timeout=5)
+        return run.stdout, run.returncode
+    except subprocess.TimeoutExpired:
+        return "hangs"
+
+
+def visible(binary, reference, tries=300):
     """A command line on which the two binaries differ, or None."""
     rng = random.Random(1)
     for words in [["-v", "-p"], ["-d", "1/1/2100"]] + [random_words(rng) for _ in range(tries)]:
-        runs = [subprocess.run([b] + words, capture_output=True, env={"TZ": "UTC0"})
-                for b in (binary, reference)]
-        if (runs[0].stdout, runs[0].returncode) != (runs[1].stdout, runs[1].returncode):
+        if outcome(binary, words) != outcome(reference, words):
             return words
     return None
 
@@ -119,8 +126,10 @@ def judge(tree, path, lines, fault, reference):
     try:
         if not build(tree, "build"):
             return "does not build", None
+        # A fault may make a run loop for ever: the timeout catches it.
         tests = subprocess.run(["ctest", "--test-dir", "build", "-LE", "package",
-                                "--stop-on-failure", "-j", "2"], capture_output=True)
+                                "--stop-on-failure", "--timeout", "30", "-j", "2"],
+                               capture_output=True)
         if tests.returncode != 0:
             return "caught", None
         return "survives", visible(os.path.join(tree, "build", "dayarc"), reference)
@@ -161,6 +170,8 @@ def main():
         with concurrent.futures.ThreadPoolExecutor(args.j) as pool:
             for job, (verdict, words) in pool.map(task, jobs):
                 results.append((job, verdict, words))
+                if len(results) % 50 == 0:
+                    print("%d of %d judged" % (len(results), len(jobs)), flush=True)
     finally:
         shutil.rmtree(base, ignore_errors=True)
 
