@@ -129,7 +129,7 @@ def judge(tree, path, lines, fault, reference):
         # A fault may make a run loop for ever: the timeout catches it.
         tests = subprocess.run(["ctest", "--test-dir", "build", "-LE", "package",
                                 "--stop-on-failure", "--timeout", "30", "-j", "2"],
-                               capture_output=True)
+                               cwd=tree, capture_output=True)
         if tests.returncode != 0:
             return "caught", None
         return "survives", visible(os.path.join(tree, "build", "dayarc"), reference)
