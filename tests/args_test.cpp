@@ -42,7 +42,8 @@ static void parse(std::vector<std::string> words)
 TEST(Args, FaultsNameTheirWord)
 {
 	struct Case { std::vector<std::string> words; std::string named; } cases[] = {
-		{{"6/21/1987"}, "6/21/1987"}, {{""}, "\"\""}, {{"--"}, "--"},
+		{{"6/21/1987"}, "6/21/1987"}, {{""}, "\"\""}, {{"p"}, "p"}, {{"vp"}, "vp"},
+		{{"--"}, "--"},
 		{{"--help"}, "--help"}, {{"-h"}, "-h"},
 		{{"-\n(EDT)"}, "-\\012(EDT)"}, {{"-a", "1\tE\x7f"}, "-a 1\\011E\\177"}, {{"-x"}, "-x"}, {{"-P"}, "-P"},
 		{{"-pq"}, "-pq"}, {{"-a"}, "-a"}, {{"-p", "-a"}, "-a"},
@@ -79,6 +80,22 @@ TEST(Args, FaultsNameTheirWord)
 		EXPECT_EQ(err.compare(0, head.size(), head), 0) << err;
 		EXPECT_GT(err.size(), head.size() + 1) << err;
 		EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+	}
+}
+
+// A hemisphere letter of the wrong axis is told as such.
+TEST(Args, WrongAxisNamesTheAxis)
+{
+	struct Case { const char *letter, *value, *reason; } cases[] = {
+		{"-a", "33.87E", "a latitude is north (N) or south (S)"},
+		{"-o", "79N", "a longitude is west (W) or east (E)"},
+	};
+	for (const Case &c : cases) {
+		CommandLine line({c.letter, c.value});
+		testing::internal::CaptureStderr();
+		stopped_with([&] { parse_args(3, line.argv.data()); });
+		EXPECT_EQ(testing::internal::GetCapturedStderr(),
+		    std::string("dayarc: ") + c.letter + " " + c.value + ": " + c.reason + "\n");
 	}
 }
 
@@ -182,7 +199,9 @@ TEST(Args, HemispheresZonesAndTurns)
 		EXPECT_EQ(settings.tz, c.tz) << testing::PrintToString(c.words);
 		EXPECT_FALSE(std::signbit(settings.lat) && settings.lat == 0);
 	}
-	parse({"-o", "720"});
-	EXPECT_EQ(settings.lon, 0);
-	EXPECT_FALSE(std::signbit(settings.lon));	/* the trace shows 0, not -0 */
+	for (const char *turns : {"720", "-720", "0E"}) {
+		parse({"-o", turns});
+		EXPECT_EQ(settings.lon, 0);
+		EXPECT_FALSE(std::signbit(settings.lon)) << turns;	/* the trace shows 0, not -0 */
+	}
 }
