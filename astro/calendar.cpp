@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Calendar and sidereal time.
+// Calendar and sidereal time; each routine is described in calendar.h.
 #include "calendar.h"
 
 #include <cmath>
@@ -17,12 +17,6 @@ static const int first_year = 1583;
 static const double first_jd = 2299238.5;
 static const double days_per_century = 36525;
 
-// julian_date: given a Gregorian month (1 to 12), day of the month and
-// full year, returns the Julian date of 0h UT of that date (it ends in .5).
-// January and February count as months 13 and 14 of the year before; a
-// day of 0 is the last day of the month before.  An adjusted year before
-// 1583, or a date whose Julian date lies before 1 January 1583, ends the
-// run.  Trace: the adjusted month and year.
 double julian_date(int16_t month, int16_t day, int16_t year)
 {
 	// The steps are 32 bits wide: no 16-bit field value can overflow them.
@@ -47,8 +41,6 @@ double julian_date(int16_t month, int16_t day, int16_t year)
 	return jd;
 }
 
-// frac_hours: given a clock time as hour, minute and second, returns it in
-// decimal hours.  No field is range-tested.
 double frac_hours(int16_t hour, int16_t minute, int16_t second)
 {
 	double hours = ((double)hour + (double)minute / 60) + (double)second / 3600;
@@ -58,12 +50,6 @@ double frac_hours(int16_t hour, int16_t minute, int16_t second)
 	return hours;
 }
 
-// gst: given an instant as a Julian date jd at a noon (ending in .0) and
-// the time f since that noon in days, returns the Greenwich mean sidereal
-// time in hours, 0 to 24 for f in 0..1 (IAU 1982, epoch J2000.0).  The
-// centuries of the day's 0h UT are split into whole ones W and the rest P
-// so that the large rate multiplies only P: 8640000 s times W is exactly
-// 100 W days and drops out with the whole sidereal days.
 double gst(double jd, double f)
 {
 	static const double j2000 = 2451545.0;
@@ -91,15 +77,6 @@ double gst(double jd, double f)
 	return g;
 }
 
-// lst_to_clock: given a local sidereal time lst in hours and the Julian
-// date jd of 0h UT of the run's date, stores the local clock hour and
-// minute (zone settings.tz) of that sidereal time on that date, 0:00 up to
-// 24:00.  It uses the older sidereal constants referred to 1900 January
-// 0.5, and calls julian_date for January 0 of settings.year, which ends
-// the run for years up to 1583.  A sidereal interval becomes solar time at
-// 0.99727 solar hours per sidereal hour, so the same sidereal time comes
-// round again after 0.99727 x 24 solar hours, not 24: a reading outside
-// the day moves by whole sidereal days until it is within it.
 void lst_to_clock(double lst, double jd, int16_t &hour, int16_t &minute)
 {
 	static const double solar_per_sidereal = 0.99727;

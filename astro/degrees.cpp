@@ -12,15 +12,11 @@
 static const double pi = 3.141592654;
 static const double half_turn_deg = 180.0;
 
-// deg_to_rad: given an angle in degrees, returns it in radians.  The
-// product with pi is formed before the division.
 double deg_to_rad(double deg)
 {
 	return deg * pi / half_turn_deg;
 }
 
-// rad_to_deg: given an angle in radians, returns it in degrees.  The
-// product with 180 is formed before the division.
 double rad_to_deg(double rad)
 {
 	return rad * half_turn_deg / pi;
@@ -48,22 +44,16 @@ static double reduce(double value, double period)
 	return rem + period;
 }
 
-// range360: given an angle in degrees (any finite value), returns it in
-// 0..360 with both ends included (720 gives 360, -360 gives 0).
 double range360(double angle)
 {
 	return reduce(angle, 360.0);
 }
 
-// range24: given a time in hours (any finite value), returns it in 0..24
-// with both ends included (48 gives 24, -24 gives 0).
 double range24(double hours)
 {
 	return reduce(hours, 24.0);
 }
 
-// sind, cosd, tand: given an angle in degrees, return its sine, cosine and
-// tangent.  No reduction or test of the argument.
 double sind(double deg)
 {
 	return std::sin(deg_to_rad(deg));
@@ -79,9 +69,6 @@ double tand(double deg)
 	return std::tan(deg_to_rad(deg));
 }
 
-// asind, acosd: given a sine or cosine in -1..1, return the angle in
-// degrees (-90..90 and 0..180).  Outside -1..1 the result is the C
-// library's (NaN).  atand: given a tangent, returns -90..90 degrees.
 double asind(double sine)
 {
 	return rad_to_deg(std::asin(sine));
@@ -97,10 +84,6 @@ double atand(double tangent)
 	return rad_to_deg(std::atan(tangent));
 }
 
-// atan2d: given the ordinate y and the abscissa x, in this order, returns
-// the direction of the point (x, y) from the +x axis towards the +y axis,
-// in degrees, 0 up to but excluding 360.  On the axes the result is one of
-// the exact constants 0, 90, 180 and 270.
 double atan2d(double y, double x)
 {
 	double angle;
@@ -119,14 +102,6 @@ double atan2d(double y, double x)
 	return angle;
 }
 
-// split_minutes: given a decimal value of hours or degrees, fills whole
-// with its whole units (truncated toward zero) and minutes with the
-// minutes, rounded to the nearest minute for a positive value: the minute
-// goes up when more than 29.5 sixtieths of it are left.  A carry to 60
-// minutes goes into the whole units, which are not reduced (23.995 hours
-// gives 24 and 0).  A negative value gives both numbers truncated toward
-// zero with its sign (-1.25 gives -1 and -15).  The caller keeps the value
-// within the range of int.
 void split_minutes(double value, int &whole, int &minutes)
 {
 	whole = (int)value;

@@ -8,14 +8,6 @@
 #include "../front/settings.h"
 #include "degrees.h"
 
-// horizon_coords: given a right ascension ra in hours, a declination decl
-// in degrees and the Greenwich sidereal time gmt in hours, stores the
-// geometric altitude alt (-90 to 90) and the azimuth az (0 up to 360, from
-// north through east) in degrees for the observer at settings.lat (north
-// positive) and settings.lon (west positive).  No refraction, parallax or
-// semi-diameter.  This routine carries its own pi, 3.14159265, for every
-// conversion.  At the zenith or nadir, where the azimuth has no meaning,
-// az is 0.
 void horizon_coords(double ra, double decl, double gmt, double &alt,
     double &az)
 {

@@ -8,13 +8,18 @@
 #include "../front/stop.h"
 #include "degrees.h"
 
-// rise_set: given a body's right ascension ra in hours and declination
-// decl in degrees, and the observer's latitude settings.lat, stores the
-// local sidereal times of rising lstr (above 0, up to 24) and of setting
-// lsts (0 to 24), in hours, and the azimuths of rising ar (0 to 180) and
-// of setting as (180 to 360), in degrees from north through east.  It is
-// the crossing of the body's centre with the geometric horizon.  A body
-// that never rises or never sets ends the run.
+double horizon_hour_angle(double decl)
+{
+	// Where the azimuth ratio of rise_set lies within rounding of -1 or 1
+	// the product may leave the domain of the arccosine by a last place.
+	double cos_h = -tand(settings.lat) * tand(decl);
+	if (cos_h < -1)
+		cos_h = -1;
+	else if (cos_h > 1)
+		cos_h = 1;
+	return acosd(cos_h);
+}
+
 void rise_set(double ra, double decl, double &lstr, double &lsts, double &ar,
     double &as)
 {
@@ -26,14 +31,7 @@ void rise_set(double ra, double decl, double &lstr, double &lsts, double &ar,
 	ar = acosd(q);
 	as = 360 - ar;
 
-	// Where q lies within rounding of -1 or 1 the product may leave the
-	// domain of the arccosine by a last place.
-	double cos_h = -tand(settings.lat) * tand(decl);
-	if (cos_h < -1)
-		cos_h = -1;
-	else if (cos_h > 1)
-		cos_h = 1;
-	double h = acosd(cos_h) / degrees_per_hour;	/* hour angle, hours */
+	double h = horizon_hour_angle(decl) / degrees_per_hour;	/* hours */
 
 	lstr = (24 + ra) - h;
 	if (lstr > 24)

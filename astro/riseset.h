@@ -3,6 +3,15 @@
 #ifndef DAYARC_ASTRO_RISESET_H
 #define DAYARC_ASTRO_RISESET_H
 
+// horizon_hour_angle: where a body's centre crosses the geometric horizon.
+//   Given:    decl, declination in degrees, north positive.
+//   Returned: the hour angle of the crossing, 0..180 degrees, from the
+//             arccosine of -tand(lat) x tand(decl); that cosine is clamped
+//             into -1..1, which it may leave by a last place where the
+//             body only just rises.
+//   Settings: lat.
+double horizon_hour_angle(double decl);
+
 // rise_set: crossings of the geometric horizon by a body's centre.
 //   Given:    ra, right ascension in hours (0 up to 24); decl, declination
 //             in degrees, north positive.
@@ -15,9 +24,8 @@
 //   rises or never sets at that latitude (the azimuth ratio
 //   sind(decl) / cosd(lat) beyond -1..1, or not a number), before any
 //   trace line and before any result is written.
-//   Notes:    each wrap is one strict test, so exactly 24 stays 24.  Where
-//             the ratio lies within rounding of -1 or 1 the hour-angle
-//             cosine may leave -1..1 by a last place; it is clamped.
+//   Notes:    the hour angle is that of horizon_hour_angle.  Each wrap is
+//             one strict test, so exactly 24 stays 24.
 void rise_set(double ra, double decl, double &lstr, double &lsts, double &ar,
     double &as);
 

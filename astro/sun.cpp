@@ -11,10 +11,6 @@
 #include "../front/settings.h"
 #include "degrees.h"
 
-// solar_longitude: given days since 1980 January 0.0 UT (fractional, and
-// negative before it), returns the sun's ecliptic longitude in degrees,
-// 0 to 360.  Kepler's equation is solved by Newton's method to a residual
-// of 1e-7 radians; for this eccentricity that takes one or two steps.
 double solar_longitude(double days)
 {
 	static const double tropical_year = 365.2422;	  /* days */
@@ -44,10 +40,6 @@ double solar_longitude(double days)
 	return lambda;
 }
 
-// ecliptic_to_equatorial: given an ecliptic longitude lon in degrees on
-// the ecliptic itself (latitude 0, as for the sun), stores the right
-// ascension ra in hours, 0 up to 24, and the declination decl in degrees,
-// north positive, within the obliquity.  The obliquity is fixed.
 void ecliptic_to_equatorial(double lon, double &ra, double &decl)
 {
 	static const double obliquity = 23.441884;	/* degrees */

@@ -13,6 +13,7 @@
 #include "../astro/calendar.h"
 #include "../astro/degrees.h"
 #include "../astro/horizon.h"
+#include "../astro/riseset.h"
 #include "../astro/sun.h"
 #include "settings.h"
 #include "stop.h"
@@ -120,12 +121,8 @@ void horizon_corrections(double decl_mean, double &dt, double &da)
 	// That linearisation fails where the sun's path meets the horizon at
 	// a grazing angle; there the exact difference of the hour angles of
 	// the lowered and the geometric horizon serves, in sidereal hours.
-	double cos_hg = -tand(settings.lat) * tand(decl_mean);
-	if (cos_hg < -1)
-		cos_hg = -1;
-	else if (cos_hg > 1)
-		cos_hg = 1;
-	double dt_exact = (acosd(cos_h0) - acosd(cos_hg)) / degrees_per_hour;
+	double dt_exact = (acosd(cos_h0) - horizon_hour_angle(decl_mean)) /
+	    degrees_per_hour;
 	if (std::fabs(dt - dt_exact) > dt_tolerance)
 		dt = dt_exact;
 	if (settings.verbose)

@@ -55,16 +55,13 @@ static void clock_after(const std::string &out, const char *label)
 		wrong("a clock time outside 0:00 to 24:00", out);
 }
 
-// angle_after: the whole degrees and minutes printed after the n-th label,
-// within lo..hi degrees.
-static void angle_after(const std::string &out, const char *label, int n, int lo, int hi)
+// angle_after: the whole degrees and minutes printed after the first
+// label, within lo..hi degrees.
+static void angle_after(const std::string &out, const char *label, int lo, int hi)
 {
-	size_t at = std::string::npos;
-	for (int i = 0; i <= n; i++) {
-		at = out.find(label, at == std::string::npos ? 0 : at + 1);
-		if (at == std::string::npos)
-			wrong("an angle is missing", out);
-	}
+	size_t at = out.find(label);
+	if (at == std::string::npos)
+		wrong("an angle is missing", out);
 	int whole, minutes;
 	if (std::sscanf(out.c_str() + at + std::strlen(label), "%d %d'", &whole, &minutes) != 2)
 		wrong("an angle that does not read as one", out);
@@ -94,10 +91,10 @@ static void check_shape(int status, const std::string &out, const std::string &e
 	clock_after(out, "Sunrise: ");
 	clock_after(out, "Sunset:  ");
 	if (out.find("The sun is at:   ") != std::string::npos) {
-		angle_after(out, "\t\tAzimuth: ", 0, 0, 360);
-		angle_after(out, "   Azimuth: ", 0, 0, 360);
-		angle_after(out, "The sun is at:   Azimuth: ", 0, 0, 360);
-		angle_after(out, "'  Altitude: ", 0, -90, 90);
+		angle_after(out, "\t\tAzimuth: ", 0, 360);
+		angle_after(out, "   Azimuth: ", 0, 360);
+		angle_after(out, "The sun is at:   Azimuth: ", 0, 360);
+		angle_after(out, "'  Altitude: ", -90, 90);
 	} else if (!ends_with(out, "   (EST)\n") && !ends_with(out, "   (EDT)\n") &&
 	    !ends_with(out, "      \n")) {
 		wrong("a report without its zone label", out);

@@ -288,7 +288,6 @@ class Run:
         dt = ((240.0 * x) / self.cosd(decl_mean)) / 3600.0
         cos_hg = min(1.0, max(-1.0, -self.tand(self.lat) * self.tand(decl_mean)))
         exact = (self.acosd(cos_h0) - self.acosd(cos_hg)) / 15.0
-        self.dt_gap = dt - exact
         if abs(dt - exact) > 1.0 / 60.0:
             dt = exact
         self.trace("Corrections: dt = %f, da = %f \n", dt, da)
