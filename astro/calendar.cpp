@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Calendar and sidereal time; each routine is described in calendar.h.
-#include "calendar.h"
+#include "astro/calendar.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "../front/settings.h"
-#include "../front/stop.h"
-#include "degrees.h"
+#include "astro/degrees.h"
+#include "run/settings.h"
+#include "run/stop.h"
 
 // The Julian date from which the day counts of julian_date are reckoned.
 static const double jd_calendar_origin = 1720994.5;
@@ -16,6 +16,12 @@ static const int first_year = 1583;
 // (a month of -32768, a day of -400), is a date of this calendar here.
 static const double first_jd = 2299238.5;
 static const double days_per_century = 36525;
+
+// refuse_date: ends the run for a date before the calendar's first.
+[[noreturn]] static void refuse_date()
+{
+	stop_run("Can't handle dates before 1583\n");
+}
 
 double julian_date(int16_t month, int16_t day, int16_t year)
 {
@@ -26,7 +32,7 @@ double julian_date(int16_t month, int16_t day, int16_t year)
 		y = year - 1;
 	}
 	if (y < first_year)
-		stop_run("Can't handle dates before 1583\n");
+		refuse_date();
 
 	int32_t a = y / 100;			/* whole centuries */
 	int32_t b = 2 - a + a / 4;		/* Gregorian correction */
@@ -34,7 +40,7 @@ double julian_date(int16_t month, int16_t day, int16_t year)
 	int32_t mo = (int32_t)(30.6001 * (m + 1)); /* days of the whole months */
 	double jd = (day + (double)(b + c + mo)) + jd_calendar_origin;
 	if (jd < first_jd)
-		stop_run("Can't handle dates before 1583\n");
+		refuse_date();
 
 	if (settings.verbose)
 		std::printf("Julian date for %d/%d/%d is %f \n", m, day, y, jd);
@@ -54,16 +60,26 @@ double gst(double jd, double f)
 {
 	static const double j2000 = 2451545.0;
 	static const double sidereal_per_solar = 1.002737909;
+	// The IAU 1982 polynomial of the sidereal time at 0h UT, seconds of
+	// sidereal time: its constant, the rate beyond 100 days a century
+	// (the whole rate is 8640000 s more), the whole rate, and the
+	// quadratic and cubic terms.
+	static const double gmst_0h = 24110.54841;
+	static const double gmst_rate_excess = 184.812866;
+	static const double gmst_rate = 8640184.812866;
+	static const double gmst_t2 = 0.093104;
+	static const double gmst_t3 = 0.0000062;
+	static const double seconds_per_day = 86400;
 
 	double t = (jd - j2000) / days_per_century;
 	double w = std::floor(t);
 	double p = ((jd - (w * days_per_century + j2000)) + 0.5) / days_per_century;
 
-	double s = 184.812866 * w + 24110.54841;	/* seconds of sidereal time */
-	s = 8640184.812866 * p + s;
-	s = 0.093104 * t * t + s;
-	s = s - 0.0000062 * t * t * t;
-	s = s / 86400;
+	double s = gmst_rate_excess * w + gmst_0h;	/* seconds of sidereal time */
+	s = gmst_rate * p + s;
+	s = gmst_t2 * t * t + s;
+	s = s - gmst_t3 * t * t * t;
+	s = s / seconds_per_day;
 	s = s - std::floor(s);			/* fraction of a sidereal day */
 
 	double g = ((f - 0.5) * sidereal_per_solar + s) * 24;

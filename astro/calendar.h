@@ -18,6 +18,7 @@
 //   Ends the run with "Can't handle dates before 1583" when the adjusted
 //   year is before 1583, or the Julian date before 2299238.5 (1 January
 //   1583), before any trace line.
+//   Called:   stop_run.
 //   Notes:    the day count of the months uses 30.6001, not 30.6, so that
 //             truncation gives whole days; the Gregorian correction is
 //             applied to every date.
@@ -49,6 +50,7 @@ double gst(double jd, double f);
 //   Settings: lon, tz, year; verbose (the trace line of julian_date for
 //             January 0 of the year).
 //   Ends the run through julian_date for years up to 1583.
+//   Called:   julian_date (with its trace line), range24, split_minutes.
 //   Notes:    the older sidereal constants referred to 1900 January 0.5
 //             (2415020.0), kept as they are: 0.0657098 sidereal hours a
 //             day and 0.99727 solar hours to the sidereal hour.  The same

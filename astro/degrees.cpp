@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Degree arithmetic.  Every routine here is a pure function of its
 // arguments: it reads no setting, prints nothing and keeps no state.
-#include "degrees.h"
+#include "astro/degrees.h"
 
 #include <cmath>
 

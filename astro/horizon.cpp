@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Horizon coordinates.
-#include "horizon.h"
+#include "astro/horizon.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "../front/settings.h"
-#include "degrees.h"
+#include "astro/degrees.h"
+#include "run/settings.h"
 
 void horizon_coords(double ra, double decl, double gmt, double &alt,
     double &az)

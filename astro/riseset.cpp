@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: MIT
 // Rising and setting.
-#include "riseset.h"
+#include "astro/riseset.h"
 
 #include <cstdio>
 
-#include "../front/settings.h"
-#include "../front/stop.h"
-#include "degrees.h"
+#include "astro/degrees.h"
+#include "run/settings.h"
+#include "run/stop.h"
+
+void stop_circumpolar()
+{
+	stop_run("The object is circumpolar\n");
+}
 
 double horizon_hour_angle(double decl)
 {
@@ -26,7 +31,7 @@ void rise_set(double ra, double decl, double &lstr, double &lsts, double &ar,
 	double q = sind(decl) / cosd(settings.lat);
 	// A latitude so large that its radians overflow gives no ratio at all.
 	if (!(q >= -1 && q <= 1))
-		stop_run("The object is circumpolar\n");
+		stop_circumpolar();
 
 	ar = acosd(q);
 	as = 360 - ar;

@@ -12,6 +12,11 @@
 //   Settings: lat.
 double horizon_hour_angle(double decl);
 
+// stop_circumpolar: ends the run where the sun does not both rise and set.
+//   Ends the run with "The object is circumpolar".
+//   Called:   stop_run.
+[[noreturn]] void stop_circumpolar();
+
 // rise_set: crossings of the geometric horizon by a body's centre.
 //   Given:    ra, right ascension in hours (0 up to 24); decl, declination
 //             in degrees, north positive.
@@ -24,6 +29,7 @@ double horizon_hour_angle(double decl);
 //   rises or never sets at that latitude (the azimuth ratio
 //   sind(decl) / cosd(lat) beyond -1..1, or not a number), before any
 //   trace line and before any result is written.
+//   Called:   stop_circumpolar, horizon_hour_angle.
 //   Notes:    the hour angle is that of horizon_hour_angle.  Each wrap is
 //             one strict test, so exactly 24 stays 24.
 void rise_set(double ra, double decl, double &lstr, double &lsts, double &ar,

@@ -3,13 +3,13 @@
 // January 0.0 UT (Julian date 2444238.5) and hold for every date: the
 // longitude is the geometric one of this orbit, with no nutation,
 // aberration or perturbation.
-#include "sun.h"
+#include "astro/sun.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "../front/settings.h"
-#include "degrees.h"
+#include "astro/degrees.h"
+#include "run/settings.h"
 
 double solar_longitude(double days)
 {

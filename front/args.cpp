@@ -2,32 +2,19 @@
 // The command line: options override the settings, left to right.  A fault
 // ends the run through usage, after one line on the error stream that
 // names the word and what is wrong with it.
-#include "args.h"
+#include "front/args.h"
 
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-#include "settings.h"
-#include "stop.h"
+#include "run/settings.h"
+#include "run/stop.h"
 
 // Degrees from the equator to a pole, and in a whole turn of longitude.
 static const double pole_latitude = 90.0;
 static const double turn_degrees = 360.0;
-
-// put_visible: writes text on the error stream with every control
-// character as a backslash and three octal digits, so that the reason
-// stays one line on a terminal whatever the word holds.
-static void put_visible(const char *text)
-{
-	for (const unsigned char *p = (const unsigned char *)text; *p != '\0'; p++) {
-		if (*p < 0x20 || *p == 0x7f)
-			std::fprintf(stderr, "\\%03o", *p);
-		else
-			std::fputc(*p, stderr);
-	}
-}
 
 // refuse: given the option letter (or '\0' for a word that is not the
 // value of one), the word and the reason, writes "dayarc: -L WORD: REASON"

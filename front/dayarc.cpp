@@ -2,16 +2,19 @@
 // dayarc: local clock times of sunrise and sunset for one date and place,
 // and on request the azimuths of rising and setting and the sun's present
 // azimuth and altitude.  One run, top to bottom.
-#include "dayarc.h"
+#include "front/dayarc.h"
 
 #include <cstdio>
 
-#include "../astro/calendar.h"
-#include "../astro/riseset.h"
-#include "args.h"
-#include "report.h"
-#include "settings.h"
-#include "stop.h"
+#include "astro/calendar.h"
+#include "astro/events.h"
+#include "astro/position.h"
+#include "astro/riseset.h"
+#include "front/args.h"
+#include "front/clock.h"
+#include "front/report.h"
+#include "run/settings.h"
+#include "run/stop.h"
 
 static void run(int argc, char **argv, time_t now)
 {
@@ -28,10 +31,8 @@ static void run(int argc, char **argv, time_t now)
 	rise_set(ra2, decl2, st2r, st2s, ar2, as2);
 
 	double lst_midnight = midnight_lst(jd);
-	double rise = interpolate_event(st1r, st2r, lst_midnight, "dawn", "st2r");
-	double set = interpolate_event(st1s, st2s, lst_midnight, "sunset", "st2s");
-	if (settings.verbose)
-		std::printf("Uncorrected rise = %f, set = %f \n", rise, set);
+	double rise, set;
+	interpolate_events(st1r, st1s, st2r, st2s, lst_midnight, rise, set);
 	double az_rise = interpolate_azimuth(ar1, ar2);
 	double az_set = interpolate_azimuth(as1, as2);
 
@@ -68,9 +69,6 @@ static void run_guarded(void *context)
 	run(r->argc, r->argv, r->now);
 }
 
-// dayarc: one whole run with the program's argument count and vector, the
-// system clock reading now; returns the exit status, 0 after a complete
-// report and 1 after an early end.
 int dayarc(int argc, char **argv, time_t now)
 {
 	Run r = {argc, argv, now};

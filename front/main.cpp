@@ -4,7 +4,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "dayarc.h"
+#include "front/dayarc.h"
 
 // A report that could not be written is not a complete report: the run
 // then ends with status 1 and says why on the error stream.

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "../front/dayarc.h"
+#include "front/dayarc.h"
 
 // 2026-12-22 12:00:00 UTC.
 static const time_t fixed_now = 1797940800;

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "../front/args.h"
-#include "../front/settings.h"
+#include "front/args.h"
+#include "run/settings.h"
 #include "capture.h"
 
 static const char usage_line[] =

@@ -2,8 +2,8 @@
 // Calendar and sidereal time.
 #include <gtest/gtest.h>
 
-#include "../astro/calendar.h"
-#include "../front/settings.h"
+#include "astro/calendar.h"
+#include "run/settings.h"
 #include "capture.h"
 
 class Calendar : public testing::Test {

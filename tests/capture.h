@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "../front/stop.h"
+#include "run/stop.h"
 
 // stopped_with: runs f, which must stop the run, and returns what it
 // printed; a run that does not stop fails the test.  f's own frame is left

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <random>
 
-#include "../astro/degrees.h"
+#include "astro/degrees.h"
 
 TEST(Degrees, ConversionsUseTheTenDigitPi)
 {

@@ -2,8 +2,8 @@
 // Altitude and azimuth at the observer's place.
 #include <gtest/gtest.h>
 
-#include "../astro/horizon.h"
-#include "../front/settings.h"
+#include "astro/horizon.h"
+#include "run/settings.h"
 #include "capture.h"
 
 class Horizon : public testing::Test {

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Plants small faults in front/ and astro/, one at a time, and judges each
+"""Plants small faults in run/, astro/ and front/, one at a time, and judges each
 by the test suite: a comparison turned round, + for - and * for /, a
 statement deleted, a constant moved by one or by 1%.  A fault that every
 test passes survives; for each survivor, dayarc built with it is run on
@@ -144,7 +144,7 @@ def main():
     parser.add_argument("files", nargs="*")
     args = parser.parse_args()
     files = args.files or sorted(
-        os.path.join(d, f) for d in ("front", "astro")
+        os.path.join(d, f) for d in ("run", "astro", "front")
         for f in os.listdir(os.path.join(ROOT, d)) if f.endswith(".cpp"))
     jobs = []
     for path in files:

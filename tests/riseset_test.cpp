@@ -2,8 +2,8 @@
 // Rising and setting at the observer's latitude.
 #include <gtest/gtest.h>
 
-#include "../astro/riseset.h"
-#include "../front/settings.h"
+#include "astro/riseset.h"
+#include "run/settings.h"
 #include "capture.h"
 
 class RiseSet : public testing::Test {

@@ -2,8 +2,8 @@
 // The sun's position from the fixed orbit.
 #include <gtest/gtest.h>
 
-#include "../astro/sun.h"
-#include "../front/settings.h"
+#include "astro/sun.h"
+#include "run/settings.h"
 #include "capture.h"
 
 class Sun : public testing::Test {

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
-// The steps of a report, each with the branches of its own table.  The
-// expected values are worked by hand from the formulas of each step.
+// The events of one date, each step with the branches of its own table.
+// The expected values are worked by hand from the formulas of each step.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "../front/report.h"
-#include "../front/settings.h"
+#include "astro/events.h"
+#include "run/settings.h"
 #include "capture.h"
 
-class Report : public testing::Test {
+class Events : public testing::Test {
 protected:
 	void SetUp() override { settings = Settings(); }
 };
@@ -17,7 +17,7 @@ protected:
 // A second-day time moves by 24 hours only toward the first day's, and
 // only when it lies more than 12 hours from it; a real move of more than
 // an hour, as near the poles, is left alone.
-TEST_F(Report, InterpolationMovesASecondDayTimeOnlyAcrossTheWrap)
+TEST_F(Events, InterpolationMovesASecondDayTimeOnlyAcrossTheWrap)
 {
 	struct Case { double st1, st2, lst_midnight, event; const char *corrected; } cases[] = {
 		{10, 10.2, 4, 10.049854591, nullptr},
@@ -45,7 +45,7 @@ TEST_F(Report, InterpolationMovesASecondDayTimeOnlyAcrossTheWrap)
 	    "0.316388 is how far dawn is into the day \n");
 }
 
-TEST_F(Report, AzimuthInterpolation)
+TEST_F(Events, AzimuthInterpolation)
 {
 	/* the worked example's two days */
 	EXPECT_NEAR(interpolate_azimuth(121.174986, 121.389708), 121.247304, 1e-6);
@@ -55,7 +55,7 @@ TEST_F(Report, AzimuthInterpolation)
 // The linearised time correction where it holds, the exact one where it is
 // more than a minute off, and the stops where the lowered horizon is never
 // crossed or only grazed.
-TEST_F(Report, HorizonCorrections)
+TEST_F(Events, HorizonCorrections)
 {
 	struct Case { double lat, decl_mean, dt, da; } cases[] = {
 		{43.65997, -22.064807, 0.090105, 0.933164},	/* linear: 0.03 minute off */
@@ -87,41 +87,7 @@ TEST_F(Report, HorizonCorrections)
 	}
 }
 
-// The mean right ascension across 24 hours, and the universal time counted
-// from the noon before it or after it, as the traces of gst and
-// horizon_coords show them.
-TEST_F(Report, PresentPositionFromTheMeanPlaceAndTheClock)
-{
-	struct Case { double ra1, ra2; int16_t hour; const char *gst_line, *given; } cases[] = {
-		{16.577580, 16.649812, 9, "For jd = 2447133.000000, f = 0.083333,",
-		    "Given R. A. = 16.613696, DECL. = -22.064807,"},
-		{23.99, 0.01, 6, "For jd = 2447132.000000, f = 0.958333,",
-		    "Given R. A. = 24.000000,"},		/* stays 24 */
-		{23.9, 0.3, 7, "For jd = 2447132.000000, f = 1.000000,",
-		    "Given R. A. = 0.100000,"},		/* day_frac exactly 0.5 */
-		{0.3, 0.4, 21, "For jd = 2447133.000000, f = 0.583333,",
-		    "Given R. A. = 0.350000,"},		/* next day in universal time */
-	};
-	settings.verbose = 1;
-	settings.tz = 5;
-	for (const Case &c : cases) {
-		settings.hour = c.hour;
-		std::string trace = printed_by([&] {
-			double alt, az;
-			present_position(2447132.5, c.ra1, c.ra2, -22.064807, alt, az);
-		});
-		EXPECT_NE(trace.find(c.gst_line), std::string::npos) << trace;
-		EXPECT_NE(trace.find(c.given), std::string::npos) << trace;
-	}
-	settings.verbose = 0;
-	settings.hour = 9;
-	double alt, az;
-	present_position(2447132.5, 16.577580, 16.649812, -22.064807, alt, az);
-	EXPECT_NEAR(alt, 11.547778, 1e-6);
-	EXPECT_NEAR(az, 136.465810, 1e-6);
-}
-
-TEST_F(Report, LocalSiderealTimeOfMidnight)
+TEST_F(Events, LocalSiderealTimeOfMidnight)
 {
 	settings.tz = 5;
 	EXPECT_NEAR(midnight_lst(2447132.5), 4.473470, 1e-6);	/* worked example */

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+// The sun's present position in the sky.
+#include "astro/position.h"
+
+#include "astro/calendar.h"
+#include "astro/horizon.h"
+#include "run/settings.h"
+
+void present_position(double jd, double ra1, double ra2, double decl_mean,
+    double &alt, double &az)
+{
+	double ra_mean;
+	if (ra1 < ra2)
+		ra_mean = (ra1 + ra2) / 2.0;
+	else
+		ra_mean = (ra1 + 24.0 + ra2) / 2.0;	/* passed 24 h */
+	if (ra_mean > 24.0)
+		ra_mean = ra_mean - 24.0;
+
+	// Universal time as a fraction of the date, then counted from a noon.
+	double day_frac = (frac_hours(settings.hour, settings.minute,
+	    settings.second) + settings.tz) / 24.0;
+	if (day_frac > 0.5) {
+		day_frac = day_frac - 0.5;
+		jd = jd + 0.5;
+	} else {
+		day_frac = day_frac + 0.5;
+		jd = jd - 0.5;
+	}
+	double gst_now = gst(jd, day_frac);
+	horizon_coords(ra_mean, decl_mean, gst_now, alt, az);
+}

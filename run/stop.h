@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+// The one way a run ends before its report is complete, and the lines that
+// say why on the error stream.
+#ifndef DAYARC_RUN_STOP_H
+#define DAYARC_RUN_STOP_H
+
+// guarded: runs a whole run.
+//   Given:    body, called once with context.
+//   Returned: 0 when body returns, 1 when the run inside it was stopped by
+//             stop_run.  Guards nest.
+//   Notes:    the stop leaves every frame between the guard and stop_run
+//             at once: those frames must hold no object with a destructor.
+int guarded(void (*body)(void *), void *context);
+
+// stop_run: ends the run early.
+//   Given:    message, the one line (with its line end) that the report
+//             carries in its place.
+//   Ends the run: prints message on standard output, then returns to the
+//             innermost guard with status 1, or, with no guard, ends the
+//             program with status 1.  Output already written stays.
+[[noreturn]] void stop_run(const char *message);
+
+// put_visible: writes text on the error stream as a terminal shows it
+// harmlessly: every control character becomes a backslash and three octal
+// digits, so that a line of the error stream stays one line.
+void put_visible(const char *text);
+
+#endif
