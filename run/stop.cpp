@@ -43,3 +43,17 @@ void put_visible(const char *text)
 			std::fputc(*p, stderr);
 	}
 }
+
+void say_why(const char *text)
+{
+	std::fputs("dayarc: ", stderr);
+	put_visible(text);
+	std::fputc('\n', stderr);
+}
+
+void warn(const char *text)
+{
+	std::fputs("dayarc: warning: ", stderr);
+	put_visible(text);
+	std::fputc('\n', stderr);
+}

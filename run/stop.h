@@ -20,6 +20,15 @@ int guarded(void (*body)(void *), void *context);
 //             program with status 1.  Output already written stays.
 [[noreturn]] void stop_run(const char *message);
 
+// say_why: one line on the error stream, "dayarc: TEXT", with text
+// written through put_visible.
+void say_why(const char *text);
+
+// warn: one warning line on the error stream, "dayarc: warning: TEXT",
+// with text written through put_visible.  A warning changes neither
+// standard output nor the exit status.
+void warn(const char *text);
+
 // put_visible: writes text on the error stream as a terminal shows it
 // harmlessly: every control character becomes a backslash and three octal
 // digits, so that a line of the error stream stays one line.
