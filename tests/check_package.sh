@@ -60,7 +60,7 @@ newest=$(zcat "$root/usr/share/doc/dayarc/changelog.gz" | sed -n '1s/^dayarc (\(
 zcat "$root/usr/share/man/man1/dayarc.1.gz" | grep -q "^\.TH DAYARC 1 .* \"dayarc $version\"" ||
 	fail "manual page does not carry version $version"
 want=$'Sunrise:  7:32\t\tSunset:  16:41      '
-got=$(TZ=UTC0 "$bin" -d 12/3/1987 -z 5)
+got=$(TZ=UTC0 timeout 10 "$bin" -d 12/3/1987 -z 5)
 [ "$got" = "$want" ] || fail "unpacked dayarc printed: $got"
 
 dpkg-deb -f "$deb"

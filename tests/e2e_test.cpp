@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -22,21 +26,60 @@ struct Result {
 	int status;
 };
 
-// read_all: what is left to read on a descriptor, which it then closes.
-std::string read_all(int fd)
+// How long one run may take, in milliseconds: a report takes about one.
+// A run still going then is killed and fails its test, so that a fault
+// that loops fails instead of hanging the suite.
+const int run_limit_ms = 5000;
+
+// read_until_done: reads both descriptors to their ends, each into its
+// text, and closes them; false when the limit passes first.
+bool read_until_done(int out_fd, int err_fd, std::string &out, std::string &err)
 {
-	std::string text;
-	char buf[4096];
-	ssize_t n;
-	while ((n = read(fd, buf, sizeof buf)) > 0)
-		text.append(buf, (size_t)n);
-	close(fd);
-	return text;
+	struct timespec start;
+	clock_gettime(CLOCK_MONOTONIC, &start);
+	struct pollfd fds[2] = {{out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}};
+	std::string *texts[2] = {&out, &err};
+	int open_fds = 0;
+	for (const pollfd &p : fds)
+		if (p.fd >= 0)
+			open_fds++;
+	bool in_time = true;
+	while (open_fds > 0) {
+		struct timespec now;
+		clock_gettime(CLOCK_MONOTONIC, &now);
+		long spent = (now.tv_sec - start.tv_sec) * 1000L +
+		    (now.tv_nsec - start.tv_nsec) / 1000000L;
+		if (spent >= run_limit_ms) {
+			in_time = false;
+			break;
+		}
+		int ready = poll(fds, 2, (int)(run_limit_ms - spent));
+		if (ready < 0 && errno != EINTR)
+			break;
+		for (int i = 0; ready > 0 && i < 2; i++) {
+			if (fds[i].fd < 0 || fds[i].revents == 0)
+				continue;
+			char buf[4096];
+			ssize_t n = read(fds[i].fd, buf, sizeof buf);
+			if (n > 0) {
+				texts[i]->append(buf, (size_t)n);
+			} else if (n == 0 || errno != EINTR) {
+				close(fds[i].fd);
+				fds[i].fd = -1;
+				open_fds--;
+			}
+		}
+	}
+	for (const pollfd &p : fds)
+		if (p.fd >= 0)
+			close(p.fd);
+	return in_time;
 }
 
 // run: runs dayarc with the words and TZ, with no other environment, and
 // captures its standard output and error stream; with a path for its
-// standard output, writes there and captures no standard output.
+// standard output, writes there and captures no standard output.  A run
+// that outlasts the limit is killed and fails the test.
 Result run(const std::vector<std::string> &words, const std::string &tz = "UTC0",
     const char *out_path = nullptr)
 {
@@ -49,8 +92,6 @@ Result run(const std::vector<std::string> &words, const std::string &tz = "UTC0"
 	std::string tz_var = "TZ=" + tz;
 	char *envp[] = {&tz_var[0], nullptr};
 
-	// The error stream is read after standard output: its few lines fit
-	// in the pipe's buffer.
 	int out_pipe[2], err_pipe[2];
 	if (pipe(out_pipe) != 0)
 		return {"pipe failed", "", -1};
@@ -75,11 +116,21 @@ Result run(const std::vector<std::string> &words, const std::string &tz = "UTC0"
 		close(err_pipe[0]);
 		return {"spawn failed", "", -1};
 	}
+	if (out_path != nullptr) {
+		close(out_pipe[0]);
+		out_pipe[0] = -1;
+	}
 	Result r{"", "", -1};
-	r.out = read_all(out_pipe[0]);
-	r.err = read_all(err_pipe[0]);
+	bool in_time = read_until_done(out_pipe[0], err_pipe[0], r.out, r.err);
+	if (!in_time)
+		kill(pid, SIGKILL);
 	int wstatus;
 	waitpid(pid, &wstatus, 0);
+	if (!in_time) {
+		ADD_FAILURE() << "killed after " << run_limit_ms << " ms: dayarc "
+		    << testing::PrintToString(words);
+		return r;
+	}
 	r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
 	return r;
 }

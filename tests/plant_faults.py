@@ -126,9 +126,10 @@ def judge(tree, path, lines, fault, reference):
     try:
         if not build(tree, "build"):
             return "does not build", None
-        # A fault may make a run loop for ever: the timeout catches it.
+        # A fault may make a run loop for ever: every test's time limit,
+        # the same as in CI, catches it.
         tests = subprocess.run(["ctest", "--test-dir", "build", "-LE", "package",
-                                "--stop-on-failure", "--timeout", "30", "-j", "2"],
+                                "--stop-on-failure", "-j", "2"],
                                cwd=tree, capture_output=True)
         if tests.returncode != 0:
             return "caught", None
