@@ -5,14 +5,20 @@
 # package holds the binary, the manual page, the copyright file and the
 # changelog; its version is the build's, and the changelog's newest entry
 # names it; it depends on the C library's package; and the binary runs from
-# the unpacked tree.  Exits 77 (skipped) when a tool it needs is missing.
+# the unpacked tree.  Exits 77 (skipped) when a tool it needs is missing,
+# and fails instead under CI=true, where nothing may be skipped.
 # Usage: check_package.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
 
 for tool in cpack dpkg-deb dpkg-shlibdeps lintian file; do
 	if ! command -v "$tool" >/dev/null; then
-		echo "package check skipped: $tool is not installed (Debian: dpkg-dev lintian file)"
+		reason="$tool is not installed (Debian: dpkg-dev lintian file)"
+		if [ "${CI:-}" = true ]; then
+			echo "package check FAILED: $reason" >&2
+			exit 1
+		fi
+		echo "package check skipped: $reason"
 		exit 77
 	fi
 done
