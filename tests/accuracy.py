@@ -287,7 +287,7 @@ def check(binary, year):
         failed |= position["event azimuth"] > LIMIT_EVENT_AZIMUTH
         failed |= position["altitude"] > LIMIT_ALTITUDE
         failed |= position["azimuth"] > LIMIT_AZIMUTH
-    limits = ("%.1f minutes; azimuths of rising and setting %.2f degrees; present "
+    limits = ("%.1f minutes; azimuths of rising and setting %.1f degrees; present "
               "altitude %.1f and azimuth %.1f degrees (below %.0f degrees altitude)"
               % (LIMIT_MINUTES, LIMIT_EVENT_AZIMUTH, LIMIT_ALTITUDE, LIMIT_AZIMUTH,
                  ALT_FOR_AZIMUTH))
