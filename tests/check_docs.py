@@ -15,6 +15,10 @@ shows a line of that table (the usage line, "The object is circumpolar",
 ...) must end with the table's status for it; every other example must
 end with status 0.
 
+With DAYARC_WRAPPER in the environment, dayarc runs through that command
+line (an emulator, say "qemu-s390x-static"), so that a binary built for
+another architecture is held to the same documents.
+
 With --accuracy it runs instead the README's example of the accuracy
 check against the ephemeris ("$ /usr/bin/python3 tests/accuracy.py
 build/dayarc", from the README's directory, with the dayarc given), and
@@ -150,7 +154,8 @@ def main():
     passed = failed = 0
     for where, command, shown in examples:
         words = shlex.split(command)
-        run = subprocess.run([binary] + words[1:], stdout=subprocess.PIPE,
+        wrapper = shlex.split(os.environ.get("DAYARC_WRAPPER", ""))
+        run = subprocess.run(wrapper + [binary] + words[1:], stdout=subprocess.PIPE,
                              stderr=subprocess.STDOUT, env={"TZ": "UTC0"}, timeout=10)
         if compare(where, command, shown, status_shown(shown, statuses), run):
             passed += 1

@@ -8,10 +8,15 @@ and the daylight-saving state that dayarc takes from the system clock with
 the clock as this test reads it; so does every row for the fields that
 its options leave to the clock.
 
+With DAYARC_WRAPPER in the environment, each run goes through that
+command line (an emulator, say "qemu-s390x-static"), so that a binary
+built for another architecture is compared with the same expectations.
+
 Usage: e2e_table.py path/to/dayarc
 """
 import difflib
 import os
+import shlex
 import subprocess
 import sys
 import time
@@ -111,8 +116,11 @@ ROWS = [
 ]
 
 
+WRAPPER = shlex.split(os.environ.get("DAYARC_WRAPPER", ""))
+
+
 def run(binary, words, tz):
-    return subprocess.run([binary] + words, capture_output=True, text=True,
+    return subprocess.run(WRAPPER + [binary] + words, capture_output=True, text=True,
                           env={"TZ": tz}, timeout=10)
 
 
