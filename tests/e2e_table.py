@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """One table of whole runs of dayarc that puts every branch of the report
 to work: each row's standard output and exit status are compared, byte for
-byte, with those of the second reading of the method in model.py, and its
+byte, with those of the second transcription of the method in model.py, and its
 error stream must stay empty.  The clock row compares the date, the time
 and the daylight-saving state that dayarc takes from the system clock with
 the clock as this test reads it; so does every row for the fields that
