@@ -11,6 +11,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -260,12 +261,12 @@ TEST(EndToEnd, FullTraceInOrder)
 // Each fault of the command line prints the usage line alone, ends with
 // status 1, and writes one line on the error stream that names the word
 // at fault, the option letter and its value word or the word itself
-// ("dayarc: -a abc: "), followed by a reason; where given, the reason
-// holds the text shown.
+// ("dayarc: -a abc: "), followed by a reason; where given, the reason is
+// the text shown, or ends with what follows "...".
 TEST(EndToEnd, CommandLineFaultsNameTheirWord)
 {
 	struct Fault { std::vector<std::string> words; std::string named, reason; };
-	const std::string manual = "see man dayarc";
+	const std::string manual = "...see man dayarc";
 	const Fault faults[] = {
 		{{"6/21/1987"}, "6/21/1987", ""}, {{""}, "\"\"", ""}, {{"p"}, "p", ""},
 		{{"vp"}, "vp", ""}, {{"--"}, "--", ""},
@@ -318,7 +319,13 @@ TEST(EndToEnd, CommandLineFaultsNameTheirWord)
 		EXPECT_EQ(r.err.compare(0, head.size(), head), 0) << r.err;
 		EXPECT_GT(r.err.size(), head.size() + 1) << r.err;
 		EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
-		EXPECT_NE(r.err.find(f.reason, head.size()), std::string::npos) << r.err;
+		if (f.reason.rfind("...", 0) == 0) {
+			std::string end = f.reason.substr(3) + "\n";
+			EXPECT_EQ(r.err.compare(r.err.size() - std::min(end.size(), r.err.size()),
+			    std::string::npos, end), 0) << r.err;
+		} else if (!f.reason.empty()) {
+			EXPECT_EQ(r.err, head + f.reason + "\n");
+		}
 	}
 }
 
