@@ -19,19 +19,24 @@ With --plot FILE it draws, into a PNG, each city's difference through the
 year for sunrise and for sunset, and the largest difference over the year
 against latitude from 85 degrees south to 85 degrees north.
 
-Exits 77 (skipped) when PyEphem is missing.
+Exits 77 (skipped) when PyEphem is missing, and fails instead under
+CI=true, where nothing may be skipped.
 
 Usage: accuracy.py path/to/dayarc [year] | accuracy.py --grid path/to/dayarc | accuracy.py --plot FILE path/to/dayarc
 """
 import datetime
 import math
+import os
 import subprocess
 import sys
 
 try:
     import ephem
 except ImportError:
-    print("accuracy check skipped: PyEphem is not installed (Debian: python3-ephem)")
+    REASON = "PyEphem is not installed (Debian: python3-ephem)"
+    if os.environ.get("CI") == "true":
+        sys.exit("accuracy check FAILED: " + REASON)
+    print("accuracy check skipped: " + REASON)
     sys.exit(77)
 
 # Limits, from the largest differences measured over the cities and a
@@ -282,7 +287,7 @@ def check(binary, year):
         failed |= position["event azimuth"] > LIMIT_EVENT_AZIMUTH
         failed |= position["altitude"] > LIMIT_ALTITUDE
         failed |= position["azimuth"] > LIMIT_AZIMUTH
-    limits = ("%.1f minutes; azimuths of rising and setting %.2f degrees; present "
+    limits = ("%.1f minutes; azimuths of rising and setting %.1f degrees; present "
               "altitude %.1f and azimuth %.1f degrees (below %.0f degrees altitude)"
               % (LIMIT_MINUTES, LIMIT_EVENT_AZIMUTH, LIMIT_ALTITUDE, LIMIT_AZIMUTH,
                  ALT_FOR_AZIMUTH))

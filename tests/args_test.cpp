@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The option walk, in process: which fields each command line sets, and
-// which command lines are faults.
+// The option walk, in process: which fields each command line sets.  The
+// command lines that are faults are run end to end (e2e_test.cpp).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,9 +11,6 @@
 #include "front/args.h"
 #include "run/settings.h"
 #include "capture.h"
-
-static const char usage_line[] =
-    "Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]\n";
 
 // A command line as main receives it, with the program's name first.
 struct CommandLine {
@@ -34,82 +31,6 @@ static void parse(std::vector<std::string> words)
 	CommandLine line(std::move(words));
 	settings = Settings();
 	parse_args((int)line.words.size(), line.argv.data());
-}
-
-// Each fault prints the usage line on standard output and, on the error
-// stream, one line that names the word at fault: the option letter and
-// its value word, or the word itself.
-TEST(Args, FaultsNameTheirWord)
-{
-	struct Case { std::vector<std::string> words; std::string named; } cases[] = {
-		{{"6/21/1987"}, "6/21/1987"}, {{""}, "\"\""}, {{"p"}, "p"}, {{"vp"}, "vp"},
-		{{"--"}, "--"},
-		{{"--help"}, "--help"}, {{"-h"}, "-h"},
-		{{"-\n(EDT)"}, "-\\012(EDT)"}, {{"-a", "1\tE\x7f"}, "-a 1\\011E\\177"}, {{"-x"}, "-x"}, {{"-P"}, "-P"},
-		{{"-pq"}, "-pq"}, {{"-a"}, "-a"}, {{"-p", "-a"}, "-a"},
-		{{"-a", "abc"}, "-a abc"}, {{"-a", ""}, "-a \"\""}, {{"-ao", "1"}, "-o"},
-		{{"-t", "6:30"}, "-t 6:30"}, {{"-t", "6 :30:15"}, "-t 6 :30:15"},
-		{{"-d", "6/21"}, "-d 6/21"}, {{"-d", "6-21-1987"}, "-d 6-21-1987"},
-		{{"-z", "x"}, "-z x"}, {{"-z", "  "}, "-z   "}, {{"-v", "-z"}, "-z"},
-		{{"-z", "32768"}, "-z 32768"}, {{"-d", "1/1/-32769"}, "-d 1/1/-32769"},
-		{{"-t", "0:99999999999999999999:0"}, "-t 0:99999999999999999999:0"},
-		{{"-a", "infinity"}, "-a infinity"}, {{"-o", "NAN"}, "-o NAN"},
-		{{"-a", "1e309"}, "-a 1e309"},
-		/* hemisphere letters of the other axis, or after a sign */
-		{{"-a", "33.87E"}, "-a 33.87E"}, {{"-a", "43 w"}, "-a 43 w"},
-		{{"-o", "79N"}, "-o 79N"}, {{"-o", "79.4s"}, "-o 79.4s"},
-		{{"-a", "-33.87S"}, "-a -33.87S"}, {{"-a", "+43N"}, "-a +43N"},
-		{{"-o", " -139.69E"}, "-o  -139.69E"},
-		/* zones in fractions of an hour */
-		{{"-z", "5.5"}, "-z 5.5"}, {{"-z", "-5:30"}, "-z -5:30"},
-		{{"-z", "5.25"}, "-z 5.25"}, {{"-z", "5.05"}, "-z 5.05"},
-		/* latitudes beyond the poles */
-		{{"-a", "90.000001"}, "-a 90.000001"}, {{"-a", "-180"}, "-a -180"},
-		{{"-a", "91N"}, "-a 91N"}, {{"-a", "90.5S"}, "-a 90.5S"},
-	};
-	for (const Case &c : cases) {
-		CommandLine line(c.words);
-		settings = Settings();
-		testing::internal::CaptureStderr();
-		std::string out = stopped_with([&] {
-			parse_args((int)line.words.size(), line.argv.data());
-		});
-		std::string err = testing::internal::GetCapturedStderr();
-		EXPECT_EQ(out, usage_line) << testing::PrintToString(c.words);
-		std::string head = "dayarc: " + c.named + ": ";
-		EXPECT_EQ(err.compare(0, head.size(), head), 0) << err;
-		EXPECT_GT(err.size(), head.size() + 1) << err;
-		EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
-	}
-}
-
-// A hemisphere letter of the wrong axis is told as such.
-TEST(Args, WrongAxisNamesTheAxis)
-{
-	struct Case { const char *letter, *value, *reason; } cases[] = {
-		{"-a", "33.87E", "a latitude is north (N) or south (S)"},
-		{"-o", "79N", "a longitude is west (W) or east (E)"},
-	};
-	for (const Case &c : cases) {
-		CommandLine line({c.letter, c.value});
-		testing::internal::CaptureStderr();
-		stopped_with([&] { parse_args(3, line.argv.data()); });
-		EXPECT_EQ(testing::internal::GetCapturedStderr(),
-		    std::string("dayarc: ") + c.letter + " " + c.value + ": " + c.reason + "\n");
-	}
-}
-
-// A letter outside the table, -h and --help among them, points the user
-// to the manual.
-TEST(Args, UnknownLettersPointToTheManual)
-{
-	for (const char *word : {"-h", "--help", "-x"}) {
-		CommandLine line({word});
-		testing::internal::CaptureStderr();
-		stopped_with([&] { parse_args(2, line.argv.data()); });
-		EXPECT_NE(testing::internal::GetCapturedStderr().find("man dayarc"),
-		    std::string::npos) << word;
-	}
 }
 
 TEST(Args, FieldsSet)

@@ -4,15 +4,21 @@
 # maintainer would: lintian --pedantic reports no error and no warning; the
 # package holds the binary, the manual page, the copyright file and the
 # changelog; its version is the build's, and the changelog's newest entry
-# names it; it depends on the C library's package; and the binary runs from
-# the unpacked tree.  Exits 77 (skipped) when a tool it needs is missing.
+# names it; it depends on the C library's package and needs no C++
+# runtime; and the binary runs from the unpacked tree.  Exits 77 (skipped) when a tool it needs is missing,
+# and fails instead under CI=true, where nothing may be skipped.
 # Usage: check_package.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
 
-for tool in cpack dpkg-deb dpkg-shlibdeps lintian file; do
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian file readelf; do
 	if ! command -v "$tool" >/dev/null; then
-		echo "package check skipped: $tool is not installed (Debian: dpkg-dev lintian file)"
+		reason="$tool is not installed (Debian: dpkg-dev lintian file)"
+		if [ "${CI:-}" = true ]; then
+			echo "package check FAILED: $reason" >&2
+			exit 1
+		fi
+		echo "package check skipped: $reason"
 		exit 77
 	fi
 done
@@ -54,13 +60,19 @@ else
 	dpkg-deb -f "$deb" Depends | grep -q '^libc6 ' || fail "dynamic binary without libc6"
 fi
 file "$bin" | grep -q ', stripped' || fail "binary not stripped"
+# The early end leaves the run's frames by longjmp, which runs no
+# destructor: the binary holds no C++ runtime, neither the C++ library
+# nor the unwinder.
+needed=$(readelf -d "$bin" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p')
+echo "needed libraries:" $needed
+! grep -qE '^(libstdc\+\+|libgcc_s)' <<<"$needed" || fail "needs the C++ runtime: $needed"
 ! readelf -S "$bin" | grep -qE '\.comment|\.note[[:space:]]' || fail ".comment or .note section left"
 newest=$(zcat "$root/usr/share/doc/dayarc/changelog.gz" | sed -n '1s/^dayarc (\([^)]*\)).*/\1/p')
 [ "$newest" = "$version" ] || fail "changelog's newest entry is $newest, the build's version $version"
 zcat "$root/usr/share/man/man1/dayarc.1.gz" | grep -q "^\.TH DAYARC 1 .* \"dayarc $version\"" ||
 	fail "manual page does not carry version $version"
 want=$'Sunrise:  7:32\t\tSunset:  16:41      '
-got=$(TZ=UTC0 "$bin" -d 12/3/1987 -z 5)
+got=$(TZ=UTC0 timeout 10 "$bin" -d 12/3/1987 -z 5)
 [ "$got" = "$want" ] || fail "unpacked dayarc printed: $got"
 
 dpkg-deb -f "$deb"

@@ -2,16 +2,21 @@
 # SPDX-License-Identifier: MIT
 """One table of whole runs of dayarc that puts every branch of the report
 to work: each row's standard output and exit status are compared, byte for
-byte, with those of the second reading of the method in model.py, and its
+byte, with those of the second transcription of the method in model.py, and its
 error stream must stay empty.  The clock row compares the date, the time
 and the daylight-saving state that dayarc takes from the system clock with
 the clock as this test reads it; so does every row for the fields that
 its options leave to the clock.
 
+With DAYARC_WRAPPER in the environment, each run goes through that
+command line (an emulator, say "qemu-s390x-static"), so that a binary
+built for another architecture is compared with the same expectations.
+
 Usage: e2e_table.py path/to/dayarc
 """
 import difflib
 import os
+import shlex
 import subprocess
 import sys
 import time
@@ -23,16 +28,18 @@ DST_ALL_YEAR = "EST5EDT,0/0,J365/25"
 LONDON = ["-a", "51.48", "-o", "0", "-z", "0"]
 TORONTO = ["-z", "5"]
 
-# what the row shows, its words, the system clock's zone
+# what the row shows, its words, the system clock's zone.  A run checked
+# elsewhere against an expectation from outside the program is not
+# repeated here: the worked example traced (-v -p -d 12/3/1987 -t 9:00:00
+# -z 5) and with its label of standard time (-d 12/3/1987), in the README
+# and e2e_test.cpp; Sydney by hemisphere letters, against the ephemeris,
+# and a date before 1583 by its fields, in e2e_test.cpp.
 ROWS = [
     # the date, the clock time and the daylight-saving state of the clock
     ("the system clock", ["-v", "-p"], "UTC0"),
     ("the system clock in daylight-saving time", ["-v", "-p"], DST_ALL_YEAR),
     ("the system clock east of Greenwich", ["-v", "-p", "-a", "-33.87", "-o", "-151.21"],
      "AEST-10AEDT,M10.1.0,M4.1.0/3"),
-    ("the worked example, traced, with the position",
-     ["-v", "-p", "-d", "12/3/1987", "-t", "9:00:00", "-z", "5"], "UTC0"),
-    ("the zone label of standard time", ["-d", "12/3/1987"], "UTC0"),
     ("the zone label of daylight-saving time", ["-d", "12/3/1987"], DST_ALL_YEAR),
     # wraps of the second day's times past 24, with their trace lines
     ("st2r wraps past 24", ["-v", "-d", "7/13/2027"] + TORONTO, "UTC0"),
@@ -96,12 +103,9 @@ ROWS = [
      ["-v", "-p", "-d", "9/4/1919", "-t", "16:53:25", "-a", "-22.3", "-o", "-43.95", "-z", "-1"],
      "UTC0"),
     # places named with letters, and longitudes beyond a turn
-    ("hemisphere letters", ["-d", "1/15/2027", "-a", "33.87S", "-o", "151.21E", "-z", "-10"],
-     "UTC0"),
     ("a longitude of ten billion turns", ["-v", "-p", "-d", "6/21/2027", "-t", "12:0:0", "-z", "0",
                                           "-o", "3600000000280"], "UTC0"),
     # the early ends
-    ("before 1583 by the fields", ["-d", "1/-400/1584"], "UTC0"),
     ("March 1583 stops at sunrise",
      ["-v", "-d", "3/15/1583", "-t", "12:0:0", "-a", "51.5", "-o", "0", "-z", "0"], "UTC0"),
     ("circumpolar in rise_set", ["-v", "-d", "6/21/2027", "-a", "70", "-o", "-20", "-z", "-1"],
@@ -111,8 +115,11 @@ ROWS = [
 ]
 
 
+WRAPPER = shlex.split(os.environ.get("DAYARC_WRAPPER", ""))
+
+
 def run(binary, words, tz):
-    return subprocess.run([binary] + words, capture_output=True, text=True,
+    return subprocess.run(WRAPPER + [binary] + words, capture_output=True, text=True,
                           env={"TZ": tz}, timeout=10)
 
 

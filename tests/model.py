@@ -1,13 +1,21 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""A second reading of dayarc's method, in Python, for the end-to-end tests.
+"""A second transcription of dayarc's method, in Python, for the
+end-to-end tests.
 
-Written from the description of the method, step by step and in the same
-order of operations, and not from the C++ sources: for one command line
-and one reading of the system clock it gives the standard output and the
-exit status that dayarc must give.  Python's floats are the same IEEE
-doubles and its math module calls the same C library, so the two agree to
-the last bit, and the trace lines and the report to the byte.
+It is not an independent reading: it follows the same description of the
+method, step by step and in the same order of operations, so a misreading
+of the method that the C++ sources share passes it.  What it catches are
+faults of wiring, typing and argument order: a value handed to the wrong
+step, an integer where a double belongs, two results or arguments
+swapped, a trace line out of place.  Misreadings of the method are the
+ephemeris checks' to catch (accuracy.py).
+
+For one command line and one reading of the system clock it gives the
+standard output and the exit status that dayarc must give.  Python's
+floats are the same IEEE doubles and its math module calls the same C
+library, so the two agree to the last bit, and the trace lines and the
+report to the byte.
 
 It reads only well-formed command lines (the faults of the option walk are
 tested on their own) and the range reductions remove one period per pass,

@@ -1,14 +1,25 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Plants small faults in run/, astro/ and front/, one at a time, and judges each
-by the test suite: a comparison turned round, + for - and * for /, a
-statement deleted, a constant moved by one or by 1%.  A fault that every
+"""Plants small faults in the sources, one at a time, and judges each by
+the test suite: a comparison turned round, + for - and * for /, a
+statement deleted, a constant moved by one or by 1%, and two arguments
+swapped in a call of a routine that returns several results of one type
+through its arguments (MULTI_OUTPUT, found by name wherever they are
+called), the fault that such a signature invites.  A fault that every
 test passes survives; for each survivor, dayarc built with it is run on
-random command lines beside dayarc built without it, to tell whether a user
-could see it.  Prints the survivors, those that change what a user sees
-first.  Run by hand from the repository; it takes some minutes:
+random command lines beside dayarc built without it, to tell whether a
+user could see it.  Prints the survivors, those that change what a user
+sees first.
 
-    tests/plant_faults.py [-j WORKERS] [FILE ...]
+It does not plant faults in headers, in lines that hold a printf (the
+formats are checked byte for byte by the end-to-end tests), in constant
+tables (static const char), in declarations (a deleted declaration does
+not build), nor swapped arguments of any other call.
+
+Run by hand from the repository; it builds and runs the test suite once
+for each fault.  --kind limits it to one kind of fault:
+
+    tests/plant_faults.py [-j WORKERS] [--kind KIND] [FILE ...]
 """
 import argparse
 import concurrent.futures
@@ -25,6 +36,8 @@ SWAPS = [(" < ", " > "), (" > ", " < "), (" <= ", " >= "), (" >= ", " <= "),
          (" == ", " != "), (" != ", " == "), (" + ", " - "), (" - ", " + "),
          (" * ", " / "), (" / ", " * ")]
 NUMBER = re.compile(r"(?<![\w.])(\d+\.\d*|\d+)(?![\w.])")
+MULTI_OUTPUT = ("rise_set", "sun_places", "interpolate_events")
+KINDS = ("operator", "constant", "deletion", "arguments")
 
 
 def code_part(line):
@@ -37,8 +50,46 @@ def code_part(line):
     return line
 
 
-def faults_of(path):
-    """Every fault of one file: (line number, description, new line)."""
+def call_arguments(code, name):
+    """The spans (start, end) of the arguments of the call of name on a
+    line, or [] when the line holds none, or only its declaration, or the
+    call goes on past the line."""
+    match = re.search(r"(?<![\w.])" + name + r"\s*\(", code)
+    if match is None or re.search(r"\b(void|double|int)\s+" + name + r"\s*\(", code):
+        return []
+    spans, depth, start = [], 0, match.end()
+    for at in range(match.end(), len(code)):
+        if code[at] == "(":
+            depth += 1
+        elif code[at] == ")" and depth > 0:
+            depth -= 1
+        elif code[at] in ",)" and depth == 0:
+            spans.append((start, at))
+            start = at + 1
+            if code[at] == ")":
+                return spans
+    return []
+
+
+def swapped_arguments(line, code):
+    """Every swap of two arguments in a call of a routine of MULTI_OUTPUT:
+    (description, new line)."""
+    found = []
+    for name in MULTI_OUTPUT:
+        spans = call_arguments(code, name)
+        words = [line[a:b].strip() for a, b in spans]
+        for i in range(len(spans)):
+            for j in range(i + 1, len(spans)):
+                swapped = list(words)
+                swapped[i], swapped[j] = words[j], words[i]
+                new = line[:spans[0][0]] + ", ".join(swapped) + line[spans[-1][1]:]
+                found.append(("%s: %s and %s swapped" % (name, words[i], words[j]), new))
+    return found
+
+
+def faults_of(path, kinds=KINDS):
+    """Every fault of one file of the given kinds: (line number,
+    description, new line)."""
     found = []
     with open(path) as f:
         lines = f.read().split("\n")
@@ -47,7 +98,11 @@ def faults_of(path):
         stripped = code.strip()
         if not stripped or stripped.startswith("#") or "printf" in code or "static const char" in code:
             continue
+        if "arguments" in kinds:
+            found += [(number, what, new) for what, new in swapped_arguments(line, code)]
         for old, new in SWAPS:
+            if "operator" not in kinds:
+                break
             start = 0
             while True:
                 at = code.find(old, start)
@@ -57,6 +112,8 @@ def faults_of(path):
                               line[:at] + new + line[at + len(old):]))
                 start = at + 1
         for match in NUMBER.finditer(code):
+            if "constant" not in kinds:
+                break
             text = match.group(1)
             if "." in text:
                 moved = repr(float(text) * 1.01)
@@ -64,7 +121,7 @@ def faults_of(path):
                 moved = str(int(text) + 1)
             found.append((number, "%s for %s" % (moved, text),
                           line[:match.start()] + moved + line[match.end():]))
-        if stripped.endswith(";") and not stripped.startswith(("return", "double ", "int ",
+        if "deletion" in kinds and stripped.endswith(";") and not stripped.startswith(("return", "double ", "int ",
                                                                "int16_t ", "int32_t ", "const ",
                                                                "static ", "char ", "bool ", "long ")):
             found.append((number, "statement deleted", line[:len(line) - len(line.lstrip())] + ";"))
@@ -126,9 +183,10 @@ def judge(tree, path, lines, fault, reference):
     try:
         if not build(tree, "build"):
             return "does not build", None
-        # A fault may make a run loop for ever: the timeout catches it.
+        # A fault may make a run loop for ever: every test's time limit,
+        # the same as in CI, catches it.
         tests = subprocess.run(["ctest", "--test-dir", "build", "-LE", "package",
-                                "--stop-on-failure", "--timeout", "30", "-j", "2"],
+                                "--stop-on-failure", "-j", "2"],
                                cwd=tree, capture_output=True)
         if tests.returncode != 0:
             return "caught", None
@@ -141,14 +199,17 @@ def judge(tree, path, lines, fault, reference):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("-j", type=int, default=max(1, (os.cpu_count() or 2) // 2))
+    parser.add_argument("--kind", choices=KINDS, action="append",
+                        help="plant only faults of this kind (may be given again)")
     parser.add_argument("files", nargs="*")
     args = parser.parse_args()
     files = args.files or sorted(
-        os.path.join(d, f) for d in ("run", "astro", "front")
+        os.path.join(d, f) for d in ("run", "front", "astro")
+        if os.path.isdir(os.path.join(ROOT, d))
         for f in os.listdir(os.path.join(ROOT, d)) if f.endswith(".cpp"))
     jobs = []
     for path in files:
-        lines, found = faults_of(os.path.join(ROOT, path))
+        lines, found = faults_of(os.path.join(ROOT, path), args.kind or KINDS)
         jobs += [(path, lines, fault) for fault in found]
     print("%d faults in %d files, %d workers" % (len(jobs), len(files), args.j), flush=True)
 
