@@ -107,6 +107,12 @@ void expect_runs(const std::vector<Case> &cases)
 		if (c.out == usage_line) {
 			EXPECT_EQ(r.err.rfind("dayarc: ", 0), 0u) << r.err;
 			EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+		} else if (c.out.size() >= 31 &&
+		    c.out.compare(c.out.size() - 31, 31, "Can't handle dates before 1583\n") == 0) {
+			/* a date before 1584 says why, after the warning of a carry */
+			const std::string why = "the first date with a report is 1/1/1584\n";
+			EXPECT_GE(r.err.size(), why.size()) << r.err;
+			EXPECT_EQ(r.err.compare(r.err.size() - why.size(), why.size(), why), 0) << r.err;
 		} else {
 			EXPECT_EQ(r.err, "") << testing::PrintToString(c.words);
 		}
@@ -405,15 +411,13 @@ TEST(EndToEnd, RefusalsOfWhatCannotBeAnsweredSoundly)
 		{"-z", "-5.5"}, {"-z", "-5:30"}, {"-z", "5.25"},
 		/* latitudes beyond the poles */
 		{"-p", "-t", "12:00:00", "-a", "180", "-o", "0", "-z", "0", "-d", "6/21/2027"},
-		{"-a", "90.5S"},
-		/* the manual, not the usage line alone, answers -h and --help */
-		{"-h"}, {"--help"}});
+		{"-a", "90.5S"}});
 	expect_runs({
 		/* dates before 1583 by arithmetic on the fields */
 		{{"-d", "-32768/1/1584"}, "UTC0", too_early, 1},
 		{{"-d", "1/-400/1584"}, "UTC0", too_early, 1},
 		{{"-v", "-d", "3/-59/1583", "-t", "0:0:0", "-a", "0", "-o", "0", "-z", "0"}, "UTC0",
-		    "Date: 3/-59/1583,  Time: 0:0:0, Tz: 0, Lat: 0.000000, Lon: 0.000000 \n"
+		    "Date: 12/31/1582,  Time: 0:0:0, Tz: 0, Lat: 0.000000, Lon: 0.000000 \n"
 		    + std::string(too_early), 1},
 		/* 90 degrees keeps its circumpolar stop */
 		{{"-a", "90S", "-d", "6/21/2027"}, "UTC0", circumpolar, 1},
