@@ -17,30 +17,78 @@ static const int first_year = 1583;
 static const double first_jd = 2299238.5;
 static const double days_per_century = 36525;
 
-// refuse_date: ends the run for a date before the calendar's first.
-[[noreturn]] static void refuse_date()
+// Years written with fewer digits than this are most likely cut short.
+static const int first_full_year = 1000;
+
+// refuse_date: ends the run for a date before the calendar's first, and
+// says why: which date is the first with a report and, for a year that
+// looks cut short (87 for 1987), that years are written in full.
+[[noreturn]] static void refuse_date(int16_t year)
 {
+	char why[160];
+	if (year < first_full_year)
+		std::snprintf(why, sizeof why, "%d is the year %d: the year is written in full "
+		    "(1987, not 87); the first date with a report is 1/1/1584", year, year);
+	else
+		std::snprintf(why, sizeof why, "the first date with a report is 1/1/1584");
+	say_why(why);
 	stop_run("Can't handle dates before 1583\n");
+}
+
+// adjusted_jd: the Julian date of the formulas for an adjusted month (3 to
+// 14 for March to February) and year; no limit, no trace.  The steps are
+// 32 bits wide: no 16-bit field value can overflow them.
+static double adjusted_jd(int32_t m, int32_t day, int32_t y)
+{
+	int32_t a = y / 100;			/* whole centuries */
+	int32_t b = 2 - a + a / 4;		/* Gregorian correction */
+	int32_t c = (int32_t)(365.25 * y);	/* days of the whole years */
+	int32_t mo = (int32_t)(30.6001 * (m + 1)); /* days of the whole months */
+	return (day + (double)(b + c + mo)) + jd_calendar_origin;
+}
+
+double calendar_jd(int16_t month, int16_t day, int16_t year)
+{
+	int32_t m = month, y = year;
+	if (month == 1 || month == 2) {
+		m = month + 12;
+		y = year - 1;
+	}
+	return adjusted_jd(m, day, y);
+}
+
+void calendar_date(double jd, int32_t &month, int32_t &day, int32_t &year)
+{
+	// Days counted from 1 March of the year 0 of the proleptic Gregorian
+	// calendar, so that a leap day ends its year of the count; then whole
+	// cycles of 400 years (146097 days), years within the cycle, the day
+	// of that year, and the month counted from March (153 days to five
+	// months).  Floored throughout, so that days before the count work too.
+	static const int64_t day_of_march_1_year_0 = 1721120;	/* its 0h UT + 0.5 */
+	int64_t z = (int64_t)std::floor(jd + 0.5) - day_of_march_1_year_0;
+	int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+	int64_t doe = z - era * 146097;
+	int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+	int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+	int64_t mp = (5 * doy + 2) / 153;
+	day = (int32_t)(doy - (153 * mp + 2) / 5 + 1);
+	month = (int32_t)(mp < 10 ? mp + 3 : mp - 9);
+	year = (int32_t)(yoe + era * 400 + (month <= 2 ? 1 : 0));
 }
 
 double julian_date(int16_t month, int16_t day, int16_t year)
 {
-	// The steps are 32 bits wide: no 16-bit field value can overflow them.
 	int32_t m = month, y = year;
 	if (month == 1 || month == 2) {
 		m = month + 12;
 		y = year - 1;
 	}
 	if (y < first_year)
-		refuse_date();
+		refuse_date(year);
 
-	int32_t a = y / 100;			/* whole centuries */
-	int32_t b = 2 - a + a / 4;		/* Gregorian correction */
-	int32_t c = (int32_t)(365.25 * y);	/* days of the whole years */
-	int32_t mo = (int32_t)(30.6001 * (m + 1)); /* days of the whole months */
-	double jd = (day + (double)(b + c + mo)) + jd_calendar_origin;
+	double jd = adjusted_jd(m, day, y);
 	if (jd < first_jd)
-		refuse_date();
+		refuse_date(year);
 
 	if (settings.verbose)
 		std::printf("Julian date for %d/%d/%d is %f \n", m, day, y, jd);

@@ -17,12 +17,36 @@
 //             before).
 //   Ends the run with "Can't handle dates before 1583" when the adjusted
 //   year is before 1583, or the Julian date before 2299238.5 (1 January
-//   1583), before any trace line.
-//   Called:   stop_run.
+//   1583), before any trace line, after a line on the error stream that
+//   names 1/1/1584 as the first date with a report and, for a year below
+//   1000, says that the year is written in full.  For a date in range
+//   (the run carries its date into range first) 1 January 1584 is then
+//   the first with a report: lst_to_clock's call for January 0 of 1583
+//   is refused.
+//   Called:   say_why, stop_run.
 //   Notes:    the day count of the months uses 30.6001, not 30.6, so that
 //             truncation gives whole days; the Gregorian correction is
 //             applied to every date.
 double julian_date(int16_t month, int16_t day, int16_t year);
+
+// calendar_jd: the Julian date that the calendar formulas of julian_date
+// give for any fields, without its limit and its trace.
+//   Given:    month, day and year, each taken as the formulas take it: a
+//             month of 13 is January of the next year, a day of 0 the
+//             last day of the month before, a day of 30 in February a day
+//             of March.
+//   Returned: the Julian date of 0h UT, days; it ends in .5.  For a date
+//             of the Gregorian calendar from the year 1 on it is the
+//             date's own.
+double calendar_jd(int16_t month, int16_t day, int16_t year);
+
+// calendar_date: the Gregorian date of a Julian date.
+//   Given:    jd, a Julian date, days (0h UT ends in .5).
+//   Returned: month (1..12), day (1..31) and year of the civil day at
+//             Greenwich that holds jd, in the proleptic Gregorian calendar
+//             for every date, astronomical years (0 is 1 BC); 32-bit
+//             fields, so that every date the formulas can give fits.
+void calendar_date(double jd, int32_t &month, int32_t &day, int32_t &year);
 
 // frac_hours: a clock time in decimal hours.
 //   Given:    hour, minute and second; no field is range-tested.

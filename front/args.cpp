@@ -8,7 +8,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
+#include "front/angle.h"
+#include "front/carry.h"
 #include "run/settings.h"
 #include "run/stop.h"
 
@@ -43,11 +46,6 @@ static const char *next_value(char letter, int argc, char **argv, int &next)
 		refuse('\0', option, "the option needs a value");
 	}
 	return argv[next++];
-}
-
-static bool is_blank(char c)
-{
-	return c == ' ' || c == '\t';
 }
 
 // read_int16s: converts the value word of option letter into count decimal
@@ -88,44 +86,15 @@ static const char *read_int16s(char letter, const char *word, char sep,
 	return p;
 }
 
-// read_angle: converts the value word of option letter as "%lf" reads it,
-// then reads an optional hemisphere letter: the first character after the
-// number that is not a blank, the number ending where strtod ends it (so
-// the E of "139.69E" is a letter, not an exponent).  keep leaves the value
-// as it is and flip negates it (N and S after -a, W and E after -o, in
-// either case).  A hemisphere letter of the other axis, or any after a
-// number written with a sign, is a fault, and so is a value that is not a
-// finite number; any other text after the number is ignored.
+// read_angle: an angle as people write it (see read_degrees), with the
+// hemisphere letters keep and flip; anything else is a fault with its
+// reason.
 static double read_angle(char letter, const char *word, char keep, char flip)
 {
 	double value;
-	if (std::sscanf(word, "%lf", &value) != 1)
-		refuse(letter, word, "not a number");
-	if (!std::isfinite(value))
-		refuse(letter, word, "not a finite number");
-
-	char *end;
-	std::strtod(word, &end);
-	const char *p = end;
-	while (is_blank(*p))
-		p++;
-	char hemisphere = (char)std::toupper((unsigned char)*p);
-	if (hemisphere != 'N' && hemisphere != 'S' && hemisphere != 'E' &&
-	    hemisphere != 'W')
-		return value;
-
-	const char *first = word;
-	while (std::isspace((unsigned char)*first))
-		first++;
-	if (*first == '-' || *first == '+')
-		refuse(letter, word, "a number with a sign takes no hemisphere letter");
-	if (hemisphere != keep && hemisphere != flip)
-		refuse(letter, word, keep == 'N' ?
-		    "a latitude is north (N) or south (S)" :
-		    "a longitude is west (W) or east (E)");
-	// 0 stays +0, so that the trace shows no sign for it.
-	if (hemisphere == flip && value != 0)
-		value = -value;
+	const char *reason = read_degrees(word, keep, flip, value);
+	if (reason != nullptr)
+		refuse(letter, word, reason);
 	return value;
 }
 
@@ -169,6 +138,31 @@ static void read_zone(const char *word)
 	settings.zone_label = zone_blank;
 }
 
+// The help: the usage line, one line for each option with its unit and
+// sign, and where the rest is told.
+static const char help_text[] =
+    "Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]\n"
+    "  -d m/d/y   date: month, day, year in full (1987); the first is 1/1/1584\n"
+    "  -a lat     latitude, degrees NORTH positive: 43.65997, 33.87S, 33\u00b052'S\n"
+    "  -o lon     longitude, degrees WEST positive: 79.39492, 151.21E, 151\u00b012'E\n"
+    "  -z tz      zone, hours WEST of Greenwich: 5 for New York, -9 for Tokyo\n"
+    "  -p         also the azimuths of sunrise and sunset, and the sun's present\n"
+    "             azimuth and altitude\n"
+    "  -t h:m:s   clock time of the sun's present position, in the zone of -z\n"
+    "  -v         trace every intermediate quantity\n"
+    "  -h, --help this help;  --version  the version\n"
+    "Angles take decimal degrees, D\u00b0M'S\" or D:M:S. See man dayarc.\n";
+
+[[noreturn]] static void help()
+{
+	finish_run(help_text);
+}
+
+[[noreturn]] static void version()
+{
+	finish_run("dayarc " DAYARC_VERSION "\n");
+}
+
 // count: one more occurrence of a switch; the count stops at its limit
 // rather than wrap to 0.
 static void count(int16_t &field)
@@ -182,19 +176,31 @@ static void count(int16_t &field)
 // letter that takes a value consumes the next unconsumed word whatever it
 // starts with, so "-o -2.35" is a longitude east of Greenwich and "-ao 1 2"
 // sets both.  Any fault ends the run through usage.  Beyond the checks
-// above (16-bit integers, finite angles, hemisphere letters, whole-hour
-// zones, latitudes up to the poles) values are not range-tested here.
+// above (16-bit integers, angles as people write them, whole-hour zones,
+// latitudes up to the poles) values are not range-tested here; a date or
+// clock time outside its calendar ranges is carried, with a warning, once
+// the walk is done.  -h (a letter of any option word) and the words
+// --help and --version end the run with their answer, status 0, when the
+// walk reaches them: what comes after them is not read, and a fault
+// before them ends the run first.
 void parse_args(int argc, char **argv)
 {
 	int next = 1;
+	bool date_given = false, time_given = false;
 
 	while (next < argc) {
 		const char *word = argv[next++];
 		if (word[0] != '-')
 			refuse('\0', word, "not an option: options begin with '-'");
+		if (std::strcmp(word, "--help") == 0)
+			help();
+		if (std::strcmp(word, "--version") == 0)
+			version();
 		for (const char *letter = word + 1; *letter != '\0'; letter++) {
 			char l = *letter;
 			switch (l) {
+			case 'h':
+				help();
 			case 'p':
 				count(settings.show_position);
 				break;
@@ -215,6 +221,7 @@ void parse_args(int argc, char **argv)
 				    &settings.second};
 				read_int16s(l, next_value(l, argc, argv, next), ':', clock, 3,
 				    "not a clock time h:m:s");
+				time_given = true;
 				break;
 			}
 			case 'd': {
@@ -222,17 +229,29 @@ void parse_args(int argc, char **argv)
 				    &settings.year};
 				read_int16s(l, next_value(l, argc, argv, next), '/', date, 3,
 				    "not a date m/d/y");
+				date_given = true;
 				break;
 			}
 			default: {
+				// A letter outside ASCII is named whole, all its bytes.
+				int length = 1;
+				while (length < 4 && ((unsigned char)l & 0xc0) == 0xc0 &&
+				    ((unsigned char)letter[length] & 0xc0) == 0x80)
+					length++;
 				char reason[64];
 				std::snprintf(reason, sizeof reason,
-				    "'%c' is not an option letter; see man dayarc", l);
+				    "'%.*s' is not an option letter; see dayarc --help or man dayarc", length,
+				    letter);
 				refuse('\0', word, reason);
 			}
 			}
 		}
 	}
+	// Only the last -d and -t count, so their carries come after the walk.
+	if (date_given)
+		carry_date();
+	if (time_given)
+		carry_time();
 }
 
 void usage()

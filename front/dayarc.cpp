@@ -12,6 +12,7 @@
 #include "astro/riseset.h"
 #include "front/args.h"
 #include "front/clock.h"
+#include "front/meridian.h"
 #include "front/report.h"
 #include "run/settings.h"
 #include "run/stop.h"
@@ -21,6 +22,7 @@ static void run(int argc, char **argv, time_t now)
 	settings = Settings();
 	fill_from_clock(now);
 	parse_args(argc, argv);
+	warn_far_zone();
 	trace_settings();
 
 	double jd = julian_date(settings.month, settings.day, settings.year);

@@ -26,6 +26,7 @@ static const char usage_line[] =
     "Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]\n";
 static const char too_early[] = "Can't handle dates before 1583\n";
 static const char circumpolar[] = "The object is circumpolar\n";
+static const char version_line[] = "dayarc " DAYARC_VERSION "\n";
 
 [[noreturn]] static void wrong(const char *what, const std::string &out)
 {
@@ -70,24 +71,106 @@ static void angle_after(const std::string &out, const char *label, int lo, int h
 		wrong("an angle out of its range", out);
 }
 
+// shown_as_is: text that a terminal shows without acting on it: UTF-8,
+// well formed, with no C0 or C1 control, no DEL and no bidirectional
+// control, as put_visible writes it.
+static bool shown_as_is(const std::string &text)
+{
+	const unsigned char *p = (const unsigned char *)text.c_str();
+	const unsigned char *end = p + text.size();
+	while (p < end) {
+		unsigned long c;
+		int length;
+		if (p[0] < 0x80) {
+			c = p[0];
+			length = 1;
+		} else if (p[0] >= 0xc2 && p[0] <= 0xdf) {
+			c = p[0] & 0x1f;
+			length = 2;
+		} else if (p[0] >= 0xe0 && p[0] <= 0xef) {
+			c = p[0] & 0x0f;
+			length = 3;
+		} else if (p[0] >= 0xf0 && p[0] <= 0xf4) {
+			c = p[0] & 0x07;
+			length = 4;
+		} else {
+			return false;
+		}
+		if (end - p < length)
+			return false;
+		for (int i = 1; i < length; i++) {
+			if ((p[i] & 0xc0) != 0x80)
+				return false;
+			c = (c << 6) | (p[i] & 0x3f);
+		}
+		static const unsigned long least[] = {0, 0, 0x80, 0x800, 0x10000};
+		if (c < least[length] || c > 0x10ffff || (c >= 0xd800 && c <= 0xdfff))
+			return false;
+		if (c < 0x20 || (c >= 0x7f && c <= 0x9f) || (c >= 0x202a && c <= 0x202e) ||
+		    (c >= 0x2066 && c <= 0x2069))
+			return false;
+		p += length;
+	}
+	return true;
+}
+
+// error_lines: the lines of the error stream, each "dayarc: " and text
+// shown as is, warnings first; returns how many are not warnings.
+static int error_lines(const std::string &err, const std::string &out)
+{
+	int reasons = 0;
+	size_t at = 0;
+	while (at < err.size()) {
+		size_t end = err.find('\n', at);
+		if (end == std::string::npos)
+			wrong("an error stream whose last line has no end", out + err);
+		std::string line = err.substr(at, end - at);
+		if (line.compare(0, 8, "dayarc: ") != 0 || !shown_as_is(line))
+			wrong("a line of the error stream that is not one shown as is", out + err);
+		if (line.compare(0, 17, "dayarc: warning: ") == 0) {
+			if (reasons > 0)
+				wrong("a warning after a reason", out + err);
+		} else {
+			reasons++;
+		}
+		at = end + 1;
+	}
+	return reasons;
+}
+
 static void check_shape(int status, const std::string &out, const std::string &err)
 {
+	int reasons = error_lines(err, out);
 	if (status == 1) {
 		if (out == usage_line) {
-			if (err.compare(0, 8, "dayarc: ") != 0 || err.find('\n') != err.size() - 1)
+			if (reasons != 1)
 				wrong("a usage fault without its one line of reason", out + err);
 			return;
 		}
-		if (!err.empty())
-			wrong("an early end that writes on the error stream", out + err);
-		if (!ends_with(out, too_early) && !ends_with(out, circumpolar))
+		if (ends_with(out, too_early)) {
+			if (reasons != 1)
+				wrong("a date before 1584 without its one line of reason", out + err);
+			return;
+		}
+		if (reasons != 0)
+			wrong("an early end with a reason it does not have", out + err);
+		if (!ends_with(out, circumpolar))
 			wrong("an early end without its message", out);
 		return;
 	}
 	if (status != 0)
 		wrong("an exit status other than 0 and 1", out);
-	if (!err.empty())
-		wrong("a report that writes on the error stream", out + err);
+	if (reasons != 0)
+		wrong("a complete run with a reason on the error stream", out + err);
+	if (out == version_line)
+		return;
+	if (out.compare(0, sizeof usage_line - 1, usage_line) == 0) {
+		if (!ends_with(out, " See man dayarc.\n"))
+			wrong("a help that does not end in its pointer to the manual", out);
+		if (!err.empty())
+			wrong("a help with warnings", out + err);
+		return;
+	}
 	clock_after(out, "Sunrise: ");
 	clock_after(out, "Sunset:  ");
 	if (out.find("The sun is at:   ") != std::string::npos) {

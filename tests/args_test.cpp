@@ -41,7 +41,7 @@ TEST(Args, FieldsSet)
 	EXPECT_EQ(settings.lat, 43.65997);
 	EXPECT_EQ(settings.lon, 79.39492);
 
-	parse({"-", "-a", "43.5xyz"});
+	parse({"-", "-a", "43.5"});
 	EXPECT_EQ(settings.lat, 43.5);
 	parse({"-o", "-2.35"});
 	EXPECT_EQ(settings.lon, -2.35);
@@ -80,7 +80,8 @@ TEST(Args, FieldsSet)
 	EXPECT_EQ(settings.year, 32767);
 	EXPECT_EQ(settings.hour, 32767);
 	EXPECT_EQ(settings.minute, 0);
-	parse({"-a", "1e-320", "-o", "-1e-320"});
+	const std::string tiny = "0." + std::string(319, '0') + "1";	/* 1e-320 */
+	parse({"-a", tiny, "-o", "-" + tiny});
 	EXPECT_EQ(settings.lat, 1e-320);
 	EXPECT_EQ(settings.lon, -1e-320);
 
@@ -93,7 +94,7 @@ TEST(Args, FieldsSet)
 }
 
 // Hemisphere letters after an unsigned number: N and W keep it, S and E
-// make it south and east; other text is ignored.  Whole-hour zones in
+// make it south and east.  Whole-hour zones in
 // their other spellings.  A longitude beyond a whole turn names its
 // meridian; one within a turn is kept.
 TEST(Args, HemispheresZonesAndTurns)
@@ -102,16 +103,15 @@ TEST(Args, HemispheresZonesAndTurns)
 		{{"-a", "43.5N", "-o", "79.4W"}, 43.5, 79.4, 5},
 		{{"-a", "33.87S", "-o", "139.69E"}, -33.87, -139.69, 5},
 		{{"-a", "33.87 s", "-o", "139.69\te"}, -33.87, -139.69, 5},
-		{{"-a", "43.5xyz", "-o", "2.35 km"}, 43.5, 2.35, 5},
 		{{"-a", "0S", "-o", "0E"}, 0, 0, 5},
-		{{"-a", "90S", "-o", "1e2E"}, -90, -100, 5},
+		{{"-a", "90S", "-o", "100E"}, -90, -100, 5},
 		{{"-a", "-90", "-o", "-360"}, -90, -360, 5},
 		{{"-z", "5.0"}, 43.65997, 79.39492, 5}, {{"-z", "5:00"}, 43.65997, 79.39492, 5},
 		{{"-z", "5."}, 43.65997, 79.39492, 5}, {{"-z", "5h"}, 43.65997, 79.39492, 5},
 		{{"-z", "-5:"}, 43.65997, 79.39492, -5},
 		{{"-o", "3600000000280"}, 43.65997, 280, 5},
 		{{"-o", "-400"}, 43.65997, -40, 5}, {{"-o", "720.5"}, 43.65997, 0.5, 5},
-		{{"-o", "1e300"}, 43.65997, std::fmod(1e300, 360.0), 5},
+		{{"-o", "1" + std::string(300, '0')}, 43.65997, std::fmod(1e300, 360.0), 5},
 	};
 	for (const Case &c : cases) {
 		parse(c.words);

@@ -10,10 +10,10 @@ line or the next "$": in the README, in a block indented by four blanks;
 in the manual page, between .EX and .EE in the EXAMPLES section, with the
 roff escapes of the page undone.  It runs with TZ=UTC0, a system clock
 without daylight-saving time, and what it writes on the error stream is
-shown before the usage line, as a terminal shows it.  An example that
-shows a line of that table (the usage line, "The object is circumpolar",
-...) must end with the table's status for it; every other example must
-end with status 0.
+shown before the usage line, as a terminal shows it.  An example whose
+output ends with a line of that table (the usage line, "The object is
+circumpolar", ...) must end with the table's status for it; every other
+example, the help among them, must end with status 0.
 
 With DAYARC_WRAPPER in the environment, dayarc runs through that command
 line (an emulator, say "qemu-s390x-static"), so that a binary built for
@@ -69,9 +69,9 @@ def exit_statuses(text):
 
 
 def status_shown(shown, statuses):
-    for line in shown.splitlines():
-        if line in statuses:
-            return statuses[line]
+    lines = shown.splitlines()
+    if lines and lines[-1] in statuses:
+        return statuses[lines[-1]]
     return 0
 
 

@@ -3,7 +3,7 @@
 """One table of whole runs of dayarc that puts every branch of the report
 to work: each row's standard output and exit status are compared, byte for
 byte, with those of the second transcription of the method in model.py, and its
-error stream must stay empty.  The clock row compares the date, the time
+error stream may carry only warnings and the reason of an early end.  The clock row compares the date, the time
 and the daylight-saving state that dayarc takes from the system clock with
 the clock as this test reads it; so does every row for the fields that
 its options leave to the clock.
@@ -129,8 +129,17 @@ def expected(words, tz, now):
     return model.expected(words, now)
 
 
+def quiet(stderr, status):
+    """An error stream that a run written this way may carry: warnings
+    (a zone far from the meridian) and, for an early end, its reason."""
+    lines = stderr.splitlines()
+    if status == 1 and lines and lines[-1].startswith("dayarc: "):
+        lines.pop()
+    return all(line.startswith("dayarc: warning: ") for line in lines)
+
+
 def compare(name, got, want):
-    if (got.stdout, got.returncode) == want and got.stderr == "":
+    if (got.stdout, got.returncode) == want and quiet(got.stderr, got.returncode):
         return True
     print("FAILED: %s" % name)
     if got.returncode != want[1]:

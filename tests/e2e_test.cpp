@@ -155,7 +155,18 @@ void expect_runs(const std::vector<Case> &cases)
 		Result r = run(c.words, c.tz);
 		EXPECT_EQ(r.out, c.out) << testing::PrintToString(c.words) << " TZ=" << c.tz;
 		EXPECT_EQ(r.status, c.status) << testing::PrintToString(c.words);
-		EXPECT_EQ(r.err, "") << testing::PrintToString(c.words);
+		if (c.out == usage_line) {
+			EXPECT_EQ(r.err.rfind("dayarc: ", 0), 0u) << r.err;
+			EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+		} else if (c.out.size() >= 31 &&
+		    c.out.compare(c.out.size() - 31, 31, "Can't handle dates before 1583\n") == 0) {
+			/* a date before 1584 says why, after the warning of a carry */
+			const std::string why = "the first date with a report is 1/1/1584\n";
+			EXPECT_GE(r.err.size(), why.size()) << r.err;
+			EXPECT_EQ(r.err.compare(r.err.size() - why.size(), why.size(), why), 0) << r.err;
+		} else {
+			EXPECT_EQ(r.err, "") << testing::PrintToString(c.words);
+		}
 	}
 }
 
@@ -266,13 +277,13 @@ TEST(EndToEnd, FullTraceInOrder)
 TEST(EndToEnd, CommandLineFaultsNameTheirWord)
 {
 	struct Fault { std::vector<std::string> words; std::string named, reason; };
-	const std::string manual = "...see man dayarc";
+	const std::string manual = "...see dayarc --help or man dayarc";
 	const Fault faults[] = {
 		{{"6/21/1987"}, "6/21/1987", ""}, {{""}, "\"\"", ""}, {{"p"}, "p", ""},
 		{{"vp"}, "vp", ""}, {{"--"}, "--", ""},
 		{{"-p", "-d", "6/21/1987", "stray"}, "stray", ""},
-		/* the manual, not the usage line alone, answers -h and --help */
-		{{"--help"}, "--help", manual}, {{"-h"}, "-h", manual}, {{"-x"}, "-x", manual},
+		/* an unknown letter points to the help and the manual */
+		{{"-x"}, "-x", manual}, {{"--x"}, "--x", manual},
 		{{"-P"}, "-P", ""}, {{"-pq"}, "-pq", ""},
 		/* control characters are shown as octal escapes, on one line */
 		{{"-\n(EDT)"}, "-\\012(EDT)", ""}, {{"-a", "1\tE\x7f"}, "-a 1\\011E\\177", ""},
@@ -479,7 +490,7 @@ TEST(EndToEnd, RefusalsOfWhatCannotBeAnsweredSoundly)
 		{{"-d", "-32768/1/1584"}, "UTC0", too_early, 1},
 		{{"-d", "1/-400/1584"}, "UTC0", too_early, 1},
 		{{"-v", "-d", "3/-59/1583", "-t", "0:0:0", "-a", "0", "-o", "0", "-z", "0"}, "UTC0",
-		    "Date: 3/-59/1583,  Time: 0:0:0, Tz: 0, Lat: 0.000000, Lon: 0.000000 \n"
+		    "Date: 12/31/1582,  Time: 0:0:0, Tz: 0, Lat: 0.000000, Lon: 0.000000 \n"
 		    + std::string(too_early), 1},
 		/* 90 degrees keeps its circumpolar stop */
 		{{"-a", "90S", "-d", "6/21/2027"}, "UTC0", circumpolar, 1},
