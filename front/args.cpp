@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "front/zone.h"
 #include "run/settings.h"
 #include "run/stop.h"
 
@@ -153,22 +154,6 @@ static void read_longitude(const char *word)
 	settings.lon = lon;
 }
 
-// read_zone: whole hours west of Greenwich.  A fraction of an hour, as in
-// 5.5 or -5:30, is a fault, since the zone is whole hours throughout; a
-// fraction of zero digits (5.0, 5:00, "5.") and other trailing text (5h)
-// are ignored.
-static void read_zone(const char *word)
-{
-	int16_t *fields[] = {&settings.tz};
-	const char *p = read_int16s('z', word, '\0', fields, 1,
-	    "not a whole number of hours");
-	if (*p == '.' || *p == ':')
-		for (p++; std::isdigit((unsigned char)*p); p++)
-			if (*p != '0')
-				refuse('z', word, "zones are whole hours west of Greenwich");
-	settings.zone_label = zone_blank;
-}
-
 // count: one more occurrence of a switch; the count stops at its limit
 // rather than wrap to 0.
 static void count(int16_t &field)
@@ -182,8 +167,8 @@ static void count(int16_t &field)
 // letter that takes a value consumes the next unconsumed word whatever it
 // starts with, so "-o -2.35" is a longitude east of Greenwich and "-ao 1 2"
 // sets both.  Any fault ends the run through usage.  Beyond the checks
-// above (16-bit integers, finite angles, hemisphere letters, whole-hour
-// zones, latitudes up to the poles) values are not range-tested here.
+// above (16-bit integers, finite angles, hemisphere letters, zones,
+// latitudes up to the poles) values are not range-tested here.
 void parse_args(int argc, char **argv)
 {
 	int next = 1;
@@ -207,14 +192,19 @@ void parse_args(int argc, char **argv)
 			case 'o':
 				read_longitude(next_value(l, argc, argv, next));
 				break;
-			case 'z':
-				read_zone(next_value(l, argc, argv, next));
+			case 'z': {
+				const char *zone = next_value(l, argc, argv, next);
+				const char *fault = read_zone(zone);
+				if (fault != nullptr)
+					refuse(l, zone, fault);
 				break;
+			}
 			case 't': {
 				int16_t *clock[] = {&settings.hour, &settings.minute,
 				    &settings.second};
 				read_int16s(l, next_value(l, argc, argv, next), ':', clock, 3,
 				    "not a clock time h:m:s");
+				settings.time_given = true;
 				break;
 			}
 			case 'd': {
@@ -222,6 +212,7 @@ void parse_args(int argc, char **argv)
 				    &settings.year};
 				read_int16s(l, next_value(l, argc, argv, next), '/', date, 3,
 				    "not a date m/d/y");
+				settings.date_given = true;
 				break;
 			}
 			default: {

@@ -19,8 +19,8 @@
 static void run(int argc, char **argv, time_t now)
 {
 	settings = Settings();
-	fill_from_clock(now);
 	parse_args(argc, argv);
+	fill_from_clock(now);
 	trace_settings();
 
 	double jd = julian_date(settings.month, settings.day, settings.year);

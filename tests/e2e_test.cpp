@@ -401,8 +401,8 @@ TEST(EndToEnd, RefusalsOfWhatCannotBeAnsweredSoundly)
 	expect_usage_line({
 		/* hemisphere letters of the other axis, or after a signed number */
 		{"-a", "33.87E"}, {"-o", "79N"}, {"-a", "-33.87S"}, {"-a", "+43N"},
-		/* zones in fractions of an hour */
-		{"-z", "-5.5"}, {"-z", "-5:30"}, {"-z", "5.25"},
+		/* zones that are not whole minutes, or not written as a zone */
+		{"-z", "5.33"}, {"-z", "5:61"}, {"-z", "5h30"},
 		/* latitudes beyond the poles */
 		{"-p", "-t", "12:00:00", "-a", "180", "-o", "0", "-z", "0", "-d", "6/21/2027"},
 		{"-a", "90.5S"},
