@@ -190,6 +190,9 @@ TEST(Zone, NamedZoneOnItsDate)
 		{"UTC", 6, 21, 2027, 0, 0, "(UTC)"},
 		{"Australia/Adelaide", 1, 1, 2027, -10, -30, "(ACDT)"},
 		{"Australia/Adelaide", 7, 1, 2027, -9, -30, "(ACST)"},
+		/* the days the clocks change, at 2:00 and 3:00: noon decides */
+		{"Europe/Paris", 3, 28, 2027, -2, 0, "(CEST)"},
+		{"Europe/Paris", 10, 31, 2027, -1, 0, "(CET)"},
 		/* local mean time: +5:53:28 goes down, +0:19:32 up */
 		{"Asia/Kolkata", 1, 1, 1800, -5, -53, "(LMT)"},
 		{"Europe/Amsterdam", 1, 1, 1920, 0, -20, "(AMT)"},
