@@ -10,11 +10,9 @@
 #include <unistd.h>
 
 #include <cctype>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 
 #include "run/settings.h"
 
@@ -52,7 +50,6 @@ static const char *read_minutes(const char *&p, long &minutes)
 {
 	if (!std::isdigit((unsigned char)*p))
 		return form_reason;
-	minutes = 0;
 	for (int i = 0; i < 2 && std::isdigit((unsigned char)*p); i++, p++)
 		minutes = minutes * 10 + (*p - '0');
 	if (minutes >= minutes_per_hour)
@@ -61,9 +58,9 @@ static const char *read_minutes(const char *&p, long &minutes)
 }
 
 // read_fraction: the digits after the point of decimal hours, which must
-// come to whole minutes: with its trailing zeros gone the fraction has at
-// most two digits (a third would leave a part of a minute), and 60 times
-// it is whole (5.33 is 319.8 minutes).
+// come to whole minutes: 60 times the fraction is whole (5.33 is 319.8
+// minutes).  With its trailing zeros gone a fraction of whole minutes has
+// at most two digits, which also keeps the number small.
 static const char *read_fraction(const char *&p, long &minutes)
 {
 	const char *digits = p;
@@ -163,8 +160,6 @@ static const char *read_name(const char *word)
 	if (!in_database(word))
 		return "no such zone in the system's zone database";
 	settings.zone_name = word;
-	named_label[0] = '\0';
-	settings.zone_label = named_label;
 	return nullptr;
 }
 
@@ -189,6 +184,8 @@ static bool offset_at(time_t t, long &east)
 	return true;
 }
 
+// The C library breaks down only times whose year fits an int, far from
+// the ends of time_t: the steps from such a now cannot overflow.
 bool dst_in_force(time_t now)
 {
 	tzset();
@@ -196,15 +193,9 @@ bool dst_in_force(time_t now)
 	if (!offset_at(now, present))
 		return false;
 	long least = -timezone;		/* the standard offset of the zone's rule */
-	if (present < least)
-		least = present;
 	for (int step = -6; step < 6; step++) {
 		long east;
-		time_t shift = step * month_seconds;
-		if (step == 0 || (shift > 0 && now > std::numeric_limits<time_t>::max() - shift) ||
-		    (shift < 0 && now < std::numeric_limits<time_t>::min() - shift))
-			continue;
-		if (offset_at(now + shift, east) && east < least)
+		if (step != 0 && offset_at(now + step * month_seconds, east) && east < least)
 			least = east;
 	}
 	return present > least;
@@ -269,16 +260,10 @@ void settle_named_zone()
 	noon.tm_mday = settings.day;
 	noon.tm_hour = 12;
 	noon.tm_isdst = -1;
-	errno = 0;
-	long east;
-	const char *abbreviation;
-	if (mktime(&noon) == (time_t)-1 && errno != 0) {
-		east = -timezone;
-		abbreviation = tzname[0];
-	} else {
-		east = noon.tm_gmtoff;
-		abbreviation = noon.tm_zone;
-	}
+	// With a 64-bit time_t every date of 16-bit fields is in range.
+	mktime(&noon);
+	long east = noon.tm_gmtoff;
+	const char *abbreviation = noon.tm_zone;
 
 	// To the nearest minute, half a minute away from zero.
 	long magnitude = (east < 0 ? -east : east) + seconds_per_minute / 2;

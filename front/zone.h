@@ -15,8 +15,8 @@
 //   Returned: null when the word is a zone, else the reason it is not.
 //   Settings: for hours, tz and tz_minute, zone_label (three blanks) and
 //             zone_name (null); for a name, zone_name (the word itself,
-//             which lives as long as the run) and zone_label, whose text
-//             settle_named_zone writes.
+//             which lives as long as the run); settle_named_zone then
+//             gives its offset and label.
 //   Notes:    a name is looked up only in the zone database (TZDIR, or
 //             /usr/share/zoneinfo): one that begins with "/" or holds ".."
 //             is refused, and so is one that does not name a zone file.
@@ -45,8 +45,6 @@ void leave_zone();
 //             database writes numbers, "(+0545)", where the abbreviation
 //             is not one.
 //   Settings: month, day, year.
-//   Notes:    a date outside the C library's range of time takes the
-//             zone's standard offset and name.
 void settle_named_zone();
 
 #endif

@@ -155,7 +155,7 @@ TEST(Zone, TzdirIsTheDatabase)
 	ASSERT_EQ(mkdir(sub.c_str(), 0700), 0);
 	std::string copy = "cp /usr/share/zoneinfo/Asia/Kolkata " + sub + "/Zone";
 	ASSERT_EQ(std::system(copy.c_str()), 0);
-	std::string fake = "printf 'TZ is not a zone file' > " + sub + "/Fake";
+	std::string fake = "printf 'TZix is not a zone file' > " + sub + "/Fake";
 	ASSERT_EQ(std::system(fake.c_str()), 0);
 
 	setenv("TZDIR", dir, 1);
@@ -166,6 +166,8 @@ TEST(Zone, TzdirIsTheDatabase)
 	system_zone("UTC0");
 	Outcome r = run_at(december_1703, {"-d", "6/21/2027", "-a", "19.08N", "-o", "72.88E",
 	    "-z", "My/Zone"});
+	setenv("TZDIR", "", 1);		/* empty: the system's own */
+	EXPECT_EQ(read_zone("Asia/Kolkata"), nullptr);
 	unsetenv("TZDIR");
 	EXPECT_EQ(std::system(("rm -r " + std::string(dir)).c_str()), 0);
 	EXPECT_EQ(r.out, run_at(december_1703, {"-d", "6/21/2027", "-a", "19.08N", "-o",
@@ -180,6 +182,7 @@ TEST(Zone, NamedZoneOnItsDate)
 	struct Case { const char *name; int month, day, year, tz, minute; const char *label; } cases[] = {
 		{"Europe/Paris", 7, 14, 2027, -2, 0, "(CEST)"},
 		{"Europe/Paris", 1, 14, 2027, -1, 0, "(CET)"},
+		{"Europe/Paris", 9, 14, 2027, -2, 0, "(CEST)"},
 		{"America/St_Johns", 7, 1, 2027, 2, 30, "(NDT)"},
 		{"America/St_Johns", 1, 1, 2027, 3, 30, "(NST)"},
 		{"Asia/Kolkata", 6, 21, 2027, -5, -30, "(IST)"},
@@ -219,7 +222,47 @@ TEST(Zone, NamedZoneOnItsDate)
 	EXPECT_STREQ(std::getenv("TZ"), "America/Los_Angeles");
 }
 
-// Leaving a named zone gives back the system's TZ as it was, unset too.
+// A label is the database's abbreviation where it is one, one to ten
+// letters, digits, '+' and '-', and else the offset in its numbers.
+TEST(Zone, LabelsOfOddAbbreviations)
+{
+	char dir[] = "/tmp/dayarc-zic-XXXXXX";
+	ASSERT_NE(mkdtemp(dir), nullptr);
+	std::string source = std::string(dir) + "/zones";
+	FILE *f = std::fopen(source.c_str(), "w");
+	ASSERT_NE(f, nullptr);
+	std::fputs("Zone My/Ten 5:45 - ABCDEFGHIJ\n"
+	    "Zone My/Eleven 5:45 - ABCDEFGHIJK\n"
+	    "Zone My/One -2:30 - A\n"
+	    "Zone My/Odd -2:30 - A_B\n"
+	    "Zone My/Whole 3:00 - A_B\n", f);
+	std::fclose(f);
+	std::string zic = "zic -d " + std::string(dir) + " " + source + " 2>/dev/null";
+	ASSERT_EQ(std::system(zic.c_str()), 0);
+
+	setenv("TZDIR", dir, 1);
+	struct Case { const char *name, *label; } cases[] = {
+		{"My/Ten", "(ABCDEFGHIJ)"}, {"My/Eleven", "(+0545)"}, {"My/One", "(A)"},
+		{"My/Odd", "(-0230)"}, {"My/Whole", "(+03)"},
+	};
+	for (const Case &c : cases) {
+		settings = Settings();
+		ASSERT_EQ(read_zone(c.name), nullptr) << c.name;
+		settings.month = 1;
+		settings.day = 1;
+		settings.year = 2027;
+		enter_zone(c.name);
+		settle_named_zone();
+		leave_zone();
+		EXPECT_STREQ(settings.zone_label, c.label) << c.name;
+	}
+	unsetenv("TZDIR");
+	EXPECT_EQ(std::system(("rm -r " + std::string(dir)).c_str()), 0);
+}
+
+// Leaving a named zone gives back the system's TZ as it was, unset too;
+// a run with a named zone leaves it so.  A TZ too long to keep stays
+// replaced.
 TEST(Zone, LeavingRestoresTheSystemZone)
 {
 	system_zone("Asia/Tokyo");
@@ -232,10 +275,19 @@ TEST(Zone, LeavingRestoresTheSystemZone)
 	localtime_r(&t, &local);
 	EXPECT_EQ(local.tm_gmtoff, 9 * 3600);
 
+	run_at(july_noon, {"-z", "Europe/Paris"});
+	EXPECT_STREQ(std::getenv("TZ"), "Asia/Tokyo");
+
 	unsetenv("TZ");
 	enter_zone("UTC");
 	leave_zone();
 	EXPECT_EQ(std::getenv("TZ"), nullptr);
+
+	std::string long_tz(5000, 'A');
+	system_zone(long_tz.c_str());
+	enter_zone("UTC");
+	leave_zone();
+	EXPECT_STREQ(std::getenv("TZ"), ":UTC");
 }
 
 // Daylight-saving time in force: the present offset ahead of the least
