@@ -3,8 +3,12 @@
 // that the command line did not give, as the report's zone reads them.
 #include "front/clock.h"
 
+#include <cstdio>
+
+#include "front/args.h"
 #include "front/zone.h"
 #include "run/settings.h"
+#include "run/stop.h"
 
 static const time_t seconds_per_minute = 60;
 
@@ -24,6 +28,16 @@ static void fill_present(const struct tm &present)
 	}
 }
 
+// refuse_zone: a named zone that is no zone ends the run as a fault of
+// its -z, with the usage line.  The name fits the buffer, as its path did.
+[[noreturn]] static void refuse_zone(const char *reason)
+{
+	char line[4200];
+	std::snprintf(line, sizeof line, "-z %s: %s", settings.zone_name, reason);
+	say_why(line);
+	usage();
+}
+
 void fill_from_clock(time_t now)
 {
 	struct tm present;
@@ -33,8 +47,10 @@ void fill_from_clock(time_t now)
 		enter_zone(settings.zone_name);
 		if (localtime_r(&now, &present) != nullptr)
 			fill_present(present);
-		settle_named_zone();
+		const char *fault = settle_named_zone();
 		leave_zone();
+		if (fault != nullptr)
+			refuse_zone(fault);
 		return;
 	}
 

@@ -17,6 +17,9 @@
 //             (4) and the label "(EDT)" first, for any date asked.
 //   Settings: zone_name, zone_label, tz, tz_minute, date_given,
 //             time_given.
+//   Ends the run through usage for a named zone whose offset lies beyond
+//   the 16-bit hours, after one line on the error stream.
+//   Called:   enter_zone, settle_named_zone, leave_zone, dst_in_force.
 //   Notes:    where the C library cannot break now down, the fields keep
 //             their zero defaults, and the run ends as a date before 1583.
 //             A named zone's offset is that of local noon of the date; on

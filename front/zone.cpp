@@ -246,13 +246,13 @@ static void put_offset(int east_minutes)
 	char sign = east_minutes < 0 ? '-' : '+';
 	if (magnitude % minutes_per_hour == 0)
 		std::snprintf(named_label, sizeof named_label, "(%c%02d)", sign,
-		    magnitude / minutes_per_hour % 100);
+		    magnitude / minutes_per_hour);
 	else
 		std::snprintf(named_label, sizeof named_label, "(%c%02d%02d)", sign,
-		    magnitude / minutes_per_hour % 100, magnitude % minutes_per_hour);
+		    magnitude / minutes_per_hour, magnitude % minutes_per_hour);
 }
 
-void settle_named_zone()
+const char *settle_named_zone()
 {
 	struct tm noon = {};
 	noon.tm_year = settings.year - 1900;
@@ -271,6 +271,11 @@ void settle_named_zone()
 	if (east < 0)
 		east_minutes = -east_minutes;
 	int west_minutes = -east_minutes;
+	// A zone file may be written with any offset; the zone's hours are
+	// 16-bit.
+	if (west_minutes / minutes_per_hour < hours_min ||
+	    west_minutes / minutes_per_hour > hours_max)
+		return "the zone's offset lies beyond 32767 hours";
 	settings.tz = (int16_t)(west_minutes / minutes_per_hour);
 	settings.tz_minute = (int16_t)(west_minutes % minutes_per_hour);
 
@@ -279,4 +284,5 @@ void settle_named_zone()
 	else
 		put_offset(east_minutes);
 	settings.zone_label = named_label;
+	return nullptr;
 }

@@ -44,7 +44,9 @@ void leave_zone();
 //             that date in parentheses, "(IST)", or its offset as the
 //             database writes numbers, "(+0545)", where the abbreviation
 //             is not one.
+//             Null, or the reason the offset is not a zone's: beyond the
+//             16-bit hours.
 //   Settings: month, day, year.
-void settle_named_zone();
+const char *settle_named_zone();
 
 #endif

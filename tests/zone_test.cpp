@@ -213,7 +213,7 @@ TEST(Zone, NamedZoneOnItsDate)
 		settings.day = (int16_t)c.day;
 		settings.year = (int16_t)c.year;
 		enter_zone(c.name);
-		settle_named_zone();
+		EXPECT_EQ(settle_named_zone(), nullptr) << c.name;
 		leave_zone();
 		EXPECT_EQ(settings.tz, c.tz) << c.name << " " << c.year;
 		EXPECT_EQ(settings.tz_minute, c.minute) << c.name << " " << c.year;
@@ -223,8 +223,9 @@ TEST(Zone, NamedZoneOnItsDate)
 }
 
 // A label is the database's abbreviation where it is one, one to ten
-// letters, digits, '+' and '-', and else the offset in its numbers.
-TEST(Zone, LabelsOfOddAbbreviations)
+// letters, digits, '+' and '-', and else the offset in its numbers.  A
+// zone file with an offset beyond the 16-bit hours is a fault of -z.
+TEST(Zone, OddZoneFiles)
 {
 	char dir[] = "/tmp/dayarc-zic-XXXXXX";
 	ASSERT_NE(mkdtemp(dir), nullptr);
@@ -235,7 +236,10 @@ TEST(Zone, LabelsOfOddAbbreviations)
 	    "Zone My/Eleven 5:45 - ABCDEFGHIJK\n"
 	    "Zone My/One -2:30 - A\n"
 	    "Zone My/Odd -2:30 - A_B\n"
-	    "Zone My/Whole 3:00 - A_B\n", f);
+	    "Zone My/Whole 3:00 - A_B\n"
+	    "Zone My/Lead 3:00 - _AB\n"
+	    "Zone My/Far 30000:00 - FAR\n"
+	    "Zone My/Beyond 40000:00 - FAR\n", f);
 	std::fclose(f);
 	std::string zic = "zic -d " + std::string(dir) + " " + source + " 2>/dev/null";
 	ASSERT_EQ(std::system(zic.c_str()), 0);
@@ -243,7 +247,8 @@ TEST(Zone, LabelsOfOddAbbreviations)
 	setenv("TZDIR", dir, 1);
 	struct Case { const char *name, *label; } cases[] = {
 		{"My/Ten", "(ABCDEFGHIJ)"}, {"My/Eleven", "(+0545)"}, {"My/One", "(A)"},
-		{"My/Odd", "(-0230)"}, {"My/Whole", "(+03)"},
+		{"My/Odd", "(-0230)"}, {"My/Whole", "(+03)"}, {"My/Lead", "(+03)"},
+		{"My/Far", "(FAR)"},
 	};
 	for (const Case &c : cases) {
 		settings = Settings();
@@ -252,10 +257,17 @@ TEST(Zone, LabelsOfOddAbbreviations)
 		settings.day = 1;
 		settings.year = 2027;
 		enter_zone(c.name);
-		settle_named_zone();
+		EXPECT_EQ(settle_named_zone(), nullptr) << c.name;
 		leave_zone();
 		EXPECT_STREQ(settings.zone_label, c.label) << c.name;
 	}
+	EXPECT_EQ(settings.tz, -30000);
+	system_zone("UTC0");
+	Outcome r = run_at(july_noon, {"-z", "My/Beyond"});
+	EXPECT_EQ(r.out, "Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]\n");
+	EXPECT_EQ(r.err, "dayarc: -z My/Beyond: the zone's offset lies beyond 32767 hours\n");
+	EXPECT_EQ(r.status, 1);
+	EXPECT_STREQ(std::getenv("TZ"), "UTC0");
 	unsetenv("TZDIR");
 	EXPECT_EQ(std::system(("rm -r " + std::string(dir)).c_str()), 0);
 }
