@@ -44,11 +44,12 @@ void fill_from_clock(time_t now)
 
 	// A named zone's own clock gives the date, and the date its offset.
 	if (settings.zone_name != nullptr) {
-		enter_zone(settings.zone_name);
+		SystemZone system;
+		enter_zone(settings.zone_name, system);
 		if (localtime_r(&now, &present) != nullptr)
 			fill_present(present);
 		const char *fault = settle_named_zone();
-		leave_zone();
+		leave_zone(system);
 		if (fault != nullptr)
 			refuse_zone(fault);
 		return;

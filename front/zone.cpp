@@ -35,9 +35,6 @@ static const char form_reason[] =
 // The label of a named zone, "(IST)": the longest abbreviation, its
 // parentheses and the end.
 static char named_label[abbreviation_max + 3];
-// The system's TZ while a named zone is entered.
-static char system_tz[4096];
-static bool system_tz_unset, system_tz_lost;
 
 static bool is_sign(char c)
 {
@@ -135,7 +132,7 @@ static bool in_database(const char *name)
 	const char *dir = std::getenv("TZDIR");
 	if (dir == nullptr || dir[0] == '\0')
 		dir = default_zone_dir;
-	char path[sizeof system_tz];
+	char path[sizeof SystemZone().tz];
 	int length = std::snprintf(path, sizeof path, "%s/%s", dir, name);
 	if (length < 0 || (size_t)length >= sizeof path)
 		return false;
@@ -201,29 +198,28 @@ bool dst_in_force(time_t now)
 	return present > least;
 }
 
-void enter_zone(const char *name)
+void enter_zone(const char *name, SystemZone &system)
 {
 	const char *tz = std::getenv("TZ");
-	system_tz_unset = tz == nullptr;
-	system_tz_lost = tz != nullptr && std::strlen(tz) >= sizeof system_tz;
-	if (tz != nullptr && !system_tz_lost)
-		std::strcpy(system_tz, tz);
+	system.unset = tz == nullptr;
+	system.lost = tz != nullptr && std::strlen(tz) >= sizeof system.tz;
+	if (tz != nullptr && !system.lost)
+		std::strcpy(system.tz, tz);
 
 	// The colon makes the C library read the name as a file of the
 	// database and never as a rule written out.
-	char value[sizeof system_tz + 1];
+	char value[sizeof system.tz + 1];
 	std::snprintf(value, sizeof value, ":%s", name);
 	setenv("TZ", value, 1);
 	tzset();
 }
 
-// A system TZ too long to keep stays replaced; no zone file's name is.
-void leave_zone()
+void leave_zone(const SystemZone &system)
 {
-	if (system_tz_unset)
+	if (system.unset)
 		unsetenv("TZ");
-	else if (!system_tz_lost)
-		setenv("TZ", system_tz, 1);
+	else if (!system.lost)
+		setenv("TZ", system.tz, 1);
 	tzset();
 }
 

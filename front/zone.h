@@ -31,11 +31,20 @@ const char *read_zone(const char *word);
 //   Returned: true while daylight-saving time is in force.
 bool dst_in_force(time_t now);
 
+// The system's TZ while a named zone is entered, kept by the caller: a
+// large buffer in the program's data would cost every run a page.
+struct SystemZone {
+	bool unset, lost;
+	char tz[4096];
+};
+
 // enter_zone, leave_zone: the C library's local time becomes that of the
 // named zone, then the system's again, TZ as it was.
-//   Given:    name, a zone that read_zone has accepted.
-void enter_zone(const char *name);
-void leave_zone();
+//   Given:    name, a zone that read_zone has accepted; system, where
+//             enter_zone keeps the system's TZ for leave_zone.
+//   Notes:    a system TZ too long to keep stays replaced.
+void enter_zone(const char *name, SystemZone &system);
+void leave_zone(const SystemZone &system);
 
 // settle_named_zone: the entered zone's offset and label for the date.
 //   Returned: tz and tz_minute, the offset in force at local noon of the

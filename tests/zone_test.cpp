@@ -179,6 +179,7 @@ TEST(Zone, TzdirIsTheDatabase)
 // offsets with seconds (local mean time) go to the nearest minute.
 TEST(Zone, NamedZoneOnItsDate)
 {
+	SystemZone system;
 	struct Case { const char *name; int month, day, year, tz, minute; const char *label; } cases[] = {
 		{"Europe/Paris", 7, 14, 2027, -2, 0, "(CEST)"},
 		{"Europe/Paris", 1, 14, 2027, -1, 0, "(CET)"},
@@ -212,9 +213,9 @@ TEST(Zone, NamedZoneOnItsDate)
 		settings.month = (int16_t)c.month;
 		settings.day = (int16_t)c.day;
 		settings.year = (int16_t)c.year;
-		enter_zone(c.name);
+		enter_zone(c.name, system);
 		EXPECT_EQ(settle_named_zone(), nullptr) << c.name;
-		leave_zone();
+		leave_zone(system);
 		EXPECT_EQ(settings.tz, c.tz) << c.name << " " << c.year;
 		EXPECT_EQ(settings.tz_minute, c.minute) << c.name << " " << c.year;
 		EXPECT_STREQ(settings.zone_label, c.label) << c.name << " " << c.year;
@@ -227,6 +228,7 @@ TEST(Zone, NamedZoneOnItsDate)
 // zone file with an offset beyond the 16-bit hours is a fault of -z.
 TEST(Zone, OddZoneFiles)
 {
+	SystemZone system;
 	char dir[] = "/tmp/dayarc-zic-XXXXXX";
 	ASSERT_NE(mkdtemp(dir), nullptr);
 	std::string source = std::string(dir) + "/zones";
@@ -256,9 +258,9 @@ TEST(Zone, OddZoneFiles)
 		settings.month = 1;
 		settings.day = 1;
 		settings.year = 2027;
-		enter_zone(c.name);
+		enter_zone(c.name, system);
 		EXPECT_EQ(settle_named_zone(), nullptr) << c.name;
-		leave_zone();
+		leave_zone(system);
 		EXPECT_STREQ(settings.zone_label, c.label) << c.name;
 	}
 	EXPECT_EQ(settings.tz, -30000);
@@ -277,10 +279,11 @@ TEST(Zone, OddZoneFiles)
 // replaced.
 TEST(Zone, LeavingRestoresTheSystemZone)
 {
+	SystemZone system;
 	system_zone("Asia/Tokyo");
-	enter_zone("Europe/Paris");
+	enter_zone("Europe/Paris", system);
 	EXPECT_STREQ(std::getenv("TZ"), ":Europe/Paris");
-	leave_zone();
+	leave_zone(system);
 	EXPECT_STREQ(std::getenv("TZ"), "Asia/Tokyo");
 	time_t t = january_noon;
 	struct tm local;
@@ -291,14 +294,14 @@ TEST(Zone, LeavingRestoresTheSystemZone)
 	EXPECT_STREQ(std::getenv("TZ"), "Asia/Tokyo");
 
 	unsetenv("TZ");
-	enter_zone("UTC");
-	leave_zone();
+	enter_zone("UTC", system);
+	leave_zone(system);
 	EXPECT_EQ(std::getenv("TZ"), nullptr);
 
 	std::string long_tz(5000, 'A');
 	system_zone(long_tz.c_str());
-	enter_zone("UTC");
-	leave_zone();
+	enter_zone("UTC", system);
+	leave_zone(system);
 	EXPECT_STREQ(std::getenv("TZ"), ":UTC");
 }
 
