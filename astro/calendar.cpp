@@ -164,7 +164,7 @@ void lst_to_clock(double lst, double jd, int16_t &hour, int16_t &minute)
 
 	// The zone moves the reading by at most 32768 hours, so the passes
 	// are bounded.
-	double c = solar_per_sidereal * u - settings.tz;
+	double c = solar_per_sidereal * u - zone_hours();
 	while (c < 0)
 		c = c + sidereal_day;
 	while (c >= 24)

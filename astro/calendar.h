@@ -69,10 +69,11 @@ double gst(double jd, double f);
 // lst_to_clock: the local clock time of a local sidereal time.
 //   Given:    lst, a local sidereal time in hours; jd, the Julian date of
 //             0h UT of the run's date.
-//   Returned: hour and minute of the local clock (zone settings.tz) at
-//             which that sidereal time falls on the date, 0:00 up to 24:00.
-//   Settings: lon, tz, year; verbose (the trace line of julian_date for
-//             January 0 of the year).
+//   Returned: hour and minute of the local clock (the zone of
+//             zone_hours) at which that sidereal time falls on the date,
+//             0:00 up to 24:00.
+//   Settings: lon, tz and tz_minute, year; verbose (the trace line of
+//             julian_date for January 0 of the year).
 //   Ends the run through julian_date for years up to 1583.
 //   Called:   julian_date (with its trace line), range24, split_minutes.
 //   Notes:    the older sidereal constants referred to 1900 January 0.5

@@ -46,7 +46,7 @@ void sun_places(double jd, double &ra1, double &decl1, double &ra2,
 
 double midnight_lst(double jd)
 {
-	double lst_midnight = range24(gst(jd - 0.5, (double)settings.tz / 24.0 + 0.5) -
+	double lst_midnight = range24(gst(jd - 0.5, zone_hours() / 24.0 + 0.5) -
 	    settings.lon / degrees_per_hour);
 	if (settings.verbose)
 		std::printf("local sidereal time of midnight is %f \n", lst_midnight);

@@ -20,10 +20,10 @@ void sun_places(double jd, double &ra1, double &decl1, double &ra2,
 // midnight_lst: the local sidereal time of 0h local zone time.
 //   Given:    jd, the Julian date of 0h UT of the date.
 //   Returned: the local sidereal time, hours, 0..24.
-//   Settings: tz, lon; verbose (one trace line).
+//   Settings: tz and tz_minute, lon; verbose (one trace line).
 //   Called:   gst (with its trace line), range24.
 //   Notes:    gst's two arguments, a noon and the time since it, add up
-//             to jd + tz / 24.
+//             to jd + zone_hours() / 24.
 double midnight_lst(double jd);
 
 // interpolate_event: one event's local sidereal time on the date.

@@ -19,7 +19,7 @@ void present_position(double jd, double ra1, double ra2, double decl_mean,
 
 	// Universal time as a fraction of the date, then counted from a noon.
 	double day_frac = (frac_hours(settings.hour, settings.minute,
-	    settings.second) + settings.tz) / 24.0;
+	    settings.second) + zone_hours()) / 24.0;
 	if (day_frac > 0.5) {
 		day_frac = day_frac - 0.5;
 		jd = jd + 0.5;

@@ -10,8 +10,8 @@
 //   Returned: alt, the geometric altitude of the sun's centre, -90..90
 //             degrees; az, the azimuth, 0 up to 360 degrees from north
 //             through east.
-//   Settings: hour, minute, second, tz; lat, lon and verbose through the
-//             routines called.
+//   Settings: hour, minute, second, tz and tz_minute; lat, lon and
+//             verbose through the routines called.
 //   Called:   frac_hours, gst and horizon_coords, each with its trace
 //             lines.
 //   Notes:    the place is the mean of the two days' places, not one

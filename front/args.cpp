@@ -12,6 +12,7 @@
 
 #include "front/angle.h"
 #include "front/carry.h"
+#include "front/zone.h"
 #include "run/settings.h"
 #include "run/stop.h"
 
@@ -122,22 +123,6 @@ static void read_longitude(const char *word)
 	settings.lon = lon;
 }
 
-// read_zone: whole hours west of Greenwich.  A fraction of an hour, as in
-// 5.5 or -5:30, is a fault, since the zone is whole hours throughout; a
-// fraction of zero digits (5.0, 5:00, "5.") and other trailing text (5h)
-// are ignored.
-static void read_zone(const char *word)
-{
-	int16_t *fields[] = {&settings.tz};
-	const char *p = read_int16s('z', word, '\0', fields, 1,
-	    "not a whole number of hours");
-	if (*p == '.' || *p == ':')
-		for (p++; std::isdigit((unsigned char)*p); p++)
-			if (*p != '0')
-				refuse('z', word, "zones are whole hours west of Greenwich");
-	settings.zone_label = zone_blank;
-}
-
 // The help: the usage line, one line for each option with its unit and
 // sign, and where the rest is told.
 static const char help_text[] =
@@ -145,7 +130,8 @@ static const char help_text[] =
     "  -d m/d/y   date: month, day, year in full (1987); the first is 1/1/1584\n"
     "  -a lat     latitude, degrees NORTH positive: 43.65997, 33.87S, 33\u00b052'S\n"
     "  -o lon     longitude, degrees WEST positive: 79.39492, 151.21E, 151\u00b012'E\n"
-    "  -z tz      zone, hours WEST of Greenwich: 5 for New York, -9 for Tokyo\n"
+    "  -z tz      zone, hours WEST of Greenwich: 5 for New York, -5:30 for India,\n"
+    "             -9 for Tokyo; or a zone name: Asia/Kolkata, Europe/Paris\n"
     "  -p         also the azimuths of sunrise and sunset, and the sun's present\n"
     "             azimuth and altitude\n"
     "  -t h:m:s   clock time of the sun's present position, in the zone of -z\n"
@@ -176,7 +162,7 @@ static void count(int16_t &field)
 // letter that takes a value consumes the next unconsumed word whatever it
 // starts with, so "-o -2.35" is a longitude east of Greenwich and "-ao 1 2"
 // sets both.  Any fault ends the run through usage.  Beyond the checks
-// above (16-bit integers, angles as people write them, whole-hour zones,
+// above (16-bit integers, angles as people write them, zones in hours and minutes or by name,
 // latitudes up to the poles) values are not range-tested here; a date or
 // clock time outside its calendar ranges is carried, with a warning, once
 // the walk is done.  -h (a letter of any option word) and the words
@@ -186,7 +172,6 @@ static void count(int16_t &field)
 void parse_args(int argc, char **argv)
 {
 	int next = 1;
-	bool date_given = false, time_given = false;
 
 	while (next < argc) {
 		const char *word = argv[next++];
@@ -213,15 +198,19 @@ void parse_args(int argc, char **argv)
 			case 'o':
 				read_longitude(next_value(l, argc, argv, next));
 				break;
-			case 'z':
-				read_zone(next_value(l, argc, argv, next));
+			case 'z': {
+				const char *zone = next_value(l, argc, argv, next);
+				const char *fault = read_zone(zone);
+				if (fault != nullptr)
+					refuse(l, zone, fault);
 				break;
+			}
 			case 't': {
 				int16_t *clock[] = {&settings.hour, &settings.minute,
 				    &settings.second};
 				read_int16s(l, next_value(l, argc, argv, next), ':', clock, 3,
 				    "not a clock time h:m:s");
-				time_given = true;
+				settings.time_given = true;
 				break;
 			}
 			case 'd': {
@@ -229,7 +218,7 @@ void parse_args(int argc, char **argv)
 				    &settings.year};
 				read_int16s(l, next_value(l, argc, argv, next), '/', date, 3,
 				    "not a date m/d/y");
-				date_given = true;
+				settings.date_given = true;
 				break;
 			}
 			default: {
@@ -248,9 +237,9 @@ void parse_args(int argc, char **argv)
 		}
 	}
 	// Only the last -d and -t count, so their carries come after the walk.
-	if (date_given)
+	if (settings.date_given)
 		carry_date();
-	if (time_given)
+	if (settings.time_given)
 		carry_time();
 }
 

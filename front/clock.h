@@ -1,19 +1,30 @@
 // SPDX-License-Identifier: MIT
-// The system clock's part of the settings.
+// The present moment's part of the settings.
 #ifndef DAYARC_FRONT_CLOCK_H
 #define DAYARC_FRONT_CLOCK_H
 
 #include <ctime>
 
-// fill_from_clock: the present local date and clock time.
+// fill_from_clock: the present date and clock time in the report's zone,
+// read once the command line is known, since -z may change the zone.
 //   Given:    now, the system clock's reading.
-//   Returned: month, day, year, hour, minute and second of the settings,
-//             from the local time of now (TZ decides it); while that local
-//             time is daylight-saving time, tz one hour east (4) and the
-//             label "(EDT)".  That state stays in force for any date the
-//             command line asks for, unless -z replaces it.
+//   Returned: month, day, year (unless date_given) and hour, minute,
+//             second (unless time_given): for a zone in hours, those of
+//             now less the zone; for a named zone, those of its own
+//             clock, and then tz, tz_minute and zone_label for the date
+//             (settle_named_zone); without -z, while the system's zone
+//             (TZ) keeps daylight-saving time at now, tz one hour east
+//             (4) and the label "(EDT)" first, for any date asked.
+//   Settings: zone_name, zone_label, tz, tz_minute, date_given,
+//             time_given.
+//   Ends the run through usage for a named zone whose offset lies beyond
+//   the 16-bit hours, after one line on the error stream.
+//   Called:   enter_zone, settle_named_zone, leave_zone, dst_in_force.
 //   Notes:    where the C library cannot break now down, the fields keep
 //             their zero defaults, and the run ends as a date before 1583.
+//             A named zone's offset is that of local noon of the date; on
+//             a day its clocks change, a present moment read before the
+//             change takes the clock reading of the old offset.
 void fill_from_clock(time_t now);
 
 #endif

@@ -20,8 +20,8 @@
 static void run(int argc, char **argv, time_t now)
 {
 	settings = Settings();
-	fill_from_clock(now);
 	parse_args(argc, argv);
+	fill_from_clock(now);
 	warn_far_zone();
 	trace_settings();
 

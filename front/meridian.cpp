@@ -16,12 +16,6 @@
 static const double far_hours = 4.0;
 static const double hours_per_day = 24.0;
 
-// zone_hours: the run's zone, hours west of Greenwich.
-static double zone_hours()
-{
-	return (double)settings.tz;
-}
-
 // apart: the hours from the meridian of lon_hours to the zone, counted
 // round the clock, -12 to 12.
 static double apart(double zone, double lon_hours)
@@ -70,7 +64,8 @@ void warn_far_zone()
 	std::snprintf(text, sizeof text, "%s%s against longitude %.10g%s, %.1f hours "
 	    "from its meridian; dayarc counts both west of Greenwich positive: did you "
 	    "mean %s?", zone_text,
-	    settings.zone_label == zone_blank ? "" : ", Toronto's unless -z gives another,",
+	    settings.zone_label == zone_est || settings.zone_label == zone_edt ?
+	    ", Toronto's unless -z gives another," : "",
 	    std::fabs(lon), side(lon), std::fabs(d), fix);
 	warn(text);
 }

@@ -5,7 +5,7 @@
 
 // trace_settings: the settings as the run uses them.
 //   Settings: verbose (prints the line only when it is not 0); month,
-//             day, year, hour, minute, second, tz, lat, lon.
+//             day, year, hour, minute, second, tz, tz_minute, lat, lon.
 void trace_settings();
 
 // print_clock: prints the local clock time of a local sidereal time.

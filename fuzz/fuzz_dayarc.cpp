@@ -5,9 +5,10 @@
 // on any day.  Every run must end in a report (status 0) or an early end
 // (status 1), and what it printed must have the shape of one: the usage
 // line with one reason on the error stream, one of the two other
-// messages, or a report whose clock times lie from 0:00 to 24:00 with
-// minutes 0 to 59, whose azimuths lie from 0 to 360 and whose altitude
-// lies from -90 to 90.
+// messages, or a report that ends in a zone's label or blanks, whose
+// clock times lie from 0:00 to 24:00 with minutes 0 to 59, whose azimuths
+// lie from 0 to 360 and whose altitude lies from -90 to 90.
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -138,6 +139,23 @@ static int error_lines(const std::string &err, const std::string &out)
 	return reasons;
 }
 
+// has_zone_label: the report line ends in three blanks and a zone's
+// label, "(EST)", "(IST)", "(+0545)": one to ten letters, digits, '+'
+// and '-' in parentheses.
+static bool has_zone_label(const std::string &out)
+{
+	size_t open = out.rfind("   (");
+	if (open == std::string::npos || !ends_with(out, ")\n"))
+		return false;
+	size_t first = open + 4, last = out.size() - 2;
+	if (last <= first || last - first > 10)
+		return false;
+	for (size_t i = first; i < last; i++)
+		if (!std::isalnum((unsigned char)out[i]) && out[i] != '+' && out[i] != '-')
+			return false;
+	return true;
+}
+
 static void check_shape(int status, const std::string &out, const std::string &err)
 {
 	int reasons = error_lines(err, out);
@@ -178,8 +196,7 @@ static void check_shape(int status, const std::string &out, const std::string &e
 		angle_after(out, "   Azimuth: ", 0, 360);
 		angle_after(out, "The sun is at:   Azimuth: ", 0, 360);
 		angle_after(out, "'  Altitude: ", -90, 90);
-	} else if (!ends_with(out, "   (EST)\n") && !ends_with(out, "   (EDT)\n") &&
-	    !ends_with(out, "      \n")) {
+	} else if (!ends_with(out, "      \n") && !has_zone_label(out)) {
 		wrong("a report without its zone label", out);
 	}
 }

@@ -34,17 +34,36 @@ class Stop(Exception):
     """An early end: the one line printed and exit status 1."""
 
 
+MONTH_SECONDS = 2629746     # a twelfth of a mean Gregorian year
+
+
+def dst_in_force(now, localtime):
+    """The system zone's offset at now is ahead of its standard offset:
+    the least of the one its rule names standard and those it keeps at
+    now and at eleven twelfths of a year around it."""
+    present = localtime(now).tm_gmtoff
+    kept = [localtime(now + k * MONTH_SECONDS).tm_gmtoff for k in range(-6, 6)]
+    return present > min([-time.timezone] + kept)
+
+
 class Run:
     def __init__(self, now, localtime):
         self.out = []
-        tm = localtime(now)
-        self.month, self.day, self.year = tm.tm_mon, tm.tm_mday, tm.tm_year
-        self.hour, self.minute, self.second = tm.tm_hour, tm.tm_min, tm.tm_sec
+        self.date_given = self.time_given = False
         self.tz, self.label = 5, "(EST)"
-        if tm.tm_isdst:
+        if dst_in_force(now, localtime):
             self.tz, self.label = 4, "(EDT)"
         self.lat, self.lon = 43.65997, 79.39492
         self.verbose = self.position = 0
+
+    def fill(self, now):
+        """The fields that no option gave: the present moment in the
+        report's zone, universal time less the zone."""
+        tm = time.gmtime(now - self.tz * 3600)
+        if not self.date_given:
+            self.month, self.day, self.year = tm.tm_mon, tm.tm_mday, tm.tm_year
+        if not self.time_given:
+            self.hour, self.minute, self.second = tm.tm_hour, tm.tm_min, tm.tm_sec
 
     def printf(self, fmt, *values):
         self.out.append(fmt % values)
@@ -337,8 +356,10 @@ class Run:
                     self.verbose += 1
                 elif letter == "t":
                     self.hour, self.minute, self.second = map(int, words.pop(0).split(":"))
+                    self.time_given = True
                 elif letter == "d":
                     self.month, self.day, self.year = map(int, words.pop(0).split("/"))
+                    self.date_given = True
                 elif letter == "z":
                     self.tz, self.label = int(words.pop(0)), "   "
                 elif letter in "ao":
@@ -361,9 +382,11 @@ class Run:
 
 def expected(words, now=0, localtime=time.localtime):
     """dayarc's standard output and exit status for the words, with the
-    system clock reading now (seconds since 1970) in local time."""
+    system clock reading now (seconds since 1970) and its zone (TZ) in
+    localtime."""
     run = Run(now, localtime)
     run.parse(words)
+    run.fill(now)
     try:
         run.report()
         status = 0

@@ -1,0 +1,400 @@
+// SPDX-License-Identifier: MIT
+// Zones as people write them, the zones of the system's zone database,
+// the daylight-saving state of the system's zone, and the present moment
+// in the report's zone, in process with the clock fixed.  Offsets and
+// abbreviations are those of the zone database (tzdata); the present
+// moments are worked by hand; the sun's altitudes are PyEphem's.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "front/dayarc.h"
+#include "front/zone.h"
+#include "run/settings.h"
+#include "capture.h"
+
+namespace {
+
+// 2026-12-22 17:03:00 UTC, the moment of the Tokyo and Toronto examples.
+const time_t december_1703 = 1797958980;
+// 2026-12-22 23:30:00 UTC: 5:00 on 23 December in India.
+const time_t december_2330 = 1797982200;
+// 2027-01-15 and 2027-07-15, 12:00:00 UTC.
+const time_t january_noon = 1800014400;
+const time_t july_noon = 1815652800;
+
+void system_zone(const char *tz)
+{
+	setenv("TZ", tz, 1);
+	tzset();
+}
+
+struct Outcome {
+	std::string out, err;
+	int status;
+};
+
+// run_at: one whole run with the system clock reading now.
+Outcome run_at(time_t now, std::vector<std::string> words)
+{
+	words.insert(words.begin(), "dayarc");
+	std::vector<char *> argv;
+	for (std::string &w : words)
+		argv.push_back(&w[0]);
+	argv.push_back(nullptr);
+	testing::internal::CaptureStdout();
+	testing::internal::CaptureStderr();
+	int status = dayarc((int)words.size(), argv.data(), now);
+	std::string out = testing::internal::GetCapturedStdout();
+	return {out, testing::internal::GetCapturedStderr(), status};
+}
+
+// altitude_of: the altitude printed after "Altitude:", degrees.
+double altitude_of(const std::string &out)
+{
+	size_t at = out.find("Altitude:");
+	int whole = 0, minutes = 0;
+	if (at == std::string::npos ||
+	    std::sscanf(out.c_str() + at + 9, "%d %d'", &whole, &minutes) != 2)
+		ADD_FAILURE() << "no altitude in " << out;
+	return whole + minutes / 60.0;
+}
+
+std::string first_line(const std::string &out)
+{
+	return out.substr(0, out.find('\n') + 1);
+}
+
+} // namespace
+
+// Every written form of a zone in hours: the sign holds for the whole
+// value, h:mm and decimal hours of whole minutes, a trailing h.
+TEST(Zone, HoursAndMinutes)
+{
+	struct Case { const char *word; int tz, minute; } cases[] = {
+		{"5", 5, 0}, {"-1", -1, 0}, {"0", 0, 0}, {"5h", 5, 0}, {"5.0", 5, 0},
+		{"5:00", 5, 0}, {"5.", 5, 0}, {" 5", 5, 0}, {"+5", 5, 0},
+		{"-5:30", -5, -30}, {"-5.5", -5, -30}, {"5.5", 5, 30}, {"-5:45", -5, -45},
+		{"3:30", 3, 30}, {"-9.5", -9, -30}, {"5:7", 5, 7}, {"5.25", 5, 15},
+		{"5.05", 5, 3}, {"5.75h", 5, 45}, {"5.500000000000000000000", 5, 30},
+		{"-0:30", 0, -30}, {"-0.5", 0, -30}, {"2:30", 2, 30},
+		{"-32768.5", -32768, -30}, {"32767:59", 32767, 59},
+	};
+	for (const Case &c : cases) {
+		settings = Settings();
+		EXPECT_EQ(read_zone(c.word), nullptr) << c.word;
+		EXPECT_EQ(settings.tz, c.tz) << c.word;
+		EXPECT_EQ(settings.tz_minute, c.minute) << c.word;
+		EXPECT_STREQ(settings.zone_label, "   ") << c.word;
+		EXPECT_EQ(settings.zone_name, nullptr) << c.word;
+		EXPECT_EQ(zone_minutes(), c.tz * 60 + c.minute) << c.word;
+	}
+	// A whole-hour zone is the very double of its hours.
+	settings = Settings();
+	read_zone("-7");
+	EXPECT_EQ(zone_hours(), -7.0);
+	read_zone("-5:30");
+	EXPECT_EQ(zone_hours(), -5.5);
+	read_zone("5:20");
+	EXPECT_EQ(zone_hours(), 320 / 60.0);
+}
+
+TEST(Zone, FaultsSayWhy)
+{
+	const char form[] =
+	    "not a zone: hours west of Greenwich (5, -5:30, 5.5) or a zone name";
+	const char minutes[] = "the minutes of a zone are 0 to 59";
+	const char fraction[] = "not a whole number of minutes";
+	const char path[] = "a zone name of the system's zone database, not a path";
+	const char none[] = "no such zone in the system's zone database";
+	struct Case { const char *word, *reason; } cases[] = {
+		{"5h30", form}, {"5 30", form}, {"5,5", form}, {"5:", form}, {"5:030", form},
+		{"0x10", form}, {"5 ", form}, {"", form}, {"-", form}, {"+:30", form},
+		{"5:30h", form}, {"5.5x", form}, {"--5", form},
+		{"5:61", minutes}, {"5:60", minutes},
+		{"5.33", fraction}, {"5.001", fraction}, {"5.125", fraction}, {"5.3", nullptr},
+		{"32768", "a number outside -32768 to 32767"},
+		{"-32769:00", "a number outside -32768 to 32767"},
+		{"/usr/share/zoneinfo/UTC", path}, {"../zoneinfo/UTC", path},
+		{"Europe/../UTC", path}, {"/UTC", path},
+		{"No/Such_Zone", none}, {"Europe", none}, {"Europe/Paris/", none},
+		{"EST5EDT,M3.2.0,M11.1.0", none}, {"utc", none}, {"zone1970.tab", none},
+		{"UTC", nullptr}, {"Asia/Kolkata", nullptr}, {"America/St_Johns", nullptr},
+	};
+	for (const Case &c : cases) {
+		settings = Settings();
+		const char *reason = read_zone(c.word);
+		if (c.reason == nullptr)
+			EXPECT_EQ(reason, nullptr) << c.word;
+		else
+			EXPECT_STREQ(reason, c.reason) << c.word;
+	}
+	// A later zone in hours replaces a name.
+	settings = Settings();
+	read_zone("Asia/Kolkata");
+	EXPECT_STREQ(settings.zone_name, "Asia/Kolkata");
+	read_zone("5");
+	EXPECT_EQ(settings.zone_name, nullptr);
+}
+
+// The zone database is TZDIR where it is set, for the name's check and
+// the C library alike.
+TEST(Zone, TzdirIsTheDatabase)
+{
+	char dir[] = "/tmp/dayarc-zones-XXXXXX";
+	ASSERT_NE(mkdtemp(dir), nullptr);
+	std::string sub = std::string(dir) + "/My";
+	ASSERT_EQ(mkdir(sub.c_str(), 0700), 0);
+	std::string copy = "cp /usr/share/zoneinfo/Asia/Kolkata " + sub + "/Zone";
+	ASSERT_EQ(std::system(copy.c_str()), 0);
+	std::string fake = "printf 'TZix is not a zone file' > " + sub + "/Fake";
+	ASSERT_EQ(std::system(fake.c_str()), 0);
+
+	setenv("TZDIR", dir, 1);
+	settings = Settings();
+	EXPECT_EQ(read_zone("My/Zone"), nullptr);
+	EXPECT_STREQ(read_zone("My/Fake"), "no such zone in the system's zone database");
+	EXPECT_STREQ(read_zone("Europe/Paris"), "no such zone in the system's zone database");
+	system_zone("UTC0");
+	Outcome r = run_at(december_1703, {"-d", "6/21/2027", "-a", "19.08N", "-o", "72.88E",
+	    "-z", "My/Zone"});
+	setenv("TZDIR", "", 1);		/* empty: the system's own */
+	EXPECT_EQ(read_zone("Asia/Kolkata"), nullptr);
+	unsetenv("TZDIR");
+	EXPECT_EQ(std::system(("rm -r " + std::string(dir)).c_str()), 0);
+	EXPECT_EQ(r.out, run_at(december_1703, {"-d", "6/21/2027", "-a", "19.08N", "-o",
+	    "72.88E", "-z", "Asia/Kolkata"}).out);
+	EXPECT_NE(r.out.find("(IST)"), std::string::npos) << r.out;
+}
+
+// Each date takes the offset and abbreviation in force at its local noon;
+// offsets with seconds (local mean time) go to the nearest minute.
+TEST(Zone, NamedZoneOnItsDate)
+{
+	SystemZone system;
+	struct Case { const char *name; int month, day, year, tz, minute; const char *label; } cases[] = {
+		{"Europe/Paris", 7, 14, 2027, -2, 0, "(CEST)"},
+		{"Europe/Paris", 1, 14, 2027, -1, 0, "(CET)"},
+		{"Europe/Paris", 9, 14, 2027, -2, 0, "(CEST)"},
+		{"America/St_Johns", 7, 1, 2027, 2, 30, "(NDT)"},
+		{"America/St_Johns", 1, 1, 2027, 3, 30, "(NST)"},
+		{"Asia/Kolkata", 6, 21, 2027, -5, -30, "(IST)"},
+		{"Asia/Kathmandu", 1, 1, 2027, -5, -45, "(+0545)"},
+		{"America/Sao_Paulo", 1, 1, 2027, 3, 0, "(-03)"},
+		{"Europe/Dublin", 1, 14, 2027, 0, 0, "(GMT)"},
+		{"Europe/Dublin", 7, 14, 2027, -1, 0, "(IST)"},
+		{"UTC", 6, 21, 2027, 0, 0, "(UTC)"},
+		{"Australia/Adelaide", 1, 1, 2027, -10, -30, "(ACDT)"},
+		{"Australia/Adelaide", 7, 1, 2027, -9, -30, "(ACST)"},
+		/* the days the clocks change, at 2:00 and 3:00: noon decides */
+		{"Europe/Paris", 3, 28, 2027, -2, 0, "(CEST)"},
+		{"Europe/Paris", 10, 31, 2027, -1, 0, "(CET)"},
+		/* local mean time: +5:53:28 goes down, +0:19:32 up */
+		{"Asia/Kolkata", 1, 1, 1800, -5, -53, "(LMT)"},
+		{"Europe/Amsterdam", 1, 1, 1920, 0, -20, "(AMT)"},
+		/* the rules of the database reach past its last change */
+		{"Europe/Paris", 7, 14, 2999, -2, 0, "(CEST)"},
+		/* days and months beyond their range are carried */
+		{"Europe/Paris", 6, 31, 2027, -2, 0, "(CEST)"},
+		{"Europe/Paris", 13, 1, 2026, -1, 0, "(CET)"},
+	};
+	system_zone("America/Los_Angeles");
+	for (const Case &c : cases) {
+		settings = Settings();
+		ASSERT_EQ(read_zone(c.name), nullptr) << c.name;
+		settings.month = (int16_t)c.month;
+		settings.day = (int16_t)c.day;
+		settings.year = (int16_t)c.year;
+		enter_zone(c.name, system);
+		EXPECT_EQ(settle_named_zone(), nullptr) << c.name;
+		leave_zone(system);
+		EXPECT_EQ(settings.tz, c.tz) << c.name << " " << c.year;
+		EXPECT_EQ(settings.tz_minute, c.minute) << c.name << " " << c.year;
+		EXPECT_STREQ(settings.zone_label, c.label) << c.name << " " << c.year;
+	}
+	EXPECT_STREQ(std::getenv("TZ"), "America/Los_Angeles");
+}
+
+// A label is the database's abbreviation where it is one, one to ten
+// letters, digits, '+' and '-', and else the offset in its numbers.  A
+// zone file with an offset beyond the 16-bit hours is a fault of -z.
+TEST(Zone, OddZoneFiles)
+{
+	SystemZone system;
+	char dir[] = "/tmp/dayarc-zic-XXXXXX";
+	ASSERT_NE(mkdtemp(dir), nullptr);
+	std::string source = std::string(dir) + "/zones";
+	FILE *f = std::fopen(source.c_str(), "w");
+	ASSERT_NE(f, nullptr);
+	std::fputs("Zone My/Ten 5:45 - ABCDEFGHIJ\n"
+	    "Zone My/Eleven 5:45 - ABCDEFGHIJK\n"
+	    "Zone My/One -2:30 - A\n"
+	    "Zone My/Odd -2:30 - A_B\n"
+	    "Zone My/Whole 3:00 - A_B\n"
+	    "Zone My/Lead 3:00 - _AB\n"
+	    "Zone My/Far 30000:00 - FAR\n"
+	    "Zone My/Beyond 40000:00 - FAR\n", f);
+	std::fclose(f);
+	std::string zic = "zic -d " + std::string(dir) + " " + source + " 2>/dev/null";
+	ASSERT_EQ(std::system(zic.c_str()), 0);
+
+	setenv("TZDIR", dir, 1);
+	struct Case { const char *name, *label; } cases[] = {
+		{"My/Ten", "(ABCDEFGHIJ)"}, {"My/Eleven", "(+0545)"}, {"My/One", "(A)"},
+		{"My/Odd", "(-0230)"}, {"My/Whole", "(+03)"}, {"My/Lead", "(+03)"},
+		{"My/Far", "(FAR)"},
+	};
+	for (const Case &c : cases) {
+		settings = Settings();
+		ASSERT_EQ(read_zone(c.name), nullptr) << c.name;
+		settings.month = 1;
+		settings.day = 1;
+		settings.year = 2027;
+		enter_zone(c.name, system);
+		EXPECT_EQ(settle_named_zone(), nullptr) << c.name;
+		leave_zone(system);
+		EXPECT_STREQ(settings.zone_label, c.label) << c.name;
+	}
+	EXPECT_EQ(settings.tz, -30000);
+	system_zone("UTC0");
+	Outcome r = run_at(july_noon, {"-z", "My/Beyond"});
+	EXPECT_EQ(r.out, "Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]\n");
+	EXPECT_EQ(r.err, "dayarc: -z My/Beyond: the zone's offset lies beyond 32767 hours\n");
+	EXPECT_EQ(r.status, 1);
+	EXPECT_STREQ(std::getenv("TZ"), "UTC0");
+	unsetenv("TZDIR");
+	EXPECT_EQ(std::system(("rm -r " + std::string(dir)).c_str()), 0);
+}
+
+// Leaving a named zone gives back the system's TZ as it was, unset too;
+// a run with a named zone leaves it so.  A TZ too long to keep stays
+// replaced.
+TEST(Zone, LeavingRestoresTheSystemZone)
+{
+	SystemZone system;
+	system_zone("Asia/Tokyo");
+	enter_zone("Europe/Paris", system);
+	EXPECT_STREQ(std::getenv("TZ"), ":Europe/Paris");
+	leave_zone(system);
+	EXPECT_STREQ(std::getenv("TZ"), "Asia/Tokyo");
+	time_t t = january_noon;
+	struct tm local;
+	localtime_r(&t, &local);
+	EXPECT_EQ(local.tm_gmtoff, 9 * 3600);
+
+	run_at(july_noon, {"-z", "Europe/Paris"});
+	EXPECT_STREQ(std::getenv("TZ"), "Asia/Tokyo");
+
+	unsetenv("TZ");
+	enter_zone("UTC", system);
+	leave_zone(system);
+	EXPECT_EQ(std::getenv("TZ"), nullptr);
+
+	std::string long_tz(5000, 'A');
+	system_zone(long_tz.c_str());
+	enter_zone("UTC", system);
+	leave_zone(system);
+	EXPECT_STREQ(std::getenv("TZ"), ":UTC");
+}
+
+// Daylight-saving time in force: the present offset ahead of the least
+// standard one, not the bare flag, which the database sets in Irish
+// winter.
+TEST(Zone, DaylightSavingTimeInForce)
+{
+	struct Case { const char *tz; time_t now; bool dst; } cases[] = {
+		{"Europe/Dublin", january_noon, false}, {"Europe/Dublin", july_noon, true},
+		{"Europe/London", january_noon, false}, {"Europe/London", july_noon, true},
+		{"America/Toronto", january_noon, false}, {"America/Toronto", july_noon, true},
+		{"Australia/Sydney", january_noon, true}, {"Australia/Sydney", july_noon, false},
+		{"Asia/Tokyo", july_noon, false}, {"UTC0", july_noon, false},
+		/* a rule in daylight-saving time all year, against its standard */
+		{"EST5EDT,0/0,J365/25", january_noon, true},
+		{"EST5EDT,M3.2.0,M11.1.0", july_noon, true},
+		{"EST5EDT,M3.2.0,M11.1.0", january_noon, false},
+	};
+	for (const Case &c : cases) {
+		system_zone(c.tz);
+		EXPECT_EQ(dst_in_force(c.now), c.dst) << c.tz << " at " << c.now;
+	}
+	system_zone("Europe/Dublin");
+	time_t t = january_noon;
+	struct tm local;
+	localtime_r(&t, &local);
+	EXPECT_NE(local.tm_isdst, 0);	/* the flag the database sets */
+}
+
+// The present moment is the report's zone's: the same whatever the
+// system's zone.  At 17:03 UTC on 22 December 2026 it is 2:03 on 23
+// December in Tokyo, where PyEphem has the sun 56.79 degrees below the
+// horizon; in Toronto it is 12:03, with the sun 22.83 degrees up.
+TEST(Zone, PresentMomentInTheReportsZone)
+{
+	const std::vector<std::string> tokyo = {"-v", "-p", "-z", "-9", "-a", "35.68", "-o",
+	    "-139.69"};
+	std::string first;
+	for (const char *tz : {"UTC0", "Asia/Tokyo", "America/Los_Angeles"}) {
+		system_zone(tz);
+		Outcome r = run_at(december_1703, tokyo);
+		EXPECT_EQ(r.status, 0) << tz;
+		EXPECT_EQ(r.err, "") << tz;
+		EXPECT_EQ(first_line(r.out),
+		    "Date: 12/23/2026,  Time: 2:3:0, Tz: -9, Lat: 35.680000, Lon: -139.690000 \n")
+		    << tz;
+		EXPECT_NEAR(altitude_of(r.out), -56.79, 1.0) << tz;
+		if (first.empty())
+			first = r.out;
+		EXPECT_EQ(r.out, first) << tz;
+		EXPECT_EQ(run_at(december_1703, {"-v", "-p", "-z", "Asia/Tokyo", "-a", "35.68", "-o",
+		    "-139.69"}).out, first) << tz;
+	}
+
+	// Toronto without -z in its own zone and from a clock in UTC.
+	for (const char *tz : {"UTC0", "America/Toronto"}) {
+		system_zone(tz);
+		Outcome r = run_at(december_1703, {"-v", "-p"});
+		EXPECT_EQ(first_line(r.out),
+		    "Date: 12/22/2026,  Time: 12:3:0, Tz: 5, Lat: 43.659970, Lon: 79.394920 \n")
+		    << tz;
+		EXPECT_NEAR(altitude_of(r.out), 22.83, 1.0) << tz;
+	}
+
+	// A named zone's own clock gives the date; -d and -t keep theirs.
+	system_zone("America/Los_Angeles");
+	EXPECT_EQ(first_line(run_at(december_2330, {"-v", "-z", "Asia/Kolkata"}).out),
+	    "Date: 12/23/2026,  Time: 5:0:0, Tz: -5:30, Lat: 43.659970, Lon: 79.394920 \n");
+	EXPECT_EQ(first_line(run_at(december_2330, {"-v", "-z", "-5:30", "-t", "1:2:3"}).out),
+	    "Date: 12/23/2026,  Time: 1:2:3, Tz: -5:30, Lat: 43.659970, Lon: 79.394920 \n");
+	EXPECT_EQ(first_line(run_at(december_2330, {"-v", "-z", "-0:30", "-d", "7/1/2027"}).out),
+	    "Date: 7/1/2027,  Time: 0:0:0, Tz: -0:30, Lat: 43.659970, Lon: 79.394920 \n");
+	EXPECT_EQ(first_line(run_at(december_2330, {"-v", "-z", "8"}).out),
+	    "Date: 12/22/2026,  Time: 15:30:0, Tz: 8, Lat: 43.659970, Lon: 79.394920 \n");
+}
+
+// Without -z, TZ=Europe/Dublin gives (EST) in winter and (EDT) in
+// summer, as Europe/London does; a named zone takes its own date's state.
+TEST(Zone, DublinInBothSeasons)
+{
+	const std::vector<std::string> example = {"-d", "12/3/1987"};
+	for (const char *tz : {"Europe/Dublin", "Europe/London"}) {
+		system_zone(tz);
+		EXPECT_EQ(run_at(january_noon, example).out,
+		    "Sunrise:  7:32\t\tSunset:  16:41   (EST)\n") << tz;
+		EXPECT_EQ(run_at(july_noon, example).out,
+		    "Sunrise:  8:32\t\tSunset:  17:41   (EDT)\n") << tz;
+	}
+	system_zone("UTC0");
+	EXPECT_EQ(run_at(july_noon, {"-z", "America/Toronto", "-d", "12/3/1987"}).out,
+	    "Sunrise:  7:32\t\tSunset:  16:41   (EST)\n");
+	EXPECT_EQ(first_line(run_at(january_noon, {"-v", "-z", "America/Toronto", "-d",
+	    "7/1/2027"}).out),
+	    "Date: 7/1/2027,  Time: 7:0:0, Tz: 4, Lat: 43.659970, Lon: 79.394920 \n");
+}
