@@ -56,7 +56,7 @@ double frac_hours(int16_t hour, int16_t minute, int16_t second)
 	return hours;
 }
 
-double gst(double jd, double f)
+double gst_quiet(double jd, double f)
 {
 	static const double j2000 = 2451545.0;
 	static const double sidereal_per_solar = 1.002737909;
@@ -87,7 +87,12 @@ double gst(double jd, double f)
 		g = g + 24;
 	if (g > 24)
 		g = g - 24;
+	return g;
+}
 
+double gst(double jd, double f)
+{
+	double g = gst_quiet(jd, f);
 	if (settings.verbose)
 		std::printf("For jd = %f, f = %f, gst = %f \n", jd, f, g);
 	return g;

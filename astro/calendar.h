@@ -42,6 +42,11 @@ double frac_hours(int16_t hour, int16_t minute, int16_t second);
 //             sidereal days.
 double gst(double jd, double f);
 
+// gst_quiet: gst without its trace line.
+//   Given, Returned: as gst.
+//   Settings: none.
+double gst_quiet(double jd, double f);
+
 // lst_to_clock: the local clock time of a local sidereal time.
 //   Given:    lst, a local sidereal time in hours; jd, the Julian date of
 //             0h UT of the run's date.
