@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """One table of whole runs of dayarc that puts every branch of the report
-to work: each row's standard output and exit status are compared, byte for
-byte, with those of the second reading of the method in model.py, and its
-error stream must stay empty.  The clock row compares the date, the time
-and the daylight-saving state that dayarc takes from the system clock with
-the clock as this test reads it; so does every row for the fields that
-its options leave to the clock.
+to work: each row's standard output, exit status and error stream (empty
+but for the reason of an early end) are compared, byte for byte, with
+those of the second reading of the method in model.py.  The clock row
+compares the date, the time and the daylight-saving state that dayarc
+takes from the system clock with the clock as this test reads it; so does
+every row for the fields that its options leave to the clock.
 
 Usage: e2e_table.py path/to/dayarc
 """
@@ -119,17 +119,17 @@ def run(binary, words, tz):
 def expected(words, tz, now):
     os.environ["TZ"] = tz
     time.tzset()
-    return model.expected(words, now)
+    return model.expected(words, now, error=True)
 
 
 def compare(name, got, want):
-    if (got.stdout, got.returncode) == want and got.stderr == "":
+    if (got.stdout, got.returncode, got.stderr) == want:
         return True
     print("FAILED: %s" % name)
     if got.returncode != want[1]:
         print("  status %d, expected %d" % (got.returncode, want[1]))
-    if got.stderr:
-        print("  error stream: %r" % got.stderr)
+    if got.stderr != want[2]:
+        print("  error stream: %r, expected %r" % (got.stderr, want[2]))
     sys.stdout.writelines("  " + line for line in difflib.unified_diff(
         want[0].splitlines(True), got.stdout.splitlines(True), "expected", "dayarc"))
     return False
