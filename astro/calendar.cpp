@@ -17,6 +17,22 @@ static const int first_year = 1583;
 static const double first_jd = 2299238.5;
 static const double days_per_century = 36525;
 
+// 31 December 3000, 0h UT: the last date the fixed orbit and the sidereal
+// time serve; later they drift more than about 5 minutes from the sky.
+static const double last_jd = 2817151.5;
+static const int last_year = 3000;
+
+// refuse_late_date: ends the run for a date after the last one served.
+[[noreturn]] static void refuse_late_date(int16_t month, int16_t day,
+    int16_t year)
+{
+	char why[96];
+	std::snprintf(why, sizeof why, "%d/%d/%d: after %d the orbit drifts more "
+	    "than 5 minutes from the sky", month, day, year, last_year);
+	say_why(why);
+	stop_run("Can't handle dates after 3000\n");
+}
+
 // refuse_date: ends the run for a date before the calendar's first.
 [[noreturn]] static void refuse_date()
 {
@@ -41,6 +57,8 @@ double julian_date(int16_t month, int16_t day, int16_t year)
 	double jd = (day + (double)(b + c + mo)) + jd_calendar_origin;
 	if (jd < first_jd)
 		refuse_date();
+	if (jd > last_jd)
+		refuse_late_date(month, day, year);
 
 	if (settings.verbose)
 		std::printf("Julian date for %d/%d/%d is %f \n", m, day, y, jd);

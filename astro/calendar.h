@@ -17,8 +17,10 @@
 //             before).
 //   Ends the run with "Can't handle dates before 1583" when the adjusted
 //   year is before 1583, or the Julian date before 2299238.5 (1 January
-//   1583), before any trace line.
-//   Called:   stop_run.
+//   1583), before any trace line; with "Can't handle dates after 3000"
+//   when the Julian date is after 2817151.5 (31 December 3000), after a
+//   line on the error stream that says why.
+//   Called:   stop_run, say_why.
 //   Notes:    the day count of the months uses 30.6001, not 30.6, so that
 //             truncation gives whole days; the Gregorian correction is
 //             applied to every date.

@@ -19,9 +19,13 @@ With --plot FILE it draws, into a PNG, each city's difference through the
 year for sunrise and for sunset, and the largest difference over the year
 against latitude from 85 degrees south to 85 degrees north.
 
+With --drift it prints, for each century from 1600, the largest
+difference of sunrise and sunset at mid-latitudes on one day of each
+month: how far the fixed orbit and the sidereal time drift from the sky.
+
 Exits 77 (skipped) when PyEphem is missing.
 
-Usage: accuracy.py path/to/dayarc [year] | accuracy.py --grid path/to/dayarc | accuracy.py --plot FILE path/to/dayarc
+Usage: accuracy.py path/to/dayarc [year] | accuracy.py --grid path/to/dayarc | accuracy.py --drift path/to/dayarc | accuracy.py --plot FILE path/to/dayarc
 """
 import datetime
 import math
@@ -225,6 +229,36 @@ def survey(binary, year=2027):
     return 0
 
 
+# Mid-latitudes, and the years of the drift table: every century from 1600
+# to 3500 (Python's dates end with 9999).
+DRIFT_LATITUDES = (-50.0, -30.0, 0.0, 30.0, 50.0)
+DRIFT_YEARS = range(1600, 3600, 100)
+
+
+def drift(binary, years=DRIFT_YEARS):
+    """The largest difference of sunrise and sunset from the ephemeris, by
+    year, at mid-latitudes on Greenwich's meridian in its zone, on one day
+    in each month: the fixed orbit and the sidereal-time polynomial drift
+    away from the sky."""
+    print("year   largest difference, minutes (latitudes %s, the 1st of each month)"
+          % ", ".join("%g" % l for l in DRIFT_LATITUDES))
+    for year in years:
+        worst = 0.0
+        for lat in DRIFT_LATITUDES:
+            for month in range(1, 13):
+                date = datetime.date(year, month, 1)
+                printed = dayarc_minutes(binary, date, lat, 0.0, 0)
+                if printed is None:
+                    worst = float("nan")  # refused
+                    break
+                exact = ephem_minutes(date, lat, 0.0, 0)
+                worst = max([worst] + [abs(clock_difference(p, e))
+                                       for p, e in zip(printed, exact)])
+        print("%5d  %6.2f" % (year, worst) if worst == worst else "%5d  refused" % year,
+              flush=True)
+    return 0
+
+
 def plot(path, binary, year=2027):
     """Draws the cities' differences through the year and the largest
     difference against latitude into a PNG at path."""
@@ -297,6 +331,8 @@ def main():
     args = sys.argv[1:]
     if len(args) == 2 and args[0] == "--grid":
         return survey(args[1])
+    if len(args) == 2 and args[0] == "--drift":
+        return drift(args[1])
     if len(args) == 3 and args[0] == "--plot":
         return plot(args[1], args[2])
     if len(args) not in (1, 2) or args[0].startswith("--"):

@@ -125,6 +125,10 @@ class Run:
         jd = (float(day) + float(b + c + mo)) + 1720994.5
         if jd < 2299238.5:
             self.stop("Can't handle dates before 1583\n")
+        if jd > 2817151.5:
+            self.err = ("dayarc: %d/%d/%d: after 3000 the orbit drifts more than 5 minutes "
+                        "from the sky\n" % (month, day, year))
+            self.stop("Can't handle dates after 3000\n")
         self.trace("Julian date for %d/%d/%d is %f \n", m, day, y, jd)
         return jd
 
