@@ -191,7 +191,7 @@ def ephem_day(date, lat, lon, tz):
         sun = ephem.Sun()
         observer.date = getattr(observer, event)(sun)
         sun.compute(observer)
-        grazing |= abs(math.degrees(sun.alt) + float(HORIZON)) < GRAZING_DEGREES
+        grazing |= abs(math.degrees(sun.alt) - float(HORIZON)) < GRAZING_DEGREES
     return len(found) == 2, grazing, found
 
 
