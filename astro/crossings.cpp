@@ -80,16 +80,20 @@ static double height(double jd, double clock)
 
 // crossing: the moment within a..b at which the height changes from that
 // at a (ha) to that at b (hb), one above the lowered horizon and the other
-// not; regula falsi with the Illinois step, which halves the height of an
+// not, and the azimuth at the last moment tried, within the tolerance of
+// it; regula falsi with the Illinois step, which halves the height of an
 // end kept twice running so that both ends close in.
-static double crossing(double jd, double a, double ha, double b, double hb)
+static double crossing(double jd, double a, double ha, double b, double hb,
+    double &az)
 {
 	int kept = 0;	/* -1: a was kept last, 1: b was */
+	if (!(b - a > tolerance))
+		height(jd, (a + b) / 2, az);
 	for (int i = 0; i < 200 && b - a > tolerance; i++) {
 		double m = (a * hb - b * ha) / (hb - ha);
 		if (!(m > a && m < b))
 			m = (a + b) / 2;
-		double hm = height(jd, m);
+		double hm = height(jd, m, az);
 		if ((hm > 0) == (hb > 0)) {
 			b = m;
 			hb = hm;
@@ -107,17 +111,23 @@ static double crossing(double jd, double a, double ha, double b, double hb)
 	return (a + b) / 2;
 }
 
-// note: keeps a crossing where it is the first of its kind on the date.
-static void note(Crossings &c, double moment, int rising)
+// note: keeps the crossing within a..b where it is the first of its kind
+// on the date.
+static void note(Crossings &c, double jd, double a, double ha, double b,
+    double hb)
 {
+	int rising = hb > 0;
+	double az, moment = crossing(jd, a, ha, b, hb, az);
 	if (!(moment >= 0 && moment < 24))
 		return;
 	if (rising && (!c.rises || moment < c.rise)) {
 		c.rises = 1;
 		c.rise = moment;
+		c.az_rise = az;
 	} else if (!rising && (!c.sets || moment < c.set)) {
 		c.sets = 1;
 		c.set = moment;
+		c.az_set = az;
 	}
 }
 
@@ -161,9 +171,10 @@ static void scan(double jd, Crossings &c)
 		t[i] = (i - 1) * scan_step;
 		h[i] = height(jd, t[i]);
 	}
+	c.up_at_midnight = h[1] > 0;	/* t[1] is 0:00 */
 	for (int i = 0; i + 1 < scan_steps + 3; i++)
 		if ((h[i] > 0) != (h[i + 1] > 0))
-			note(c, crossing(jd, t[i], h[i], t[i + 1], h[i + 1]), h[i + 1] > 0);
+			note(c, jd, t[i], h[i], t[i + 1], h[i + 1]);
 	for (int i = 1; i + 1 < scan_steps + 3; i++) {
 		int up = h[i] > 0;
 		if ((h[i - 1] > 0) != up || (h[i + 1] > 0) != up)
@@ -176,20 +187,21 @@ static void scan(double jd, Crossings &c)
 		if (p < t[i - 1])
 			continue;
 		double hp = height(jd, p);
-		note(c, crossing(jd, t[i - 1], h[i - 1], p, hp), !up);
-		note(c, crossing(jd, p, hp, t[i + 1], h[i + 1]), up);
+		note(c, jd, t[i - 1], h[i - 1], p, hp);
+		note(c, jd, p, hp, t[i + 1], h[i + 1]);
 	}
 }
 
 // start: the crossing of one kind near a start, where it is surely the
 // first of its kind on the date.
-static int start(double jd, double guess, int rising, double &moment)
+static int start(double jd, double guess, int rising, double &moment,
+    double &az)
 {
 	for (double span : start_spans) {
 		double a = guess - span, b = guess + span;
 		double ha = height(jd, a), hb = height(jd, b);
 		if ((ha > 0) != rising && (hb > 0) == rising) {
-			moment = crossing(jd, a, ha, b, hb);
+			moment = crossing(jd, a, ha, b, hb, az);
 			return moment >= 0 && moment < last_hour;
 		}
 	}
@@ -200,29 +212,20 @@ void sun_crossings(double jd, int guessed, double lst_rise, double lst_set,
     Crossings &c)
 {
 	c = Crossings();
-	c.up_at_midnight = height(jd, 0) > 0;
 	if (guessed && std::fabs(settings.lat) <= start_latitude) {
 		double noon, f;
 		split_moment(jd, 0, noon, f);
 		double lst_midnight = range24(gst_quiet(noon, f) -
 		    settings.lon / degrees_per_hour);
 		c.rises = start(jd, solar_per_sidereal * range24(lst_rise - lst_midnight),
-		    1, c.rise);
+		    1, c.rise, c.az_rise);
 		c.sets = start(jd, solar_per_sidereal * range24(lst_set - lst_midnight),
-		    0, c.set);
+		    0, c.set, c.az_set);
 	}
 	if (!c.rises || !c.sets) {
-		c.rises = c.sets = 0;
+		c = Crossings();
 		scan(jd, c);
 	}
-	if (c.rises)
-		height(jd, c.rise, c.az_rise);
-	else
-		c.rise = 0;
-	if (c.sets)
-		height(jd, c.set, c.az_set);
-	else
-		c.set = 0;
 }
 
 void stop_uncrossed(const Crossings &c)

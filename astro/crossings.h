@@ -11,8 +11,9 @@
 //                  is none.
 //   az_rise, az_set azimuths at those moments, degrees 0 up to 360 from
 //                  north through east; 0 where there is none.
-//   up_at_midnight not 0 where the sun's centre is above the lowered
-//                  horizon at 0:00 of the date.
+//   up_at_midnight where the date lacks a rising or a setting: not 0
+//                  where the sun's centre is above the lowered horizon
+//                  at 0:00 of the date.
 struct Crossings {
 	int rises, sets;
 	double rise, set;
@@ -28,7 +29,7 @@ struct Crossings {
 //             setting are expected (the method's answer).
 //   Returned: c, the crossings of the date from 0:00 to 24:00 of the
 //             local clock in the run's zone, each to better than a
-//             second.
+//             second, and the azimuths at them.
 //   Settings: lat, lon, tz.  No trace line: the routines below are called
 //             through their quiet cores.
 //   Called:   solar_longitude_quiet, ecliptic_to_equatorial_quiet,
