@@ -62,6 +62,18 @@ TEST_F(CrossingsTest, BothEventsWhereTheMethodIsPlainlyOff)
 	}
 }
 
+// Tromso in a zone ten hours behind Greenwich, 17 January 2027: the sun
+// rises at 0:04.4 and again at 23:54.4 of the same date, and sets at
+// 1:44.7; the first of each kind is the answer.
+TEST_F(CrossingsTest, TheFirstOfTwoRisingsOnADate)
+{
+	Crossings c = at(69.65, -18.96, 10, 1, 17, 2027);
+	ASSERT_TRUE(c.rises && c.sets);
+	EXPECT_NEAR(c.rise, 0.072960, minutes);
+	EXPECT_NEAR(c.set, 1.745000, minutes);
+	EXPECT_NEAR(c.az_rise, 168.38, degrees);
+}
+
 TEST_F(CrossingsTest, DatesWithoutBothEvents)
 {
 	/* polar night: the ephemeris's sun never rises */
