@@ -4,10 +4,11 @@
 careful answer serves, and the early ends of the sun and of the last year.
 
 Each row gives the standard output as a pattern: its text must match byte
-for byte, and each printed clock time ({t}, "%2d:%02d") and angle ({a},
-"%3d %02d'") or traced value ({f}, "%f") must lie within the row's
-tolerance of the ephemeris's value (PyEphem 4.1, the sun's centre 0.835608
-degrees below the horizon, no atmosphere), given in the row.  {lines}
+for byte, and each printed clock time ({t}, "%2d:%02d"), angle ({a},
+"%3d %02d'"), or traced hours ({ft}) or degrees ({fa}, "%f"), must lie
+within the row's tolerance of the ephemeris's value (PyEphem 4.1, the
+sun's centre 0.835608 degrees below the horizon, no atmosphere), given in
+the row.  {lines}
 stands for trace lines of the method, which the report table checks.  The
 exit status and the error stream must match exactly.
 
@@ -41,6 +42,13 @@ ROWS = [
     # the method stops in rise_set: the sun comes back, up 38 minutes
     ("Tromso, 15 January", ["-d", "1/15/2027"] + TROMSO, 0, REPORT,
      [11.582390, 12.211899], ""),
+    ("Tromso, 15 January, traced: one line for each value given",
+     ["-v", "-p", "-t", "12:00:00", "-d", "1/15/2027"] + TROMSO, 0,
+     "{lines}sunrise taken as {ft} \nsunrise azimuth taken as {fa} \n"
+     "Sunrise: {t}\t\tAzimuth: {a}\n"
+     "sunset taken as {ft} \nsunset azimuth taken as {fa} \n"
+     "Sunset:  {t}   Azimuth: {a}\n{lines}",
+     [11.582390, 175.68, 11.582390, 175.68, 12.211899, 184.49, 12.211899, 184.49], ""),
     # the method stops at the corrections for the lowered horizon
     ("66.55 N at midwinter", ["-d", "12/21/2027", "-a", "66.55", "-o", "-25.7", "-z", "-2"],
      0, REPORT, [11.159816, 13.342998], ""),
@@ -55,9 +63,9 @@ ROWS = [
     ("Rovaniemi, traced: one line for each value replaced",
      ["-v", "-p", "-t", "12:00:00", "-d", "12/22/2027"] + ROVANIEMI, 0,
      "{lines}Julian date for 13/0/2026 is 2461405.500000 \n"
-     "sunrise azimuth corrected from 147.050000 to {f} \n" + REPORT_P.split("\n")[0] + "\n"
+     "sunrise azimuth corrected from 147.050000 to {fa} \n" + REPORT_P.split("\n")[0] + "\n"
      "Julian date for 13/0/2026 is 2461405.500000 \n"
-     "sunset azimuth corrected from 212.950000 to {f} \n" + REPORT_P.split("\n")[1] + "\n"
+     "sunset azimuth corrected from 212.950000 to {fa} \n" + REPORT_P.split("\n")[1] + "\n"
      "{lines}The sun is at:   Azimuth: {a}  Altitude: {a}\n",
      [164.606, 11.136431, 164.606, 195.396, 13.379428, 195.396, 176.32, 0.05], ""),
     # the method reports a sunrise at 0:09, but the sun set at 23:17.7 and
@@ -84,7 +92,8 @@ ROWS = [
 PIECES = {
     "{t}": (r"([ \d]\d):(\d\d)", "t"),
     "{a}": (r"( *-?\d+) (-?\d+)'", "a"),
-    "{f}": (r"(-?\d+\.\d{6})", "f"),
+    "{ft}": (r"(-?\d+\.\d{6})", "ft"),
+    "{fa}": (r"(-?\d+\.\d{6})", "fa"),
     "{lines}": (r"(?:[^\n]*\n)*?", None),
 }
 
@@ -92,7 +101,7 @@ PIECES = {
 def pattern(text):
     """The regular expression of a row's standard output, and the kinds of
     its values."""
-    parts = re.split(r"(\{t\}|\{a\}|\{f\}|\{lines\})", text)
+    parts = re.split(r"(\{t\}|\{a\}|\{ft\}|\{fa\}|\{lines\})", text)
     regex, kinds = "", []
     for part in parts:
         if part in PIECES:
@@ -108,7 +117,7 @@ def values(match, kinds):
     groups = list(match.groups())
     found = []
     for kind in kinds:
-        if kind == "f":
+        if kind in ("ft", "fa"):
             found.append(float(groups.pop(0)))
         else:
             whole, minutes = int(groups.pop(0)), int(groups.pop(0))
@@ -130,7 +139,7 @@ def check(binary, name, words, status, stdout, expected, stderr, minutes=MINUTES
         problems.append("standard output %r does not match %r" % (run.stdout, stdout))
     else:
         for kind, got, want in zip(kinds, values(match, kinds), expected):
-            if kind == "t":
+            if kind in ("t", "ft"):
                 off = ((got - want) * 60 + 720) % 1440 - 720
                 limit = minutes
             else:
