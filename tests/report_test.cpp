@@ -61,6 +61,7 @@ TEST_F(Report, TheMethodsAzimuthServesWithinADegree)
 		{150.0, 150.98, "Azimuth: 150 00'\n"},
 		{150.0, 149.02, "Azimuth: 150 00'\n"},
 		{150.0, 151.02, "Azimuth: 151 01'\n"},
+		{150.0, 151.005, "Azimuth: 151 00'\n"},	/* just over a degree */
 		{359.5, 0.3, "Azimuth: 359 30'\n"},	/* 0.8 degrees round the circle */
 		{0.5, 358.0, "Azimuth: 358 00'\n"},
 	};
