@@ -17,6 +17,22 @@ static const int first_year = 1583;
 static const double first_jd = 2299238.5;
 static const double days_per_century = 36525;
 
+// 31 December 3000, 0h UT: the last date the fixed orbit and the sidereal
+// time serve; later they drift more than about 5 minutes from the sky.
+static const double last_jd = 2817151.5;
+static const int last_year = 3000;
+
+// refuse_late_date: ends the run for a date after the last one served.
+[[noreturn]] static void refuse_late_date(int16_t month, int16_t day,
+    int16_t year)
+{
+	char why[96];
+	std::snprintf(why, sizeof why, "%d/%d/%d: after %d the orbit drifts more "
+	    "than 5 minutes from the sky", month, day, year, last_year);
+	say_why(why);
+	stop_run("Can't handle dates after 3000\n");
+}
+
 // Years written with fewer digits than this are most likely cut short.
 static const int first_full_year = 1000;
 
@@ -89,6 +105,8 @@ double julian_date(int16_t month, int16_t day, int16_t year)
 	double jd = adjusted_jd(m, day, y);
 	if (jd < first_jd)
 		refuse_date(year);
+	if (jd > last_jd)
+		refuse_late_date(month, day, year);
 
 	if (settings.verbose)
 		std::printf("Julian date for %d/%d/%d is %f \n", m, day, y, jd);
@@ -104,7 +122,7 @@ double frac_hours(int16_t hour, int16_t minute, int16_t second)
 	return hours;
 }
 
-double gst(double jd, double f)
+double gst_quiet(double jd, double f)
 {
 	static const double j2000 = 2451545.0;
 	static const double sidereal_per_solar = 1.002737909;
@@ -135,7 +153,12 @@ double gst(double jd, double f)
 		g = g + 24;
 	if (g > 24)
 		g = g - 24;
+	return g;
+}
 
+double gst(double jd, double f)
+{
+	double g = gst_quiet(jd, f);
 	if (settings.verbose)
 		std::printf("For jd = %f, f = %f, gst = %f \n", jd, f, g);
 	return g;

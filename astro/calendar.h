@@ -22,7 +22,9 @@
 //   1000, says that the year is written in full.  For a date in range
 //   (the run carries its date into range first) 1 January 1584 is then
 //   the first with a report: lst_to_clock's call for January 0 of 1583
-//   is refused.
+//   is refused.  Ends the run with "Can't handle dates after 3000" when
+//   the Julian date is after 2817151.5 (31 December 3000), after a line on
+//   the error stream that says why.
 //   Called:   say_why, stop_run.
 //   Notes:    the day count of the months uses 30.6001, not 30.6, so that
 //             truncation gives whole days; the Gregorian correction is
@@ -65,6 +67,11 @@ double frac_hours(int16_t hour, int16_t minute, int16_t second);
 //             times W is exactly 100 W days and drops out with the whole
 //             sidereal days.
 double gst(double jd, double f);
+
+// gst_quiet: gst without its trace line.
+//   Given, Returned: as gst.
+//   Settings: none.
+double gst_quiet(double jd, double f);
 
 // lst_to_clock: the local clock time of a local sidereal time.
 //   Given:    lst, a local sidereal time in hours; jd, the Julian date of

@@ -92,7 +92,7 @@ double interpolate_azimuth(double a1, double a2)
 	return (a1 * 360.0) / (360.0 + a1 - a2);
 }
 
-void horizon_corrections(double decl_mean, double &dt, double &da)
+bool horizon_corrections(double decl_mean, double &dt, double &da)
 {
 	// The sun may cross the geometric horizon on both days and still stay
 	// above (or below) the lowered one all day, where the hour angle H0 of
@@ -106,7 +106,7 @@ void horizon_corrections(double decl_mean, double &dt, double &da)
 	double da_ratio = tand(horizon_shift) / tand(psi);
 	if (!(cos_h0 >= -1 && cos_h0 <= 1) || !(std::fabs(x_ratio) <= 1) ||
 	    !(std::fabs(da_ratio) <= 1))
-		stop_circumpolar();
+		return false;
 	double x = asind(x_ratio);
 	da = asind(da_ratio);
 	// 240 seconds of time for each degree of x, stretched by the
@@ -122,4 +122,5 @@ void horizon_corrections(double decl_mean, double &dt, double &da)
 		dt = dt_exact;
 	if (settings.verbose)
 		std::printf("Corrections: dt = %f, da = %f \n", dt, da);
+	return true;
 }

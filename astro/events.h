@@ -65,15 +65,16 @@ double interpolate_azimuth(double a1, double a2);
 //             degrees (the rising azimuth smaller and the setting one
 //             larger by da), for a horizon lowered by 0.835608 degrees
 //             for refraction and the sun's semi-diameter.
+//             The return value is true; it is false, with no trace line
+//             and dt and da not written, where the sun stays above or
+//             below the lowered horizon all day, or its path grazes the
+//             horizon so that the corrections have no value.
 //   Settings: lat; verbose (one trace line).
-//   Ends the run as circumpolar where the sun stays above or below the
-//   lowered horizon all day, or its path grazes the horizon so that the
-//   corrections have no value, before the trace line.
-//   Called:   stop_circumpolar, horizon_hour_angle.
+//   Called:   horizon_hour_angle.
 //   Notes:    dt is the linearised 240 seconds of time per degree of x,
 //             stretched by the declination; where it is more than a
 //             minute from the exact difference of the hour angles of the
 //             lowered and the geometric horizon, the exact one serves.
-void horizon_corrections(double decl_mean, double &dt, double &da);
+bool horizon_corrections(double decl_mean, double &dt, double &da);
 
 #endif

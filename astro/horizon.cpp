@@ -8,7 +8,7 @@
 #include "astro/degrees.h"
 #include "run/settings.h"
 
-void horizon_coords(double ra, double decl, double gmt, double &alt,
+void horizon_coords_quiet(double ra, double decl, double gmt, double &alt,
     double &az)
 {
 	static const double pi = 3.14159265;
@@ -16,10 +16,6 @@ void horizon_coords(double ra, double decl, double gmt, double &alt,
 	double k = pi / 180.0;		/* radians per degree */
 	double phi = settings.lat * k;
 	double east_lon = (360.0 - settings.lon) * k;
-
-	if (settings.verbose)
-		std::printf("Given R. A. = %f, DECL. = %f, gmt = %f \n", ra, decl,
-		    gmt);
 
 	double alpha = (ra * degrees_per_hour) * k;
 	double delta = decl * k;
@@ -51,7 +47,15 @@ void horizon_coords(double ra, double decl, double gmt, double &alt,
 
 	alt = altitude / k;
 	az = azimuth / k;
+}
 
+void horizon_coords(double ra, double decl, double gmt, double &alt,
+    double &az)
+{
+	if (settings.verbose)
+		std::printf("Given R. A. = %f, DECL. = %f, gmt = %f \n", ra, decl,
+		    gmt);
+	horizon_coords_quiet(ra, decl, gmt, alt, az);
 	if (settings.verbose)
 		std::printf("alt = %f, az = %f \n", alt, az);
 }

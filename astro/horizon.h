@@ -20,4 +20,10 @@
 void horizon_coords(double ra, double decl, double gmt, double &alt,
     double &az);
 
+// horizon_coords_quiet: horizon_coords without its trace lines.
+//   Given, Returned: as horizon_coords.
+//   Settings: lat, lon.
+void horizon_coords_quiet(double ra, double decl, double gmt, double &alt,
+    double &az);
+
 #endif

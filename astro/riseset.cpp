@@ -25,13 +25,13 @@ double horizon_hour_angle(double decl)
 	return acosd(cos_h);
 }
 
-void rise_set(double ra, double decl, double &lstr, double &lsts, double &ar,
+bool rise_set(double ra, double decl, double &lstr, double &lsts, double &ar,
     double &as)
 {
 	double q = sind(decl) / cosd(settings.lat);
 	// A latitude so large that its radians overflow gives no ratio at all.
 	if (!(q >= -1 && q <= 1))
-		stop_circumpolar();
+		return false;
 
 	ar = acosd(q);
 	as = 360 - ar;
@@ -50,4 +50,5 @@ void rise_set(double ra, double decl, double &lstr, double &lsts, double &ar,
 		std::printf("lstr = %f, lsts = %f, \n", lstr, lsts);
 		std::printf("ar =   %f, as =   %f \n", ar, as);
 	}
+	return true;
 }

@@ -24,15 +24,15 @@ double horizon_hour_angle(double decl);
 //             to 24) and setting (0 to 24), hours; ar and as, azimuths of
 //             rising (0..180) and setting (180..360), degrees from north
 //             through east.
+//             The return value is true; it is false, with no trace line
+//             and no result written, when the body never rises or never
+//             sets at that latitude (the azimuth ratio sind(decl) /
+//             cosd(lat) beyond -1..1, or not a number).
 //   Settings: lat; verbose (three trace lines).
-//   Ends the run with "The object is circumpolar" when the body never
-//   rises or never sets at that latitude (the azimuth ratio
-//   sind(decl) / cosd(lat) beyond -1..1, or not a number), before any
-//   trace line and before any result is written.
-//   Called:   stop_circumpolar, horizon_hour_angle.
+//   Called:   horizon_hour_angle.
 //   Notes:    the hour angle is that of horizon_hour_angle.  Each wrap is
 //             one strict test, so exactly 24 stays 24.
-void rise_set(double ra, double decl, double &lstr, double &lsts, double &ar,
+bool rise_set(double ra, double decl, double &lstr, double &lsts, double &ar,
     double &as);
 
 #endif

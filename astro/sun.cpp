@@ -11,7 +11,7 @@
 #include "astro/degrees.h"
 #include "run/settings.h"
 
-double solar_longitude(double days)
+double solar_longitude_quiet(double days)
 {
 	static const double tropical_year = 365.2422;	  /* days */
 	static const double epoch_longitude = 278.83354;  /* degrees */
@@ -33,14 +33,18 @@ double solar_longitude(double days)
 	}
 
 	double v = 2 * std::atan(anomaly_factor * std::tan(e / 2));
-	double lambda = range360(rad_to_deg(v) + perigee_longitude);
+	return range360(rad_to_deg(v) + perigee_longitude);
+}
 
+double solar_longitude(double days)
+{
+	double lambda = solar_longitude_quiet(days);
 	if (settings.verbose)
 		std::printf("Solar Longitude for %f days is %f \n", days, lambda);
 	return lambda;
 }
 
-void ecliptic_to_equatorial(double lon, double &ra, double &decl)
+void ecliptic_to_equatorial_quiet(double lon, double &ra, double &decl)
 {
 	static const double obliquity = 23.441884;	/* degrees */
 
@@ -48,7 +52,11 @@ void ecliptic_to_equatorial(double lon, double &ra, double &decl)
 	double er = deg_to_rad(obliquity);
 	ra = atan2d(std::sin(lr) * std::cos(er), std::cos(lr)) / degrees_per_hour;
 	decl = asind(std::sin(er) * std::sin(lr));
+}
 
+void ecliptic_to_equatorial(double lon, double &ra, double &decl)
+{
+	ecliptic_to_equatorial_quiet(lon, ra, decl);
 	if (settings.verbose)
 		std::printf("Right ascension, declination for lon %f is %f, %f \n",
 		    lon, ra, decl);

@@ -19,6 +19,11 @@
 //             perturbation.
 double solar_longitude(double days);
 
+// solar_longitude_quiet: solar_longitude without its trace line.
+//   Given, Returned: as solar_longitude.
+//   Settings: none.
+double solar_longitude_quiet(double days);
+
 // ecliptic_to_equatorial: equatorial coordinates of a point on the
 // ecliptic (ecliptic latitude 0, as for the sun).
 //   Given:    lon, the ecliptic longitude in degrees (not settings.lon).
@@ -27,5 +32,11 @@ double solar_longitude(double days);
 //   Settings: verbose (one trace line).
 //   Notes:    one obliquity, 23.441884 degrees, for every date.
 void ecliptic_to_equatorial(double lon, double &ra, double &decl);
+
+// ecliptic_to_equatorial_quiet: ecliptic_to_equatorial without its trace
+// line.
+//   Given, Returned: as ecliptic_to_equatorial.
+//   Settings: none.
+void ecliptic_to_equatorial_quiet(double lon, double &ra, double &decl);
 
 #endif

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "astro/calendar.h"
+#include "astro/crossings.h"
 #include "astro/events.h"
 #include "astro/position.h"
 #include "astro/riseset.h"
@@ -28,29 +29,37 @@ static void run(int argc, char **argv, time_t now)
 	double jd = julian_date(settings.month, settings.day, settings.year);
 	double ra1, decl1, ra2, decl2;
 	sun_places(jd, ra1, decl1, ra2, decl2);
-	double st1r, st1s, ar1, as1, st2r, st2s, ar2, as2;
-	rise_set(ra1, decl1, st1r, st1s, ar1, as1);
-	rise_set(ra2, decl2, st2r, st2s, ar2, as2);
-
-	double lst_midnight = midnight_lst(jd);
-	double rise, set;
-	interpolate_events(st1r, st1s, st2r, st2s, lst_midnight, rise, set);
-	double az_rise = interpolate_azimuth(ar1, ar2);
-	double az_set = interpolate_azimuth(as1, as2);
-
 	double decl_mean = (decl1 + decl2) / 2.0;
-	double dt, da;
-	horizon_corrections(decl_mean, dt, da);
 
-	print_clock("Sunrise: %2d:%02d\t\t", rise - dt, jd);
-	if (settings.show_position)
-		print_angle("Azimuth: %3d %02d'\n", az_rise - da);
-	print_clock("Sunset:  %2d:%02d   ", set + dt, jd);
+	// The method has no answer where either day's sun, or the lowered
+	// horizon, is never crossed.
+	double st1r, st1s, ar1, as1, st2r, st2s, ar2, as2;
+	double rise = 0, set = 0, az_rise = 0, az_set = 0, dt = 0, da = 0;
+	int answered = rise_set(ra1, decl1, st1r, st1s, ar1, as1) &&
+	    rise_set(ra2, decl2, st2r, st2s, ar2, as2);
+	if (answered) {
+		double lst_midnight = midnight_lst(jd);
+		interpolate_events(st1r, st1s, st2r, st2s, lst_midnight, rise, set);
+		az_rise = interpolate_azimuth(ar1, ar2);
+		az_set = interpolate_azimuth(as1, as2);
+		answered = horizon_corrections(decl_mean, dt, da);
+	}
+
+	// The careful answer checks the method's, and takes its place where it
+	// is plainly off or has none.
+	Crossings careful;
+	sun_crossings(jd, answered, rise - dt, set + dt, careful);
+	if (!careful.rises || !careful.sets)
+		stop_uncrossed(careful);
+
+	print_event("Sunrise: %2d:%02d\t\t", "sunrise", answered, rise - dt,
+	    az_rise - da, jd, careful.rise, careful.az_rise);
+	print_event("Sunset:  %2d:%02d   ", "sunset", answered, set + dt,
+	    az_set + da, jd, careful.set, careful.az_set);
 	if (!settings.show_position) {
 		std::printf("%s\n", settings.zone_label);
 		return;
 	}
-	print_angle("Azimuth: %3d %02d'\n", az_set + da);
 
 	double alt, az;
 	present_position(jd, ra1, ra2, decl_mean, alt, az);

@@ -10,8 +10,9 @@
 //             main receives them; now, the system clock's reading.
 //   Returned: the exit status: 0 after a complete report or the help or
 //             the version, 1 after an early end (a fault on the command
-//             line, a date before 1584, a sun that does not both rise and
-//             set).  Warnings on the error stream change neither.
+//             line, a date before 1584 or after 3000, a sun that does not
+//             both rise and set).  Warnings on the error stream change
+//             neither.
 //   Settings: fills them all, then reads them.
 //   Called:   every step of the run, each with its own trace lines.
 int dayarc(int argc, char **argv, time_t now);

@@ -3,6 +3,7 @@
 // minutes, 16-bit integers each.
 #include "front/report.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -28,11 +29,65 @@ void trace_settings()
 	    settings.minute, settings.second, zone, settings.lat, settings.lon);
 }
 
-void print_clock(const char *format, double lst, double jd)
+// The method serves while it is within these of the careful answer:
+// minutes of its printed clock time, and degrees of azimuth.
+static const double clock_tolerance = 5.0;
+static const double azimuth_tolerance = 1.0;
+static const double minutes_per_day = 1440.0;
+
+// round_distance: the distance of two readings on a circle of the period.
+static double round_distance(double a, double b, double period)
 {
-	int16_t hour, minute;
-	lst_to_clock(lst, jd, hour, minute);
+	double d = std::fmod(std::fabs(a - b), period);
+	return d < period - d ? d : period - d;
+}
+
+// printed: a value as it prints, whole units and minutes.
+static double printed(double value)
+{
+	int whole, minutes;
+	split_minutes(value, whole, minutes);
+	return whole + minutes / 60.0;
+}
+
+void print_event(const char *format, const char *event, int answered,
+    double lst, double az, double jd, double careful, double careful_az)
+{
+	int16_t hour = 0, minute = 0;
+	int careful_time = 1, careful_azimuth = 1;
+	if (answered) {
+		lst_to_clock(lst, jd, hour, minute);
+		double minutes = hour * 60.0 + minute;
+		careful_time = round_distance(minutes, careful * 60.0,
+		    minutes_per_day) > clock_tolerance;
+		careful_azimuth = round_distance(az, careful_az, 360.0) >
+		    azimuth_tolerance;
+	} else {
+		// The year's own refusal, which lst_to_clock makes for the
+		// method's times: no date of 1583 has a report either way.
+		julian_date(1, 0, settings.year);
+	}
+	careful_azimuth = careful_azimuth && settings.show_position;
+	if (settings.verbose && careful_time && answered)
+		std::printf("%s corrected from %f to %f \n", event,
+		    hour + minute / 60.0, printed(careful));
+	else if (settings.verbose && careful_time)
+		std::printf("%s taken as %f \n", event, printed(careful));
+	if (settings.verbose && careful_azimuth && answered)
+		std::printf("%s azimuth corrected from %f to %f \n", event,
+		    printed(az), printed(careful_az));
+	else if (settings.verbose && careful_azimuth)
+		std::printf("%s azimuth taken as %f \n", event, printed(careful_az));
+
+	if (careful_time) {
+		int h, m;
+		split_minutes(careful, h, m);
+		hour = (int16_t)h;
+		minute = (int16_t)m;
+	}
 	std::printf(format, hour, minute);
+	if (settings.show_position)
+		print_angle("Azimuth: %3d %02d'\n", careful_azimuth ? careful_az : az);
 }
 
 void print_angle(const char *format, double value)

@@ -4,10 +4,11 @@
 // clock reads a fixed moment in a fixed zone, so that a finding reproduces
 // on any day.  Every run must end in a report (status 0) or an early end
 // (status 1), and what it printed must have the shape of one: the usage
-// line with one reason on the error stream, one of the two other
-// messages, or a report that ends in a zone's label or blanks, whose
-// clock times lie from 0:00 to 24:00 with minutes 0 to 59, whose azimuths
-// lie from 0 to 360 and whose altitude lies from -90 to 90.
+// line with one reason on the error stream, the message of an early, a
+// late date or of a sun that does not both rise and set with one reason
+// there, or a report that ends in a zone's label or blanks, whose clock
+// times lie from 0:00 to 24:00 with minutes 0 to 59, whose azimuths lie
+// from 0 to 360 and whose altitude lies from -90 to 90.
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +27,7 @@ static const time_t fixed_now = 1797940800;
 static const char usage_line[] =
     "Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]\n";
 static const char too_early[] = "Can't handle dates before 1583\n";
+static const char too_late[] = "Can't handle dates after 3000\n";
 static const char circumpolar[] = "The object is circumpolar\n";
 static const char version_line[] = "dayarc " DAYARC_VERSION "\n";
 
@@ -170,10 +172,11 @@ static void check_shape(int status, const std::string &out, const std::string &e
 				wrong("a date before 1584 without its one line of reason", out + err);
 			return;
 		}
-		if (reasons != 0)
-			wrong("an early end with a reason it does not have", out + err);
-		if (!ends_with(out, circumpolar))
+		if (!ends_with(out, too_late) && !ends_with(out, circumpolar))
 			wrong("an early end without its message", out);
+		// A late date and a sun that does not both rise and set say why.
+		if (reasons != 1)
+			wrong("an early end without its one line of reason", out + err);
 		return;
 	}
 	if (status != 0)

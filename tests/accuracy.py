@@ -16,13 +16,24 @@ equator, each in the whole-hour zone nearest its longitude / 15, and prints
 the places with the largest differences, without a limit.
 
 With --plot FILE it draws, into a PNG, each city's difference through the
-year for sunrise and for sunset, and the largest difference over the year
-against latitude from 85 degrees south to 85 degrees north.
+year for sunrise and for sunset, the polar places' differences, and the
+largest difference over the year against latitude from 85 degrees south
+to 85 degrees north, with the limits as dashed lines.
+
+With --polar-grid it surveys latitudes 60 to 85 degrees north and south
+on seven meridians, each in its own zone, every second day: the largest
+differences, and the days on which dayarc and the ephemeris disagree on
+whether the sun rises and sets.
+
+With --drift it prints, for each century from 1600, the largest
+difference of sunrise and sunset at mid-latitudes on one day of each
+month: how far the fixed orbit and the sidereal time drift from the sky.
 
 Exits 77 (skipped) when PyEphem is missing, and fails instead under
 CI=true, where nothing may be skipped.
 
-Usage: accuracy.py path/to/dayarc [year] | accuracy.py --grid path/to/dayarc | accuracy.py --plot FILE path/to/dayarc
+Usage: accuracy.py path/to/dayarc [year] | accuracy.py --grid path/to/dayarc | accuracy.py --polar-grid path/to/dayarc |
+       accuracy.py --drift path/to/dayarc | accuracy.py --plot FILE path/to/dayarc
 """
 import datetime
 import math
@@ -73,6 +84,32 @@ CITIES = [
     ("Sydney", -33.87, -151.21, -10),
     ("Auckland", -36.85, -174.76, -12),
 ]
+
+
+# Places beyond the polar circles, and one at their edge: name, latitude,
+# longitude (west positive), zone.  There the days must agree with the
+# ephemeris on whether the sun rises and sets, except grazing days, and
+# the times and azimuths of the days with both must keep within their
+# own limits (the careful answer's, from the orbit of 1980).
+POLAR_PLACES = [
+    ("Rovaniemi", 66.50, -25.73, -2),
+    ("Tromso", 69.65, -18.96, -1),
+    ("Utqiagvik", 71.29, 156.79, 9),
+    ("Longyearbyen", 78.22, -15.65, -1),
+    ("Alert", 82.50, 62.35, 4),
+    ("McMurdo", -77.85, -166.67, -12),
+    ("Amundsen-Scott", -89.99, 0.0, -12),
+]
+# The method's own answer serves while it is within 5 minutes and a degree
+# of the careful one, which is within about 1.5 minutes and 0.3 degrees of
+# the sky.
+LIMIT_POLAR_MINUTES = 6.5
+LIMIT_POLAR_AZIMUTH = 1.3
+# A day grazes where an event lies within this many hours of the date's
+# ends, or the sun's highest or lowest altitude within GRAZING_DEGREES of
+# the lowered horizon: the fixed orbit may then be on the other side.
+GRAZING_HOURS = 0.1
+GRAZING_DEGREES = 0.15
 
 
 def run_dayarc(binary, date, lat, lon, tz, clock=None):
@@ -135,6 +172,86 @@ def ephem_events(date, lat, lon, tz):
     return found
 
 
+def ephem_day(date, lat, lon, tz):
+    """Whether the sun both rises and sets on the local date by the
+    ephemeris, whether the day grazes, and the events (minutes after
+    midnight, azimuth) where it has both."""
+    midnight = local_midnight(date, tz)
+    found, grazing = [], False
+    for event in ("next_rising", "next_setting"):
+        observer = observer_at(lat, lon, midnight)
+        sun = ephem.Sun()
+        try:
+            when = getattr(observer, event)(sun, use_center=True)
+        except ephem.CircumpolarError:
+            continue
+        hours = (when - midnight) * 24.0
+        grazing |= abs(hours) < GRAZING_HOURS or abs(hours - 24.0) < GRAZING_HOURS
+        if hours < 24.0:
+            observer.date = when
+            sun.compute(observer)
+            found.append((hours * 60.0, math.degrees(sun.az)))
+    for event in ("next_transit", "next_antitransit"):
+        observer = observer_at(lat, lon, midnight)
+        sun = ephem.Sun()
+        observer.date = getattr(observer, event)(sun)
+        sun.compute(observer)
+        grazing |= abs(math.degrees(sun.alt) - float(HORIZON)) < GRAZING_DEGREES
+    return len(found) == 2, grazing, found
+
+
+def polar_check(binary, year, name, lat, lon, tz, step):
+    """One polar place's days: the days that disagree with the ephemeris
+    on whether the sun rises and sets (grazing days left out), and the
+    largest differences of the times (minutes) and azimuths (degrees)."""
+    disagree, worst_time, worst_az = [], 0.0, 0.0
+    for date in dates_of(year, step):
+        both, grazing, exact = ephem_day(date, lat, lon, tz)
+        fields = run_dayarc(binary, date, lat, lon, tz, 12)
+        if (fields is not None) != both:
+            if not grazing:
+                disagree.append(date)
+            continue
+        if fields is None:
+            continue
+        printed = [(minutes_of(fields[1]), degrees_of(fields[3], fields[4])),
+                   (minutes_of(fields[6]), degrees_of(fields[8], fields[9]))]
+        for (p_min, p_az), (e_min, e_az) in zip(printed, exact):
+            worst_time = max(worst_time, abs(clock_difference(p_min, e_min)))
+            worst_az = max(worst_az, abs(angle_difference(p_az, e_az)))
+    return disagree, worst_time, worst_az
+
+
+def polar_grid(binary, year=2027):
+    """The places of latitudes 60 to 85 north and south, on seven
+    meridians each in its own zone, every second day of the year: the
+    largest differences, and the days on which dayarc and the ephemeris
+    disagree on whether the sun rises and sets."""
+    longitudes = (-154.3, -102.9, -51.4, 0.0, 51.4, 102.9, 154.3)
+    print("latitude  worst minutes  worst azimuth  stops on days with both  "
+          "reports on days without")
+    for lat in (60, 65, 70, 75, 80, 85, -60, -65, -70, -75, -80, -85):
+        worst_time = worst_az = 0.0
+        stops = reports = 0
+        for lon in longitudes:
+            tz = round(lon / 15)
+            for date in dates_of(year, 2):
+                both, grazing, exact = ephem_day(date, lat, lon, tz)
+                fields = run_dayarc(binary, date, lat, lon, tz, 12)
+                if fields is None or not both:
+                    stops += fields is None and both
+                    reports += fields is not None and not both
+                    continue
+                printed = [(minutes_of(fields[1]), degrees_of(fields[3], fields[4])),
+                           (minutes_of(fields[6]), degrees_of(fields[8], fields[9]))]
+                for (p_min, p_az), (e_min, e_az) in zip(printed, exact):
+                    worst_time = max(worst_time, abs(clock_difference(p_min, e_min)))
+                    worst_az = max(worst_az, abs(angle_difference(p_az, e_az)))
+        print("%8.0f  %13.2f  %13.2f  %23d  %24d" % (lat, worst_time, worst_az, stops, reports),
+              flush=True)
+    return 0
+
+
 def ephem_minutes(date, lat, lon, tz):
     return tuple(m for m, _ in ephem_events(date, lat, lon, tz))
 
@@ -164,12 +281,13 @@ def dates_of(year, step):
 def differences(binary, year, lat, lon, tz, step):
     """Signed differences of sunrise and sunset at one place, every step
     days of the year: a list of (date, sunrise, sunset) in minutes.  Days
-    on which dayarc ends early, or the ephemeris finds no event within the
-    local day, are left out."""
+    on which the ephemeris finds no event within the local day are left out;
+    a day on which dayarc ends early counts as infinitely far off."""
     found = []
     for date in dates_of(year, step):
         printed = dayarc_minutes(binary, date, lat, lon, tz)
         if printed is None:
+            found.append((date, math.inf, math.inf))  # no report is no answer
             continue
         try:
             exact = ephem_minutes(date, lat, lon, tz)
@@ -230,39 +348,125 @@ def survey(binary, year=2027):
     return 0
 
 
+# Mid-latitudes, and the years of the drift table: every century from 1600
+# to 3500 (Python's dates end with 9999).
+DRIFT_LATITUDES = (-50.0, -30.0, 0.0, 30.0, 50.0)
+DRIFT_YEARS = range(1600, 3600, 100)
+
+
+def drift(binary, years=DRIFT_YEARS):
+    """The largest difference of sunrise and sunset from the ephemeris, by
+    year, at mid-latitudes on Greenwich's meridian in its zone, on one day
+    in each month: the fixed orbit and the sidereal-time polynomial drift
+    away from the sky."""
+    print("year   largest difference, minutes (latitudes %s, the 1st of each month)"
+          % ", ".join("%g" % l for l in DRIFT_LATITUDES))
+    for year in years:
+        worst = 0.0
+        for lat in DRIFT_LATITUDES:
+            for month in range(1, 13):
+                date = datetime.date(year, month, 1)
+                printed = dayarc_minutes(binary, date, lat, 0.0, 0)
+                if printed is None:
+                    worst = float("nan")  # refused
+                    break
+                exact = ephem_minutes(date, lat, 0.0, 0)
+                worst = max([worst] + [abs(clock_difference(p, e))
+                                       for p, e in zip(printed, exact)])
+        print("%5d  %6.2f" % (year, worst) if worst == worst else "%5d  refused" % year,
+              flush=True)
+    return 0
+
+
+def reported_differences(binary, year, lat, lon, tz, step):
+    """Like differences, but only the days on which both dayarc and the
+    ephemeris have a rising and a setting on the date, grazing days left
+    out: there the first setting may be a dip of a few minutes below the
+    horizon just after midnight by the one, and the evening's by the
+    other."""
+    found = []
+    for date in dates_of(year, step):
+        both, grazing, exact = ephem_day(date, lat, lon, tz)
+        printed = dayarc_minutes(binary, date, lat, lon, tz)
+        if printed is None or not both or grazing:
+            continue
+        found.append((date,) + tuple(clock_difference(p, e)
+                                     for p, (e, _) in zip(printed, exact)))
+    return found
+
+
 def plot(path, binary, year=2027):
-    """Draws the cities' differences through the year and the largest
-    difference against latitude into a PNG at path."""
+    """Draws into a PNG at path: each city's difference through the year
+    for sunrise and for sunset, each in its own colour; the polar places'
+    largest difference of each day; and the largest difference over the
+    year against latitude from 85 degrees south to 85 north.  The
+    documented limits are drawn as dashed lines."""
     import matplotlib
     matplotlib.use("Agg")
     import matplotlib.pyplot as plt
 
-    figure, axes = plt.subplots(3, 1, figsize=(10, 13))
-    for name, lat, lon, tz in CITIES:
+    ephemeris = "the ephemeris (PyEphem %s, sun's centre at -0.835608 degrees)" % ephem.__version__
+    colours = plt.get_cmap("tab20").colors
+    figure, axes = plt.subplots(4, 1, figsize=(10, 17))
+    for number, (name, lat, lon, tz) in enumerate(CITIES):
         rows = differences(binary, year, lat, lon, tz, 2)
         dates = [r[0] for r in rows]
-        axes[0].plot(dates, [r[1] for r in rows], label=name, linewidth=1)
-        axes[1].plot(dates, [r[2] for r in rows], label=name, linewidth=1)
+        colour = colours[number % len(colours)]
+        axes[0].plot(dates, [r[1] for r in rows], label=name, linewidth=1, color=colour)
+        axes[1].plot(dates, [r[2] for r in rows], label=name, linewidth=1, color=colour)
     for ax, event in zip(axes[:2], ("sunrise", "sunset")):
-        ax.set_title("%s: dayarc minus the ephemeris, %d" % (event, year))
+        ax.set_title("%s at the cities: dayarc minus %s, %d" % (event, ephemeris, year),
+                     fontsize=10)
+        ax.axhline(LIMIT_MINUTES, color="black", linestyle="--", linewidth=0.8)
+        ax.axhline(-LIMIT_MINUTES, color="black", linestyle="--", linewidth=0.8,
+                   label="the limit, %.1f minutes" % LIMIT_MINUTES)
+    axes[0].legend(ncol=5, fontsize=7)
+
+    for number, (name, lat, lon, tz) in enumerate(POLAR_PLACES):
+        rows = reported_differences(binary, year, lat, lon, tz, 2)
+        if not rows:
+            continue
+        axes[2].plot([r[0] for r in rows], [max(r[1:], key=abs) for r in rows], ".",
+                     markersize=3, label="%s (%.1f)" % (name, lat),
+                     color=colours[(2 * number + 1) % len(colours)])
+    axes[2].set_title("beyond the polar circles: the larger of the sunrise and sunset "
+                      "differences from the ephemeris,\ndays with both, grazing days left out, "
+                      "%d" % year, fontsize=10)
+    axes[2].axhline(LIMIT_POLAR_MINUTES, color="black", linestyle="--", linewidth=0.8)
+    axes[2].axhline(-LIMIT_POLAR_MINUTES, color="black", linestyle="--", linewidth=0.8,
+                    label="the limit there, %.1f minutes" % LIMIT_POLAR_MINUTES)
+    axes[2].legend(ncol=4, fontsize=7)
+    for ax in axes[:3]:
         ax.set_ylabel("minutes")
         ax.axhline(0, color="black", linewidth=0.5)
         ax.grid(True, linewidth=0.3)
-    axes[0].legend(ncol=4, fontsize=8)
 
     latitudes = [l * 2.5 for l in range(-34, 35)]
     longitudes = (-150.0, -75.0, 0.0, 75.0, 150.0)
     largest = []
     for lat in latitudes:
-        largest.append(max(largest_difference(binary, year, lat, lon, round(lon / 15), 3)[0]
-                           for lon in longitudes))
-    axes[2].plot(latitudes, largest, marker=".", color="tab:red")
-    axes[2].set_title("largest difference over %d, sunrise or sunset, at five longitudes "
-                      "in their own zones" % year)
-    axes[2].set_xlabel("latitude, degrees (south negative)")
-    axes[2].set_ylabel("minutes")
-    axes[2].set_xlim(-85, 85)
-    axes[2].grid(True, linewidth=0.3)
+        sizes = [abs(d) for lon in longitudes
+                 for row in reported_differences(binary, year, lat, lon, round(lon / 15), 3)
+                 for d in row[1:]]
+        largest.append(max(sizes, default=0.0))
+    axes[3].plot(latitudes, largest, marker=".", color="tab:red", label="dayarc")
+    axes[3].plot([-62, 62], [LIMIT_MINUTES] * 2, color="black", linestyle="--", linewidth=0.8,
+                 label="limit within 62 degrees, %.1f minutes" % LIMIT_MINUTES)
+    for side in (-1, 1):
+        axes[3].plot([side * 62, side * 85], [LIMIT_POLAR_MINUTES] * 2, color="tab:blue",
+                     linestyle="--", linewidth=0.8,
+                     label=None if side < 0 else
+                     "limit beyond, %.1f minutes" % LIMIT_POLAR_MINUTES)
+    axes[3].set_title("largest difference from %s over %d, sunrise or sunset, grazing days "
+                      "left out,\nat longitudes 150 W, 75 W, 0, 75 E and 150 E, in zones "
+                      "+10, +5, 0, -5 and -10 hours (west positive)"
+                      % (ephemeris.split(" (")[0], year), fontsize=10)
+    axes[3].set_xlabel("latitude, degrees (south negative)")
+    axes[3].set_ylabel("minutes")
+    axes[3].set_xlim(-85, 85)
+    axes[3].set_ylim(0, None)
+    axes[3].legend(fontsize=7)
+    axes[3].grid(True, linewidth=0.3)
     figure.tight_layout()
     figure.savefig(path, dpi=80)
     for lat, worst in zip(latitudes, largest):
@@ -287,10 +491,22 @@ def check(binary, year):
         failed |= position["event azimuth"] > LIMIT_EVENT_AZIMUTH
         failed |= position["altitude"] > LIMIT_ALTITUDE
         failed |= position["azimuth"] > LIMIT_AZIMUTH
+    print()
+    print("%-14s %6s %7s  %s" % ("polar place", "max", "rise/set", "days that disagree on"))
+    print("%-14s %6s %7s  %s" % ("", "min", "az deg", "whether the sun rises and sets"))
+    for name, lat, lon, tz in POLAR_PLACES:
+        disagree, worst, worst_az = polar_check(binary, year, name, lat, lon, tz, STEP_DAYS)
+        print("%-14s %6.2f %7.2f  %s" % (name, worst, worst_az,
+                                         " ".join(str(d) for d in disagree) or "none"))
+        failed |= bool(disagree)
+        failed |= worst > LIMIT_POLAR_MINUTES
+        failed |= worst_az > LIMIT_POLAR_AZIMUTH
     limits = ("%.1f minutes; azimuths of rising and setting %.1f degrees; present "
               "altitude %.1f and azimuth %.1f degrees (below %.0f degrees altitude)"
               % (LIMIT_MINUTES, LIMIT_EVENT_AZIMUTH, LIMIT_ALTITUDE, LIMIT_AZIMUTH,
-                 ALT_FOR_AZIMUTH))
+                 ALT_FOR_AZIMUTH) + "; beyond the polar circles %.1f minutes and %.1f "
+              "degrees, and the days agree on whether the sun rises and sets"
+              % (LIMIT_POLAR_MINUTES, LIMIT_POLAR_AZIMUTH))
     if failed:
         print("FAILED: a difference exceeds its limit: " + limits)
         return 1
@@ -302,10 +518,14 @@ def main():
     args = sys.argv[1:]
     if len(args) == 2 and args[0] == "--grid":
         return survey(args[1])
+    if len(args) == 2 and args[0] == "--polar-grid":
+        return polar_grid(args[1])
+    if len(args) == 2 and args[0] == "--drift":
+        return drift(args[1])
     if len(args) == 3 and args[0] == "--plot":
         return plot(args[1], args[2])
     if len(args) not in (1, 2) or args[0].startswith("--"):
-        sys.exit(__doc__.strip().splitlines()[-1])
+        sys.exit(__doc__[__doc__.index("Usage:"):].strip())
     return check(args[0], int(args[1]) if len(args) == 2 else 2027)
 
 

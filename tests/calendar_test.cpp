@@ -152,10 +152,28 @@ TEST_F(Calendar, LstToClockTurnsSiderealDaysIntoSolarTime)
 TEST_F(Calendar, JulianDateTakesEveryFieldValue)
 {
 	// No 16-bit field value overflows an integer step; a January of the
-	// least year is refused, not wrapped into the greatest.
-	EXPECT_GT(julian_date(32767, 1, 2000), julian_date(12, 1, 2000));
+	// least year is refused, not wrapped into the greatest, and the
+	// greatest month and year are refused as late, not wrapped.
+	EXPECT_EQ(stopped_with([] { julian_date(32767, 1, 2000); }),
+	    "Can't handle dates after 3000\n");
 	EXPECT_LT(julian_date(-3000, 1, 2000), julian_date(3, 1, 2000));
-	EXPECT_EQ(julian_date(3, 32767, 32767) - julian_date(3, 0, 32767), 32767);
+	EXPECT_EQ(julian_date(3, 32767, 1700) - julian_date(3, 0, 1700), 32767);
+	EXPECT_EQ(stopped_with([] { julian_date(3, 1, 32767); }),
+	    "Can't handle dates after 3000\n");
 	EXPECT_EQ(stopped_with([] { julian_date(1, 1, -32768); }),
 	    "Can't handle dates before 1583\n");
+}
+
+TEST_F(Calendar, JulianDateRefusesDatesAfter3000)
+{
+	// 31 December 3000: B = 2 - 30 + 7 = -21, C = 1095750, M = 397, so
+	// (31 + 1096126) + 1720994.5.
+	EXPECT_EQ(julian_date(12, 31, 3000), 2817151.5);
+	settings.verbose = 1;	/* no trace line for a refused date */
+	struct Case { int16_t m, d, y; } cases[] = {
+		{1, 1, 3001}, {12, 32, 3000}, {13, 1, 3000}, {6, 21, 32767},
+	};
+	for (const Case &c : cases)
+		EXPECT_EQ(stopped_with([&] { julian_date(c.m, c.d, c.y); }),
+		    "Can't handle dates after 3000\n") << c.m << "/" << c.d << "/" << c.y;
 }

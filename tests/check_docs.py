@@ -49,9 +49,16 @@ def readme_examples(text, program="dayarc"):
             command = line[len("    $ "):]
             shown = []
             i += 1
-            while i < len(lines) and lines[i].startswith("    ") and \
-                    not lines[i].startswith("    $ "):
-                shown.append(lines[i][4:] + "\n")
+            # A blank line inside the block belongs to it when the block
+            # goes on after it.
+            while i < len(lines) and not lines[i].startswith("    $ "):
+                if lines[i].startswith("    "):
+                    shown.append(lines[i][4:] + "\n")
+                elif lines[i] == "" and i + 1 < len(lines) and \
+                        lines[i + 1].startswith("    ") and not lines[i + 1].startswith("    $ "):
+                    shown.append("\n")
+                else:
+                    break
                 i += 1
             examples.append((command, "".join(shown)))
         else:

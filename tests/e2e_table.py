@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """One table of whole runs of dayarc that puts every branch of the report
-to work: each row's standard output and exit status are compared, byte for
-byte, with those of the second transcription of the method in model.py, and its
-error stream may carry only warnings and the reason of an early end.  The clock row compares the date, the time
-and the daylight-saving state that dayarc takes from the system clock with
-the clock as this test reads it; so does every row for the fields that
-its options leave to the clock.
+to work: each row's standard output, exit status and error stream (its
+warnings aside: the reason of an early end) are compared, byte for byte,
+with those of the second transcription of the method in model.py.  The
+clock row compares the date, the time and the daylight-saving state that
+dayarc takes from the system clock with the clock as this test reads it;
+so does every row for the fields that its options leave to the clock.
 
 With DAYARC_WRAPPER in the environment, each run goes through that
 command line (an emulator, say "qemu-s390x-static"), so that a binary
@@ -126,26 +126,24 @@ def run(binary, words, tz):
 def expected(words, tz, now):
     os.environ["TZ"] = tz
     time.tzset()
-    return model.expected(words, now)
+    return model.expected(words, now, error=True)
 
 
-def quiet(stderr, status):
-    """An error stream that a run written this way may carry: warnings
-    (a zone far from the meridian) and, for an early end, its reason."""
-    lines = stderr.splitlines()
-    if status == 1 and lines and lines[-1].startswith("dayarc: "):
-        lines.pop()
-    return all(line.startswith("dayarc: warning: ") for line in lines)
+def reasons(stderr):
+    """The error stream without its warnings (a zone far from the
+    meridian), which the second transcription does not give."""
+    return "".join(line for line in stderr.splitlines(True)
+                   if not line.startswith("dayarc: warning: "))
 
 
 def compare(name, got, want):
-    if (got.stdout, got.returncode) == want and quiet(got.stderr, got.returncode):
+    if (got.stdout, got.returncode, reasons(got.stderr)) == want:
         return True
     print("FAILED: %s" % name)
     if got.returncode != want[1]:
         print("  status %d, expected %d" % (got.returncode, want[1]))
-    if got.stderr:
-        print("  error stream: %r" % got.stderr)
+    if reasons(got.stderr) != want[2]:
+        print("  error stream: %r, expected %r" % (got.stderr, want[2]))
     sys.stdout.writelines("  " + line for line in difflib.unified_diff(
         want[0].splitlines(True), got.stdout.splitlines(True), "expected", "dayarc"))
     return False

@@ -147,15 +147,20 @@ const char usage_line[] =
     "Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]\n";
 
 // expect_runs: each run prints exactly its standard output and ends with
-// its status; a report and the two messages of an early end write nothing
-// on the error stream.
+// its status.  A usage fault, a refused date and a sun that does not both
+// rise and set also write one line on the error stream, beginning
+// "dayarc: "; a report writes nothing there.
 void expect_runs(const std::vector<Case> &cases)
 {
+	const std::string circumpolar_end = "The object is circumpolar\n";
 	for (const Case &c : cases) {
 		Result r = run(c.words, c.tz);
 		EXPECT_EQ(r.out, c.out) << testing::PrintToString(c.words) << " TZ=" << c.tz;
 		EXPECT_EQ(r.status, c.status) << testing::PrintToString(c.words);
-		if (c.out == usage_line) {
+		bool says_why = c.out.size() >= circumpolar_end.size() &&
+		    c.out.compare(c.out.size() - circumpolar_end.size(),
+			circumpolar_end.size(), circumpolar_end) == 0;
+		if (c.out == usage_line || says_why) {
 			EXPECT_EQ(r.err.rfind("dayarc: ", 0), 0u) << r.err;
 			EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
 		} else if (c.out.size() >= 31 &&
@@ -404,30 +409,8 @@ TEST(EndToEnd, PolarEdgeFromBothSides)
 		/* it crosses the geometric horizon but never the lowered one */
 		{with(june, {"-a", "65.8"}), "UTC0", circumpolar, 1},
 		{with(june, {"-a", "66.4"}), "UTC0", circumpolar, 1},
-		/* the corrections have no value: the trace stops before them */
-		{with(december, {"-a", "66.55", "-v", "-t", "0:0:0"}), "UTC0",
-		    "Date: 12/21/2027,  Time: 0:0:0, Tz: -2, Lat: 66.550000, Lon: -25.700000 \n"
-		    "Julian date for 12/21/2027 is 2461760.500000 \n"
-		    "Solar Longitude for 17522.000000 days is 268.897888 \n"
-		    "Solar Longitude for 17523.000000 days is 269.916310 \n"
-		    "Right ascension, declination for lon 268.897888 is 17.919918, -23.437288 \n"
-		    "Right ascension, declination for lon 269.916310 is 17.993919, -23.441857 \n"
-		    "For ra, decl. of 17.919918, -23.437288: \n"
-		    "lstr = 17.786751, lsts = 18.053085, \n"
-		    "ar =   178.167354, as =   181.832646 \n"
-		    "For ra, decl. of 17.993919, -23.441857: \n"
-		    "lstr = 17.887340, lsts = 18.100497, \n"
-		    "ar =   178.533300, as =   181.466700 \n"
-		    "For jd = 2461760.000000, f = 0.416667, gst = 3.950612 \n"
-		    "local sidereal time of midnight is 5.663945 \n"
-		    "about 12.122805 hours from midnight to dawn \n"
-		    "0.503648 is how far dawn is into the day \n"
-		    "about 12.389140 hours from midnight to sunset \n"
-		    "0.514713 is how far sunset is into the day \n"
-		    "Uncorrected rise = 17.837412, set = 18.077489 \n"
-		    + std::string(circumpolar), 1},
-		/* the sun stays below the geometric horizon on both days */
-		{with(december, {"-a", "66.6"}), "UTC0", circumpolar, 1},
+		/* the sun stays below the lowered horizon all day */
+		{with(december, {"-a", "67.5"}), "UTC0", circumpolar, 1},
 	});
 }
 

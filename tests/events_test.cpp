@@ -53,7 +53,7 @@ TEST_F(Events, AzimuthInterpolation)
 }
 
 // The linearised time correction where it holds, the exact one where it is
-// more than a minute off, and the stops where the lowered horizon is never
+// more than a minute off, and no answer where the lowered horizon is never
 // crossed or only grazed.
 TEST_F(Events, HorizonCorrections)
 {
@@ -65,7 +65,7 @@ TEST_F(Events, HorizonCorrections)
 	for (const Case &c : cases) {
 		settings.lat = c.lat;
 		double dt, da;
-		horizon_corrections(c.decl_mean, dt, da);
+		EXPECT_TRUE(horizon_corrections(c.decl_mean, dt, da));
 		EXPECT_NEAR(dt, c.dt, 1e-6) << c.lat;
 		EXPECT_NEAR(da, c.da, 1e-6) << c.lat;
 	}
@@ -82,8 +82,8 @@ TEST_F(Events, HorizonCorrections)
 	};
 	for (const Stop &s : stops) {
 		settings.lat = s.lat;
-		EXPECT_EQ(stopped_with([&] { double dt, da; horizon_corrections(s.decl_mean, dt, da); }),
-		    "The object is circumpolar\n") << s.lat;
+		EXPECT_EQ(printed_by([&] { double dt, da;
+		    EXPECT_FALSE(horizon_corrections(s.decl_mean, dt, da)); }), "") << s.lat;
 	}
 }
 

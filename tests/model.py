@@ -20,6 +20,11 @@ report to the byte.
 It reads only well-formed command lines (the faults of the option walk are
 tested on their own) and the range reductions remove one period per pass,
 as the method defines them, rather than dayarc's remainder form.
+
+The careful answer that checks the method is found here its own way, by a
+fine search of the date and halving, not by dayarc's steps: the two agree
+on every printed minute except within a fraction of a second of a
+minute's rounding, which the table's rows keep clear of.
 """
 import math
 import time
@@ -50,6 +55,7 @@ class Run:
     def __init__(self, now, localtime):
         self.out = []
         self.date_given = self.time_given = False
+        self.err = ""
         self.tz, self.label = 5, "(EST)"
         if dst_in_force(now, localtime):
             self.tz, self.label = 4, "(EDT)"
@@ -133,19 +139,31 @@ class Run:
         return whole, minutes
 
     # -- calendar and sidereal time --------------------------------------
+    def refuse_early(self, year):
+        why = "the first date with a report is 1/1/1584"
+        if year < 1000:
+            why = ("%d is the year %d: the year is written in full (1987, not 87); "
+                   % (year, year)) + why
+        self.err = "dayarc: %s\n" % why
+        self.stop("Can't handle dates before 1583\n")
+
     def julian_date(self, month, day, year):
         m, y = month, year
         if month in (1, 2):
             m, y = month + 12, year - 1
         if y < 1583:
-            self.stop("Can't handle dates before 1583\n")
+            self.refuse_early(year)
         a = int(y / 100)
         b = 2 - a + int(a / 4)
         c = int(365.25 * y)
         mo = int(30.6001 * (m + 1))
         jd = (float(day) + float(b + c + mo)) + 1720994.5
         if jd < 2299238.5:
-            self.stop("Can't handle dates before 1583\n")
+            self.refuse_early(year)
+        if jd > 2817151.5:
+            self.err = ("dayarc: %d/%d/%d: after 3000 the orbit drifts more than 5 minutes "
+                        "from the sky\n" % (month, day, year))
+            self.stop("Can't handle dates after 3000\n")
         self.trace("Julian date for %d/%d/%d is %f \n", m, day, y, jd)
         return jd
 
@@ -218,7 +236,7 @@ class Run:
     def rise_set(self, ra, decl):
         q = self.sind(decl) / self.cosd(self.lat)
         if not (-1 <= q <= 1):
-            self.stop("The object is circumpolar\n")
+            return None
         ar = self.acosd(q)
         as_ = 360 - ar
         cos_h = min(1.0, max(-1.0, -self.tand(self.lat) * self.tand(decl)))
@@ -263,6 +281,111 @@ class Run:
         self.trace("alt = %f, az = %f \n", alt, az)
         return alt, az
 
+    # -- the careful answer -----------------------------------------------
+    def height(self, jd, clock):
+        """The sun's altitude above the lowered horizon and its azimuth at a
+        clock time of the date, untraced."""
+        verbose, self.verbose = self.verbose, 0
+        x = (clock + self.tz) / 24.0 + 0.5
+        noon = jd - 0.5 + math.floor(x)
+        f = x - math.floor(x)
+        ra, decl = self.equatorial(self.solar_longitude(noon - 2444238.5 + f))
+        alt, az = self.horizon(ra, decl, self.gst(noon, f))
+        self.verbose = verbose
+        return alt + HORIZON_SHIFT, az
+
+    def crossings(self, jd):
+        """The first rising and setting of the date, as {"rise": (clock,
+        azimuth), "set": ...}, and whether the sun is up at 0:00: every
+        two minutes, with each turn of the altitude looked at, and each
+        crossing halved down to a millisecond."""
+        step = 1.0 / 30.0
+        times = [(i - 1) * step for i in range(24 * 30 + 3)]
+        heights = [self.height(jd, t)[0] for t in times]
+
+        def root(a, b):
+            up = self.height(jd, b)[0] > 0
+            while b - a > 1e-7:
+                m = (a + b) / 2
+                if (self.height(jd, m)[0] > 0) == up:
+                    b = m
+                else:
+                    a = m
+            return (a + b) / 2, up
+
+        found = []
+        for i in range(len(times) - 1):
+            if (heights[i] > 0) != (heights[i + 1] > 0):
+                found.append(root(times[i], times[i + 1]))
+        for i in range(1, len(times) - 1):
+            up = heights[i] > 0
+            sign = -1 if up else 1
+            if any((heights[j] > 0) != up for j in (i - 1, i + 1)):
+                continue
+            if sign * heights[i] < max(sign * heights[i - 1], sign * heights[i + 1]):
+                continue
+            a, b = times[i - 1], times[i + 1]
+            for _ in range(60):
+                m1, m2 = a + (b - a) / 3, b - (b - a) / 3
+                if sign * self.height(jd, m1)[0] > sign * self.height(jd, m2)[0]:
+                    b = m2
+                else:
+                    a = m1
+            m = (a + b) / 2
+            if (self.height(jd, m)[0] > 0) != up:
+                found += [root(times[i - 1], m), root(m, times[i + 1])]
+        events = {}
+        for moment, up in sorted(found):
+            name = "rise" if up else "set"
+            if 0 <= moment < 24 and name not in events:
+                events[name] = (moment, self.height(jd, moment)[1])
+        return events, self.height(jd, 0.0)[0] > 0
+
+    def why(self, events, up):
+        if "rise" in events:
+            text = "the sun rises but does not set on this date"
+        elif "set" in events:
+            text = "the sun sets but does not rise on this date"
+        elif up:
+            text = "the sun stays above the horizon all day (midnight sun)"
+        else:
+            text = "the sun stays below the horizon all day (polar night)"
+        self.err = "dayarc: %d/%d/%d: %s\n" % (self.month, self.day, self.year, text)
+        self.stop("The object is circumpolar\n")
+
+    def event(self, fmt, name, method, careful):
+        """One event's time and, with -p, azimuth: the method's (lst, az),
+        or the careful (clock, az) where the method has none or is more
+        than 5 minutes or 1 degree off."""
+        printed = lambda v: (lambda w, m: w + m / 60.0)(*self.split(v))
+        use_time = use_az = True
+        if method is not None:
+            hour, minute = self.lst_to_clock(method[0], method[2])
+            gap = abs(hour * 60 + minute - careful[0] * 60) % 1440
+            use_time = min(gap, 1440 - gap) > 5
+            gap = abs(method[1] - careful[1]) % 360
+            use_az = min(gap, 360 - gap) > 1
+        else:
+            self.julian_date(1, 0, self.year)
+        use_az = use_az and self.position
+        if use_time:
+            if method is not None:
+                self.trace("%s corrected from %f to %f \n", name, hour + minute / 60.0,
+                           printed(careful[0]))
+            else:
+                self.trace("%s taken as %f \n", name, printed(careful[0]))
+        if use_az:
+            if method is not None:
+                self.trace("%s azimuth corrected from %f to %f \n", name, printed(method[1]),
+                           printed(careful[1]))
+            else:
+                self.trace("%s azimuth taken as %f \n", name, printed(careful[1]))
+        if use_time:
+            hour, minute = self.split(careful[0])
+        self.printf(fmt, hour, minute)
+        if self.position:
+            self.angle("Azimuth: %3d %02d'\n", careful[1] if use_az else method[1])
+
     # -- the report -------------------------------------------------------
     def interpolate(self, st1, st2, lst_midnight, event, name):
         hours = self.reduce(st1 - lst_midnight, 24.0)
@@ -291,42 +414,47 @@ class Run:
         lam2 = self.solar_longitude(days + 1.0)
         ra1, decl1 = self.equatorial(lam1)
         ra2, decl2 = self.equatorial(lam2)
-        st1r, st1s, ar1, as1 = self.rise_set(ra1, decl1)
-        st2r, st2s, ar2, as2 = self.rise_set(ra2, decl2)
-        lst_midnight = self.reduce(self.gst(jd - 0.5, float(self.tz) / 24.0 + 0.5)
-                                   - self.lon / 15.0, 24.0)
-        self.trace("local sidereal time of midnight is %f \n", lst_midnight)
-        rise = self.interpolate(st1r, st2r, lst_midnight, "dawn", "st2r")
-        set_ = self.interpolate(st1s, st2s, lst_midnight, "sunset", "st2s")
-        self.trace("Uncorrected rise = %f, set = %f \n", rise, set_)
-        az_rise = (ar1 * 360.0) / (360.0 + ar1 - ar2)
-        az_set = (as1 * 360.0) / (360.0 + as1 - as2)
         decl_mean = (decl1 + decl2) / 2.0
+        first = self.rise_set(ra1, decl1)
+        second = first and self.rise_set(ra2, decl2)
+        rising = setting = None
+        if second:
+            st1r, st1s, ar1, as1 = first
+            st2r, st2s, ar2, as2 = second
+            lst_midnight = self.reduce(self.gst(jd - 0.5, float(self.tz) / 24.0 + 0.5)
+                                       - self.lon / 15.0, 24.0)
+            self.trace("local sidereal time of midnight is %f \n", lst_midnight)
+            rise = self.interpolate(st1r, st2r, lst_midnight, "dawn", "st2r")
+            set_ = self.interpolate(st1s, st2s, lst_midnight, "sunset", "st2s")
+            self.trace("Uncorrected rise = %f, set = %f \n", rise, set_)
+            az_rise = (ar1 * 360.0) / (360.0 + ar1 - ar2)
+            az_set = (as1 * 360.0) / (360.0 + as1 - as2)
 
-        cos_h0 = ((self.sind(-HORIZON_SHIFT) - self.sind(self.lat) * self.sind(decl_mean))
-                  / (self.cosd(self.lat) * self.cosd(decl_mean)))
-        psi = self.acosd(self.sind(self.lat) / self.cosd(decl_mean))
-        x_ratio = self.sind(HORIZON_SHIFT) / self.sind(psi)
-        da_ratio = self.tand(HORIZON_SHIFT) / self.tand(psi)
-        if not (-1 <= cos_h0 <= 1) or not abs(x_ratio) <= 1 or not abs(da_ratio) <= 1:
-            self.stop("The object is circumpolar\n")
-        x = self.asind(x_ratio)
-        da = self.asind(da_ratio)
-        dt = ((240.0 * x) / self.cosd(decl_mean)) / 3600.0
-        cos_hg = min(1.0, max(-1.0, -self.tand(self.lat) * self.tand(decl_mean)))
-        exact = (self.acosd(cos_h0) - self.acosd(cos_hg)) / 15.0
-        if abs(dt - exact) > 1.0 / 60.0:
-            dt = exact
-        self.trace("Corrections: dt = %f, da = %f \n", dt, da)
+            cos_h0 = ((self.sind(-HORIZON_SHIFT) - self.sind(self.lat) * self.sind(decl_mean))
+                      / (self.cosd(self.lat) * self.cosd(decl_mean)))
+            psi = self.acosd(self.sind(self.lat) / self.cosd(decl_mean))
+            x_ratio = self.sind(HORIZON_SHIFT) / self.sind(psi)
+            da_ratio = self.tand(HORIZON_SHIFT) / self.tand(psi)
+            if -1 <= cos_h0 <= 1 and abs(x_ratio) <= 1 and abs(da_ratio) <= 1:
+                x = self.asind(x_ratio)
+                da = self.asind(da_ratio)
+                dt = ((240.0 * x) / self.cosd(decl_mean)) / 3600.0
+                cos_hg = min(1.0, max(-1.0, -self.tand(self.lat) * self.tand(decl_mean)))
+                exact = (self.acosd(cos_h0) - self.acosd(cos_hg)) / 15.0
+                if abs(dt - exact) > 1.0 / 60.0:
+                    dt = exact
+                self.trace("Corrections: dt = %f, da = %f \n", dt, da)
+                rising = (rise - dt, az_rise - da, jd)
+                setting = (set_ + dt, az_set + da, jd)
 
-        self.printf("Sunrise: %2d:%02d\t\t", *self.lst_to_clock(rise - dt, jd))
-        if self.position:
-            self.angle("Azimuth: %3d %02d'\n", az_rise - da)
-        self.printf("Sunset:  %2d:%02d   ", *self.lst_to_clock(set_ + dt, jd))
+        events, up = self.crossings(jd)
+        if "rise" not in events or "set" not in events:
+            self.why(events, up)
+        self.event("Sunrise: %2d:%02d\t\t", "sunrise", rising, events["rise"])
+        self.event("Sunset:  %2d:%02d   ", "sunset", setting, events["set"])
         if not self.position:
             self.printf("%s\n", self.label)
             return
-        self.angle("Azimuth: %3d %02d'\n", az_set + da)
 
         if ra1 < ra2:
             ra_mean = (ra1 + ra2) / 2.0
@@ -380,10 +508,10 @@ class Run:
                     raise ValueError("the model reads no option -" + letter)
 
 
-def expected(words, now=0, localtime=time.localtime):
+def expected(words, now=0, localtime=time.localtime, error=False):
     """dayarc's standard output and exit status for the words, with the
     system clock reading now (seconds since 1970) and its zone (TZ) in
-    localtime."""
+    localtime; with error, also its error stream."""
     run = Run(now, localtime)
     run.parse(words)
     run.fill(now)
@@ -392,4 +520,6 @@ def expected(words, now=0, localtime=time.localtime):
         status = 0
     except Stop:
         status = 1
+    if error:
+        return "".join(run.out), status, run.err
     return "".join(run.out), status

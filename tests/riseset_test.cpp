@@ -21,7 +21,7 @@ TEST_F(RiseSet, SiderealTimesAndAzimuthsWithTheirWraps)
 	};
 	for (const Case &c : cases) {
 		double lstr, lsts, ar, as;
-		rise_set(c.ra, c.decl, lstr, lsts, ar, as);
+		EXPECT_TRUE(rise_set(c.ra, c.decl, lstr, lsts, ar, as));
 		EXPECT_NEAR(lstr, c.lstr, 1e-5) << c.ra;
 		EXPECT_NEAR(lsts, c.lsts, 1e-5) << c.ra;
 		EXPECT_NEAR(ar, c.ar, 1e-4) << c.ra;
@@ -42,9 +42,9 @@ TEST_F(RiseSet, EquatorialBodyAndTheExactWrapAt24)
 	EXPECT_EQ(lstr, 24);
 }
 
-TEST_F(RiseSet, CircumpolarBodiesStopTheRun)
+TEST_F(RiseSet, CircumpolarBodiesHaveNoAnswer)
 {
-	settings.verbose = 1;	/* the message is the only line */
+	settings.verbose = 1;	/* and no trace line */
 	struct Case { double lat, decl; } cases[] = {
 		{70, 23}, {70, -23},
 		{60, 30},	/* on the boundary, over it by the pi excess */
@@ -53,7 +53,7 @@ TEST_F(RiseSet, CircumpolarBodiesStopTheRun)
 	for (const Case &c : cases) {
 		settings.lat = c.lat;
 		double lstr, lsts, ar, as;
-		EXPECT_EQ(stopped_with([&] { rise_set(3, c.decl, lstr, lsts, ar, as); }),
-		    "The object is circumpolar\n") << c.lat << " " << c.decl;
+		EXPECT_EQ(printed_by([&] { EXPECT_FALSE(rise_set(3, c.decl, lstr, lsts, ar, as)); }),
+		    "") << c.lat << " " << c.decl;
 	}
 }

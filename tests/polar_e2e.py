@@ -1,0 +1,174 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Whole runs of dayarc near the poles and far from Greenwich, where the
+careful answer serves, and the early ends of the sun and of the last year.
+
+Each row gives the standard output as a pattern: its text must match byte
+for byte, and each printed clock time ({t}, "%2d:%02d"), angle ({a},
+"%3d %02d'"), or traced hours ({ft}) or degrees ({fa}, "%f"), must lie
+within the row's tolerance of the ephemeris's value (PyEphem 4.1, the
+sun's centre 0.835608 degrees below the horizon, no atmosphere), given in
+the row.  {lines}
+stands for trace lines of the method, which the report table checks.  The
+exit status and the error stream must match exactly.
+
+Usage: polar_e2e.py path/to/dayarc
+"""
+import re
+import subprocess
+import sys
+
+REPORT = "Sunrise: {t}\t\tSunset:  {t}      \n"
+REPORT_P = ("Sunrise: {t}\t\tAzimuth: {a}\nSunset:  {t}   Azimuth: {a}\n"
+            "The sun is at:   Azimuth: {a}  Altitude: {a}\n")
+CIRCUMPOLAR = "The object is circumpolar\n"
+TROMSO = ["-a", "69.65", "-o", "-18.96", "-z", "-1"]
+MCMURDO = ["-a", "-77.85", "-o", "-166.67", "-z", "-12"]
+ROVANIEMI = ["-a", "66.5", "-o", "-25.73", "-z", "-2"]
+# Tolerances: the orbit of 1980 is within about 1.5 minutes and a few
+# tenths of a degree of the sky in 2027, and printing rounds to a minute.
+MINUTES = 2.0
+DEGREES = 0.4
+
+
+def why(date, text):
+    return "dayarc: %s: %s\n" % (date, text)
+
+
+# name, words, exit status, standard output, the ephemeris's values in the
+# order of the placeholders (clock times in hours, angles in degrees), the
+# error stream, and where a row needs its own, the tolerance of its times
+ROWS = [
+    # the method stops in rise_set: the sun comes back, up 38 minutes
+    ("Tromso, 15 January", ["-d", "1/15/2027"] + TROMSO, 0, REPORT,
+     [11.582390, 12.211899], ""),
+    ("Tromso, 15 January, traced: one line for each value given",
+     ["-v", "-p", "-t", "12:00:00", "-d", "1/15/2027"] + TROMSO, 0,
+     "{lines}Julian date for 13/0/2026 is 2461405.500000 \n"
+     "sunrise taken as {ft} \nsunrise azimuth taken as {fa} \n"
+     "Sunrise: {t}\t\tAzimuth: {a}\n"
+     "Julian date for 13/0/2026 is 2461405.500000 \n"
+     "sunset taken as {ft} \nsunset azimuth taken as {fa} \n"
+     "Sunset:  {t}   Azimuth: {a}\n{lines}",
+     [11.582390, 175.68, 11.582390, 175.68, 12.211899, 184.49, 12.211899, 184.49], ""),
+    # the method stops at the corrections for the lowered horizon
+    ("66.55 N at midwinter", ["-d", "12/21/2027", "-a", "66.55", "-o", "-25.7", "-z", "-2"],
+     0, REPORT, [11.159816, 13.342998], ""),
+    # the method's times 30 and 38 minutes off: the careful ones serve
+    ("McMurdo, 20 February", ["-d", "2/20/2027"] + MCMURDO, 0, REPORT,
+     [1.571146, 0.703207], ""),
+    # the method's times serve, its azimuths (147 03' and 212 57') do not;
+    # the sun at noon is at 176.3 degrees, 0.0 degrees up
+    ("Rovaniemi, 22 December, with the position",
+     ["-p", "-t", "12:00:00", "-d", "12/22/2027"] + ROVANIEMI, 0, REPORT_P,
+     [11.136431, 164.606, 13.379428, 195.396, 176.32, 0.05], ""),
+    ("Rovaniemi, traced: one line for each value replaced",
+     ["-v", "-p", "-t", "12:00:00", "-d", "12/22/2027"] + ROVANIEMI, 0,
+     "{lines}Julian date for 13/0/2026 is 2461405.500000 \n"
+     "sunrise azimuth corrected from 147.050000 to {fa} \n" + REPORT_P.split("\n")[0] + "\n"
+     "Julian date for 13/0/2026 is 2461405.500000 \n"
+     "sunset azimuth corrected from 212.950000 to {fa} \n" + REPORT_P.split("\n")[1] + "\n"
+     "{lines}The sun is at:   Azimuth: {a}  Altitude: {a}\n",
+     [164.606, 11.136431, 164.606, 195.396, 13.379428, 195.396, 176.32, 0.05], ""),
+    # the method reports a sunrise at 0:09, but the sun set at 23:17.7 and
+    # rises again at 0:24.6 on the next date
+    ("Tromso, 26 July: a setting and no rising", ["-d", "7/26/2027"] + TROMSO, 1,
+     CIRCUMPOLAR, [], why("7/26/2027", "the sun sets but does not rise on this date")),
+    ("Tromso, 18 May: it rises at 0:00.7 and stays up", ["-d", "5/18/2027"] + TROMSO, 1,
+     CIRCUMPOLAR, [], why("5/18/2027", "the sun rises but does not set on this date")),
+    ("polar night", ["-d", "12/21/2027", "-a", "80"], 1, CIRCUMPOLAR, [],
+     why("12/21/2027", "the sun stays below the horizon all day (polar night)")),
+    ("midnight sun", ["-d", "6/21/2027", "-a", "70", "-o", "-20", "-z", "-1"], 1,
+     CIRCUMPOLAR, [], why("6/21/2027", "the sun stays above the horizon all day (midnight sun)")),
+    # the last date served; the drift by then is up to about 4.5 minutes
+    ("31 December 3000", ["-d", "12/31/3000", "-a", "51.48", "-o", "0", "-z", "0"], 0,
+     REPORT, [8.046230, 15.985571], "", 5.0),
+    ("1 January 3001", ["-d", "1/1/3001", "-a", "51.48", "-o", "0", "-z", "0"], 1,
+     "Can't handle dates after 3000\n", [],
+     why("1/1/3001", "after 3000 the orbit drifts more than 5 minutes from the sky")),
+    # the sun's first day back at Tromso, which only the careful answer
+    # finds, in 1583: no date of that year has a report
+    ("Tromso, 25 November 1583", ["-d", "11/25/1583"] + TROMSO, 1,
+     "Can't handle dates before 1583\n", [],
+     "dayarc: the first date with a report is 1/1/1584\n"),
+    ("3000 carried past its end", ["-d", "12/32/3000"], 1,
+     "Can't handle dates after 3000\n", [],
+     "dayarc: warning: -d 12/32/3000 is taken as 1/1/3001\n" +
+     why("1/1/3001", "after 3000 the orbit drifts more than 5 minutes from the sky")),
+]
+
+PIECES = {
+    "{t}": (r"([ \d]\d):(\d\d)", "t"),
+    "{a}": (r"( *-?\d+) (-?\d+)'", "a"),
+    "{ft}": (r"(-?\d+\.\d{6})", "ft"),
+    "{fa}": (r"(-?\d+\.\d{6})", "fa"),
+    "{lines}": (r"(?:[^\n]*\n)*?", None),
+}
+
+
+def pattern(text):
+    """The regular expression of a row's standard output, and the kinds of
+    its values."""
+    parts = re.split(r"(\{t\}|\{a\}|\{ft\}|\{fa\}|\{lines\})", text)
+    regex, kinds = "", []
+    for part in parts:
+        if part in PIECES:
+            regex += PIECES[part][0]
+            if PIECES[part][1]:
+                kinds.append(PIECES[part][1])
+        else:
+            regex += re.escape(part)
+    return re.compile(regex + r"\Z"), kinds
+
+
+def values(match, kinds):
+    groups = list(match.groups())
+    found = []
+    for kind in kinds:
+        if kind in ("ft", "fa"):
+            found.append(float(groups.pop(0)))
+        else:
+            whole, minutes = int(groups.pop(0)), int(groups.pop(0))
+            found.append(whole + minutes / 60.0)
+    return found
+
+
+def check(binary, name, words, status, stdout, expected, stderr, minutes=MINUTES):
+    run = subprocess.run([binary] + words, capture_output=True, text=True,
+                         env={"TZ": "UTC0"}, timeout=10)
+    problems = []
+    if run.returncode != status:
+        problems.append("status %d, expected %d" % (run.returncode, status))
+    if run.stderr != stderr:
+        problems.append("error stream %r, expected %r" % (run.stderr, stderr))
+    regex, kinds = pattern(stdout)
+    match = regex.match(run.stdout)
+    if match is None:
+        problems.append("standard output %r does not match %r" % (run.stdout, stdout))
+    else:
+        for kind, got, want in zip(kinds, values(match, kinds), expected):
+            if kind in ("t", "ft"):
+                off = ((got - want) * 60 + 720) % 1440 - 720
+                limit = minutes
+            else:
+                off = (got - want + 180) % 360 - 180
+                limit = DEGREES
+            if abs(off) > limit:
+                problems.append("%.3f is %.2f from the ephemeris's %.3f (limit %.1f)"
+                                % (got, off, want, limit))
+    if problems:
+        print("FAILED: %s: %s" % (name, "; ".join(problems)))
+        return False
+    return True
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__.strip().splitlines()[-1])
+    results = [check(sys.argv[1], *row) for row in ROWS]
+    print("%d passed, %d failed" % (results.count(True), results.count(False)))
+    return 0 if all(results) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
