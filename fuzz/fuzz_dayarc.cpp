@@ -118,8 +118,10 @@ static bool shown_as_is(const std::string &text)
 }
 
 // error_lines: the lines of the error stream, each "dayarc: " and text
-// shown as is, warnings first; returns how many are not warnings.
-static int error_lines(const std::string &err, const std::string &out)
+// shown as is, warnings first; returns how many are not warnings.  The
+// last line of an early end is its reason whatever it holds, since the
+// word it names may itself begin "warning: ".
+static int error_lines(const std::string &err, const std::string &out, bool early_end)
 {
 	int reasons = 0;
 	size_t at = 0;
@@ -130,7 +132,8 @@ static int error_lines(const std::string &err, const std::string &out)
 		std::string line = err.substr(at, end - at);
 		if (line.compare(0, 8, "dayarc: ") != 0 || !shown_as_is(line))
 			wrong("a line of the error stream that is not one shown as is", out + err);
-		if (line.compare(0, 17, "dayarc: warning: ") == 0) {
+		bool last = end + 1 == err.size();
+		if (line.compare(0, 17, "dayarc: warning: ") == 0 && !(early_end && last)) {
 			if (reasons > 0)
 				wrong("a warning after a reason", out + err);
 		} else {
@@ -160,7 +163,7 @@ static bool has_zone_label(const std::string &out)
 
 static void check_shape(int status, const std::string &out, const std::string &err)
 {
-	int reasons = error_lines(err, out);
+	int reasons = error_lines(err, out, status == 1);
 	if (status == 1) {
 		if (out == usage_line) {
 			if (reasons != 1)
