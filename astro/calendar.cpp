@@ -51,6 +51,18 @@ static const int first_full_year = 1000;
 	stop_run("Can't handle dates before 1583\n");
 }
 
+// adjust: the month and year the day count takes: January and February
+// count as months 13 and 14 of the year before.
+static void adjust(int16_t month, int16_t year, int32_t &m, int32_t &y)
+{
+	m = month;
+	y = year;
+	if (month == 1 || month == 2) {
+		m = month + 12;
+		y = year - 1;
+	}
+}
+
 // adjusted_jd: the Julian date of the formulas for an adjusted month (3 to
 // 14 for March to February) and year; no limit, no trace.  The steps are
 // 32 bits wide: no 16-bit field value can overflow them.
@@ -65,11 +77,8 @@ static double adjusted_jd(int32_t m, int32_t day, int32_t y)
 
 double calendar_jd(int16_t month, int16_t day, int16_t year)
 {
-	int32_t m = month, y = year;
-	if (month == 1 || month == 2) {
-		m = month + 12;
-		y = year - 1;
-	}
+	int32_t m, y;
+	adjust(month, year, m, y);
 	return adjusted_jd(m, day, y);
 }
 
@@ -94,11 +103,8 @@ void calendar_date(double jd, int32_t &month, int32_t &day, int32_t &year)
 
 double julian_date(int16_t month, int16_t day, int16_t year)
 {
-	int32_t m = month, y = year;
-	if (month == 1 || month == 2) {
-		m = month + 12;
-		y = year - 1;
-	}
+	int32_t m, y;
+	adjust(month, year, m, y);
 	if (y < first_year)
 		refuse_date(year);
 
@@ -166,7 +172,6 @@ double gst(double jd, double f)
 
 void lst_to_clock(double lst, double jd, int16_t &hour, int16_t &minute)
 {
-	static const double solar_per_sidereal = 0.99727;
 	static const double sidereal_day = solar_per_sidereal * 24.0; /* solar hours */
 
 	double g = settings.lon / degrees_per_hour + lst;	/* Greenwich sidereal time */

@@ -73,6 +73,10 @@ double gst(double jd, double f);
 //   Settings: none.
 double gst_quiet(double jd, double f);
 
+// Solar hours in a sidereal hour, by the older constants that
+// lst_to_clock keeps.
+inline constexpr double solar_per_sidereal = 0.99727;
+
 // lst_to_clock: the local clock time of a local sidereal time.
 //   Given:    lst, a local sidereal time in hours; jd, the Julian date of
 //             0h UT of the run's date.

@@ -13,18 +13,13 @@
 
 #include "astro/calendar.h"
 #include "astro/degrees.h"
+#include "astro/events.h"
 #include "astro/horizon.h"
 #include "astro/riseset.h"
 #include "astro/sun.h"
 #include "run/settings.h"
 #include "run/stop.h"
 
-// Julian date of 1980 January 0.0 UT, the epoch of the sun's orbit.
-static const double orbit_epoch = 2444238.5;
-// Lowering of the horizon for refraction and semi-diameter, degrees.
-static const double horizon_shift = 0.835608;
-// Solar hours in a sidereal hour.
-static const double solar_per_sidereal = 0.99727;
 // Every moment is found within a bracket this narrow, hours (0.2 s).
 static const double tolerance = 0.2 / 3600.0;
 // Steps of the search of the whole date, hours.  The sun's altitude has
@@ -202,15 +197,11 @@ static int start(double jd, double guess, int rising, double &moment,
 	return 0;
 }
 
-void sun_crossings(double jd, int guessed, double lst_rise, double lst_set,
-    Crossings &c)
+void sun_crossings(double jd, int guessed, double lst_midnight,
+    double lst_rise, double lst_set, Crossings &c)
 {
 	c = Crossings();
 	if (guessed && std::fabs(settings.lat) <= start_latitude) {
-		double noon, f;
-		split_moment(jd, 0, noon, f);
-		double lst_midnight = range24(gst_quiet(noon, f) -
-		    settings.lon / degrees_per_hour);
 		c.rises = start(jd, solar_per_sidereal * range24(lst_rise - lst_midnight),
 		    1, c.rise, c.az_rise);
 		c.sets = start(jd, solar_per_sidereal * range24(lst_set - lst_midnight),

@@ -26,7 +26,9 @@ struct Crossings {
 //   Given:    jd, the Julian date of 0h UT of the date (ending in .5);
 //             guessed, not 0 where lst_rise and lst_set hold a start:
 //             local sidereal times (hours) near which the rising and the
-//             setting are expected (the method's answer).
+//             setting are expected (the method's answer), counted on
+//             from lst_midnight, the local sidereal time of 0:00 of the
+//             date (hours).
 //   Returned: c, the crossings of the date from 0:00 to 24:00 of the
 //             local clock in the run's zone, each to better than a
 //             second, and the azimuths at them.
@@ -47,8 +49,8 @@ struct Crossings {
 //             one day to the next.  The search looks at every turn of
 //             the altitude too, so that a path that touches the horizon
 //             between two steps is not missed.
-void sun_crossings(double jd, int guessed, double lst_rise, double lst_set,
-    Crossings &c);
+void sun_crossings(double jd, int guessed, double lst_midnight,
+    double lst_rise, double lst_set, Crossings &c);
 
 // stop_uncrossed: ends the run where the date lacks a rising or a setting.
 //   Given:    c, the crossings of the date, rises or sets 0.

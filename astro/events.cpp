@@ -15,8 +15,6 @@
 #include "astro/sun.h"
 #include "run/settings.h"
 
-// Julian date of 1980 January 0.0 UT, the epoch of the sun's orbit.
-static const double orbit_epoch = 2444238.5;
 // The second day's weight in the interpolation is the event's sidereal
 // hours after local midnight over this many hours: a little more than a
 // day, kept as it is.
@@ -25,8 +23,6 @@ static const double interpolation_day = 24.07;
 // not a wrap past 24.  Near the poles an event really moves by more than
 // an hour a day.
 static const double half_day = 12.0;
-// Lowering of the horizon for refraction and semi-diameter, degrees.
-static const double horizon_shift = 0.835608;
 // Seconds of time for each degree of hour angle, and in an hour.
 static const double seconds_per_degree = 240.0;
 static const double seconds_per_hour = 3600.0;

@@ -6,6 +6,11 @@
 #ifndef DAYARC_ASTRO_EVENTS_H
 #define DAYARC_ASTRO_EVENTS_H
 
+// Lowering of the horizon for refraction and the sun's semi-diameter,
+// degrees: sunrise and sunset are the moments at which the sun's centre
+// stands this far below the geometric horizon.
+inline constexpr double horizon_shift = 0.835608;
+
 // sun_places: the sun's place on the date and the day after.
 //   Given:    jd, the Julian date of 0h UT of the date (ending in .5).
 //   Returned: ra1, decl1 at jd and ra2, decl2 24 hours later: right

@@ -4,6 +4,10 @@
 #ifndef DAYARC_ASTRO_SUN_H
 #define DAYARC_ASTRO_SUN_H
 
+// Julian date of 1980 January 0.0 UT, the epoch of the orbit: the day
+// counts that solar_longitude takes start here.
+inline constexpr double orbit_epoch = 2444238.5;
+
 // solar_longitude: the sun's geometric ecliptic longitude.
 //   Given:    days since 1980 January 0.0 UT (Julian date 2444238.5),
 //             fractional, negative before it.

@@ -4,7 +4,6 @@
 // names the word and what is wrong with it.
 #include "front/args.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 
 #include "front/angle.h"
 #include "front/carry.h"
+#include "front/number.h"
 #include "front/zone.h"
 #include "run/settings.h"
 #include "run/stop.h"
@@ -60,27 +60,16 @@ static const char *next_value(char letter, int argc, char **argv, int &next)
 static const char *read_int16s(char letter, const char *word, char sep,
     int16_t *fields[], int count, const char *form)
 {
-	static const long field_max = 32767, field_min = -32768;
 	const char *p = word;
 	long values[3];
 
 	for (int i = 0; i < count; i++) {
 		if (i > 0 && *p++ != sep)
 			refuse(letter, word, form);
-		while (std::isspace((unsigned char)*p))
-			p++;
-		bool negative = *p == '-';
-		if (*p == '-' || *p == '+')
-			p++;
-		if (!std::isdigit((unsigned char)*p))
-			refuse(letter, word, form);
-		long magnitude = 0;
-		for (; std::isdigit((unsigned char)*p); p++)
-			if (magnitude <= field_max + 1)	/* saturates past the range */
-				magnitude = magnitude * 10 + (*p - '0');
-		values[i] = negative ? -magnitude : magnitude;
-		if (values[i] < field_min || values[i] > field_max)
-			refuse(letter, word, "a number outside -32768 to 32767");
+		bool negative;
+		const char *fault = read_int16(p, form, values[i], negative);
+		if (fault != nullptr)
+			refuse(letter, word, fault);
 	}
 	for (int i = 0; i < count; i++)
 		*fields[i] = (int16_t)values[i];

@@ -34,11 +34,12 @@ static void run(int argc, char **argv, time_t now)
 	// The method has no answer where either day's sun, or the lowered
 	// horizon, is never crossed.
 	double st1r, st1s, ar1, as1, st2r, st2s, ar2, as2;
-	double rise = 0, set = 0, az_rise = 0, az_set = 0, dt = 0, da = 0;
+	double lst_midnight = 0, rise = 0, set = 0, az_rise = 0, az_set = 0;
+	double dt = 0, da = 0;
 	int answered = rise_set(ra1, decl1, st1r, st1s, ar1, as1) &&
 	    rise_set(ra2, decl2, st2r, st2s, ar2, as2);
 	if (answered) {
-		double lst_midnight = midnight_lst(jd);
+		lst_midnight = midnight_lst(jd);
 		interpolate_events(st1r, st1s, st2r, st2s, lst_midnight, rise, set);
 		az_rise = interpolate_azimuth(ar1, ar2);
 		az_set = interpolate_azimuth(as1, as2);
@@ -48,7 +49,7 @@ static void run(int argc, char **argv, time_t now)
 	// The careful answer checks the method's, and takes its place where it
 	// is plainly off or has none.
 	Crossings careful;
-	sun_crossings(jd, answered, rise - dt, set + dt, careful);
+	sun_crossings(jd, answered, lst_midnight, rise - dt, set + dt, careful);
 	if (!careful.rises || !careful.sets)
 		stop_uncrossed(careful);
 

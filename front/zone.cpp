@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "front/number.h"
 #include "run/settings.h"
 
 static const char default_zone_dir[] = "/usr/share/zoneinfo";
@@ -84,21 +85,11 @@ static const char *read_fraction(const char *&p, long &minutes)
 static const char *read_hours(const char *word)
 {
 	const char *p = word;
-	while (std::isspace((unsigned char)*p))
-		p++;
-	bool negative = *p == '-';
-	if (is_sign(*p))
-		p++;
-	if (!std::isdigit((unsigned char)*p))
-		return form_reason;
-	long hours = 0;
-	for (; std::isdigit((unsigned char)*p); p++)
-		if (hours <= hours_max + 1)	/* saturates past the range */
-			hours = hours * 10 + (*p - '0');
-	if (negative)
-		hours = -hours;
-	if (hours < hours_min || hours > hours_max)
-		return "a number outside -32768 to 32767";
+	long hours;
+	bool negative;
+	const char *fault = read_int16(p, form_reason, hours, negative);
+	if (fault != nullptr)
+		return fault;
 
 	long minutes = 0;
 	const char *reason = nullptr;

@@ -116,16 +116,21 @@ void put_visible(const char *text)
 	}
 }
 
-void say_why(const char *text)
+// put_line: one line of the error stream, its head as it is and its text
+// through put_visible.
+static void put_line(const char *head, const char *text)
 {
-	std::fputs("dayarc: ", stderr);
+	std::fputs(head, stderr);
 	put_visible(text);
 	std::fputc('\n', stderr);
 }
 
+void say_why(const char *text)
+{
+	put_line("dayarc: ", text);
+}
+
 void warn(const char *text)
 {
-	std::fputs("dayarc: warning: ", stderr);
-	put_visible(text);
-	std::fputc('\n', stderr);
+	put_line("dayarc: warning: ", text);
 }

@@ -29,7 +29,7 @@ protected:
 		settings.day = d;
 		settings.year = y;
 		Crossings c;
-		sun_crossings(julian_date(m, d, y), 0, 0, 0, c);
+		sun_crossings(julian_date(m, d, y), 0, 0, 0, 0, c);
 		return c;
 	}
 };
@@ -102,6 +102,7 @@ TEST_F(CrossingsTest, StartsAndSearchAgree)
 	Crossings none = at(43.65997, 79.39492, 5, 12, 3, 1987);
 	double jd = julian_date(12, 3, 1987);
 	settings.verbose = 1;
+	const double lst_midnight = 4.473470;	/* the worked example's */
 	const double starts[][2] = {
 		{12.025307, 21.198208},	/* the worked example's rise - dt, set + dt */
 		{15.025307, 18.198208},	/* three hours off */
@@ -109,7 +110,7 @@ TEST_F(CrossingsTest, StartsAndSearchAgree)
 	};
 	for (const auto &s : starts) {
 		Crossings c;
-		EXPECT_EQ(printed_by([&] { sun_crossings(jd, 1, s[0], s[1], c); }), "");
+		EXPECT_EQ(printed_by([&] { sun_crossings(jd, 1, lst_midnight, s[0], s[1], c); }), "");
 		EXPECT_TRUE(c.rises && c.sets);
 		EXPECT_NEAR(c.rise, none.rise, 1.0 / 3600) << s[0];
 		EXPECT_NEAR(c.set, none.set, 1.0 / 3600) << s[1];
