@@ -200,6 +200,17 @@ def ephem_day(date, lat, lon, tz):
     return len(found) == 2, grazing, found
 
 
+def worst_of_events(fields, exact, worst_time, worst_az):
+    """The largest differences so far, minutes and degrees, with those of
+    one report's sunrise and sunset against the ephemeris's (exact)."""
+    printed = [(minutes_of(fields[1]), degrees_of(fields[3], fields[4])),
+               (minutes_of(fields[6]), degrees_of(fields[8], fields[9]))]
+    for (p_min, p_az), (e_min, e_az) in zip(printed, exact):
+        worst_time = max(worst_time, abs(clock_difference(p_min, e_min)))
+        worst_az = max(worst_az, abs(angle_difference(p_az, e_az)))
+    return worst_time, worst_az
+
+
 def polar_check(binary, year, name, lat, lon, tz, step):
     """One polar place's days: the days that disagree with the ephemeris
     on whether the sun rises and sets (grazing days left out), and the
@@ -214,11 +225,7 @@ def polar_check(binary, year, name, lat, lon, tz, step):
             continue
         if fields is None:
             continue
-        printed = [(minutes_of(fields[1]), degrees_of(fields[3], fields[4])),
-                   (minutes_of(fields[6]), degrees_of(fields[8], fields[9]))]
-        for (p_min, p_az), (e_min, e_az) in zip(printed, exact):
-            worst_time = max(worst_time, abs(clock_difference(p_min, e_min)))
-            worst_az = max(worst_az, abs(angle_difference(p_az, e_az)))
+        worst_time, worst_az = worst_of_events(fields, exact, worst_time, worst_az)
     return disagree, worst_time, worst_az
 
 
@@ -242,11 +249,7 @@ def polar_grid(binary, year=2027):
                     stops += fields is None and both
                     reports += fields is not None and not both
                     continue
-                printed = [(minutes_of(fields[1]), degrees_of(fields[3], fields[4])),
-                           (minutes_of(fields[6]), degrees_of(fields[8], fields[9]))]
-                for (p_min, p_az), (e_min, e_az) in zip(printed, exact):
-                    worst_time = max(worst_time, abs(clock_difference(p_min, e_min)))
-                    worst_az = max(worst_az, abs(angle_difference(p_az, e_az)))
+                worst_time, worst_az = worst_of_events(fields, exact, worst_time, worst_az)
         print("%8.0f  %13.2f  %13.2f  %23d  %24d" % (lat, worst_time, worst_az, stops, reports),
               flush=True)
     return 0

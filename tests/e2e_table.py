@@ -136,32 +136,41 @@ def reasons(stderr):
                    if not line.startswith("dayarc: warning: "))
 
 
-def compare(name, got, want):
-    if (got.stdout, got.returncode, reasons(got.stderr)) == want:
+def compare(name, got, want, error_stream=reasons):
+    """A run against its expected standard output, status and error
+    stream, this last as error_stream takes it (without its warnings)."""
+    if (got.stdout, got.returncode, error_stream(got.stderr)) == want:
         return True
     print("FAILED: %s" % name)
     if got.returncode != want[1]:
         print("  status %d, expected %d" % (got.returncode, want[1]))
-    if reasons(got.stderr) != want[2]:
+    if error_stream(got.stderr) != want[2]:
         print("  error stream: %r, expected %r" % (got.stderr, want[2]))
     sys.stdout.writelines("  " + line for line in difflib.unified_diff(
         want[0].splitlines(True), got.stdout.splitlines(True), "expected", "dayarc"))
     return False
 
 
-def check_row(binary, name, words, tz):
-    """A run compared with the method's for the system clock as read just
-    before and after it, within one second: the fields that no option
-    sets come from that clock."""
+def run_in_one_second(binary, name, words, tz):
+    """A run and the system clock as read just before and after it,
+    within one second, so that the fields that no option sets come from
+    that reading; None and None, with the failure said, where the clock
+    moved on during every try."""
     for _ in range(10):
         before = int(time.time())
         got = run(binary, words, tz)
         after = int(time.time())
         if before == after:
-            return compare(name, got, expected(words, tz, before))
+            return got, before
         time.sleep(0.05)
     print("FAILED: %s: the clock moved on during every try" % name)
-    return False
+    return None, None
+
+
+def check_row(binary, name, words, tz):
+    """A run compared with the method's for the system clock's reading."""
+    got, now = run_in_one_second(binary, name, words, tz)
+    return got is not None and compare(name, got, expected(words, tz, now))
 
 
 def main():

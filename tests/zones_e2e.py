@@ -16,16 +16,15 @@ below, within the 3.5 minutes of the README.
 Usage: zones_e2e.py path/to/dayarc
 """
 import datetime
-import difflib
 import os
 import re
-import subprocess
 import sys
 import time
 import zoneinfo
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import model  # noqa: E402
+from e2e_table import compare, run, run_in_one_second  # noqa: E402
 
 USAGE = "Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]\n"
 FORM = "not a zone: hours west of Greenwich (5, -5:30, 5.5) or a zone name"
@@ -189,22 +188,9 @@ def expected(words, tz, now):
     return "".join(run.out), status, ""
 
 
-def run(binary, words, tz):
-    return subprocess.run([binary] + words, capture_output=True, text=True,
-                          env={"TZ": tz}, timeout=10)
-
-
-def compare(name, got, want):
-    if (got.stdout, got.returncode, got.stderr) == want:
-        return True
-    print("FAILED: %s" % name)
-    if got.returncode != want[1]:
-        print("  status %d, expected %d" % (got.returncode, want[1]))
-    if got.stderr != want[2]:
-        print("  error stream %r, expected %r" % (got.stderr, want[2]))
-    sys.stdout.writelines("  " + line for line in difflib.unified_diff(
-        want[0].splitlines(True), got.stdout.splitlines(True), "expected", "dayarc"))
-    return False
+def whole(stderr):
+    """The error stream as it is: a zone written rightly draws no warning."""
+    return stderr
 
 
 def near_ephemeris(name, out, ephem):
@@ -218,18 +204,13 @@ def near_ephemeris(name, out, ephem):
 
 
 def check_report(binary, name, words, tz, ephem):
-    """A run compared with the method's for the system clock as read just
-    before and after it, within one second."""
-    for _ in range(10):
-        before = int(time.time())
-        got = run(binary, words, tz)
-        after = int(time.time())
-        if before == after:
-            good = compare(name, got, expected(words, tz, before))
-            return good and (ephem is None or near_ephemeris(name, got.stdout, ephem))
-        time.sleep(0.05)
-    print("FAILED: %s: the clock moved on during every try" % name)
-    return False
+    """A run compared with the method's for the system clock's reading,
+    its error stream whole, and with the ephemeris where ephem is given."""
+    got, now = run_in_one_second(binary, name, words, tz)
+    if got is None:
+        return False
+    good = compare(name, got, expected(words, tz, now), error_stream=whole)
+    return good and (ephem is None or near_ephemeris(name, got.stdout, ephem))
 
 
 def main():
@@ -240,7 +221,7 @@ def main():
     for value, reason in REFUSALS:
         got = run(binary, ["-d", "6/21/2027", "-z", value], "UTC0")
         want = (USAGE, 1, "dayarc: -z %s: %s\n" % (value, reason))
-        results.append(compare("-z %s" % value, got, want))
+        results.append(compare("-z %s" % value, got, want, error_stream=whole))
     failed = results.count(False)
     print("%d passed, %d failed" % (len(results) - failed, failed))
     return 1 if failed else 0
