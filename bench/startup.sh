@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Whole-process cost of one dayarc run, for the default dynamic build and
-# for the static one, each against its floor: a C program linked the same
-# way that makes only the C library calls every run must make (time and
-# localtime from the system clock, one sscanf, one sine, one printf).  Each
-# pair is timed in alternation, so that both see the same state of the
+# for the static one, each against its floor: a C program built and
+# linked the same way that makes only the C library calls every run must
+# make (time and localtime from the system clock, one sscanf, one sine,
+# one printf).  Each pair is timed in alternation, so that both see the same state of the
 # machine.  Prints the median wall times, the ratios and the peak resident
 # sets.  Run by hand from the repository (needs cmake, g++ and gcc):
 #   bench/startup.sh [RUNS]
@@ -15,6 +15,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 gcc -O2 -o "$work/paired" bench/paired.c
+# The floor is hardened as dayarc is, as Debian builds every package.
+hardening=(-fstack-protector-strong -fstack-clash-protection -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=3)
+if echo 'int main(void) { return 0; }' | gcc -fcf-protection -x c -o /dev/null - 2>/dev/null; then
+	hardening+=(-fcf-protection)
+fi
 gcc -O2 -static -s -o "$work/peak_rss" bench/peak_rss.c
 words=(-p -d 12/3/1987 -t 9:0:0)
 # peak: the largest peak resident set of 20 runs, in KiB.
@@ -35,7 +40,7 @@ for linking in dynamic static; do
 	    -DDAYARC_STATIC=$static >/dev/null
 	cmake --build "build-bench-$linking" --parallel >/dev/null
 	cmake --install "build-bench-$linking" --prefix "$work/$linking" --strip >/dev/null
-	gcc -O2 -D_FORTIFY_SOURCE=2 "${flags[@]}" -Wl,-z,relro -Wl,-z,now -s \
+	gcc -O2 "${hardening[@]}" "${flags[@]}" -Wl,-z,relro -Wl,-z,now -s \
 	    -o "$work/floor-$linking" bench/libc_calls.c -lm
 	dayarc=("$work/$linking/bin/dayarc" "${words[@]}")
 	floor=("$work/floor-$linking" 0.5)
