@@ -6,8 +6,6 @@
 #include <cstdio>
 
 #include "astro/degrees.h"
-#include "run/settings.h"
-#include "run/stop.h"
 
 // The Julian date from which the day counts of julian_date are reckoned.
 static const double jd_calendar_origin = 1720994.5;
@@ -15,41 +13,10 @@ static const int first_year = 1583;
 // 1 January 1583, 0h UT: no earlier day, however its fields are written
 // (a month of -32768, a day of -400), is a date of this calendar here.
 static const double first_jd = 2299238.5;
-static const double days_per_century = 36525;
-
 // 31 December 3000, 0h UT: the last date the fixed orbit and the sidereal
 // time serve; later they drift more than about 5 minutes from the sky.
 static const double last_jd = 2817151.5;
-static const int last_year = 3000;
-
-// refuse_late_date: ends the run for a date after the last one served.
-[[noreturn]] static void refuse_late_date(int16_t month, int16_t day,
-    int16_t year)
-{
-	char why[96];
-	std::snprintf(why, sizeof why, "%d/%d/%d: after %d the orbit drifts more "
-	    "than 5 minutes from the sky", month, day, year, last_year);
-	say_why(why);
-	stop_run("Can't handle dates after 3000\n");
-}
-
-// Years written with fewer digits than this are most likely cut short.
-static const int first_full_year = 1000;
-
-// refuse_date: ends the run for a date before the calendar's first, and
-// says why: which date is the first with a report and, for a year that
-// looks cut short (87 for 1987), that years are written in full.
-[[noreturn]] static void refuse_date(int16_t year)
-{
-	char why[160];
-	if (year < first_full_year)
-		std::snprintf(why, sizeof why, "%d is the year %d: the year is written in full "
-		    "(1987, not 87); the first date with a report is 1/1/1584", year, year);
-	else
-		std::snprintf(why, sizeof why, "the first date with a report is 1/1/1584");
-	say_why(why);
-	stop_run("Can't handle dates before 1583\n");
-}
+static const double days_per_century = 36525;
 
 // adjust: the month and year the day count takes: January and February
 // count as months 13 and 14 of the year before.
@@ -75,11 +42,11 @@ static double adjusted_jd(int32_t m, int32_t day, int32_t y)
 	return (day + (double)(b + c + mo)) + jd_calendar_origin;
 }
 
-double calendar_jd(int16_t month, int16_t day, int16_t year)
+double calendar_jd(Date date)
 {
 	int32_t m, y;
-	adjust(month, year, m, y);
-	return adjusted_jd(m, day, y);
+	adjust(date.month, date.year, m, y);
+	return adjusted_jd(m, date.day, y);
 }
 
 void calendar_date(double jd, int32_t &month, int32_t &day, int32_t &year)
@@ -101,34 +68,39 @@ void calendar_date(double jd, int32_t &month, int32_t &day, int32_t &year)
 	year = (int32_t)(yoe + era * 400 + (month <= 2 ? 1 : 0));
 }
 
-double julian_date(int16_t month, int16_t day, int16_t year)
+DateRange date_range(Date date)
 {
 	int32_t m, y;
-	adjust(month, year, m, y);
+	adjust(date.month, date.year, m, y);
 	if (y < first_year)
-		refuse_date(year);
-
-	double jd = adjusted_jd(m, day, y);
+		return date_too_early;
+	double jd = adjusted_jd(m, date.day, y);
 	if (jd < first_jd)
-		refuse_date(year);
+		return date_too_early;
 	if (jd > last_jd)
-		refuse_late_date(month, day, year);
+		return date_too_late;
+	return date_in_range;
+}
 
-	if (settings.verbose)
-		std::printf("Julian date for %d/%d/%d is %f \n", m, day, y, jd);
+double julian_date(Date date, const Trace *trace)
+{
+	int32_t m, y;
+	adjust(date.month, date.year, m, y);
+	double jd = adjusted_jd(m, date.day, y);
+	trace_line(trace, "Julian date for %d/%d/%d is %f \n", m, date.day, y, jd);
 	return jd;
 }
 
-double frac_hours(int16_t hour, int16_t minute, int16_t second)
+double frac_hours(ClockTime clock, const Trace *trace)
 {
-	double hours = ((double)hour + (double)minute / 60) + (double)second / 3600;
-	if (settings.verbose)
-		std::printf("For time %d:%d:%d frac hours are: %f \n", hour, minute,
-		    second, hours);
+	double hours = ((double)clock.hour + (double)clock.minute / 60) +
+	    (double)clock.second / 3600;
+	trace_line(trace, "For time %d:%d:%d frac hours are: %f \n", clock.hour,
+	    clock.minute, clock.second, hours);
 	return hours;
 }
 
-double gst_quiet(double jd, double f)
+double gst(double jd, double f, const Trace *trace)
 {
 	static const double j2000 = 2451545.0;
 	static const double sidereal_per_solar = 1.002737909;
@@ -159,32 +131,37 @@ double gst_quiet(double jd, double f)
 		g = g + 24;
 	if (g > 24)
 		g = g - 24;
+	trace_line(trace, "For jd = %f, f = %f, gst = %f \n", jd, f, g);
 	return g;
 }
 
-double gst(double jd, double f)
-{
-	double g = gst_quiet(jd, f);
-	if (settings.verbose)
-		std::printf("For jd = %f, f = %f, gst = %f \n", jd, f, g);
-	return g;
-}
+// The older sidereal time at 0h UT: the epoch 1900 January 0.5, and the
+// polynomial of its value at January 0.0 of a year, hours, in centuries
+// from the epoch (constant, rate, square); the sidereal hours it gains on
+// 0h UT in a day.
+static const double epoch_1900 = 2415020.0;
+static const double sidereal_1900_0h = 6.6460656;
+static const double sidereal_1900_rate = 2400.05126;
+static const double sidereal_1900_t2 = 0.0000258;
+static const double sidereal_gain_per_day = 0.0657098;
+static const double hours_per_day = 24.0;
 
-void lst_to_clock(double lst, double jd, int16_t &hour, int16_t &minute)
+ClockReading lst_to_clock(double lst, Date date, const Observer &observer,
+    const Trace *trace)
 {
-	static const double sidereal_day = solar_per_sidereal * 24.0; /* solar hours */
+	static const double sidereal_day = solar_per_sidereal * hours_per_day; /* solar hours */
 
-	double g = settings.lon / degrees_per_hour + lst;	/* Greenwich sidereal time */
+	double g = observer.lon / degrees_per_hour + lst;	/* Greenwich sidereal time */
 	if (g > 24)
 		g = g - 24;
 
-	double j0 = julian_date(1, 0, settings.year);
-	double n = jd - j0;			/* day of the year */
-	double t = (j0 - 2415020.0) / days_per_century;
-	double r = (2400.05126 * t + 6.6460656) + 0.0000258 * t * t;
-	double b = 24 - (r - (double)(24 * (settings.year - 1900)));
+	double j0 = julian_date(Date{1, 0, date.year}, trace);
+	double n = calendar_jd(date) - j0;	/* day of the year */
+	double t = (j0 - epoch_1900) / days_per_century;
+	double r = (sidereal_1900_rate * t + sidereal_1900_0h) + sidereal_1900_t2 * t * t;
+	double b = 24 - (r - (double)(24 * (date.year - 1900)));
 
-	double t0 = 0.0657098 * n - b;		/* sidereal time at 0h UT */
+	double t0 = sidereal_gain_per_day * n - b;	/* sidereal time at 0h UT */
 	if (t0 < 0)
 		t0 = t0 + 24;
 	// Sidereal hours since 0h UT, for a longitude east or west.
@@ -192,7 +169,7 @@ void lst_to_clock(double lst, double jd, int16_t &hour, int16_t &minute)
 
 	// The zone moves the reading by at most 32768 hours, so the passes
 	// are bounded.
-	double c = solar_per_sidereal * u - zone_hours();
+	double c = solar_per_sidereal * u - zone_hours(observer);
 	while (c < 0)
 		c = c + sidereal_day;
 	while (c >= 24)
@@ -200,6 +177,5 @@ void lst_to_clock(double lst, double jd, int16_t &hour, int16_t &minute)
 
 	int h, m;
 	split_minutes(c, h, m);
-	hour = (int16_t)h;
-	minute = (int16_t)m;
+	return ClockReading{(int16_t)h, (int16_t)m};
 }

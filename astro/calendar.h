@@ -1,46 +1,55 @@
 // SPDX-License-Identifier: MIT
-// Calendar and sidereal time: Julian dates of the Gregorian calendar,
-// decimal clock hours, Greenwich mean sidereal time, and the clock time of
-// a local sidereal time on the run's date.
+// Calendar and sidereal time: Julian dates of the Gregorian calendar and
+// the dates they cover, decimal clock hours, Greenwich mean sidereal time,
+// and the clock time of a local sidereal time on a date.
 #ifndef DAYARC_ASTRO_CALENDAR_H
 #define DAYARC_ASTRO_CALENDAR_H
 
 #include <cstdint>
 
+#include "astro/observer.h"
+#include "astro/trace.h"
+
+// DateRange: whether the method serves a date.
+//   date_in_range    the date has a Julian date (but see date_range).
+//   date_too_early   before 1583, as the calendar formulas adjust it.
+//   date_too_late    after 31 December 3000.
+enum DateRange { date_in_range, date_too_early, date_too_late };
+
+// date_range: the test of the dates the method takes.
+//   Given:    date, its fields as the calendar formulas take them.
+//   Returned: date_too_early where the adjusted year (January and February
+//             count as months 13 and 14 of the year before) is before 1583
+//             or the Julian date before 2299238.5 (1 January 1583);
+//             date_too_late where the Julian date is after 2817151.5 (31
+//             December 3000); else date_in_range.
+//   Notes:    a report needs January 0 of its year in range too, for
+//             lst_to_clock: 1 January 1584 is the first date with one.
+//             After 3000 the fixed orbit and the sidereal time drift more
+//             than 5 minutes from the sky.
+DateRange date_range(Date date);
+
 // julian_date: Julian date of 0h UT of a Gregorian date.
-//   Given:    month (1..12; any value is taken as the formulas take it),
-//             day of the month (0 is the last day of the month before),
-//             year in full (1987, not 87).
+//   Given:    date, within range (date_range); trace, or null.
 //   Returned: the Julian date, days; it ends in .5.
-//   Settings: verbose (one trace line, with the adjusted month and year:
-//             January and February count as months 13 and 14 of the year
-//             before).
-//   Ends the run with "Can't handle dates before 1583" when the adjusted
-//   year is before 1583, or the Julian date before 2299238.5 (1 January
-//   1583), before any trace line, after a line on the error stream that
-//   names 1/1/1584 as the first date with a report and, for a year below
-//   1000, says that the year is written in full.  For a date in range
-//   (the run carries its date into range first) 1 January 1584 is then
-//   the first with a report: lst_to_clock's call for January 0 of 1583
-//   is refused.  Ends the run with "Can't handle dates after 3000" when
-//   the Julian date is after 2817151.5 (31 December 3000), after a line on
-//   the error stream that says why.
-//   Called:   say_why, stop_run.
+//   Trace:    "Julian date for %d/%d/%d is %f \n" with the adjusted month
+//             and year, the day and the Julian date.
 //   Notes:    the day count of the months uses 30.6001, not 30.6, so that
 //             truncation gives whole days; the Gregorian correction is
 //             applied to every date.
-double julian_date(int16_t month, int16_t day, int16_t year);
+//   References: Duffett-Smith, P., Practical Astronomy with your
+//             Calculator, 3rd ed., Cambridge 1988, section 4.
+double julian_date(Date date, const Trace *trace);
 
 // calendar_jd: the Julian date that the calendar formulas of julian_date
-// give for any fields, without its limit and its trace.
-//   Given:    month, day and year, each taken as the formulas take it: a
-//             month of 13 is January of the next year, a day of 0 the
-//             last day of the month before, a day of 30 in February a day
-//             of March.
+// give for any fields, without its range and its trace.
+//   Given:    date, each field taken as the formulas take it: a month of
+//             13 is January of the next year, a day of 0 the last day of
+//             the month before, a day of 30 in February a day of March.
 //   Returned: the Julian date of 0h UT, days; it ends in .5.  For a date
 //             of the Gregorian calendar from the year 1 on it is the
 //             date's own.
-double calendar_jd(int16_t month, int16_t day, int16_t year);
+double calendar_jd(Date date);
 
 // calendar_date: the Gregorian date of a Julian date.
 //   Given:    jd, a Julian date, days (0h UT ends in .5).
@@ -51,49 +60,57 @@ double calendar_jd(int16_t month, int16_t day, int16_t year);
 void calendar_date(double jd, int32_t &month, int32_t &day, int32_t &year);
 
 // frac_hours: a clock time in decimal hours.
-//   Given:    hour, minute and second; no field is range-tested.
+//   Given:    clock, no field range-tested; trace, or null.
 //   Returned: (hour + minute / 60) + second / 3600, hours.
-//   Settings: verbose (one trace line).
-double frac_hours(int16_t hour, int16_t minute, int16_t second);
+//   Trace:    "For time %d:%d:%d frac hours are: %f \n".
+double frac_hours(ClockTime clock, const Trace *trace);
 
 // gst: Greenwich mean sidereal time, IAU 1982, epoch J2000.0.
 //   Given:    jd, a Julian date at a noon (ending in .0), and f, the time
-//             since that noon in days; the instant is jd + f.
+//             since that noon in days; the instant is jd + f, UT.  trace,
+//             or null.
 //   Returned: the sidereal time in hours, 0..24 for f in 0..1.
-//   Settings: verbose (one trace line).
+//   Trace:    "For jd = %f, f = %f, gst = %f \n".
 //   Notes:    1.002737909 sidereal days to the solar day.  The centuries
 //             of the day's 0h UT are split into whole ones W and the rest
 //             P, so that the large rate multiplies only P: 8640000 s
 //             times W is exactly 100 W days and drops out with the whole
 //             sidereal days.
-double gst(double jd, double f);
+//   References: Aoki, S. et al., Astron. Astrophys. 105, 359 (1982).
+double gst(double jd, double f, const Trace *trace);
 
-// gst_quiet: gst without its trace line.
-//   Given, Returned: as gst.
-//   Settings: none.
-double gst_quiet(double jd, double f);
-
-// Solar hours in a sidereal hour, by the older constants that
-// lst_to_clock keeps.
+// The solar hours in an hour of sidereal time, to five digits: the
+// sidereal day is 0.99727 solar days.
 inline constexpr double solar_per_sidereal = 0.99727;
 
-// lst_to_clock: the local clock time of a local sidereal time.
-//   Given:    lst, a local sidereal time in hours; jd, the Julian date of
-//             0h UT of the run's date.
-//   Returned: hour and minute of the local clock (the zone of
-//             zone_hours) at which that sidereal time falls on the date,
-//             0:00 up to 24:00.
-//   Settings: lon, tz and tz_minute, year; verbose (the trace line of
-//             julian_date for January 0 of the year).
-//   Ends the run through julian_date for years up to 1583.
-//   Called:   julian_date (with its trace line), range24, split_minutes.
-//   Notes:    the older sidereal constants referred to 1900 January 0.5
-//             (2415020.0), kept as they are: 0.0657098 sidereal hours a
-//             day and 0.99727 solar hours to the sidereal hour.  The same
+// ClockReading: a printed clock time, whole hours and minutes.
+struct ClockReading {
+	int16_t hour, minute;
+};
+
+// lst_to_clock: the local clock time of a local sidereal time on a date.
+//   Given:    lst, a local sidereal time in hours; date, the date (its
+//             January 0 within range, so from 1584 on); observer, for the
+//             longitude and the zone; trace, or null.
+//   Returned: hour and minute of the local clock (the observer's zone) at
+//             which that sidereal time falls on the date, 0:00 up to
+//             24:00, through split_minutes.
+//   Trace:    the line of julian_date for January 0 of the year.
+//   Notes:    the sidereal time at 0h UT comes from the older expression
+//             referred to 1900 January 0.5 (Julian date 2415020.0): its
+//             value at January 0.0 of the year, 6.6460656 + 2400.05126 T
+//             + 0.0000258 T^2 hours less whole days (T in Julian centuries
+//             from that epoch), and 0.0657098 sidereal hours a day after
+//             it; sidereal hours then become solar ones at 0.99727 each.
+//             These differ from gst's by up to about a second, enough to
+//             move a printed minute, so the report keeps them.  The same
 //             sidereal time comes round again after 0.99727 x 24 solar
 //             hours, so a reading outside the day moves by whole sidereal
 //             days until it is within it (at most 1,371 passes, bounded by
 //             the 16-bit zone).
-void lst_to_clock(double lst, double jd, int16_t &hour, int16_t &minute);
+//   References: Duffett-Smith, P., Practical Astronomy with your
+//             Calculator, 3rd ed., Cambridge 1988, sections 12 and 13.
+ClockReading lst_to_clock(double lst, Date date, const Observer &observer,
+    const Trace *trace);
 
 #endif

@@ -3,32 +3,34 @@
 // days and follows a straight line between them; beyond the polar circles
 // an event moves by hours a day and the sun's path may graze the horizon,
 // and in zones far from Greenwich 0h UT lies up to a day from the local
-// date.  Here the sun is placed at each moment itself, and the moments at
-// which its centre stands 0.835608 degrees below the horizon are found as
-// the roots of its altitude.
+// date.  Here the sun is placed at each moment itself, on the track of a
+// solar theory that holds for centuries (sun_track), and the moments at
+// which its centre stands at an altitude (0.835608 degrees below the
+// horizon for sunrise and sunset) are found as the roots of its altitude.
 #include "astro/crossings.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "astro/calendar.h"
 #include "astro/degrees.h"
-#include "astro/events.h"
-#include "astro/horizon.h"
-#include "astro/riseset.h"
-#include "astro/sun.h"
-#include "run/settings.h"
-#include "run/stop.h"
 
 // Every moment is found within a bracket this narrow, hours (0.2 s).
 static const double tolerance = 0.2 / 3600.0;
-// Steps of the search of the whole date, hours.  The sun's altitude has
-// at most two turns a day, hours apart, so no crossing hides between two
-// steps except at a turn, which is looked at on its own.
+// Steps of the search of the whole date, hours, from an hour before 0:00
+// to an hour after 24:00, where an event that belongs to the date may
+// fall.  The sun's altitude has at most two turns a day, hours apart, so
+// no crossing hides between two steps except at a turn, which is looked
+// at on its own.
 static const double scan_step = 0.25;
-static const int scan_steps = 96;
-// Half-widths of the brackets tried around a start, hours: the method is
-// within a few minutes where it serves.
+static const double scan_from = -1.0, scan_to = 25.0;
+static const int scan_points = 105;	/* (scan_to - scan_from) / scan_step + 1 */
+static const int midnight_point = 4;	/* 0:00 */
+static const double hours_per_day = 24.0;
+// The altitude turns at most twice a day, so that at most four crossings
+// fall in the 26 hours searched; a path that grazes may add a few.
+static const int max_found = 16;
+// Half-widths of the brackets tried around a start, hours: the starts are
+// within a few minutes of the crossings where they serve.
 static const double start_spans[] = {0.1, 1.0};
 // Within this latitude an event moves by a few minutes a day at most, so
 // that a crossing found before the last hour of the date is the first of
@@ -37,98 +39,162 @@ static const double start_latitude = 60.0;
 static const double last_hour = 23.0;
 // Golden section, for the turns of the altitude.
 static const double golden = 0.6180339887498949;
+// Where the cosine of the hour angle of an altitude lies beyond this the
+// sun only just reaches the altitude, its crossings move fast from day to
+// day, and the date is searched.
+static const double grazing_cosine = 0.98;
 
-// split_moment: a clock time on the date as gst takes an instant, a noon
-// and the days since it, so that the fraction keeps its digits.
-static void split_moment(double jd, double clock, double &noon, double &f)
+// Search: what every placing of the sun on the date needs, and the count
+// of placings.
+struct Search {
+	const SunTrack *track;
+	double sin_altitude;		/* the sine of the altitude sought */
+	bool azimuths;			/* whether the events' azimuths are wanted */
+	int placings;
+	// Every crossing found from an hour before the date to an hour after
+	// it, clock times of the date (below 0, past 24), and whether each is
+	// a rising.
+	Crossing found[max_found];
+	bool rising[max_found];
+	int count;
+};
+
+// height_above_sought: how far the sun stands above the altitude sought at
+// a clock time of the date, as a difference of sines, which has the sign
+// of the difference of altitudes: the height, in what follows.
+static double height_above_sought(Search &search, double clock)
 {
-	double x = (clock + zone_hours()) / 24.0 + 0.5;	/* days after jd - 0.5 */
-	double whole = std::floor(x);
-	noon = (jd - 0.5) + whole;
-	f = x - whole;
+	search.placings++;
+	return sine_of_altitude(*search.track, clock) - search.sin_altitude;
 }
 
-// height: the sun's altitude above the lowered horizon at a clock time on
-// the date, degrees, and its azimuth.
-static double height(double jd, double clock, double &az)
-{
-	double noon, f;
-	split_moment(jd, clock, noon, f);
-	double lambda = solar_longitude_quiet((noon - orbit_epoch) + f);
-	double ra, decl, alt;
-	ecliptic_to_equatorial_quiet(lambda, ra, decl);
-	horizon_coords_quiet(ra, decl, gst_quiet(noon, f), alt, az);
-	return alt + horizon_shift;
-}
+// Bracket: two clock times and the heights at them.
+struct Bracket {
+	double a, ha;
+	double b, hb;
+};
 
-static double height(double jd, double clock)
-{
-	double az;
-	return height(jd, clock, az);
-}
-
-// crossing: the moment within a..b at which the height changes from that
-// at a (ha) to that at b (hb), one above the lowered horizon and the other
-// not, and the azimuth at the last moment tried, within the tolerance of
-// it; regula falsi with the Illinois step, which halves the height of an
-// end kept twice running so that both ends close in.
-static double crossing(double jd, double a, double ha, double b, double hb,
-    double &az)
+// crossing_within: the moment within the bracket at which the height
+// changes from that at a to that at b, one above the altitude sought and
+// the other not, within the tolerance of it; regula falsi with the
+// Illinois step, which halves the height of an end kept twice running so
+// that both ends close in.
+static double crossing_within(Search &search, Bracket k)
 {
 	int kept = 0;	/* -1: a was kept last, 1: b was */
-	if (!(b - a > tolerance))
-		height(jd, (a + b) / 2, az);
-	for (int i = 0; i < 200 && b - a > tolerance; i++) {
-		double m = (a * hb - b * ha) / (hb - ha);
-		if (!(m > a && m < b))
-			m = (a + b) / 2;
-		double hm = height(jd, m, az);
-		if ((hm > 0) == (hb > 0)) {
-			b = m;
-			hb = hm;
+	for (int i = 0; i < 200 && k.b - k.a > tolerance; i++) {
+		double m = (k.a * k.hb - k.b * k.ha) / (k.hb - k.ha);
+		if (!(m > k.a && m < k.b))
+			m = (k.a + k.b) / 2;
+		double hm = height_above_sought(search, m);
+		if ((hm > 0) == (k.hb > 0)) {
+			k.b = m;
+			k.hb = hm;
 			if (kept == -1)
-				ha = ha / 2;
+				k.ha = k.ha / 2;
 			kept = -1;
 		} else {
-			a = m;
-			ha = hm;
+			k.a = m;
+			k.ha = hm;
 			if (kept == 1)
-				hb = hb / 2;
+				k.hb = k.hb / 2;
 			kept = 1;
 		}
 	}
-	return (a + b) / 2;
+	return (k.a + k.b) / 2;
 }
 
-// note: keeps the crossing within a..b where it is the first of its kind
-// on the date.
-static void note(Crossings &c, double jd, double a, double ha, double b,
-    double hb)
+// at_moment: the event at a moment, with the sun's azimuth then where it
+// is wanted, else 0.
+static Crossing at_moment(const Search &search, double moment)
 {
-	int rising = hb > 0;
-	double az, moment = crossing(jd, a, ha, b, hb, az);
-	if (!(moment >= 0 && moment < 24))
-		return;
-	if (rising && (!c.rises || moment < c.rise)) {
-		c.rises = 1;
-		c.rise = moment;
-		c.az_rise = az;
-	} else if (!rising && (!c.sets || moment < c.set)) {
-		c.sets = 1;
-		c.set = moment;
-		c.az_set = az;
+	double az = search.azimuths ? careful_sun(*search.track, moment).az : 0;
+	return Crossing{true, moment, az, 0};
+}
+
+// note_crossing: notes the crossing within the bracket.
+static void note_crossing(Search &search, Bracket k)
+{
+	double moment = crossing_within(search, k);
+	if (search.count < max_found) {
+		search.found[search.count] = at_moment(search, moment);
+		search.rising[search.count] = k.hb > 0;
+		search.count++;
 	}
 }
 
-// turn: a moment within a..b on the other side of the lowered horizon
-// from a turn of the height there (a highest point below it for up = 0, a
-// lowest above it for up = 1), by golden section; -1e9 where the turn
-// stays on its side.
-static double turn(double jd, double a, double b, int up)
+// first_after: the first crossing of a kind after a moment and before
+// another, or none.
+static Crossing first_after(const Search &search, bool rising, double after,
+    double before)
+{
+	Crossing first = {};
+	for (int i = 0; i < search.count; i++) {
+		const Crossing &c = search.found[i];
+		if (search.rising[i] == rising && c.clock >= after && c.clock < before &&
+		    (!first.found || c.clock < first.clock))
+			first = c;
+	}
+	return first;
+}
+
+// last_before: the last crossing of a kind from a moment and before
+// another, or none.
+static Crossing last_before(const Search &search, bool rising, double from,
+    double before)
+{
+	Crossing last = {};
+	for (int i = 0; i < search.count; i++) {
+		const Crossing &c = search.found[i];
+		if (search.rising[i] == rising && c.clock >= from && c.clock < before &&
+		    (!last.found || c.clock > last.clock))
+			last = c;
+	}
+	return last;
+}
+
+// on_its_day: a crossing of the hours next to the date as a clock time of
+// its own day.
+static Crossing on_its_day(Crossing c)
+{
+	if (c.found && c.clock >= hours_per_day) {
+		c.clock -= hours_per_day;
+		c.day_offset = 1;
+	} else if (c.found && c.clock < 0) {
+		c.clock += hours_per_day;
+		c.day_offset = -1;
+	}
+	return c;
+}
+
+// pair_events: the date's rising and setting among the crossings found.
+// The date's first rising is its sunrise, and the setting that follows it
+// its sunset, even in the hour after the date; a date that does not rise
+// takes the rising of the hour before it that precedes its first setting.
+// A rising whose setting lies beyond that hour keeps the date's first
+// setting, as one with no other.
+static void pair_events(const Search &search, Crossings &c)
+{
+	c.rise = first_after(search, true, 0, hours_per_day);
+	Crossing first_set = first_after(search, false, 0, hours_per_day);
+	if (c.rise.found) {
+		Crossing following = first_after(search, false, c.rise.clock, scan_to);
+		c.set = on_its_day(following.found ? following : first_set);
+	} else if (first_set.found) {
+		c.set = first_set;
+		c.rise = on_its_day(last_before(search, true, scan_from, 0));
+	}
+}
+
+// across_turn: a moment within a..b on the other side of the lowered
+// horizon from a turn of the height there (a highest point below it for up
+// = 0, a lowest above it for up = 1), by golden section; -1e9 where the
+// turn stays on its side.
+static double across_turn(Search &search, double a, double b, int up)
 {
 	double sign = up ? -1.0 : 1.0;	/* seek the largest sign x height */
 	double x1 = b - golden * (b - a), x2 = a + golden * (b - a);
-	double h1 = height(jd, x1), h2 = height(jd, x2);
+	double h1 = height_above_sought(search, x1), h2 = height_above_sought(search, x2);
 	for (int i = 0; i < 200 && b - a > tolerance; i++) {
 		if ((h1 > 0) != (up != 0))
 			return x1;
@@ -139,32 +205,33 @@ static double turn(double jd, double a, double b, int up)
 			x2 = x1;
 			h2 = h1;
 			x1 = b - golden * (b - a);
-			h1 = height(jd, x1);
+			h1 = height_above_sought(search, x1);
 		} else {
 			a = x1;
 			x1 = x2;
 			h1 = h2;
 			x2 = a + golden * (b - a);
-			h2 = height(jd, x2);
+			h2 = height_above_sought(search, x2);
 		}
 	}
 	return -1e9;
 }
 
-// scan: every crossing of the date, in steps, from a step before 0:00 to
-// a step after 24:00.
-static void scan(double jd, Crossings &c)
+
+// scan_date: every crossing of the date and of the hours next to it, in
+// steps, and the date's events among them (pair_events).
+static void scan_date(Search &search, Crossings &c)
 {
-	double t[scan_steps + 3], h[scan_steps + 3];
-	for (int i = 0; i < scan_steps + 3; i++) {
-		t[i] = (i - 1) * scan_step;
-		h[i] = height(jd, t[i]);
+	double t[scan_points], h[scan_points];
+	for (int i = 0; i < scan_points; i++) {
+		t[i] = scan_from + i * scan_step;
+		h[i] = height_above_sought(search, t[i]);
 	}
-	c.up_at_midnight = h[1] > 0;	/* t[1] is 0:00 */
-	for (int i = 0; i + 1 < scan_steps + 3; i++)
+	c.up_at_midnight = h[midnight_point] > 0;
+	for (int i = 0; i + 1 < scan_points; i++)
 		if ((h[i] > 0) != (h[i + 1] > 0))
-			note(c, jd, t[i], h[i], t[i + 1], h[i + 1]);
-	for (int i = 1; i + 1 < scan_steps + 3; i++) {
+			note_crossing(search, Bracket{t[i], h[i], t[i + 1], h[i + 1]});
+	for (int i = 1; i + 1 < scan_points; i++) {
 		int up = h[i] > 0;
 		if ((h[i - 1] > 0) != up || (h[i + 1] > 0) != up)
 			continue;
@@ -172,61 +239,100 @@ static void scan(double jd, Crossings &c)
 		int lowest = h[i] <= h[i - 1] && h[i] <= h[i + 1];
 		if (up ? !lowest : !highest)
 			continue;
-		double p = turn(jd, t[i - 1], t[i + 1], up);
+		double p = across_turn(search, t[i - 1], t[i + 1], up);
 		if (p < t[i - 1])
 			continue;
-		double hp = height(jd, p);
-		note(c, jd, t[i - 1], h[i - 1], p, hp);
-		note(c, jd, p, hp, t[i + 1], h[i + 1]);
+		double hp = height_above_sought(search, p);
+		note_crossing(search, Bracket{t[i - 1], h[i - 1], p, hp});
+		note_crossing(search, Bracket{p, hp, t[i + 1], h[i + 1]});
 	}
+	pair_events(search, c);
 }
 
-// start: the crossing of one kind near a start, where it is surely the
-// first of its kind on the date.
-static int start(double jd, double guess, int rising, double &moment,
-    double &az)
+
+// crossing_near_start: the crossing of one kind near a start, where it is
+// surely the first of its kind on the date.
+static Crossing crossing_near_start(Search &search, double start, bool rising)
 {
 	for (double span : start_spans) {
-		double a = guess - span, b = guess + span;
-		double ha = height(jd, a), hb = height(jd, b);
+		double a = start - span, b = start + span;
+		double ha = height_above_sought(search, a), hb = height_above_sought(search, b);
 		if ((ha > 0) != rising && (hb > 0) == rising) {
-			moment = crossing(jd, a, ha, b, hb, az);
-			return moment >= 0 && moment < last_hour;
+			double moment = crossing_within(search, Bracket{a, ha, b, hb});
+			if (moment >= 0 && moment < last_hour)
+				return at_moment(search, moment);
+			return Crossing{};
 		}
 	}
-	return 0;
+	return Crossing{};
 }
 
-void sun_crossings(double jd, int guessed, double lst_midnight,
-    double lst_rise, double lst_set, Crossings &c)
+// search_for: a search of the track for an altitude.
+static Search search_for(const SunTrack &track, double altitude)
 {
-	c = Crossings();
-	if (guessed && std::fabs(settings.lat) <= start_latitude) {
-		c.rises = start(jd, solar_per_sidereal * range24(lst_rise - lst_midnight),
-		    1, c.rise, c.az_rise);
-		c.sets = start(jd, solar_per_sidereal * range24(lst_set - lst_midnight),
-		    0, c.set, c.az_set);
-	}
-	if (!c.rises || !c.sets) {
-		c = Crossings();
-		scan(jd, c);
-	}
+	Search search = {};
+	search.track = &track;
+	search.sin_altitude = sind(altitude);
+	return search;
 }
 
-void stop_uncrossed(const Crossings &c)
+// near_starts: the two crossings near their starts, where both are surely
+// the first of their kinds on the date and in their order; else none.
+static void near_starts(Search &search, Crossings &c, double rise_start,
+    double set_start)
 {
-	const char *why;
-	if (c.rises)
-		why = "the sun rises but does not set on this date";
-	else if (c.sets)
-		why = "the sun sets but does not rise on this date";
-	else if (c.up_at_midnight)
-		why = "the sun stays above the horizon all day (midnight sun)";
-	else
-		why = "the sun stays below the horizon all day (polar night)";
-	char line[128];
-	std::snprintf(line, sizeof line, "%d/%d/%d: %s", settings.month,
-	    settings.day, settings.year, why);
-	say_why(line);
-	stop_circumpolar();
+	c.rise = crossing_near_start(search, rise_start, true);
+	c.set = crossing_near_start(search, set_start, false);
+	// A setting before the rising may belong to the day before.
+	if (!c.rise.found || !c.set.found || c.set.clock < c.rise.clock)
+		c = Crossings{};
+}
+
+Crossings sun_crossings(const SunTrack &track, const MethodEvents &method,
+    bool azimuths)
+{
+	Search search = search_for(track, -horizon_shift);
+	search.azimuths = azimuths;
+	Crossings c = {};
+	if (method.answered && std::fabs(track.observer.lat) <= start_latitude)
+		near_starts(search, c,
+		    solar_per_sidereal * range24(method.lst_rise - method.lst_midnight),
+		    solar_per_sidereal * range24(method.lst_set - method.lst_midnight));
+	if (!c.rise.found)
+		scan_date(search, c);
+	c.placings = search.placings;
+	return c;
+}
+
+Crossings altitude_crossings(const SunTrack &track, double altitude)
+{
+	Search search = search_for(track, altitude);
+	Crossings c = {};
+	// Within 60 degrees of the equator the crossings lie where the hour
+	// angle of the altitude, at the day's declination, puts them about
+	// the passage of the meridian.
+	if (std::fabs(track.observer.lat) <= start_latitude) {
+		double transit = transit_near(track, mean_noon_clock(track.observer));
+		search.placings += transit_steps;
+		double decl = careful_sky(track, transit).sun.decl;
+		double cos_h = (search.sin_altitude - track.sin_lat * sind(decl)) /
+		    (track.cos_lat * cosd(decl));
+		if (std::fabs(cos_h) <= grazing_cosine) {
+			double half = solar_per_sidereal * acosd(cos_h) / degrees_per_hour;
+			near_starts(search, c, transit - half, transit + half);
+		}
+	}
+	if (!c.rise.found)
+		scan_date(search, c);
+	c.placings = search.placings;
+	return c;
+}
+
+Uncrossed uncrossed(const Crossings &c)
+{
+	if (c.rise.found)
+		return rises_only;
+	if (c.set.found)
+		return sets_only;
+	return c.up_at_midnight ? midnight_sun : polar_night;
 }

@@ -1,65 +1,101 @@
 // SPDX-License-Identifier: MIT
 // The careful answer: the moments at which the sun's centre crosses the
 // horizon lowered by 0.835608 degrees on the local date, with the sun
-// placed by the program's own orbit at each moment.
+// placed at each moment by a solar theory whose elements move with time.
 #ifndef DAYARC_ASTRO_CROSSINGS_H
 #define DAYARC_ASTRO_CROSSINGS_H
 
+#include "astro/events.h"
+#include "astro/observer.h"
+#include "astro/track.h"
+
+// Crossing: one event of the careful answer.
+//   found        false where the date has no such event; then the other
+//                fields are 0.
+//   clock        the local clock time, hours, 0 up to 24, on the day that
+//                day_offset names.
+//   az           the azimuth at that moment, degrees, 0 up to 360 from
+//                north through east.
+//   day_offset   0 for an event on the date; 1 for a setting in the hour
+//                after its midnight, -1 for a rising in the hour before
+//                its first, each where the date itself has none.
+struct Crossing {
+	bool found;
+	double clock;
+	double az;
+	int day_offset;
+};
+
 // Crossings: the sun's first rising and first setting on the local date.
-//   rises, sets    not 0 where the date has a rising (a setting).
-//   rise, set      local clock times, hours, 0 up to 24; 0 where there
-//                  is none.
-//   az_rise, az_set azimuths at those moments, degrees 0 up to 360 from
-//                  north through east; 0 where there is none.
-//   up_at_midnight where the date lacks a rising or a setting: not 0
-//                  where the sun's centre is above the lowered horizon
-//                  at 0:00 of the date.
+//   rise, set        the two events.
+//   up_at_midnight   where the date lacks a rising or a setting: whether
+//                    the sun's centre is above the lowered horizon at
+//                    0:00 of the date.
+//   placings         how many times the sun was placed: the cost of the
+//                    search, a dozen where it starts from the method's
+//                    answer and a hundred or more where it searches the
+//                    whole date.
 struct Crossings {
-	int rises, sets;
-	double rise, set;
-	double az_rise, az_set;
-	int up_at_midnight;
+	Crossing rise, set;
+	bool up_at_midnight;
+	int placings;
 };
 
 // sun_crossings: the first rising and the first setting of the sun's
 // centre at the horizon lowered by 0.835608 degrees, on the local date.
-//   Given:    jd, the Julian date of 0h UT of the date (ending in .5);
-//             guessed, not 0 where lst_rise and lst_set hold a start:
-//             local sidereal times (hours) near which the rising and the
-//             setting are expected (the method's answer), counted on
-//             from lst_midnight, the local sidereal time of 0:00 of the
-//             date (hours).
-//   Returned: c, the crossings of the date from 0:00 to 24:00 of the
-//             local clock in the run's zone, each to better than a
-//             second, and the azimuths at them.
-//   Settings: lat, lon, tz and tz_minute.  No trace line: the routines below are called
-//             through their quiet cores.
-//   Called:   solar_longitude_quiet, ecliptic_to_equatorial_quiet,
-//             gst_quiet, horizon_coords_quiet, range24.
-//   Notes:    the sun's place at each moment is solar_longitude of that
-//             moment's day count from 1980 January 0.0 UT, then
-//             ecliptic_to_equatorial; the sidereal time is gst of that
-//             moment.  Within 60 degrees of the equator, each event is
-//             sought first in a few minutes around its start; the whole
-//             date is searched, in steps of a quarter of an hour, where
-//             there is no start, the start finds no crossing, the
-//             crossing found lies outside the date or in its last hour
-//             (where an earlier one may also fall on the date), and
-//             beyond 60 degrees, where an event may move by hours from
-//             one day to the next.  The search looks at every turn of
-//             the altitude too, so that a path that touches the horizon
-//             between two steps is not missed.
-void sun_crossings(double jd, int guessed, double lst_midnight,
-    double lst_rise, double lst_set, Crossings &c);
+//   Given:    track, the sun's track over the date (sun_track); method,
+//             the method's answer for the date, whose sidereal times,
+//             where it has one, are the starts near which the events are
+//             sought.
+//             azimuths, whether the azimuths at the events are wanted.
+//   Returned: the crossings of the date from 0:00 to 24:00 of the local
+//             clock in the observer's zone, each to better than a second,
+//             and the azimuths at them where wanted (else 0: each costs a
+//             placing of the sun in the sky).
+//   Notes:    the sun's place at each moment is the track's; the
+//             sidereal time is gst of that moment; none is traced.  Within 60 degrees of the equator,
+//             each event is sought first in a few minutes around its
+//             start; the whole date is searched, in steps of a quarter of
+//             an hour, where there is no start, the start finds no
+//             crossing, the crossing found lies outside the date or in its
+//             last hour (where an earlier one may also fall on the date),
+//             and beyond 60 degrees, where an event may move by hours from
+//             one day to the next.  The search looks at every turn of the
+//             altitude too, so that a path that touches the horizon
+//             between two steps is not missed.  A date that rises but
+//             does not set before 24:00 takes the first setting within
+//             the hour after, and one that sets but does not rise after
+//             0:00 the last rising within the hour before (day_offset).
+Crossings sun_crossings(const SunTrack &track, const MethodEvents &method,
+    bool azimuths);
 
-// stop_uncrossed: ends the run where the date lacks a rising or a setting.
-//   Given:    c, the crossings of the date, rises or sets 0.
-//   Ends the run with "The object is circumpolar", after one line on the
-//   error stream that says why: the sun stays below the horizon all day
-//   (polar night), above it (midnight sun), or only rises or only sets on
-//   the date.
-//   Settings: month, day, year (named in the line).
-//   Called:   say_why, stop_circumpolar.
-[[noreturn]] void stop_uncrossed(const Crossings &c);
+// altitude_crossings: the first rising and the first setting of the sun's
+// centre through an altitude, on the local date.
+//   Given:    track, the sun's track over the date; altitude, degrees,
+//             negative below the geometric horizon (-6 for civil
+//             twilight).
+//   Returned: the crossings, with the same rules of the date as
+//             sun_crossings, their azimuths 0.
+//   Notes:    within 60 degrees of the equator each is sought first near
+//             where the hour angle of the altitude, at the declination of
+//             the sun's passage of the meridian, puts it; the whole date
+//             is searched where that angle is within about 11 degrees of
+//             0 or 180 (the sun only just reaches the altitude), where a
+//             crossing lies outside the date or in its last hour, and
+//             beyond 60 degrees.
+Crossings altitude_crossings(const SunTrack &track, double altitude);
+
+// Uncrossed: why a date lacks a rising or a setting.
+enum Uncrossed {
+	rises_only,	/* the sun rises but does not set on the date */
+	sets_only,	/* it sets but does not rise */
+	midnight_sun,	/* it stays above the lowered horizon all day */
+	polar_night	/* it stays below it all day */
+};
+
+// uncrossed: why the date lacks an event.
+//   Given:    c, crossings that lack a rising or a setting or both.
+//   Returned: the reason.
+Uncrossed uncrossed(const Crossings &c);
 
 #endif

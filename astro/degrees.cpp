@@ -5,21 +5,19 @@
 
 #include <cmath>
 
-// The program's own pi, ten significant digits, about 4.1e-10 above the
-// true value.  The C library works with the true pi, so the degree forms
-// below miss their exact values slightly (cosd(90) is about -2.05e-10);
-// those are this program's results.
-static const double pi = 3.141592654;
+// The method's pi, ten significant digits, about 4.1e-10 above the true
+// value (see degrees.h for why the method keeps it).
+static const double method_pi = 3.141592654;
 static const double half_turn_deg = 180.0;
 
 double deg_to_rad(double deg)
 {
-	return deg * pi / half_turn_deg;
+	return deg * method_pi / half_turn_deg;
 }
 
 double rad_to_deg(double rad)
 {
-	return rad * half_turn_deg / pi;
+	return rad * half_turn_deg / method_pi;
 }
 
 // reduce: given a value and a period p (360 or 24), returns the value

@@ -14,12 +14,15 @@ inline constexpr double degrees_per_hour = 15.0;
 // deg_to_rad, rad_to_deg: angle conversion.
 //   Given:    an angle in degrees (deg_to_rad) or radians (rad_to_deg).
 //   Returned: the angle in the other unit.
-//   Notes:    the program's own pi, 3.141592654 (ten digits, about 4.1e-10
-//             above the true value), and 180 for the half turn; the
-//             product is formed before the division.  The C library works
-//             with the true pi, so the degree forms below miss their exact
-//             values slightly (cosd(90) is about -2.05e-10).  Those are
-//             this program's results, kept as they are.
+//   Notes:    the method's pi, 3.141592654 (ten digits, about 4.1e-10
+//             above the true value, 1.3e-10 of it), and 180 for the half
+//             turn; the product is formed before the division.  The C
+//             library works with the true pi, so the degree forms below
+//             miss their exact values slightly (cosd(90) is about
+//             -2.05e-10, asind(1) 89.999999988).  The trace prints six
+//             decimals of values that pass through these conversions many
+//             times, and a printed minute can sit within that excess of
+//             its rounding, so the method's results are those of this pi.
 double deg_to_rad(double deg);
 double rad_to_deg(double rad);
 

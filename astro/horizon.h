@@ -3,27 +3,29 @@
 #ifndef DAYARC_ASTRO_HORIZON_H
 #define DAYARC_ASTRO_HORIZON_H
 
-// horizon_coords: altitude and azimuth of a body.
-//   Given:    ra, right ascension in hours; decl, declination in degrees;
-//             gmt, the Greenwich sidereal time of the moment in hours.
-//   Returned: alt, geometric altitude of the centre, -90..90 degrees (no
-//             refraction, parallax or semi-diameter); az, azimuth 0 up to
-//             360 degrees from north through east.  alt is written first.
-//   Settings: lat (north positive), lon (west positive); verbose (two
-//             trace lines).
-//   Notes:    this routine carries its own pi, 3.14159265, for every
-//             conversion, not the 3.141592654 of the degree arithmetic;
-//             both are kept as they are, since the printed minutes depend
-//             on them.  The hour angle is not reduced: it enters only
-//             through its sine and cosine.  At the zenith or nadir, where
-//             the azimuth has no meaning, az is 0.
-void horizon_coords(double ra, double decl, double gmt, double &alt,
-    double &az);
+#include "astro/observer.h"
+#include "astro/trace.h"
 
-// horizon_coords_quiet: horizon_coords without its trace lines.
-//   Given, Returned: as horizon_coords.
-//   Settings: lat, lon.
-void horizon_coords_quiet(double ra, double decl, double gmt, double &alt,
-    double &az);
+// horizon_coords: altitude and azimuth of a body.
+//   Given:    observer, for the latitude (north positive) and the
+//             longitude (west positive); body, right ascension in hours
+//             and declination in degrees; gmt, the Greenwich sidereal time
+//             of the moment in hours; trace, or null.
+//   Returned: the geometric altitude of the centre, -90..90 degrees (no
+//             refraction, parallax or semi-diameter), and the azimuth, 0
+//             up to 360 degrees from north through east.
+//   Trace:    "Given R. A. = %f, DECL. = %f, gmt = %f \n" before, and
+//             "alt = %f, az = %f \n" after.
+//   Notes:    this routine carries its own pi, 3.14159265 (nine digits,
+//             about 3.6e-9 below the true value), for every conversion,
+//             where the degree arithmetic has 3.141592654.  A degree
+//             converted with one and back with the other moves by about
+//             1e-9 of itself, which changes the last of the trace's six
+//             decimals and, on rare moments, a printed minute.  The hour
+//             angle is not reduced: it enters only through its sine and
+//             cosine.  At the zenith or nadir, where the azimuth has no
+//             meaning, the azimuth is 0.
+Horizontal horizon_coords(const Observer &observer, Equatorial body,
+    double gmt, const Trace *trace);
 
 #endif

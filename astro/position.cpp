@@ -4,11 +4,11 @@
 
 #include "astro/calendar.h"
 #include "astro/horizon.h"
-#include "run/settings.h"
 
-void present_position(double jd, double ra1, double ra2, double decl_mean,
-    double &alt, double &az)
+Horizontal present_position(double jd, const SunPlaces &sun, ClockTime clock,
+    const Observer &observer, const Trace *trace)
 {
+	double ra1 = sun.day1.ra, ra2 = sun.day2.ra;
 	double ra_mean;
 	if (ra1 < ra2)
 		ra_mean = (ra1 + ra2) / 2.0;
@@ -18,8 +18,7 @@ void present_position(double jd, double ra1, double ra2, double decl_mean,
 		ra_mean = ra_mean - 24.0;
 
 	// Universal time as a fraction of the date, then counted from a noon.
-	double day_frac = (frac_hours(settings.hour, settings.minute,
-	    settings.second) + zone_hours()) / 24.0;
+	double day_frac = (frac_hours(clock, trace) + zone_hours(observer)) / 24.0;
 	if (day_frac > 0.5) {
 		day_frac = day_frac - 0.5;
 		jd = jd + 0.5;
@@ -27,6 +26,7 @@ void present_position(double jd, double ra1, double ra2, double decl_mean,
 		day_frac = day_frac + 0.5;
 		jd = jd - 0.5;
 	}
-	double gst_now = gst(jd, day_frac);
-	horizon_coords(ra_mean, decl_mean, gst_now, alt, az);
+	double gst_now = gst(jd, day_frac, trace);
+	return horizon_coords(observer, Equatorial{ra_mean, mean_declination(sun)}, gst_now,
+	    trace);
 }

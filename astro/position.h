@@ -3,22 +3,24 @@
 #ifndef DAYARC_ASTRO_POSITION_H
 #define DAYARC_ASTRO_POSITION_H
 
-// present_position: the sun's altitude and azimuth at the run's clock time.
-//   Given:    jd, the Julian date of 0h UT of the date; ra1, ra2, the
-//             sun's right ascensions on the date and the day after, hours;
-//             decl_mean, the mean of their declinations, degrees.
-//   Returned: alt, the geometric altitude of the sun's centre, -90..90
-//             degrees; az, the azimuth, 0 up to 360 degrees from north
+#include "astro/events.h"
+#include "astro/observer.h"
+#include "astro/trace.h"
+
+// present_position: the sun's altitude and azimuth at a clock time of the
+// date.
+//   Given:    jd, the Julian date of 0h UT of the date; sun, its places on
+//             the date and the day after (sun_places); clock, the local
+//             clock time; observer; trace, or null.
+//   Returned: the geometric altitude of the sun's centre, -90..90
+//             degrees, and its azimuth, 0 up to 360 degrees from north
 //             through east.
-//   Settings: hour, minute, second, tz and tz_minute; lat, lon and
-//             verbose through the routines called.
-//   Called:   frac_hours, gst and horizon_coords, each with its trace
-//             lines.
+//   Trace:    those of frac_hours, gst and horizon_coords.
 //   Notes:    the place is the mean of the two days' places, not one
 //             interpolated to the clock time; only the sidereal time
 //             follows the clock.  The mean right ascension is taken
 //             across 24 hours where it passes 24 between the days.
-void present_position(double jd, double ra1, double ra2, double decl_mean,
-    double &alt, double &az);
+Horizontal present_position(double jd, const SunPlaces &sun, ClockTime clock,
+    const Observer &observer, const Trace *trace);
 
 #endif

@@ -2,22 +2,13 @@
 // Rising and setting.
 #include "astro/riseset.h"
 
-#include <cstdio>
-
 #include "astro/degrees.h"
-#include "run/settings.h"
-#include "run/stop.h"
 
-void stop_circumpolar()
-{
-	stop_run("The object is circumpolar\n");
-}
-
-double horizon_hour_angle(double decl)
+double horizon_hour_angle(double lat, double decl)
 {
 	// Where the azimuth ratio of rise_set lies within rounding of -1 or 1
 	// the product may leave the domain of the arccosine by a last place.
-	double cos_h = -tand(settings.lat) * tand(decl);
+	double cos_h = -tand(lat) * tand(decl);
 	if (cos_h < -1)
 		cos_h = -1;
 	else if (cos_h > 1)
@@ -25,30 +16,29 @@ double horizon_hour_angle(double decl)
 	return acosd(cos_h);
 }
 
-bool rise_set(double ra, double decl, double &lstr, double &lsts, double &ar,
-    double &as)
+RiseSet rise_set(double lat, Equatorial body, const Trace *trace)
 {
-	double q = sind(decl) / cosd(settings.lat);
+	RiseSet r = {};
+	double q = sind(body.decl) / cosd(lat);
 	// A latitude so large that its radians overflow gives no ratio at all.
 	if (!(q >= -1 && q <= 1))
-		return false;
+		return r;
 
-	ar = acosd(q);
-	as = 360 - ar;
+	r.found = true;
+	r.az_rise = acosd(q);
+	r.az_set = 360 - r.az_rise;
 
-	double h = horizon_hour_angle(decl) / degrees_per_hour;	/* hours */
+	double h = horizon_hour_angle(lat, body.decl) / degrees_per_hour;	/* hours */
 
-	lstr = (24 + ra) - h;
-	if (lstr > 24)
-		lstr = lstr - 24;
-	lsts = ra + h;
-	if (lsts > 24)
-		lsts = lsts - 24;
+	r.lst_rise = (24 + body.ra) - h;
+	if (r.lst_rise > 24)
+		r.lst_rise = r.lst_rise - 24;
+	r.lst_set = body.ra + h;
+	if (r.lst_set > 24)
+		r.lst_set = r.lst_set - 24;
 
-	if (settings.verbose) {
-		std::printf("For ra, decl. of %f, %f: \n", ra, decl);
-		std::printf("lstr = %f, lsts = %f, \n", lstr, lsts);
-		std::printf("ar =   %f, as =   %f \n", ar, as);
-	}
-	return true;
+	trace_line(trace, "For ra, decl. of %f, %f: \n", body.ra, body.decl);
+	trace_line(trace, "lstr = %f, lsts = %f, \n", r.lst_rise, r.lst_set);
+	trace_line(trace, "ar =   %f, as =   %f \n", r.az_rise, r.az_set);
+	return r;
 }

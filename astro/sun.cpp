@@ -9,9 +9,8 @@
 #include <cstdio>
 
 #include "astro/degrees.h"
-#include "run/settings.h"
 
-double solar_longitude_quiet(double days)
+double solar_longitude(double days, const Trace *trace)
 {
 	static const double tropical_year = 365.2422;	  /* days */
 	static const double epoch_longitude = 278.83354;  /* degrees */
@@ -33,31 +32,21 @@ double solar_longitude_quiet(double days)
 	}
 
 	double v = 2 * std::atan(anomaly_factor * std::tan(e / 2));
-	return range360(rad_to_deg(v) + perigee_longitude);
-}
-
-double solar_longitude(double days)
-{
-	double lambda = solar_longitude_quiet(days);
-	if (settings.verbose)
-		std::printf("Solar Longitude for %f days is %f \n", days, lambda);
+	double lambda = range360(rad_to_deg(v) + perigee_longitude);
+	trace_line(trace, "Solar Longitude for %f days is %f \n", days, lambda);
 	return lambda;
 }
 
-void ecliptic_to_equatorial_quiet(double lon, double &ra, double &decl)
+Equatorial ecliptic_to_equatorial(double lon, const Trace *trace)
 {
 	static const double obliquity = 23.441884;	/* degrees */
 
 	double lr = deg_to_rad(lon);
 	double er = deg_to_rad(obliquity);
-	ra = atan2d(std::sin(lr) * std::cos(er), std::cos(lr)) / degrees_per_hour;
-	decl = asind(std::sin(er) * std::sin(lr));
-}
-
-void ecliptic_to_equatorial(double lon, double &ra, double &decl)
-{
-	ecliptic_to_equatorial_quiet(lon, ra, decl);
-	if (settings.verbose)
-		std::printf("Right ascension, declination for lon %f is %f, %f \n",
-		    lon, ra, decl);
+	Equatorial place;
+	place.ra = atan2d(std::sin(lr) * std::cos(er), std::cos(lr)) / degrees_per_hour;
+	place.decl = asind(std::sin(er) * std::sin(lr));
+	trace_line(trace, "Right ascension, declination for lon %f is %f, %f \n", lon,
+	    place.ra, place.decl);
+	return place;
 }

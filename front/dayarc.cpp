@@ -7,66 +7,75 @@
 #include <cstdio>
 
 #include "astro/calendar.h"
-#include "astro/crossings.h"
-#include "astro/events.h"
+#include "astro/day.h"
 #include "astro/position.h"
-#include "astro/riseset.h"
-#include "front/args.h"
-#include "front/clock.h"
-#include "front/meridian.h"
+#include "cli/meridian.h"
+#include "cli/read_settings.h"
+#include "front/almanac_report.h"
+#include "front/early_end.h"
+#include "front/range.h"
 #include "front/report.h"
 #include "run/settings.h"
 #include "run/stop.h"
 
 static void run(int argc, char **argv, time_t now)
 {
-	settings = Settings();
-	parse_args(argc, argv);
-	fill_from_clock(now);
+	const Settings &s = read_settings(argc, argv, now);
 	warn_far_zone();
-	trace_settings();
-
-	double jd = julian_date(settings.month, settings.day, settings.year);
-	double ra1, decl1, ra2, decl2;
-	sun_places(jd, ra1, decl1, ra2, decl2);
-	double decl_mean = (decl1 + decl2) / 2.0;
-
-	// The method has no answer where either day's sun, or the lowered
-	// horizon, is never crossed.
-	double st1r, st1s, ar1, as1, st2r, st2s, ar2, as2;
-	double lst_midnight = 0, rise = 0, set = 0, az_rise = 0, az_set = 0;
-	double dt = 0, da = 0;
-	int answered = rise_set(ra1, decl1, st1r, st1s, ar1, as1) &&
-	    rise_set(ra2, decl2, st2r, st2s, ar2, as2);
-	if (answered) {
-		lst_midnight = midnight_lst(jd);
-		interpolate_events(st1r, st1s, st2r, st2s, lst_midnight, rise, set);
-		az_rise = interpolate_azimuth(ar1, ar2);
-		az_set = interpolate_azimuth(as1, as2);
-		answered = horizon_corrections(decl_mean, dt, da);
-	}
-
-	// The careful answer checks the method's, and takes its place where it
-	// is plainly off or has none.
-	Crossings careful;
-	sun_crossings(jd, answered, lst_midnight, rise - dt, set + dt, careful);
-	if (!careful.rises || !careful.sets)
-		stop_uncrossed(careful);
-
-	print_event("Sunrise: %2d:%02d\t\t", "sunrise", answered, rise - dt,
-	    az_rise - da, jd, careful.rise, careful.az_rise);
-	print_event("Sunset:  %2d:%02d   ", "sunset", answered, set + dt,
-	    az_set + da, jd, careful.set, careful.az_set);
-	if (!settings.show_position) {
-		std::printf("%s\n", settings.zone_label);
+	Trace standard_output = {stdout};
+	const Trace *trace = s.verbose ? &standard_output : nullptr;
+	trace_settings(s, trace);
+	if (s.days != 0 || s.format != format_text) {
+		run_range(s, trace, now);
 		return;
 	}
 
-	double alt, az;
-	present_position(jd, ra1, ra2, decl_mean, alt, az);
+	Date date = {s.month, s.day, s.year};
+	DateRange range = date_range(date);
+	if (range != date_in_range)
+		refuse_date(date, range);
+	Observer observer = {s.lat, s.lon, zone_minutes()};
+	SunDay day = sun_day(date, observer, trace, nullptr, s.show_position != 0);
+	// The clock times read the sidereal time of January 0 of the year:
+	// no date of 1583 has a report.  The almanac's dates are the report's.
+	Date january_0 = {1, 0, s.year};
+	bool almanac = almanac_asked(s);
+	if (almanac && date_range(january_0) != date_in_range)
+		refuse_date(january_0, date_too_early);
+	if (!day.careful.rise.found || !day.careful.set.found) {
+		if (!almanac)
+			stop_uncrossed(day.careful, date);
+		// A date without both events still has its almanac.
+		say_uncrossed(day.careful, date);
+		PrintedEvent none = {0, 0, 0};
+		if (!print_almanac(s, day, none, none))
+			stop_run("");
+		return;
+	}
+	if (date_range(january_0) != date_in_range)
+		refuse_date(january_0, date_too_early);
+
+	bool with_azimuth = s.show_position != 0;
+	PrintedEvent rise = chosen_event(day, sunrise, with_azimuth, trace);
+	warn_across_midnight(day, sunrise, rise);
+	print_event("Sunrise: %2d:%02d\t\t", rise, with_azimuth);
+	PrintedEvent set = chosen_event(day, sunset, with_azimuth, trace);
+	warn_across_midnight(day, sunset, set);
+	print_event("Sunset:  %2d:%02d   ", set, with_azimuth);
+	if (!with_azimuth) {
+		std::printf("%s\n", s.zone_label);
+		if (almanac)
+			print_almanac(s, day, rise, set);
+		return;
+	}
+
+	ClockTime clock = {s.hour, s.minute, s.second};
+	Horizontal seen = present_position(day.jd, day.sun, clock, observer, trace);
 	std::printf("The sun is at:   ");
-	print_angle("Azimuth: %3d %02d'  ", az);
-	print_angle("Altitude: %3d %02d'\n", alt);
+	print_angle("Azimuth: %3d %02d'  ", seen.az);
+	print_angle("Altitude: %3d %02d'\n", seen.alt);
+	if (almanac)
+		print_almanac(s, day, rise, set);
 }
 
 struct Run {

@@ -11,9 +11,10 @@
 //   Returned: the exit status: 0 after a complete report or the help or
 //             the version, 1 after an early end (a fault on the command
 //             line, a date before 1584 or after 3000, a sun that does not
-//             both rise and set).  Warnings on the error stream change
-//             neither.
-//   Settings: fills them all, then reads them.
+//             both rise and set).  With the almanac's options a sun that
+//             does not both rise and set ends no run: the status is then
+//             0 where an almanac line gives an answer, else 1.  Warnings
+//             on the error stream change neither.
 //   Called:   every step of the run, each with its own trace lines.
 int dayarc(int argc, char **argv, time_t now);
 

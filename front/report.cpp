@@ -10,84 +10,51 @@
 
 #include "astro/calendar.h"
 #include "astro/degrees.h"
-#include "run/settings.h"
+#include "run/stop.h"
 
-// The zone in whole hours, "5", or in hours and minutes with the zone's
-// sign, "-5:30", "-0:30".
-void trace_settings()
-{
-	if (!settings.verbose)
-		return;
-	char zone[16];
-	if (settings.tz_minute == 0)
-		std::snprintf(zone, sizeof zone, "%d", settings.tz);
-	else
-		std::snprintf(zone, sizeof zone, "%s%d:%02d", settings.tz_minute < 0 ? "-" : "",
-		    std::abs(settings.tz), std::abs(settings.tz_minute));
-	std::printf("Date: %d/%d/%d,  Time: %d:%d:%d, Tz: %s, Lat: %f, Lon: %f \n",
-	    settings.month, settings.day, settings.year, settings.hour,
-	    settings.minute, settings.second, zone, settings.lat, settings.lon);
-}
-
-// The method serves while it is within these of the careful answer:
-// minutes of its printed clock time, and degrees of azimuth.
-static const double clock_tolerance = 5.0;
-static const double azimuth_tolerance = 1.0;
+static const double hours_per_day = 24.0;
+static const double minutes_per_hour = 60.0;
 static const double minutes_per_day = 1440.0;
 
-// round_distance: the distance of two readings on a circle of the period.
-static double round_distance(double a, double b, double period)
+void trace_settings(const Settings &s, const Trace *trace)
 {
-	double d = std::fmod(std::fabs(a - b), period);
-	return d < period - d ? d : period - d;
+	char zone[16];
+	if (s.tz_minute == 0)
+		std::snprintf(zone, sizeof zone, "%d", s.tz);
+	else
+		std::snprintf(zone, sizeof zone, "%s%d:%02d", s.tz_minute < 0 ? "-" : "",
+		    std::abs(s.tz), std::abs(s.tz_minute));
+	trace_line(trace, "Date: %d/%d/%d,  Time: %d:%d:%d, Tz: %s, Lat: %f, Lon: %f \n",
+	    s.month, s.day, s.year, s.hour, s.minute, s.second, zone, s.lat, s.lon);
 }
 
-// printed: a value as it prints, whole units and minutes.
-static double printed(double value)
+void print_event(const char *format, const PrintedEvent &e, bool with_azimuth)
 {
-	int whole, minutes;
-	split_minutes(value, whole, minutes);
-	return whole + minutes / 60.0;
+	std::printf(format, e.hour, e.minute);
+	if (with_azimuth)
+		print_angle("Azimuth: %3d %02d'\n", e.az);
 }
 
-void print_event(const char *format, const char *event, int answered,
-    double lst, double az, double jd, double careful, double careful_az)
+void warn_across_midnight(const SunDay &day, SunEvent which, const PrintedEvent &e)
 {
-	int16_t hour = 0, minute = 0;
-	int careful_time = 1, careful_azimuth = 1;
-	if (answered) {
-		lst_to_clock(lst, jd, hour, minute);
-		double minutes = hour * 60.0 + minute;
-		careful_time = round_distance(minutes, careful * 60.0,
-		    minutes_per_day) > clock_tolerance;
-		careful_azimuth = round_distance(az, careful_az, 360.0) >
-		    azimuth_tolerance;
-	} else {
-		// The year's own refusal, which lst_to_clock makes for the
-		// method's times: no date of 1583 has a report either way.
-		julian_date(1, 0, settings.year);
-	}
-	careful_azimuth = careful_azimuth && settings.show_position;
-	if (settings.verbose && careful_time && answered)
-		std::printf("%s corrected from %f to %f \n", event,
-		    hour + minute / 60.0, printed(careful));
-	else if (settings.verbose && careful_time)
-		std::printf("%s taken as %f \n", event, printed(careful));
-	if (settings.verbose && careful_azimuth && answered)
-		std::printf("%s azimuth corrected from %f to %f \n", event,
-		    printed(az), printed(careful_az));
-	else if (settings.verbose && careful_azimuth)
-		std::printf("%s azimuth taken as %f \n", event, printed(careful_az));
-
-	if (careful_time) {
-		int h, m;
-		split_minutes(careful, h, m);
-		hour = (int16_t)h;
-		minute = (int16_t)m;
-	}
-	std::printf(format, hour, minute);
-	if (settings.show_position)
-		print_angle("Azimuth: %3d %02d'\n", careful_azimuth ? careful_az : az);
+	// The printed minute stands for the careful moment nearest it, the
+	// method's as well: its day is that moment's.
+	const Crossing &c = which == sunrise ? day.careful.rise : day.careful.set;
+	double careful = (c.clock + hours_per_day * c.day_offset) * minutes_per_hour;
+	double printed = e.hour * minutes_per_hour + e.minute;
+	double nearest = printed + minutes_per_day *
+	    std::floor((careful - printed) / minutes_per_day + 0.5);
+	int day_offset = (int)std::floor(nearest / minutes_per_day);
+	if (day_offset == 0)
+		return;
+	int32_t month, dd, year;
+	calendar_date(day.jd + day_offset, month, dd, year);
+	char text[128];
+	std::snprintf(text, sizeof text, "%d/%d/%d: the sun %s at %d:%02d on %d/%d/%d, %s",
+	    day.date.month, day.date.day, day.date.year, which == sunrise ? "rises" : "sets",
+	    e.hour, e.minute, (int)month, (int)dd, (int)year,
+	    day_offset > 0 ? "after midnight" : "before midnight");
+	warn(text);
 }
 
 void print_angle(const char *format, double value)

@@ -145,8 +145,8 @@ static int error_lines(const std::string &err, const std::string &out, bool earl
 }
 
 // has_zone_label: the report line ends in three blanks and a zone's
-// label, "(EST)", "(IST)", "(+0545)": one to ten letters, digits, '+'
-// and '-' in parentheses.
+// label, "(EST)", "(IST)", "(+0545)", "(UTC+5:30)": one to ten letters,
+// digits, '+', '-' and ':' in parentheses.
 static bool has_zone_label(const std::string &out)
 {
 	size_t open = out.rfind("   (");
@@ -156,14 +156,46 @@ static bool has_zone_label(const std::string &out)
 	if (last <= first || last - first > 10)
 		return false;
 	for (size_t i = first; i < last; i++)
-		if (!std::isalnum((unsigned char)out[i]) && out[i] != '+' && out[i] != '-')
+		if (!std::isalnum((unsigned char)out[i]) && out[i] != '+' && out[i] != '-' &&
+		    out[i] != ':')
 			return false;
 	return true;
 }
 
-static void check_shape(int status, const std::string &out, const std::string &err)
+// The long options whose output is not the report's lines: many dates,
+// the formats for machines, and the almanac's lines after the report.
+static const char *const other_outputs[] = {"--days", "--to", "--format", "--twilight",
+    "--noon", "--length", "--almanac"};
+
+static bool starts_with(const std::string &s, const char *head)
+{
+	return s.compare(0, std::strlen(head), head) == 0;
+}
+
+// asks_for: whether a word of the command line begins with one of heads.
+static bool asks_for(const std::vector<std::string> &words, const char *const *heads,
+    size_t n)
+{
+	for (const std::string &w : words)
+		for (size_t i = 0; i < n; i++)
+			if (starts_with(w, heads[i]))
+				return true;
+	return false;
+}
+
+static void check_shape(int status, const std::string &out, const std::string &err,
+    bool other_output)
 {
 	int reasons = error_lines(err, out, status == 1);
+	// Such a run ends as any other, and its error stream has the same
+	// shape; what it prints is its own format's.
+	if (other_output) {
+		if (status != 0 && status != 1)
+			wrong("an exit status other than 0 and 1", out);
+		if (status == 1 && reasons != 1)
+			wrong("an early end without its one line of reason", out + err);
+		return;
+	}
 	if (status == 1) {
 		if (out == usage_line) {
 			if (reasons != 1)
@@ -225,6 +257,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 		else
 			words.back().push_back((char)data[i]);
 	}
+	// A range runs up to 36600 dates, more than the fuzzer's time limit
+	// fits; its words are tested on their own.
+	static const char *const ranges[] = {"--days", "--to"};
+	if (asks_for(words, ranges, 2))
+		return 0;
 	std::vector<char *> argv;
 	for (std::string &w : words)
 		argv.push_back(&w[0]);
@@ -247,6 +284,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	std::free(out_buf);
 	std::free(err_buf);
 
-	check_shape(status, out, err);
+	check_shape(status, out, err,
+	    asks_for(words, other_outputs, sizeof other_outputs / sizeof other_outputs[0]));
 	return 0;
 }

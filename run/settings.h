@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The run settings: one record for the whole run, filled from built-in
-// defaults, the system clock and the command line, and read-only once the
-// command line has been read.  Every astronomical routine reads it; none
-// writes it.
+// The run settings: one record for the whole run, filled in one step by
+// read_settings (built-in defaults, the command line, the present moment,
+// the zone's offset for the date) and only read after it.  The method
+// never sees it: the run hands each routine the values it needs.
 #ifndef DAYARC_RUN_SETTINGS_H
 #define DAYARC_RUN_SETTINGS_H
 
@@ -14,6 +14,14 @@ extern const char zone_est[];
 extern const char zone_edt[];
 extern const char zone_blank[];
 
+// How the zone was given: not at all (Toronto's, 5 or 4 by the system's
+// daylight-saving state), in hours, or by a name of the zone database.
+enum ZoneGiven { zone_not_given, zone_in_hours, zone_by_name };
+
+// Format: how a run writes its days: the report, or one of the formats of
+// many days.
+enum Format { format_text, format_table, format_csv, format_json, format_ics };
+
 // Settings: the date and clock of the run, its zone and place, and the two
 // switches.
 //   month, day, year     the date; the year in full (1987, not 87).
@@ -22,28 +30,48 @@ extern const char zone_blank[];
 //                        minutes beyond them, both with the zone's sign
 //                        (-5 and -30 for India): universal time = local
 //                        clock time + the zone; tz_minute is -59 to 59.
+//   zone_given           whether -z gave the zone, and how.
 //   zone_label           printed after the sunset time without -p.
-//   zone_name            the zone of the system's zone database that -z
-//                        names, or null for a zone given in hours.
+//   zone_name            with zone_by_name, the zone of the system's zone
+//                        database that -z names; else null.
 //   date_given,          whether the command line gave the date, the
 //   time_given           clock time; the present moment fills the others.
 //   lat                  degrees, north positive.
 //   lon                  degrees, WEST positive.
+//   lat_word, lon_word   the words of the last -a and -o as written, which
+//                        live as long as the run; null for the defaults.
+//   zone_east            the zone was written as UTC+h or UTC-h, east of
+//                        Greenwich positive.
 //   verbose              not 0: the trace is on.
 //   show_position        not 0: the azimuths and the present position.
+//   twilights            the twilights asked for, one bit each (1 << the
+//                        kind: civil, nautical, astronomical).
+//   noon, length         solar noon, the day's length asked for.
+//   days                 how many dates from the date on (--days, --to);
+//                        0 for a single date, as without them.
+//   format, format_given how the days are written, and whether --format
+//                        said so.
 // Dates, clock fields, the zone and the switches are 16-bit signed fields.
 struct Settings {
 	int16_t month = 0, day = 0, year = 0;
 	int16_t hour = 0, minute = 0, second = 0;
 	int16_t tz = 5;
 	int16_t tz_minute = 0;
+	ZoneGiven zone_given = zone_not_given;
 	const char *zone_label = zone_est;
 	const char *zone_name = nullptr;
 	double lat = 43.65997;
 	double lon = 79.39492;
+	const char *lat_word = nullptr, *lon_word = nullptr;
+	bool zone_east = false;
 	int16_t verbose = 0;
 	int16_t show_position = 0;
 	bool date_given = false, time_given = false;
+	unsigned twilights = 0;
+	bool noon = false, length = false;
+	int32_t days = 0;
+	Format format = format_text;
+	bool format_given = false;
 };
 
 extern Settings settings;

@@ -37,13 +37,4 @@ void say_why(const char *text);
 // standard output nor the exit status.
 void warn(const char *text);
 
-// put_visible: writes text on the error stream as a terminal shows it
-// harmlessly, so that a line of the error stream stays one line and reads
-// as written.  Well-formed, printable UTF-8 passes as it is; every byte of
-// anything else becomes a backslash and three octal digits: bytes that
-// are not well-formed UTF-8 (a lone 0xC3, an overlong form, a surrogate),
-// the C0 controls and DEL, the C1 controls U+0080 to U+009F, and the
-// bidirectional controls U+202A to U+202E and U+2066 to U+2069.
-void put_visible(const char *text);
-
 #endif

@@ -3,7 +3,7 @@
 // sign, or degrees, minutes and seconds, with their marks or with colons,
 // and a hemisphere letter instead of a sign.  The forms are listed in
 // angle.h.
-#include "front/angle.h"
+#include "cli/angle.h"
 
 #include <cctype>
 #include <cmath>
@@ -24,6 +24,8 @@ static const char *const second_marks[] = {"''", "\"", "\u2033", nullptr};
 
 static const char only_last_fraction[] =
     "only the last of degrees, minutes and seconds has a fraction";
+static const char only_decimal_exponent[] =
+    "only decimal degrees take an exponent, not degrees with minutes";
 
 static bool is_blank(char c)
 {
@@ -70,17 +72,39 @@ static bool looks_blank(const char *text)
 	return p[0] == 0xef && p[1] == 0xbb && p[2] == 0xbf;
 }
 
+// exponent_after: the end of a decimal exponent at q, as "%lf" reads one
+// ('e' or 'E', an optional sign, decimal digits), or q itself when none
+// stands there: an 'e' without digits after it is no exponent, so that
+// "1e" is 1 east and "1e2E" 100 east.
+static const char *exponent_after(const char *q)
+{
+	if (*q != 'e' && *q != 'E')
+		return q;
+	const char *digits = q + 1;
+	if (*digits == '-' || *digits == '+')
+		digits++;
+	if (!std::isdigit((unsigned char)*digits))
+		return q;
+	while (std::isdigit((unsigned char)*digits))
+		digits++;
+	return digits;
+}
+
 // read_part: decimal digits at p with an optional fraction ("33", "33.87",
-// "33.", ".5"), converted by strtod; p moves past them and whole tells
-// whether they had no decimal point.  Returns nullptr, or the reason why
-// no such number stands at p.
-static const char *read_part(const char *&p, double &value, bool &whole)
+// "33.", ".5") and, where exponent allows, a decimal exponent ("4.35e1",
+// "1e-05"), converted by strtod; p moves past them, whole tells whether
+// they had neither a decimal point nor an exponent, and scaled whether
+// they had an exponent.  Returns nullptr, or the reason why no such
+// number stands at p.
+static const char *read_part(const char *&p, bool exponent, double &value, bool &whole,
+    bool &scaled)
 {
 	const char *q = p;
 	while (std::isdigit((unsigned char)*q))
 		q++;
 	bool digits = q > p;
 	whole = true;
+	scaled = false;
 	if (*q == '.') {
 		const char *fraction = q + 1;
 		while (std::isdigit((unsigned char)*fraction))
@@ -93,10 +117,18 @@ static const char *read_part(const char *&p, double &value, bool &whole)
 	}
 	if (!digits)
 		return "not a number";
+	if (exponent && exponent_after(q) != q) {
+		q = exponent_after(q);
+		whole = false;
+		scaled = true;
+	}
+	// strtod reads this text as "%lf" does; it reads further only where
+	// the text is hexadecimal ("0x10"), or has an exponent that was not
+	// allowed (in minutes and seconds, whose callers give their reason).
 	char *end;
 	value = std::strtod(p, &end);
 	if (end != q)
-		return "degrees are decimal digits, without an exponent";
+		return "degrees are decimal digits, not hexadecimal";
 	p = q;
 	return nullptr;
 }
@@ -126,27 +158,31 @@ const char *read_degrees(const char *word, char keep, char flip, double &value)
 		p++;
 
 	double parts[3];	/* degrees, minutes, seconds */
-	bool whole[3];
+	bool whole[3], scaled[3];
 	int count = 1;
-	const char *reason = read_part(p, parts[0], whole[0]);
+	const char *reason = read_part(p, true, parts[0], whole[0], scaled[0]);
 	if (reason != nullptr)
 		return reason;
 	const char *after = mark_after(p, degree_marks);
 	if (*p == ':') {
 		while (*p == ':' && count < 3) {
+			if (scaled[0])
+				return only_decimal_exponent;
 			if (!whole[count - 1])
 				return only_last_fraction;
 			p++;
-			if (read_part(p, parts[count], whole[count]) != nullptr)
+			if (read_part(p, false, parts[count], whole[count], scaled[count]) != nullptr)
 				return text_after(p, keep);
 			count++;
 		}
 	} else if (after != nullptr) {
 		p = skip_blanks(after);
 		while (count < 3 && (std::isdigit((unsigned char)*p) || *p == '.')) {
+			if (scaled[0])
+				return only_decimal_exponent;
 			if (!whole[count - 1])
 				return only_last_fraction;
-			if (read_part(p, parts[count], whole[count]) != nullptr)
+			if (read_part(p, false, parts[count], whole[count], scaled[count]) != nullptr)
 				return text_after(p, keep);
 			after = mark_after(p, count == 1 ? minute_marks : second_marks);
 			if (after == nullptr)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Whole numbers as the command line writes them.
-#include "front/number.h"
+#include "cli/number.h"
 
 #include <cctype>
 

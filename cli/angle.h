@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Angles as people write them.
-#ifndef DAYARC_FRONT_ANGLE_H
-#define DAYARC_FRONT_ANGLE_H
+#ifndef DAYARC_CLI_ANGLE_H
+#define DAYARC_CLI_ANGLE_H
 
 // read_degrees: an angle in degrees as people write it.
 //   Given:    word, the value of -a or -o; keep and flip, the hemisphere
@@ -11,11 +11,15 @@
 //             reason why it is not, and value is then unset.
 //   Notes:    the forms, after blanks of any kind and an optional sign:
 //               decimal degrees        33.87   33.87°   33.87º   .5   33.
+//                 with an exponent     4.35e1  1e-05   1E5
 //               degrees and minutes    33°52'  33°52.2'  33:52  33:52.2
 //               and seconds            33°52'12"  33°52'12.5"  33:52:12.5
 //             with ′ for ' and ″ or '' for ", blanks allowed after each
-//             mark, digits of the decimal system only (no exponent, no
-//             hexadecimal).  Only the last part may carry a fraction, and
+//             mark, digits of the decimal system only (no hexadecimal).
+//             An exponent is that of "%lf" ('e' or 'E', an optional sign,
+//             digits) and only decimal degrees take one; an 'e' or 'E'
+//             without digits after it is a hemisphere letter, so "1e2E"
+//             is 100 east.  Only the last part may carry a fraction, and
 //             minutes and seconds lie from 0 to under 60.  Then, after
 //             spaces or tabs, a hemisphere letter instead of a sign, and
 //             at most spaces or tabs to the end.  The value is

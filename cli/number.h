@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Whole numbers as the command line writes them.
-#ifndef DAYARC_FRONT_NUMBER_H
-#define DAYARC_FRONT_NUMBER_H
+#ifndef DAYARC_CLI_NUMBER_H
+#define DAYARC_CLI_NUMBER_H
 
 // read_int16: a whole number as "%d" reads it: blanks, an optional sign,
 // then decimal digits.

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: MIT
+// The sun's apparent place by the theory of Meeus's chapter 25; described
+// in apparent_sun.h.
+#include "astro/apparent_sun.h"
+
+#include <cmath>
+
+#include "astro/degrees.h"
+#include "astro/delta_t.h"
+
+static const double j2000 = 2451545.0;		/* J2000.0, Julian date TT */
+static const double days_per_century = 36525;	/* Julian centuries */
+static const double seconds_per_day = 86400;
+static const double arcsec_per_degree = 3600;
+
+// poly: c0 + c1 T + c2 T^2, by Horner's rule.
+// within_turn: an angle brought within 0 to 360 degrees by one rounded
+// step, not range360's exact remainder: the theory's arguments run to
+// millions of degrees, and a last-place error here is far below its own.
+static double within_turn(double deg)
+{
+	static const double turn = 360.0;
+	return deg - turn * std::floor(deg / turn);
+}
+
+static double poly(double t, double c0, double c1, double c2)
+{
+	return (c2 * t + c1) * t + c0;
+}
+
+// nutation: the nutation in longitude (dpsi) and in obliquity (deps),
+// arcseconds, by their four principal terms.
+static void nutation(double t, double &dpsi, double &deps)
+{
+	// The longitude of the Moon's mean ascending node, and the mean
+	// longitudes of the sun and the Moon, degrees.
+	double node = within_turn(poly(t, 125.04452, -1934.136261, 0.0020708));
+	double sun = within_turn(poly(t, 280.4665, 36000.7698, 0));
+	double moon = within_turn(poly(t, 218.3165, 481267.8813, 0));
+	dpsi = ((-17.20 * sind(node) - 1.32 * sind(2 * sun))
+	    - 0.23 * sind(2 * moon)) + 0.21 * sind(2 * node);
+	deps = ((9.20 * cosd(node) + 0.57 * cosd(2 * sun))
+	    + 0.10 * cosd(2 * moon)) - 0.09 * cosd(2 * node);
+}
+
+// perturbations: Newcomb's largest periodic terms of the sun's longitude,
+// degrees; t1 is T in centuries from 1900 January 0.5.
+static double perturbations(double t1)
+{
+	double venus1 = within_turn(poly(t1, 153.23, 22518.7541, 0));
+	double venus2 = within_turn(poly(t1, 216.57, 45037.5082, 0));
+	double jupiter = within_turn(poly(t1, 312.69, 32964.3577, 0));
+	double moon = within_turn(poly(t1, 350.74, 445267.1142, -0.00144));
+	double long_period = within_turn(poly(t1, 231.19, 20.20, 0));
+	return (((0.00134 * cosd(venus1) + 0.00154 * cosd(venus2))
+	    + 0.00200 * cosd(jupiter)) + 0.00179 * sind(moon))
+	    + 0.00178 * sind(long_period);
+}
+
+Equatorial apparent_sun(double jd, double f)
+{
+	double tt = f + delta_t(jd + f) / seconds_per_day;
+	double t = ((jd - j2000) + tt) / days_per_century;
+
+	// Geometric mean longitude, mean equinox of the date, and mean
+	// anomaly, degrees; eccentricity of the earth's orbit.
+	double l0 = within_turn(poly(t, 280.46646, 36000.76983, 0.0003032));
+	double m = within_turn(poly(t, 357.52911, 35999.05029, -0.0001537));
+	double e = poly(t, 0.016708634, -0.000042037, -0.0000001267);
+	// The equation of the centre, degrees.
+	double c = (poly(t, 1.914602, -0.004817, -0.000014) * sind(m)
+	    + poly(t, 0.019993, -0.000101, 0) * sind(2 * m))
+	    + 0.000289 * sind(3 * m);
+	double nu = m + c;			/* true anomaly */
+	// The sun's distance, astronomical units: the semi-major axis is
+	// 1.000001018.
+	double r = (1.000001018 * (1 - e * e)) / (1 + e * cosd(nu));
+	// Newcomb's centuries start at 1900 January 0.5, one before J2000.0.
+	double longitude = (l0 + c) + perturbations(t + 1);
+
+	double dpsi, deps;
+	nutation(t, dpsi, deps);
+	// The constant of aberration, arcseconds at one unit of distance.
+	static const double aberration = 20.4898;
+	double lambda = longitude + (dpsi - aberration / r) / arcsec_per_degree;
+
+	// The mean obliquity, IAU 1980: 23 deg 26' 21.448" and its rates,
+	// arcseconds a century, its square and its cube.
+	static const double eps0 = 23 + 26.0 / 60 + 21.448 / arcsec_per_degree;
+	double de = ((0.001813 * t - 0.00059) * t - 46.8150) * t;
+	double eps = eps0 + (de + deps) / arcsec_per_degree;
+
+	double sin_lambda = sind(lambda);
+	Equatorial p;
+	p.ra = atan2d(cosd(eps) * sin_lambda, cosd(lambda)) / degrees_per_hour;
+	p.decl = asind(sind(eps) * sin_lambda);
+	return p;
+}

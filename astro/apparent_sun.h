@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+// The sun's apparent place by a solar theory whose elements move with
+// time, for the moments at which the place must hold for centuries.
+#ifndef DAYARC_ASTRO_APPARENT_SUN_H
+#define DAYARC_ASTRO_APPARENT_SUN_H
+
+#include "astro/equatorial.h"
+
+// apparent_sun: the sun's apparent geocentric right ascension and
+// declination, referred to the true equator and equinox of the date.
+//   Given:    jd and f, an instant of universal time (UT) as jd + f
+//             days: jd a Julian date, best at a noon (ending in .0) as
+//             gst takes it, and f the days since it, so that the fraction
+//             keeps its digits.  Any split of the instant serves.
+//   Returned: the place: ra in hours, 0 up to 24; decl in degrees, north
+//             positive, within about +-23.5.
+//   Called:   delta_t, sind, cosd, asind, atan2d.
+//   Notes:    the theory runs on dynamical time: dT (delta_t) is added
+//             to the instant first, and T is the Julian centuries of 36525
+//             days of TT from J2000.0 (2000 January 1.5 TT, Julian date
+//             2451545.0).
+//             The sun's geometric mean longitude, mean anomaly and the
+//             eccentricity of the earth's orbit are polynomials in T, and
+//             so is the equation of the centre, whose coefficients carry
+//             the eccentricity's decrease; the longitude of perigee is
+//             their difference, L0 - M.  The true longitude takes the
+//             largest periodic terms of Newcomb's theory: the pulls of
+//             Venus (two terms), Jupiter and the Moon, and a long-period
+//             term, about 0.002 degrees each.  The apparent longitude
+//             adds the nutation in longitude and the annual aberration,
+//             20.4898" divided by the sun's distance in astronomical
+//             units; the obliquity is the mean obliquity (IAU 1980) plus
+//             the nutation in obliquity.  Nutation keeps its four
+//             principal terms (the Moon's node, twice the sun's and the
+//             Moon's mean longitudes, twice the node), within about 0.5"
+//             of the full series.  No light-time beyond the aberration's
+//             constant, no ecliptic latitude (under 1").
+//             Against PyEphem's apparent place (VSOP87) over 1584 to
+//             3000 the place is within 0.0047 degrees in right ascension
+//             (as 15 degrees an hour) and 0.0018 in declination; without
+//             Newcomb's terms, within 0.011 and 0.0035.  The polynomials
+//             in T hold for several centuries either side of 2000;
+//             outside 1584..3000 the error grows with T squared.  Against
+//             the sky itself, after the present, the forecast of dT
+//             counts most: an hour of dT is 0.04 degrees of the sun's
+//             path.
+//             No limit: any finite instant gives a place.
+//   References:
+//             Meeus, J., Astronomical Algorithms, 2nd ed., Willmann-Bell,
+//             1998: ch. 22 (nutation, its four principal terms; the mean
+//             obliquity, eq. 22.2) and ch. 25 (solar coordinates of low
+//             accuracy, eqs. 25.2 to 25.8 and 25.10).
+//             Meeus, J., Astronomical Formulae for Calculators, 4th ed.,
+//             Willmann-Bell, 1988, ch. 18: the periodic terms of
+//             Newcomb's theory of the sun, with T reckoned from
+//             1900 January 0.5 (T + 1 here).
+//             dT: as delta_t.
+Equatorial apparent_sun(double jd, double f);
+
+#endif

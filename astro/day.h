@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+// A date's sunrise and sunset: the method's answer, the careful answer
+// that checks it, and the rule that picks what is printed.
+#ifndef DAYARC_ASTRO_DAY_H
+#define DAYARC_ASTRO_DAY_H
+
+#include <cstdint>
+
+#include "astro/crossings.h"
+#include "astro/events.h"
+#include "astro/observer.h"
+#include "astro/trace.h"
+#include "astro/track.h"
+
+// SunDay: everything the method and the careful answer find for a date.
+//   date, observer   what it was given.
+//   jd               the Julian date of 0h UT of the date.
+//   sun              the sun's places on the date and the day after.
+//   method           the method's rising and setting, or no answer.
+//   track            the careful answer's sun over the date.
+//   careful          the careful answer's crossings of the date.
+struct SunDay {
+	Date date;
+	Observer observer;
+	double jd;
+	SunPlaces sun;
+	MethodEvents method;
+	SunTrack track;
+	Crossings careful;
+};
+
+// sun_day: the method's and the careful answer's events of a date.
+//   Given:    date, within range (date_range); observer; trace, or null;
+//             previous, the day before's, whose sun's track this date's
+//             may continue (sun_track), or null; azimuths, whether the
+//             events' azimuths will be asked for (chosen_event).
+//   Returned: the day, the same whether previous is given or not.
+//   Trace:    those of julian_date, sun_places and method_events, in that
+//             order; the careful answer traces nothing.
+SunDay sun_day(Date date, const Observer &observer, const Trace *trace,
+    const SunDay *previous, bool azimuths);
+
+// SunEvent: which of the two events.
+enum SunEvent { sunrise, sunset };
+
+// PrintedEvent: an event as the report prints it.
+//   hour, minute   the local clock time, 0:00 up to 24:00.
+//   az             the azimuth, degrees, 0 up to 360.
+struct PrintedEvent {
+	int16_t hour, minute;
+	double az;
+};
+
+// chosen_event: the method's event or, where it is plainly off, the
+// careful one.
+//   Given:    day, whose careful answer has both events, and whose year's
+//             January 0 lies in range (from 1584 on); which, the event;
+//             with_azimuth, whether its azimuth is printed (the day's
+//             azimuths asked for, sun_day); trace, or null.
+//   Returned: the event as printed.  The careful time serves where the
+//             method has no answer, or where the method's printed hour
+//             and minute are more than 5 minutes from it, counted round
+//             the clock; the careful azimuth, where it is printed, serves
+//             where the method has no answer or its azimuth is more than 1
+//             degree from it round the circle.
+//   Trace:    that of lst_to_clock where the method has an answer, else
+//             julian_date's line for January 0 of the year; then, for each
+//             value the careful answer gives, "%s corrected from %f to %f
+//             \n" ("sunrise", "sunset azimuth", ...) or, where the method
+//             has none, "%s taken as %f \n", with the printed values
+//             (whole units + minutes / 60).
+PrintedEvent chosen_event(const SunDay &day, SunEvent which, bool with_azimuth,
+    const Trace *trace);
+
+#endif

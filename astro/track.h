@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+// The careful answer's sun over one local date: placed by the solar theory
+// that holds for centuries at three moments, and between them by
+// interpolation, so that a search of the date places it cheaply.
+#ifndef DAYARC_ASTRO_TRACK_H
+#define DAYARC_ASTRO_TRACK_H
+
+#include "astro/observer.h"
+
+// SunTrack: the sun's path over a local date and the hours next to it.
+//   jd         the Julian date of 0h UT of the date.
+//   observer   the observer, whose zone sets the local clock.
+//   node       the sun's apparent place (apparent_sun) at the clock times
+//              0, 12 and 24 hours of the date, as apparent_sun gives it.
+//   sin_lat,   the sine and cosine of the latitude.
+//   cos_lat
+struct SunTrack {
+	double jd;
+	Observer observer;
+	Equatorial node[3];
+	double sin_lat, cos_lat;
+};
+
+// sun_track: the sun's path over a date.
+//   Given:    jd, the Julian date of 0h UT of the date (ending in .5);
+//             observer; previous, the track of the date before, or null.
+//   Returned: the track.
+//   Notes:    three placings by apparent_sun, 12 hours apart, each at the
+//             instant (jd + k / 2) + the zone / 24, so that the last of a
+//             date is the first of the next to the bit: a track with the
+//             date before's, in the same zone, takes that placing from it
+//             instead of making it again.  Between them, and for an hour
+//             beyond them, the place is the parabola through the three,
+//             within 1e-5 degrees of apparent_sun's own (the sun's motion
+//             on the sky changes by a few per cent a day).
+SunTrack sun_track(double jd, const Observer &observer, const SunTrack *previous);
+
+// CarefulSky: the careful answer's sun and sidereal time at a moment.
+//   sun      the sun's right ascension (hours, 0 up to 24) and
+//            declination (degrees).
+//   gst      the Greenwich sidereal time, hours, 0..24.
+struct CarefulSky {
+	Equatorial sun;
+	double gst;
+};
+
+// careful_sky: the careful answer's sky at a clock time of the date.
+//   Given:    track, of the date; clock, a clock time of the date, hours,
+//             -1 to 25 (below 0 or past 24 for the days next to it).
+//   Returned: the sun's place on the track and gst at that moment.
+CarefulSky careful_sky(const SunTrack &track, double clock);
+
+// careful_sun: the careful answer's sun as the observer sees it.
+//   Given:    track; clock, as careful_sky takes it.
+//   Returned: its geometric altitude and azimuth (horizon_coords),
+//             degrees.
+Horizontal careful_sun(const SunTrack &track, double clock);
+
+// sine_of_altitude: the sine of the sun's geometric altitude.
+//   Given:    track; clock, as careful_sky takes it.
+//   Returned: sin(alt) = sin(lat) sin(decl) + cos(lat) cos(decl) cos(H),
+//             H the local hour angle: what a search for a crossing needs,
+//             without the inverse functions of horizon_coords.
+double sine_of_altitude(const SunTrack &track, double clock);
+
+// hour_angle: the sun's local hour angle.
+//   Given:    track; clock, as careful_sky takes it.
+//   Returned: hours, -12 to 12, west of the meridian positive.
+double hour_angle(const SunTrack &track, double clock);
+
+// mean_noon_clock: local mean noon, 12:00 plus the longitude (west, in
+// hours) less the zone; hours of the local clock, not reduced into the day.
+double mean_noon_clock(const Observer &observer);
+
+// The Newton steps of transit_near: from local mean noon, within the
+// equation of time (under 17 minutes), the first comes within a second
+// of the passage, and the rest within a millisecond.
+inline constexpr int transit_steps = 3;
+
+// transit_near: the sun's passage of the meridian nearest a clock time.
+//   Given:    track; clock, a clock time within a few hours of a passage.
+//   Returned: the clock time of the passage, hours, as careful_sky takes
+//             it: the root of hour_angle, by transit_steps Newton steps.
+double transit_near(const SunTrack &track, double clock);
+
+#endif

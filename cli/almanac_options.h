@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+// The almanac's long options: --twilight=KIND, --noon, --length and
+// --almanac, each adding its lines after the report.
+#ifndef DAYARC_CLI_ALMANAC_OPTIONS_H
+#define DAYARC_CLI_ALMANAC_OPTIONS_H
+
+// take_twilight, take_noon, take_length, take_almanac: the almanac's
+// long options, as the table of long options hands them over.
+//   Given:    value, the value of --twilight as written (the others take
+//             none, and are handed null).
+//   Returned: null, with the lines asked for added to the settings
+//             (twilights, noon, length), so that each option adds its
+//             lines to those of the others; else, for a value that is no
+//             twilight, the reason.
+//   Notes:    a twilight is civil, nautical, astronomical, all, or a list
+//             of them joined by commas, in small letters, with no blanks.
+//             --almanac asks for all three twilights, noon and length.
+const char *take_twilight(const char *value);
+const char *take_noon(const char *value);
+const char *take_length(const char *value);
+const char *take_almanac(const char *value);
+
+#endif

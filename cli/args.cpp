@@ -1,0 +1,319 @@
+// SPDX-License-Identifier: MIT
+// The command line: options override the settings, left to right.  A fault
+// ends the run through usage, after one line on the error stream that
+// names the word and what is wrong with it.
+#include "cli/args.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "cli/almanac_options.h"
+#include "cli/angle.h"
+#include "cli/carry.h"
+#include "cli/date_time.h"
+#include "cli/range_options.h"
+#include "cli/usage.h"
+#include "cli/zone.h"
+#include "run/escape.h"
+#include "run/settings.h"
+#include "run/stop.h"
+
+// Degrees from the equator to a pole, and in a whole turn of longitude.
+static const double pole_latitude = 90.0;
+static const double turn_degrees = 360.0;
+
+// refuse: refuse_option for the option letter, or '\0' for a word that is
+// not the value of one.
+[[noreturn]] static void refuse(char letter, const char *word, const char *reason)
+{
+	const char option[] = {'-', letter, '\0'};
+	refuse_option(letter != '\0' ? option : nullptr, word, reason);
+}
+
+// next_value: the next unconsumed word, the value of option letter in
+// the option word; a letter with no word left for it is a fault, told
+// with its word.
+static const char *next_value(char letter, const char *word, int argc, char **argv,
+    int &next)
+{
+	if (next >= argc) {
+		if (word[2] == '\0')
+			refuse('\0', word, "the option needs a value");
+		char reason[64];
+		std::snprintf(reason, sizeof reason, "'%c' needs a value, and no word is left for it",
+		    letter);
+		refuse('\0', word, reason);
+	}
+	return argv[next++];
+}
+
+// read_angle: an angle as people write it (see read_degrees), with the
+// hemisphere letters keep and flip; anything else is a fault with its
+// reason.
+static double read_angle(char letter, const char *word, char keep, char flip)
+{
+	double value;
+	const char *reason = read_degrees(word, keep, flip, value);
+	if (reason != nullptr)
+		refuse(letter, word, reason);
+	return value;
+}
+
+// read_latitude: a latitude in degrees, north positive, with its letter;
+// one beyond a pole is a fault.
+static void read_latitude(const char *word)
+{
+	double lat = read_angle('a', word, 'N', 'S');
+	if (std::fabs(lat) > pole_latitude)
+		refuse('a', word, "a latitude lies within 90 degrees of the equator");
+	settings.lat = lat;
+	settings.lat_word = word;
+}
+
+// read_longitude: a longitude in degrees, west positive, with its letter.
+// One beyond a whole turn is reduced by whole turns, exactly, so that
+// every value names its meridian; within a turn it is kept as it is.
+static void read_longitude(const char *word)
+{
+	double lon = read_angle('o', word, 'W', 'E');
+	if (std::fabs(lon) > turn_degrees) {
+		lon = std::fmod(lon, turn_degrees);
+		if (lon == 0)
+			lon = 0.0;	/* no sign on a whole number of turns */
+	}
+	settings.lon = lon;
+	settings.lon_word = word;
+}
+
+// The help: the usage line, one line for each option with its unit and
+// sign, the defaults, and where the rest is told.  The example angles are
+// quoted as a shell needs them.
+static const char help_text[] =
+    "Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]\n"
+    "  -d m/d/y   date: month, day, year in full (1987), or 2027-06-21;\n"
+    "             the first is 1/1/1584, the last 12/31/3000\n"
+    "  -a lat     latitude, degrees NORTH positive: 43.65997, 33.87S, \"33\u00b052'S\"\n"
+    "  -o lon     longitude, degrees WEST positive: 79.39492, 151.21E, \"151\u00b012'E\"\n"
+    "  -z tz      zone, hours WEST of Greenwich: 5 for New York in winter, 4 in\n"
+    "             summer, -5:30 for India, -9 for Tokyo; or UTC+5:30, east\n"
+    "             positive; or a zone name: Asia/Kolkata, Europe/Paris\n"
+    "  -p         also the azimuths of sunrise and sunset, and the sun's present\n"
+    "             azimuth and altitude\n"
+    "  -t h:m:s   clock time of the sun's present position, in the zone of -z:\n"
+    "             24-hour, 0:00:00 to 24:00:00, or h:m\n"
+    "  -v         trace every intermediate quantity\n"
+    "  --twilight=KIND  also twilight's beginning and end: KIND is civil,\n"
+    "             nautical, astronomical, a comma list of them, or all\n"
+    "  --noon     also solar noon: its clock time and the sun's altitude\n"
+    "  --length   also the day's length, from sunrise to sunset\n"
+    "  --almanac  all three twilights, solar noon and the day's length\n"
+    "  --days=N   N dates from -d, one row each;  --to=DATE  the dates through DATE\n"
+    "  --format=F text (one date), table (the default for many), csv, json, ics\n"
+    "  -h, --help this help;  --version  the version\n"
+    "Defaults: the present moment; Toronto, 43.65997 N 79.39492 W; zone EST (5),\n"
+    "or EDT (4) while the system's zone keeps daylight-saving time.\n"
+    "Angles take decimal degrees, D\u00b0M'S\" or D:M:S. See man dayarc.\n";
+
+[[noreturn]] static const char *help(const char *)
+{
+	finish_run(help_text);
+}
+
+[[noreturn]] static const char *version(const char *)
+{
+	finish_run("dayarc " DAYARC_VERSION "\n");
+}
+
+// The long options: the name after "--", whether the option takes a value
+// (after '=', "--days=30", or as the next word, "--days 30"), and what
+// it does with it, which returns null or the reason why the value is
+// none of the option's.
+struct LongOption {
+	const char *name;
+	bool takes_value;
+	const char *(*take)(const char *value);
+};
+
+static const LongOption long_options[] = {
+	{"help", false, help},
+	{"version", false, version},
+	{"days", true, take_days},
+	{"to", true, take_to},
+	{"format", true, take_format},
+	{"twilight", true, take_twilight},
+	{"noon", false, take_noon},
+	{"length", false, take_length},
+	{"almanac", false, take_almanac},
+};
+
+// The longest name that the nearest long option is sought for.
+static const size_t compared_max = 64;
+
+// distance: the edits (a letter added, left out or changed) between the
+// first n letters of word and name, case aside.
+static size_t distance(const char *word, size_t n, const char *name)
+{
+	size_t m = std::strlen(name);
+	size_t rows[2][compared_max + 1];	/* the row before, this row */
+	for (size_t j = 0; j <= m; j++)
+		rows[0][j] = j;
+	for (size_t i = 1; i <= n; i++) {
+		const size_t *back = rows[(i - 1) % 2];
+		size_t *row = rows[i % 2];
+		row[0] = i;
+		char a = (char)std::tolower((unsigned char)word[i - 1]);
+		for (size_t j = 1; j <= m; j++)
+			row[j] = std::min(std::min(back[j] + 1, row[j - 1] + 1),
+			    back[j - 1] + (a == name[j - 1] ? 0 : 1));
+	}
+	return rows[n % 2][m];
+}
+
+// read_long: the option word "--name" or "--name=value"; a name that no
+// long option has is a fault that names the nearest.
+static void read_long(const char *word, int argc, char **argv, int &next)
+{
+	const char *name = word + 2;
+	const char *equals = std::strchr(name, '=');
+	size_t n = equals != nullptr ? (size_t)(equals - name) : std::strlen(name);
+	for (const LongOption &option : long_options) {
+		if (std::strlen(option.name) != n || std::strncmp(option.name, name, n) != 0)
+			continue;
+		const char *value = nullptr;
+		if (!option.takes_value && equals != nullptr)
+			refuse('\0', word, "the option takes no value");
+		if (option.takes_value && equals != nullptr)
+			value = equals + 1;
+		else if (option.takes_value && next >= argc)
+			refuse('\0', word, "the option needs a value");
+		else if (option.takes_value)
+			value = argv[next++];
+		const char *fault = option.take(value);
+		if (fault != nullptr)
+			refuse_option(equals != nullptr ? nullptr : word,
+			    equals != nullptr ? word : value, fault);
+		return;
+	}
+	n = std::min(n, compared_max);
+	const LongOption *nearest = &long_options[0];
+	for (const LongOption &option : long_options)
+		if (distance(name, n, option.name) < distance(name, n, nearest->name))
+			nearest = &option;
+	char reason[96];
+	std::snprintf(reason, sizeof reason,
+	    "not an option (did you mean --%s?); see dayarc --help or man dayarc", nearest->name);
+	refuse('\0', word, reason);
+}
+
+// count: one more occurrence of a switch; the count stops at its limit
+// rather than wrap to 0.
+static void count(int16_t &field)
+{
+	if (field < INT16_MAX)
+		field++;
+}
+
+// parse_args: walks the words after the program's name.  Every word is an
+// option word ('-' and letters, or "--" and a long option's name) or the
+// value of an option before it; a letter that takes a value consumes the
+// next unconsumed word whatever it starts with, so "-o -2.35" is a
+// longitude east of Greenwich and "-ao 1 2" sets both.  "--" ends the
+// options, and a word after it is a fault, as is a '-' alone.  Any fault
+// ends the run through usage.  Beyond the checks above (16-bit integers,
+// dates as m/d/y or ISO 8601, clock times within their date, angles as
+// people write them, zones in hours and minutes or by name, latitudes up
+// to the poles) values are not range-tested here; a date outside its
+// calendar ranges, or a clock time whose minutes or seconds pass 59, is
+// carried, with a warning, once the walk is done.  -h (a letter of any
+// option word) and the words --help and --version end the run with their
+// answer, status 0, when the walk reaches them: what comes after them is
+// not read, and a fault before them ends the run first.
+void parse_args(int argc, char **argv)
+{
+	int next = 1;
+	bool options_ended = false;
+
+	while (next < argc) {
+		const char *word = argv[next++];
+		if (options_ended)
+			refuse('\0', word, "a word after '--', which ends the options; dayarc "
+			    "takes no other words");
+		if (word[0] != '-')
+			refuse('\0', word, "not an option: options begin with '-'");
+		if (word[1] == '\0')
+			refuse('\0', word, "not an option: a '-' alone names no option letter");
+		if (word[1] == '-' && word[2] == '\0') {
+			options_ended = true;
+			continue;
+		}
+		if (word[1] == '-') {
+			read_long(word, argc, argv, next);
+			continue;
+		}
+		for (const char *letter = word + 1; *letter != '\0'; letter++) {
+			char l = *letter;
+			switch (l) {
+			case 'h':
+				help(nullptr);
+			case 'p':
+				count(settings.show_position);
+				break;
+			case 'v':
+				count(settings.verbose);
+				break;
+			case 'a':
+				read_latitude(next_value(l, word, argc, argv, next));
+				break;
+			case 'o':
+				read_longitude(next_value(l, word, argc, argv, next));
+				break;
+			case 'z': {
+				const char *zone = next_value(l, word, argc, argv, next);
+				const char *fault = read_zone(zone);
+				if (fault != nullptr)
+					refuse(l, zone, fault);
+				break;
+			}
+			case 't': {
+				const char *clock = next_value(l, word, argc, argv, next);
+				const char *fault = read_clock_word(clock, settings.hour,
+				    settings.minute, settings.second);
+				if (fault != nullptr)
+					refuse(l, clock, fault);
+				settings.time_given = true;
+				break;
+			}
+			case 'd': {
+				const char *date = next_value(l, word, argc, argv, next);
+				const char *fault = read_date_word(date, settings.month, settings.day,
+				    settings.year);
+				if (fault != nullptr)
+					refuse(l, date, fault);
+				settings.date_given = true;
+				break;
+			}
+			default: {
+				// A letter outside ASCII is named whole, all its bytes.
+				int length = 1;
+				while (length < 4 && ((unsigned char)l & 0xc0) == 0xc0 &&
+				    ((unsigned char)letter[length] & 0xc0) == 0x80)
+					length++;
+				char reason[64];
+				std::snprintf(reason, sizeof reason,
+				    "'%.*s' is not an option letter; see dayarc --help or man dayarc", length,
+				    letter);
+				refuse('\0', word, reason);
+			}
+			}
+		}
+	}
+	// Only the last -d and -t count, so their carries come after the walk.
+	if (settings.date_given)
+		carry_date();
+	if (settings.time_given)
+		warn_carried_clock();
+}

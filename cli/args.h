@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// The command line.
+#ifndef DAYARC_CLI_ARGS_H
+#define DAYARC_CLI_ARGS_H
+
+// parse_args: the options of the command line, left to right.
+//   Given:    argc and argv, as main receives them; argv[0] is the
+//             program's name and argv[argc] a null pointer.
+//   Returned: the settings that the options name, overriding the clock's
+//             and the built-in ones; a later option overrides an earlier.
+//             A date outside its calendar ranges, or a clock time whose
+//             minutes or seconds pass their ranges, is then carried, with
+//             a warning (carry_date, warn_carried_clock).
+//   Ends the run through usage at the first fault, after one line on the
+//   error stream that names the word and what is wrong with it; with the
+//   help (-h, --help) or the version (--version) on standard output and
+//   status 0 when the walk reaches one of them first.
+//   Notes:    option letters follow one '-', long options "--" (their
+//             values after '=' or as the next word); "--" alone ends the
+//             options, and a word after it is a fault, as are a '-' alone
+//             and a long option that no row of the table of long options
+//             names (the reason names the nearest).
+//   Called:   read_degrees, read_zone, read_date_word, read_clock_word,
+//             carry_date, warn_carried_clock, finish_run, usage.
+void parse_args(int argc, char **argv);
+
+#endif

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: MIT
+// Dates and clock times outside their calendar ranges: the arithmetic
+// carries them, and a warning says what was used.
+#include "cli/carry.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "astro/calendar.h"
+#include "cli/usage.h"
+#include "run/settings.h"
+#include "run/stop.h"
+
+static const int months_per_year = 12;
+static const int32_t seconds_per_minute = 60, seconds_per_hour = 3600;
+static const int32_t seconds_per_day = 86400;
+// The last day that a month can have.
+static const int longest_month = 31;
+
+static const char *const month_names[] = {"January", "February", "March", "April",
+    "May", "June", "July", "August", "September", "October", "November", "December"};
+
+static bool is_leap(int32_t year)
+{
+	return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int days_in_month(int32_t month, int32_t year)
+{
+	static const int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+	return month == 2 && is_leap(year) ? 29 : lengths[month - 1];
+}
+
+// day_first: whether month/day/year reads as a date written day first,
+// as much of the world writes it: the month a day of the month the day
+// names (21/6/2027 is 21 June).
+static bool day_first(int16_t month, int16_t day, int16_t year)
+{
+	return month > months_per_year && month <= longest_month && day >= 1 &&
+	    day <= months_per_year && month <= days_in_month(day, year);
+}
+
+void carry_date()
+{
+	int16_t month = settings.month, day = settings.day, year = settings.year;
+	if (month >= 1 && month <= months_per_year && day >= 1 &&
+	    day <= days_in_month(month, year))
+		return;
+
+	int32_t m, d, y;
+	calendar_date(calendar_jd(Date{month, day, year}), m, d, y);
+	char text[160];
+	if (y > INT16_MAX) {
+		std::snprintf(text, sizeof text, "-d %d/%d/%d: the date is carried to %d/%d/%d, "
+		    "past the year 32767", month, day, year, (int)m, (int)d, (int)y);
+		say_why(text);
+		usage();
+	}
+	// A date carried before the year's 16 bits keeps its fields, and the
+	// refusal of its Julian date, the same, is all that is said.
+	if (y < INT16_MIN)
+		return;
+	int n = std::snprintf(text, sizeof text, "-d %d/%d/%d is taken as %d/%d/%d", month,
+	    day, year, (int)m, (int)d, (int)y);
+	if (day_first(month, day, year))
+		std::snprintf(text + n, sizeof text - (size_t)n, "; dates are month/day/year: "
+		    "for %d %s write -d %d/%d/%d", month, month_names[day - 1], day, month, year);
+	warn(text);
+	settings.month = (int16_t)m;
+	settings.day = (int16_t)d;
+	settings.year = (int16_t)y;
+}
+
+void warn_carried_clock()
+{
+	int16_t hour = settings.hour, minute = settings.minute, second = settings.second;
+	if (hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 &&
+	    second <= 59)
+		return;
+	int32_t total = hour * seconds_per_hour + minute * seconds_per_minute + second;
+	if (total == seconds_per_day && minute == 0 && second == 0)
+		return;	/* 24:00:00, the end of the date, as written */
+
+	char text[96];
+	if (total == seconds_per_day)
+		std::snprintf(text, sizeof text, "-t %d:%02d:%02d is taken as 24:00:00, the end "
+		    "of the date", hour, minute, second);
+	else
+		std::snprintf(text, sizeof text, "-t %d:%02d:%02d is taken as %d:%02d:%02d", hour,
+		    minute, second, (int)(total / seconds_per_hour),
+		    (int)(total % seconds_per_hour / seconds_per_minute),
+		    (int)(total % seconds_per_minute));
+	warn(text);
+}

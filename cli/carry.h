@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+// Dates and clock times outside their calendar ranges, carried as the
+// calendar arithmetic carries them, with a warning that says so.
+#ifndef DAYARC_CLI_CARRY_H
+#define DAYARC_CLI_CARRY_H
+
+#include <cstdint>
+
+// days_in_month: the days of a month of the Gregorian calendar.
+//   Given:    month, 1 to 12; year, in full (every fourth year is a leap
+//             year, but for years divisible by 100 and not by 400).
+//   Returned: 28 to 31.
+int days_in_month(int32_t month, int32_t year);
+
+// carry_date: the date of -d, within the calendar's ranges.
+//   Returned: when the month lies outside 1 to 12 or the day outside 1 to
+//             the month's length, month, day and year of the settings
+//             become the date of the Julian date that the calendar
+//             formulas give for them (2/30/2027 is 3/2/2027, 13/1/2027
+//             is 1/1/2028, 1/0/1584 is 12/31/1583), so that every step,
+//             the first date with a report and the year that lst_to_clock
+//             reads included, works on that date; a warning names it, and
+//             for a date that reads as written day first (the month 13 to
+//             31 and a day of the month the day names, 21/6/2027) also
+//             the date as month/day/year.  A date in range is left as it
+//             is.  A date carried to before the year -32768 keeps its
+//             fields, without a warning: its Julian date, the same, is
+//             refused as before 1584 all the same.
+//   Ends the run through usage when the date is carried past the year
+//   32767, which the year's 16 bits cannot hold.
+//   Called:   calendar_jd, calendar_date, warn, usage.
+void carry_date();
+
+// warn_carried_clock: the clock time of -t, read within the clock's ranges.
+//   Given:    hour, minute and second of the settings, which add up to a
+//             moment of the date, 0:00:00 to 24:00:00 (read_clock_word).
+//   Returned: nothing changes: frac_hours takes hour, minute and second as
+//             they are, and the position is that of the moment they add
+//             up to.  When the hour lies outside 0 to 23, or the minute or
+//             the second outside 0 to 59, a warning names that moment as
+//             a reading of the clock (-t 12:61:00 is 13:01:00; -t
+//             23:59:60 is 24:00:00, the end of the date); 24:00:00 itself,
+//             the end of the date, draws none.
+//   Called:   warn.
+void warn_carried_clock();
+
+#endif

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+// A zone far from the place's meridian, most likely a sign written in the
+// other convention.
+#ifndef DAYARC_CLI_MERIDIAN_H
+#define DAYARC_CLI_MERIDIAN_H
+
+// warn_far_zone: a warning when the place and the zone do not belong
+// together.
+//   Returned: nothing; at most one warning on the error stream, which says
+//             how dayarc has read the values (north and west of Greenwich
+//             positive) and the likely fix, in a form dayarc reads:
+//             - a named zone that the zone database's tables (zone1970.tab,
+//               then zone.tab) place: where the latitude lies more than 20
+//               degrees from the zone's place and nearer it with its sign
+//               turned round, or the longitude more than 14 degrees and
+//               nearer it so, the value turned round in the user's own
+//               digits ("-o 151.2093E"); a value written with a letter is
+//               never turned.  Where -o is not given, the default
+//               longitude against the zone's offset as below, with the
+//               zone's place as the fix.
+//             - a zone in hours, Toronto's (without -z), or a named zone
+//               that the tables do not place: where the zone lies more than
+//               4 hours from the meridian (longitude / 15 hours) counted
+//               directly and more than 2 counted round the clock, the
+//               longitude or the zone with its sign turned round where
+//               either ends the fault, else the whole zone nearest the
+//               meridian; never a zone in hours for a named zone.  Zones in
+//               whole hours are written as integers, others as h:mm, and a
+//               zone written UTC+h as UTC+h.  Real zones stay within about 3
+//               hours of their meridians (western China 2.9, Spain in summer
+//               2.6, the Aleutians 2.8), or next to the date line within
+//               about 1 hour round the clock (Kiribati's +14 at 157 W).
+//   Settings: tz, tz_minute, zone_given, zone_name, zone_east, lat, lon,
+//             lat_word, lon_word.
+//   Called:   warn.
+void warn_far_zone();
+
+#endif

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: MIT
+// The options of many dates and of the formats.  Each takes its value
+// after '=' or as the next word, as the long options of GNU programs do.
+#include "cli/range_options.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "astro/calendar.h"
+#include "cli/date_time.h"
+#include "cli/usage.h"
+#include "run/settings.h"
+#include "run/stop.h"
+
+
+// The date of --to, as written; while the command line is read, days
+// is -1 where --to gave it, so that no run sees another's.
+static Date last_date;
+static const int32_t days_to_settle = -1;
+
+const char *take_days(const char *value)
+{
+	// More days than 16 bits hold: digits only, and few enough of them
+	// that the number cannot overflow.
+	size_t digits = std::strspn(value, "0123456789");
+	long n = digits > 0 && digits <= 6 && value[digits] == '\0' ?
+	    std::strtol(value, nullptr, 10) : 0;
+	if (n < 1 || n > most_days)
+		return "a whole number of days from 1 to 36600";
+	if (settings.days == days_to_settle)
+		return "--days and --to cannot both end the range";
+	settings.days = (int32_t)n;
+	return nullptr;
+}
+
+const char *take_to(const char *value)
+{
+	int16_t month, day, year;
+	const char *fault = read_date_word(value, month, day, year);
+	if (fault != nullptr)
+		return fault;
+	if (settings.days > 0)
+		return "--days and --to cannot both end the range";
+	last_date = Date{month, day, year};
+	settings.days = days_to_settle;
+	return nullptr;
+}
+
+// The formats and their names as --format takes them, in the order of
+// Format, which names them.
+static const Format formats[] = {format_text, format_table, format_csv, format_json,
+    format_ics};
+static const char *const format_names[] = {"text", "table", "csv", "json", "ics"};
+
+const char *take_format(const char *value)
+{
+	for (size_t i = 0; i < sizeof formats / sizeof formats[0]; i++)
+		if (std::strcmp(value, format_names[i]) == 0) {
+			settings.format = formats[i];
+			settings.format_given = true;
+			return nullptr;
+		}
+	return "the formats are text, table, csv, json and ics";
+}
+
+void settle_range()
+{
+	if (settings.days != days_to_settle)
+		return;
+	double first = calendar_jd(Date{settings.month, settings.day, settings.year});
+	double last = calendar_jd(last_date);
+	int32_t month, day, year;
+	calendar_date(last, month, day, year);
+	char text[160];
+	std::snprintf(text, sizeof text, "%d/%d/%d", last_date.month, last_date.day,
+	    last_date.year);
+	if (month != last_date.month || day != last_date.day || year != last_date.year) {
+		char line[200];
+		std::snprintf(line, sizeof line, "--to %s is %d/%d/%d", text, (int)month,
+		    (int)day, (int)year);
+		warn(line);
+	}
+	if (last < first)
+		refuse_option("--to", text, "the last date comes before the first (-d)");
+	// Far outside 1584 to 3000 the count is only judged as a range.
+	double days = last - first + 1;
+	settings.days = days > INT32_MAX ? INT32_MAX : (int32_t)days;
+}
+
+// refuse_format: "dayarc: --format=NAME: REASON" on the error stream,
+// then the usage line.
+[[noreturn]] static void refuse_format(const char *name, const char *reason)
+{
+	char word[32];
+	std::snprintf(word, sizeof word, "--format=%s", name);
+	refuse_option(nullptr, word, reason);
+}
+
+void settle_format()
+{
+	if (!settings.format_given)
+		return;
+	if (settings.days > 0 && settings.format == format_text)
+		refuse_format("text", "the report is of one date; many dates take "
+		    "--format=table, csv, json or ics");
+	// The trace is lines of text for the eye, written among the report's:
+	// in a document for machines it would be garbage.
+	if (settings.verbose != 0 && settings.format != format_text &&
+	    settings.format != format_table)
+		refuse_format(format_names[settings.format], "a document for programs takes no trace "
+		    "(-v); trace the text or --format=table");
+}

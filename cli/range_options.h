@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+// The options of many dates and of the formats: --days, --to, --format.
+#ifndef DAYARC_CLI_RANGE_OPTIONS_H
+#define DAYARC_CLI_RANGE_OPTIONS_H
+
+// The most dates one run takes with --days: a hundred years of 366 days.
+inline constexpr long most_days = 36600;
+
+// take_days, take_to, take_format: the values of --days, --to and
+// --format, as the table of long options hands them over.
+//   Given:    value, the option's value as written.
+//   Returned: null, with the settings it names: days (--days, 1 to 36600),
+//             format and format_given (--format: text, table, csv, json
+//             or ics), or the last date of the range (--to, as -d reads a
+//             date), which settle_range turns into days; else the reason
+//             why the value is none of the option's, or why --days and
+//             --to may not both be given.
+const char *take_days(const char *value);
+const char *take_to(const char *value);
+const char *take_format(const char *value);
+
+// settle_range: the days of --to, once the first date is known.
+//   Returned: days, the dates from the first through the date of --to,
+//             counted as the calendar formulas count them (a date outside
+//             its month is carried, with a warning, as -d carries it).
+//   Settings: month, day, year (the first date, carried), days.
+//   Ends the run through usage where the date of --to comes before the
+//   first date; a range outside 1584 to 3000 is the run's to refuse.
+//   Called:   calendar_jd, calendar_date, warn, refuse_option.
+void settle_range();
+
+// settle_format: the format against the other options, before anything
+// is written.
+//   Ends the run through usage where the text is asked of many dates, or
+//   where -v would trace into csv, json or ics.
+//   Called:   refuse_option.
+void settle_format();
+
+#endif

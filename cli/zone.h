@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: MIT
+// Zones as people write them: hours, hours and minutes, decimal hours, or
+// a zone of the system's zone database; and whether the system's own zone
+// keeps daylight-saving time at present.
+#ifndef DAYARC_CLI_ZONE_H
+#define DAYARC_CLI_ZONE_H
+
+#include <ctime>
+
+#include "astro/observer.h"
+
+// DateZone: the zone of one date.
+//   minutes_west   the offset, minutes WEST of Greenwich.
+//   label          the label the report prints after the sunset time.
+struct DateZone {
+	int minutes_west;
+	char label[16];
+};
+
+// read_zone: the value of -z.
+//   Given:    word, "5", "5h", "-5:30", "5.5", "-9.5" (hours WEST of
+//             Greenwich; the sign holds for the whole value; minutes 0 to
+//             59; decimal hours that come to whole minutes) or a zone name
+//             such as "Asia/Kolkata".
+//   Returned: null when the word is a zone, else the reason it is not.
+//   Settings: for hours, tz and tz_minute, zone_label (three blanks, or
+//             the offset's label), zone_east and zone_name (null); for a name, zone_name (the word itself,
+//             which lives as long as the run); named_zone_on then
+//             gives its offset and label on a date.
+//             "UTC", "UTC+5:30", "UTC-5", "UTC\u22125" are offsets as ISO
+//             8601 writes them, EAST of Greenwich positive, hours of one
+//             or two digits and minutes of two, labelled as written,
+//             "(UTC+5:30)"; ".5" is decimal hours.
+//   Notes:    a name is looked up only in the zone database (TZDIR, or
+//             /usr/share/zoneinfo): one that begins with "/" or holds ".."
+//             is refused, and so is one that does not name a whole zone
+//             file: a regular file whose headers' counts fit its size and
+//             whose data hold what the C library takes from them
+//             (RFC 8536).  A name that is none is told the one zone of the
+//             database that matches it in another case or with blanks for
+//             underscores, where exactly one does; GMT+h, which the
+//             database has only as Etc/GMT+h, counted west, is told both
+//             readings.
+const char *read_zone(const char *word);
+
+// dst_in_force: whether the system's zone (TZ) keeps daylight-saving time
+// at now: its offset then is ahead of its standard offset, the least of
+// the offset its rule names standard and those it keeps in the twelve
+// months around now.  Ireland, whose database marks its winter time as
+// daylight-saving time with a negative shift, keeps it in summer.
+//   Given:    now, the system clock's reading.
+//   Returned: true while daylight-saving time is in force.
+bool dst_in_force(time_t now);
+
+// system_zone_fault: whether the file the C library would read for the
+// system's zone (TZ, after a leading ':', in TZDIR unless it begins with
+// '/'; /etc/localtime where TZ is unset; Universal where it is empty)
+// exists but is no regular file: a FIFO, a device, a directory, which
+// the run never opens, so that it never waits on one.
+//   Returned: null where the C library may read it (a zone file, a rule
+//             such as UTC0 or EST5EDT, no such file); else the warning that
+//             the system's zone is taken as universal time.
+const char *system_zone_fault();
+
+// system_zone_name: the zone of the database that TZ names ("Name" or
+// ":Name"), a whole zone file; null for a rule, a path or nothing.
+const char *system_zone_name();
+
+// zone_in_database: whether name is a whole zone file of the database.
+bool zone_in_database(const char *name);
+
+// The system's TZ while a named zone is entered, kept by the caller: a
+// large buffer in the program's data would cost every run a page.
+struct SystemZone {
+	bool unset, lost;
+	char tz[4096];
+};
+
+// enter_zone, leave_zone: the C library's local time becomes that of the
+// named zone, then the system's again, TZ as it was.
+//   Given:    name, a zone that read_zone has accepted; system, where
+//             enter_zone keeps the system's TZ for leave_zone.
+//   Notes:    a system TZ too long to keep stays replaced.
+void enter_zone(const char *name, SystemZone &system);
+void leave_zone(const SystemZone &system);
+
+// named_zone_on: the entered zone's offset and label on a date.
+//   Given:    date, a date of the calendar; a day or month beyond its
+//             range is carried, as mktime carries it.
+//   Returned: null, with zone filled: the offset in force at local noon
+//             of the date, rounded to whole minutes (local mean times
+//             before 1900 have seconds), and the zone's abbreviation for
+//             that date in parentheses, "(IST)", or its offset as the
+//             database writes numbers, "(+0545)", where the abbreviation
+//             is not one.  Or the reason the offset is not a zone's:
+//             beyond the 16-bit hours.
+const char *named_zone_on(Date date, DateZone &zone);
+
+// local_noon: 12:00 of a date on the local clock, as mktime takes it, the
+// daylight-saving state left to the zone's rules.
+struct tm local_noon(Date date);
+
+#endif

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+// The almanac's lines after the report: the twilights, solar noon and the
+// day's length.
+#ifndef DAYARC_FRONT_ALMANAC_REPORT_H
+#define DAYARC_FRONT_ALMANAC_REPORT_H
+
+#include "astro/day.h"
+#include "run/settings.h"
+
+// almanac_asked: whether the settings ask for any line of the almanac.
+bool almanac_asked(const Settings &s);
+
+// print_almanac: the lines asked for, in this order whatever the order of
+// the options: civil, nautical and astronomical twilight, solar noon, the
+// day's length.
+//   Given:    s, the settings; day, the date's careful answer; rise and
+//             set, the events as the report printed them, read only where
+//             the careful answer has both.
+//   Returned: whether some line gives an answer: a twilight's beginning
+//             or end, solar noon, the day's length; a twilight that
+//             neither begins nor ends on the date ("none: ...") gives
+//             none.
+//   Lines:    each begins with its label, padded to 19 columns; times are
+//             "%2d:%02d" in the report's zone, rounded as the report's;
+//             "Civil twilight:     3:55 to 22:09", or, where the sun's
+//             centre does not cross the altitude both ways on the date,
+//             " 1:23 to no end: the sun stays above -6 degrees past
+//             midnight", "ends  0:02, begins again  0:29: the sun stays
+//             above -18 degrees past midnight" (a dusk before the dawn),
+//             "no start to 22:41: the sun stays above -6
+//             degrees from before midnight", "none: the sun stays below -6
+//             degrees all day", "none: the sun stays above -6 degrees all
+//             night"; "Solar noon:        13:02   Altitude:  61 57'";
+//             "Day length:        16:38", 0:00 to 24:00.  An event that
+//             belongs to the date but falls in the hour next to it prints
+//             its clock time, with a warning that names its day.
+//   Called:   twilight_events, solar_transit, day_length_minutes,
+//             print_angle, warn.
+bool print_almanac(const Settings &s, const SunDay &day, const PrintedEvent &rise,
+    const PrintedEvent &set);
+
+#endif

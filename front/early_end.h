@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+// The run's early ends where the method has no report: a date it does not
+// serve, and a sun that does not both rise and set.
+#ifndef DAYARC_FRONT_EARLY_END_H
+#define DAYARC_FRONT_EARLY_END_H
+
+#include "astro/calendar.h"
+#include "astro/crossings.h"
+#include "astro/observer.h"
+
+// refuse_date: ends the run for a date the method does not serve.
+//   Given:    date, as the run asked for it (or its January 0, for the
+//             year's own test); range, date_too_early or date_too_late.
+//   Ends the run with "Can't handle dates before 1583", after a line on
+//   the error stream that names 1/1/1584 as the first date with a report
+//   and, for a year below 1000, says that the year is written in full; or
+//   with "Can't handle dates after 3000", after a line that says why.
+//   Called:   say_why, stop_run.
+[[noreturn]] void refuse_date(Date date, DateRange range);
+
+// stop_uncrossed: ends the run where the date lacks a rising or a setting.
+//   Given:    c, the careful answer's crossings, one or both missing;
+//             date, named in the reason.
+//   Ends the run with "The object is circumpolar", after one line on the
+//   error stream that says why: the sun stays below the horizon all day
+//   (polar night), above it (midnight sun), or only rises or only sets on
+//   the date.
+//   Called:   say_why, stop_run.
+[[noreturn]] void stop_uncrossed(const Crossings &c, Date date);
+
+// say_uncrossed: stop_uncrossed's two lines without the end of the run,
+// for a run that goes on with the almanac's lines.
+//   Given:    c and date, as stop_uncrossed.
+//   Returned: nothing; the reason on the error stream, then "The object is
+//             circumpolar" on standard output.
+//   Called:   say_why.
+void say_uncrossed(const Crossings &c, Date date);
+
+#endif

@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: MIT
+// iCalendar (RFC 5545): an event for each sunrise and sunset and each
+// twilight's dawn and dusk asked for.  A named zone's events carry its
+// TZID, described by a VTIMEZONE of the offsets the range passes through;
+// a zone in hours has no name, and its events are written in universal
+// time.  UIDs are made of the date, the event and the place, so that a
+// calendar that reads the file again replaces its events; the stamp comes
+// from SOURCE_DATE_EPOCH where it is set, so that one run gives the same
+// bytes each time.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "front/formats/row.h"
+
+// Lines end in CRLF, and are folded after 75 octets.
+static const char line_end[] = "\r\n";
+static const size_t line_octets = 75;
+static const long seconds_per_minute = 60;
+static const long seconds_per_hour = 3600;
+
+static RangeHead head;
+static char stamp[48];
+static char place[64];
+
+// put_line: one content line, folded: a line end and a blank before each
+// run of octets after the first 75, never inside a character.
+static void put_line(const char *text)
+{
+	size_t room = line_octets;
+	const unsigned char *p = (const unsigned char *)text;
+	while (std::strlen((const char *)p) > room) {
+		size_t n = room;
+		while (n > 0 && (p[n] & 0xc0) == 0x80)
+			n--;
+		std::fwrite(p, 1, n, stdout);
+		std::fputs(line_end, stdout);
+		std::putchar(' ');
+		p += n;
+		room = line_octets - 1;	/* the blank is an octet of the line */
+	}
+	std::fputs((const char *)p, stdout);
+	std::fputs(line_end, stdout);
+}
+
+// The moment a time_t names, in universal time, as a DATE-TIME.
+static void utc_text(time_t t, char out[48], const char *suffix)
+{
+	struct tm u;
+	if (gmtime_r(&t, &u) == nullptr) {
+		std::snprintf(out, 48, "19700101T000000%s", suffix);
+		return;
+	}
+	std::snprintf(out, 48, "%04d%02d%02dT%02d%02d%02d%s", u.tm_year + 1900, u.tm_mon + 1,
+	    u.tm_mday, u.tm_hour, u.tm_min, u.tm_sec, suffix);
+}
+
+// stamp_moment: SOURCE_DATE_EPOCH where it is a count of seconds, else now.
+static time_t stamp_moment(time_t now)
+{
+	const char *epoch = std::getenv("SOURCE_DATE_EPOCH");
+	if (epoch == nullptr || epoch[0] == '\0' || std::strspn(epoch, "0123456789") !=
+	    std::strlen(epoch) || std::strlen(epoch) > 18)
+		return now;
+	return (time_t)std::strtoll(epoch, nullptr, 10);
+}
+
+static void put_offset_line(const char *name, long east)
+{
+	long magnitude = east < 0 ? -east : east;
+	char line[64];
+	int n = std::snprintf(line, sizeof line, "%s:%c%02ld%02ld", name, east < 0 ? '-' : '+',
+	    magnitude / seconds_per_hour, magnitude % seconds_per_hour / seconds_per_minute);
+	if (magnitude % seconds_per_minute != 0)
+		std::snprintf(line + n, sizeof line - (size_t)n, "%02ld",
+		    magnitude % seconds_per_minute);
+	put_line(line);
+}
+
+// put_observance: one state of the named zone, from the moment it begins,
+// written in the local time of the state before it.
+static void put_observance(const ZoneShift &shift, void *)
+{
+	const char *kind = shift.daylight ? "DAYLIGHT" : "STANDARD";
+	char line[96];
+	std::snprintf(line, sizeof line, "BEGIN:%s", kind);
+	put_line(line);
+	char local[48];
+	utc_text(shift.at + shift.from, local, "");
+	std::snprintf(line, sizeof line, "DTSTART:%s", local);
+	put_line(line);
+	put_offset_line("TZOFFSETFROM", shift.from);
+	put_offset_line("TZOFFSETTO", shift.to);
+	if (shift.name[0] != '\0') {
+		std::snprintf(line, sizeof line, "TZNAME:%s", shift.name);
+		put_line(line);
+	}
+	std::snprintf(line, sizeof line, "END:%s", kind);
+	put_line(line);
+}
+
+static void begin(const RangeHead &h)
+{
+	head = h;
+	utc_text(stamp_moment(head.now), stamp, "Z");
+	std::snprintf(place, sizeof place, "%+.10g%+.10g", head.latitude, head.longitude);
+	put_line("BEGIN:VCALENDAR");
+	put_line("VERSION:2.0");
+	put_line("PRODID:-//dayarc//sunrise and sunset//EN");
+	put_line("CALSCALE:GREGORIAN");
+	if (head.zone_name == nullptr)
+		return;
+	put_line("BEGIN:VTIMEZONE");
+	char line[4200];
+	std::snprintf(line, sizeof line, "TZID:%s", head.zone_name);
+	put_line(line);
+	zone_shifts(head.first, head.days, put_observance, nullptr);
+	put_line("END:VTIMEZONE");
+}
+
+// put_event: one event, its start the printed minute.
+static void put_event(const DayRow &row, const RowEvent &e, const char *key,
+    const char *summary)
+{
+	if (!e.found)
+		return;
+	char line[4200], date[16];
+	put_line("BEGIN:VEVENT");
+	CivilTime day = civil_time(row.jd, 0);
+	std::snprintf(date, sizeof date, "%04d%02d%02d", (int)day.year, (int)day.month,
+	    (int)day.day);
+	std::snprintf(line, sizeof line, "UID:%s-%s%s@dayarc", date, key, place);
+	put_line(line);
+	std::snprintf(line, sizeof line, "DTSTAMP:%s", stamp);
+	put_line(line);
+	bool named = head.zone_name != nullptr;
+	CivilTime t = civil_time(row.jd, e.at + (named ? 0 : row.zone.minutes_west));
+	char when[24];
+	std::snprintf(when, sizeof when, "%04d%02d%02dT%02d%02d00%s", (int)t.year, (int)t.month,
+	    (int)t.day, t.hour, t.minute, named ? "" : "Z");
+	if (named)
+		std::snprintf(line, sizeof line, "DTSTART;TZID=%s:%s", head.zone_name, when);
+	else
+		std::snprintf(line, sizeof line, "DTSTART:%s", when);
+	put_line(line);
+	std::snprintf(line, sizeof line, "SUMMARY:%s", summary);
+	put_line(line);
+	put_line("TRANSP:TRANSPARENT");
+	put_line("END:VEVENT");
+}
+
+static void day(const DayRow &row)
+{
+	put_event(row, row.rise, "sunrise", "Sunrise");
+	put_event(row, row.set, "sunset", "Sunset");
+	for (int k = 0; k < twilight_kinds; k++) {
+		if (!asked(head, k))
+			continue;
+		char key[40], summary[40];
+		std::snprintf(key, sizeof key, "%s-dawn", twilight_names[k]);
+		std::snprintf(summary, sizeof summary, "%c%s dawn", twilight_names[k][0] - 'a' + 'A',
+		    twilight_names[k] + 1);
+		put_event(row, row.dawn[k], key, summary);
+		std::snprintf(key, sizeof key, "%s-dusk", twilight_names[k]);
+		std::snprintf(summary, sizeof summary, "%c%s dusk", twilight_names[k][0] - 'a' + 'A',
+		    twilight_names[k] + 1);
+		put_event(row, row.dusk[k], key, summary);
+	}
+}
+
+static void end()
+{
+	put_line("END:VCALENDAR");
+}
+
+const FormatWriter ics_writer = {begin, day, end};

@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: MIT
+// What the formats share: dates and offsets as ISO 8601 writes them, and
+// the notes of a row in words.
+#include "front/formats/row.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "astro/calendar.h"
+
+static const int minutes_per_hour = 60;
+static const long minutes_per_day = 1440;
+
+const char *const twilight_names[twilight_kinds] = {"civil", "nautical", "astronomical"};
+
+bool asked(const RangeHead &head, int kind)
+{
+	return (head.twilights >> kind & 1u) != 0;
+}
+
+CivilTime civil_time(double jd, long minutes)
+{
+	long days = minutes >= 0 ? minutes / minutes_per_day :
+	    -((-minutes + minutes_per_day - 1) / minutes_per_day);
+	long rest = minutes - days * minutes_per_day;
+	CivilTime t;
+	calendar_date(jd + (double)days, t.month, t.day, t.year);
+	t.hour = (int)(rest / minutes_per_hour);
+	t.minute = (int)(rest % minutes_per_hour);
+	return t;
+}
+
+// In the order of twilight_names: every row of a range names them.
+static const TwilightWords words_of_twilight[twilight_kinds] = {
+	{"civil dawn", "civil dusk"},
+	{"nautical dawn", "nautical dusk"},
+	{"astronomical dawn", "astronomical dusk"},
+};
+
+TwilightWords twilight_words(int kind)
+{
+	return words_of_twilight[kind];
+}
+
+void iso_date(double jd, int days_after, char out[16])
+{
+	CivilTime t = civil_time(jd, days_after * minutes_per_day);
+	if (t.year < 1000 || t.year > 9999) {
+		std::snprintf(out, 16, "%04d-%02d-%02d", (int)t.year, (int)t.month, (int)t.day);
+		return;
+	}
+	// The dates of a range are of four-digit years: written by hand, as a
+	// year of rows spends much of its writing in the formatted output.
+	int fields[3] = {(int)t.year, (int)t.month, (int)t.day};
+	int digits[3] = {4, 2, 2};
+	char *p = out;
+	for (int i = 0; i < 3; i++) {
+		if (i > 0)
+			*p++ = '-';
+		for (int d = digits[i] - 1, v = fields[i]; d >= 0; d--, v /= 10)
+			p[d] = (char)('0' + v % 10);
+		p += digits[i];
+	}
+	*p = '\0';
+}
+
+void iso_offset(int minutes_west, char out[16])
+{
+	int east = -minutes_west;
+	int hours = std::abs(east) / 60, minutes = std::abs(east) % 60;
+	char sign = east < 0 ? '-' : '+';
+	if (hours > 99) {
+		std::snprintf(out, 16, "%c%02d:%02d", sign, hours, minutes);
+		return;
+	}
+	// Written by hand, as a year of rows spends much of its writing in the
+	// formatted output.
+	out[0] = sign;
+	out[1] = (char)('0' + hours / 10);
+	out[2] = (char)('0' + hours % 10);
+	out[3] = ':';
+	out[4] = (char)('0' + minutes / 10);
+	out[5] = (char)('0' + minutes % 10);
+	out[6] = '\0';
+}
+
+void iso_date_time(const DayRow &row, const RowEvent &e, char out[40])
+{
+	CivilTime t = civil_time(row.jd, e.at);
+	char offset[16];
+	iso_offset(row.zone.minutes_west, offset);
+	std::snprintf(out, 40, "%04d-%02d-%02dT%02d:%02d:00%s", (int)t.year, (int)t.month,
+	    (int)t.day, t.hour, t.minute, offset);
+}
+
+// day_after: which day next to the date an event falls on, 0 for the
+// date itself.
+static int day_after(const RowEvent &e)
+{
+	if (e.at < 0)
+		return -1;
+	return e.at >= minutes_per_day ? 1 : 0;
+}
+
+// note_missing: why a pair of events lacks one or both.
+static void note_missing(Note note, const char *rising, const char *setting,
+    const char *below, Uncrossed why)
+{
+	switch (why) {
+	case rises_only:
+		std::snprintf(note, sizeof(Note), "no %s: %s on this date but not %s", setting,
+		    rising, setting);
+		break;
+	case sets_only:
+		std::snprintf(note, sizeof(Note), "no %s: %s on this date but not %s", rising,
+		    setting, rising);
+		break;
+	case midnight_sun:
+		std::snprintf(note, sizeof(Note), "%s all day, no %s or %s",
+		    below == nullptr ? "midnight sun: the sun stays above the horizon" : below,
+		    rising, setting);
+		break;
+	case polar_night:
+		std::snprintf(note, sizeof(Note), "%s all day, no %s or %s",
+		    below == nullptr ? "polar night: the sun stays below the horizon" : below,
+		    rising, setting);
+		break;
+	}
+}
+
+// note_across: an event of the date on the day before or after it.
+static bool note_across(Note note, const DayRow &row, const RowEvent &e, const char *name)
+{
+	int after = day_after(e);
+	if (!e.found || after == 0)
+		return false;
+	char date[16];
+	iso_date(row.jd, after, date);
+	std::snprintf(note, sizeof(Note), "%s %s midnight, on %s", name,
+	    after > 0 ? "after" : "before", date);
+	return true;
+}
+
+int row_notes(const RangeHead &head, const DayRow &row, Note notes[most_notes])
+{
+	int n = 0;
+	if (!row.rise.found || !row.set.found)
+		note_missing(notes[n++], "sunrise", "sunset", nullptr, row.sun_missing);
+	n += note_across(notes[n], row, row.rise, "sunrise");
+	n += note_across(notes[n], row, row.set, "sunset");
+	if (head.noon)
+		n += note_across(notes[n], row, row.noon, "solar noon");
+	for (int k = 0; k < twilight_kinds; k++) {
+		if (!asked(head, k))
+			continue;
+		TwilightWords words = twilight_words(k);
+		const char *dawn = words.dawn, *dusk = words.dusk;
+		if (!row.dawn[k].found || !row.dusk[k].found) {
+			char stays[64];
+			bool above = row.dark_missing[k] == midnight_sun;
+			std::snprintf(stays, sizeof stays, "the sun stays %s %g degrees",
+			    above ? "above" : "below", twilight_altitude((Twilight)k));
+			note_missing(notes[n++], dawn, dusk, stays, row.dark_missing[k]);
+		}
+		n += note_across(notes[n], row, row.dawn[k], dawn);
+		n += note_across(notes[n], row, row.dusk[k], dusk);
+	}
+	return n;
+}

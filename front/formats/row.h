@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: MIT
+// One date's row as every format writes it, and the calls of a writer.
+// Every value is the one the text report prints for the date: the same
+// minute of the clock, the same degrees and minutes.
+#ifndef DAYARC_FRONT_FORMATS_ROW_H
+#define DAYARC_FRONT_FORMATS_ROW_H
+
+#include <cstdint>
+#include <ctime>
+
+#include "astro/almanac.h"
+#include "astro/crossings.h"
+#include "astro/observer.h"
+#include "cli/zone_on_date.h"
+
+// RowEvent: one event of the row.
+//   found          false where the date has no such event.
+//   hour, minute   its clock time as the report prints it, 0:00 up to
+//                  24:00.
+//   at             that time in minutes from 0:00 of the date: below 0 or
+//                  from 1440 on for an event on the day before or after,
+//                  which belongs to the date.
+//   whole, part    an angle printed with it (the azimuth of a rising or a
+//                  setting, the altitude at noon): whole degrees and
+//                  minutes, both with the angle's sign.
+struct RowEvent {
+	bool found;
+	int hour, minute;
+	int at;
+	int whole, part;
+};
+
+// DayRow: everything the formats write for a date.
+//   date, jd          the date and the Julian date of its 0h UT.
+//   zone              the zone's offset and label on the date.
+//   rise, set         sunrise and sunset with their azimuths.
+//   sun_missing       where rise or set is not found, why.
+//   noon              solar noon, with the altitude then, where asked.
+//   length            the day's length, minutes, where asked.
+//   dawn, dusk        each twilight's beginning and end, where asked.
+//   dark_missing      where one of them is not found, why.
+struct DayRow {
+	Date date;
+	double jd;
+	DateZone zone;
+	RowEvent rise, set;
+	Uncrossed sun_missing;
+	RowEvent noon;
+	int length;
+	RowEvent dawn[twilight_kinds], dusk[twilight_kinds];
+	Uncrossed dark_missing[twilight_kinds];
+};
+
+// RangeHead: what is the same for every row.
+//   latitude, longitude   degrees, north and EAST positive.
+//   zone_name             the named zone, or null for one in hours.
+//   zone                  the zone of the first date.
+//   with_azimuth          -p: the table shows the azimuths.
+//   azimuths              whether the rows carry the azimuths: with -p,
+//                         and in every format but the table.
+//   twilights, noon,      the almanac's columns asked for (twilights one
+//   length                bit each, 1 << the kind).
+//   first, days           the first date and how many.
+//   now                   the present moment, for a calendar's stamp.
+struct RangeHead {
+	double latitude, longitude;
+	const char *zone_name;
+	DateZone zone;
+	bool with_azimuth;
+	bool azimuths;
+	unsigned twilights;
+	bool noon, length;
+	Date first;
+	int32_t days;
+	time_t now;
+};
+
+// FormatWriter: a format, as three calls: begin before the first row,
+// day for each row as it is computed, end after the last.
+struct FormatWriter {
+	void (*begin)(const RangeHead &head);
+	void (*day)(const DayRow &row);
+	void (*end)();
+};
+
+extern const FormatWriter table_writer, csv_writer, json_writer, ics_writer;
+
+// The names of the twilights in the keys of the formats: "civil",
+// "nautical", "astronomical".
+extern const char *const twilight_names[twilight_kinds];
+
+// TwilightWords: a twilight's two events as the table and the notes name
+// them, "civil dawn" and "civil dusk".
+struct TwilightWords {
+	const char *dawn, *dusk;
+};
+
+// twilight_words: the words of a kind of twilight.
+TwilightWords twilight_words(int kind);
+
+// asked: whether the head asks for a twilight.
+bool asked(const RangeHead &head, int kind);
+
+// CivilTime: a moment as the calendar and the clock write it.
+struct CivilTime {
+	int32_t year, month, day;
+	int hour, minute;
+};
+
+// civil_time: the date and clock time that lie minutes after 0:00 of the
+// date whose 0h is jd (minutes below 0 or past a day move the date).
+CivilTime civil_time(double jd, long minutes);
+
+// iso_date: "YYYY-MM-DD" of the date whose 0h is jd, days_after later.
+void iso_date(double jd, int days_after, char out[16]);
+
+// iso_offset: a zone's offset as ISO 8601 writes it, east positive,
+// "+01:00", "-05:30", "+00:00".
+void iso_offset(int minutes_west, char out[16]);
+
+// iso_date_time: an event of the row as a local date-time with the
+// date's offset, "2027-06-21T04:43:00+01:00".
+void iso_date_time(const DayRow &row, const RowEvent &e, char out[40]);
+
+// Note: one sentence of a row's notes, in words.
+typedef char Note[112];
+inline constexpr int most_notes = 3 * (1 + twilight_kinds) + 1;
+
+// row_notes: why events of the row are missing, and which fall on the
+// day next to the date.
+//   Returned: how many notes, each a sentence without its full stop:
+//             "polar night: the sun stays below the horizon all day",
+//             "sunset after midnight, on 2027-06-17", ...
+int row_notes(const RangeHead &head, const DayRow &row, Note notes[most_notes]);
+
+#endif

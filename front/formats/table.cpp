@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: MIT
+// The table: one line a date under a header, for the eye.  Times are the
+// text report's "%2d:%02d", angles its degrees and minutes; each column
+// is as wide as its header, the values set to the right.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "front/formats/row.h"
+
+// The widest value, an angle: "-89 59'".
+static const int value_width = 7;
+static const int date_width = 10;
+static const int zone_width = 7;
+static const char missing[] = "--";
+
+static RangeHead head;
+
+// Line: a line of the table as it is made, written at once: a year of
+// rows spends most of its writing in the formatted output's calls.
+struct Line {
+	char text[1024];
+	size_t used;
+};
+
+// add: text after the line, as far as it holds.
+static void add(Line &line, const char *text)
+{
+	size_t n = std::strlen(text);
+	if (n > sizeof line.text - 1 - line.used)
+		n = sizeof line.text - 1 - line.used;
+	std::memcpy(line.text + line.used, text, n);
+	line.used += n;
+	line.text[line.used] = '\0';
+}
+
+// add_blanks: n blanks after the line, as far as it holds.
+static void add_blanks(Line &line, int n)
+{
+	size_t room = sizeof line.text - 1 - line.used;
+	size_t blanks = n < 0 ? 0 : (size_t)n > room ? room : (size_t)n;
+	std::memset(line.text + line.used, ' ', blanks);
+	line.used += blanks;
+	line.text[line.used] = '\0';
+}
+
+static Line row_line;
+
+// cell: a value set to the right of a column at least as wide as its header.
+static void cell(const char *header, const char *value)
+{
+	int width = (int)std::strlen(header);
+	if (width < value_width)
+		width = value_width;
+	add(row_line, "  ");
+	add_blanks(row_line, width - (int)std::strlen(value));
+	add(row_line, value);
+}
+
+// clock_text: hours and minutes as "%2d:%02d" writes those of a day.
+static void clock_text(int hour, int minute, char text[32])
+{
+	if (hour < 0 || hour > 99 || minute < 0 || minute > 99) {
+		std::snprintf(text, 32, "%2d:%02d", hour, minute);
+		return;
+	}
+	text[0] = hour < 10 ? ' ' : (char)('0' + hour / 10);
+	text[1] = (char)('0' + hour % 10);
+	text[2] = ':';
+	text[3] = (char)('0' + minute / 10);
+	text[4] = (char)('0' + minute % 10);
+	text[5] = '\0';
+}
+
+static void time_text(const RowEvent &e, char text[32])
+{
+	if (!e.found) {
+		std::snprintf(text, 32, "%s", missing);
+		return;
+	}
+	clock_text(e.hour, e.minute, text);
+}
+
+static void angle_text(const RowEvent &e, char out[32])
+{
+	if (!e.found) {
+		std::snprintf(out, 32, "%s", missing);
+		return;
+	}
+	bool negative = e.whole < 0 || e.part < 0;
+	int whole = std::abs(e.whole), part = std::abs(e.part);
+	if (whole > 999 || part > 99) {
+		std::snprintf(out, 32, "%s%d %02d'", negative ? "-" : "", whole, part);
+		return;
+	}
+	// "%d %02d'" by hand, as clock_text writes a time.
+	char *p = out;
+	if (negative)
+		*p++ = '-';
+	if (whole >= 100)
+		*p++ = (char)('0' + whole / 100);
+	if (whole >= 10)
+		*p++ = (char)('0' + whole / 10 % 10);
+	*p++ = (char)('0' + whole % 10);
+	*p++ = ' ';
+	*p++ = (char)('0' + part / 10);
+	*p++ = (char)('0' + part % 10);
+	*p++ = '\'';
+	*p = '\0';
+}
+
+static void event_cells(const char *header, const RowEvent &e)
+{
+	char text[32];
+	time_text(e, text);
+	cell(header, text);
+}
+
+static void angle_cell(const char *header, const RowEvent &e)
+{
+	char text[32];
+	angle_text(e, text);
+	cell(header, text);
+}
+
+static void begin(const RangeHead &h)
+{
+	head = h;
+	row_line.used = 0;
+	add(row_line, "date");
+	add_blanks(row_line, date_width - 4);
+	cell("sunrise", "sunrise");
+	if (head.with_azimuth)
+		cell("azimuth", "azimuth");
+	cell("sunset", "sunset");
+	if (head.with_azimuth)
+		cell("azimuth", "azimuth");
+	if (head.noon) {
+		cell("noon", "noon");
+		cell("altitude", "altitude");
+	}
+	if (head.length)
+		cell("length", "length");
+	for (int k = 0; k < twilight_kinds; k++) {
+		if (!asked(head, k))
+			continue;
+		TwilightWords words = twilight_words(k);
+		const char *dawn = words.dawn, *dusk = words.dusk;
+		cell(dawn, dawn);
+		cell(dusk, dusk);
+	}
+	add(row_line, "  zone");
+	add_blanks(row_line, zone_width - 4);
+	add(row_line, "  notes\n");
+	std::fputs(row_line.text, stdout);
+}
+
+static void day(const DayRow &row)
+{
+	char date[16];
+	iso_date(row.jd, 0, date);
+	row_line.used = 0;
+	add(row_line, date);
+	add_blanks(row_line, date_width - (int)std::strlen(date));
+	event_cells("sunrise", row.rise);
+	if (head.with_azimuth)
+		angle_cell("azimuth", row.rise);
+	event_cells("sunset", row.set);
+	if (head.with_azimuth)
+		angle_cell("azimuth", row.set);
+	if (head.noon) {
+		event_cells("noon", row.noon);
+		angle_cell("altitude", row.noon);
+	}
+	if (head.length) {
+		char text[32];
+		clock_text(row.length / 60, row.length % 60, text);
+		cell("length", text);
+	}
+	for (int k = 0; k < twilight_kinds; k++) {
+		if (!asked(head, k))
+			continue;
+		TwilightWords words = twilight_words(k);
+		const char *dawn = words.dawn, *dusk = words.dusk;
+		event_cells(dawn, row.dawn[k]);
+		event_cells(dusk, row.dusk[k]);
+	}
+	// A zone in hours has a blank label: its offset stands for it.
+	char offset[16];
+	const char *zone = row.zone.label;
+	if (std::strspn(zone, " ") == std::strlen(zone)) {
+		iso_offset(row.zone.minutes_west, offset);
+		zone = offset;
+	}
+	Note notes[most_notes];
+	int n = row_notes(head, row, notes);
+	add(row_line, "  ");
+	add(row_line, zone);
+	if (n == 0) {
+		add(row_line, "\n");
+		std::fputs(row_line.text, stdout);
+		return;
+	}
+	add_blanks(row_line, zone_width - (int)std::strlen(zone));
+	add(row_line, " ");
+	std::fputs(row_line.text, stdout);
+	for (int i = 0; i < n; i++)
+		std::printf(" %s%s", notes[i], i + 1 < n ? ";" : "\n");
+}
+
+static void end()
+{
+}
+
+const FormatWriter table_writer = {begin, day, end};

@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: MIT
+// The range of dates: one row at a time, computed as a single run of its
+// date computes it and handed to the format's writer at once, so that the
+// cost grows with the dates and the memory does not.
+#include "front/range.h"
+
+#include <cstdint>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "astro/almanac.h"
+#include "astro/calendar.h"
+#include "astro/day.h"
+#include "astro/degrees.h"
+#include "astro/transit.h"
+#include "cli/usage.h"
+#include "cli/zone.h"
+#include "cli/zone_on_date.h"
+#include "front/early_end.h"
+#include "front/formats/row.h"
+#include "run/stop.h"
+
+static const int minutes_per_hour = 60;
+static const int minutes_per_day = 1440;
+
+// writer_of: the writer of each format but the text.
+static const FormatWriter &writer_of(Format format)
+{
+	switch (format) {
+	case format_csv:
+		return csv_writer;
+	case format_json:
+		return json_writer;
+	case format_ics:
+		return ics_writer;
+	case format_text:
+	case format_table:
+		break;
+	}
+	return table_writer;
+}
+
+// placed: a printed clock time on the day of the event it stands for:
+// minutes from 0:00 of the date, on the day before, of or after it that
+// lies nearest the event (hours on the day day_offset names).
+static RowEvent placed(int hour, int minute, double hours, int day_offset)
+{
+	int printed = hour * minutes_per_hour + minute;
+	double at = day_offset * minutes_per_day + hours * minutes_per_hour;
+	int best = printed;
+	for (int k = -1; k <= 1; k++) {
+		int candidate = printed + k * minutes_per_day;
+		if (std::fabs(candidate - at) < std::fabs(best - at))
+			best = candidate;
+	}
+	RowEvent e = {};
+	e.found = true;
+	e.hour = hour;
+	e.minute = minute;
+	e.at = best;
+	return e;
+}
+
+// careful_event: an event as the careful answer gives it, printed.
+static RowEvent careful_event(const Crossing &c)
+{
+	if (!c.found)
+		return RowEvent();
+	int h, m;
+	split_minutes(c.clock, h, m);
+	return placed(h, m, c.clock, c.day_offset);
+}
+
+static void set_angle(RowEvent &e, double degrees)
+{
+	split_minutes(degrees, e.whole, e.part);
+}
+
+// sun_row: sunrise, sunset and the day's length as the text prints them;
+// where the date lacks one, the other as the careful answer gives it.
+static void sun_row(const RangeHead &head, const SunDay &day, DayRow &row,
+    const Trace *trace)
+{
+	const Crossings &c = day.careful;
+	PrintedEvent rise = {0, 0, 0}, set = {0, 0, 0};
+	if (c.rise.found && c.set.found) {
+		rise = chosen_event(day, sunrise, head.azimuths, trace);
+		set = chosen_event(day, sunset, head.azimuths, trace);
+		row.rise = placed(rise.hour, rise.minute, c.rise.clock, c.rise.day_offset);
+		row.set = placed(set.hour, set.minute, c.set.clock, c.set.day_offset);
+		set_angle(row.rise, rise.az);
+		set_angle(row.set, set.az);
+	} else {
+		row.sun_missing = uncrossed(c);
+		row.rise = careful_event(c.rise);
+		row.set = careful_event(c.set);
+		set_angle(row.rise, c.rise.az);
+		set_angle(row.set, c.set.az);
+	}
+	row.length = day_length_minutes(day, rise, set);
+}
+
+// RowWork: what every row of a range is computed with.
+struct RowWork {
+	const RangeHead *head;
+	Observer observer;	/* the place; each date gives its zone */
+	const Trace *trace;
+};
+
+// compute_row: the row of a date, whose sun takes up the track of the
+// date before where previous is given, and is left in day.
+static DayRow compute_row(const RowWork &work, Date date, const SunDay *previous, SunDay &day)
+{
+	const RangeHead &head = *work.head;
+	DayRow row = DayRow();
+	row.date = date;
+	const char *fault = zone_on_date(date, row.zone);
+	if (fault != nullptr)
+		refuse_option("-z", head.zone_name, fault);
+	Observer observer = work.observer;
+	observer.zone_minutes = row.zone.minutes_west;
+	day = sun_day(date, observer, work.trace, previous, head.azimuths);
+	row.jd = day.jd;
+	sun_row(head, day, row, work.trace);
+	if (head.noon) {
+		Transit t = solar_transit(day.track);
+		int h, m;
+		split_minutes(t.clock, h, m);
+		row.noon = placed(h, m, t.clock, t.day_offset);
+		set_angle(row.noon, t.alt);
+	}
+	for (int k = 0; k < twilight_kinds; k++) {
+		if (!asked(head, k))
+			continue;
+		Crossings c = twilight_events(day.track, (Twilight)k);
+		row.dawn[k] = careful_event(c.rise);
+		row.dusk[k] = careful_event(c.set);
+		if (!c.rise.found || !c.set.found)
+			row.dark_missing[k] = uncrossed(c);
+	}
+	return row;
+}
+
+// date_of: the date whose 0h UT is jd; every date of the range has a year
+// of 16 bits.
+static Date date_of(double jd)
+{
+	int32_t month, day, year;
+	calendar_date(jd, month, day, year);
+	return Date{(int16_t)month, (int16_t)day, (int16_t)year};
+}
+
+void run_range(const Settings &s, const Trace *trace, time_t now)
+{
+	Date first = {s.month, s.day, s.year};
+	DateRange range = date_range(first);
+	if (range != date_in_range)
+		refuse_date(first, range);
+	// The clock times read the sidereal time of January 0 of the year.
+	Date january_0 = {1, 0, s.year};
+	if (date_range(january_0) != date_in_range)
+		refuse_date(january_0, date_too_early);
+	int32_t days = s.days > 0 ? s.days : 1;
+	double jd = calendar_jd(first);
+	Date last = date_of(jd + (days - 1));
+	if (date_range(last) != date_in_range)
+		refuse_date(last, date_too_late);
+
+	SystemZone system;
+	if (s.zone_given == zone_by_name)
+		enter_zone(s.zone_name, system);
+	RangeHead head = {};
+	head.latitude = s.lat;
+	head.longitude = 0.0 - s.lon;
+	head.zone_name = s.zone_given == zone_by_name ? s.zone_name : nullptr;
+	head.with_azimuth = s.show_position != 0;
+	// The table shows the azimuths only with -p; the other formats always
+	// carry them.
+	head.azimuths = head.with_azimuth || (s.format_given && s.format != format_table);
+	head.twilights = s.twilights;
+	head.noon = s.noon;
+	head.length = s.length;
+	head.first = first;
+	head.days = days;
+	head.now = now;
+	if (zone_on_date(first, head.zone) != nullptr)
+		head.zone = DateZone{zone_minutes(), ""};
+	const FormatWriter &writer = writer_of(s.format_given ? s.format : format_table);
+	writer.begin(head);
+	RowWork work = {&head, Observer{s.lat, s.lon, 0}, trace};
+	// Each date's sun takes up the track of the date before.
+	SunDay days_of[2];
+	for (int32_t d = 0; d < days; d++)
+		writer.day(compute_row(work, date_of(jd + d), d > 0 ? &days_of[(d - 1) % 2] : nullptr,
+		    days_of[d % 2]));
+	writer.end();
+	if (s.zone_given == zone_by_name)
+		leave_zone(system);
+}

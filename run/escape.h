@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+// Text on the error stream as a terminal shows it harmlessly.
+#ifndef DAYARC_RUN_ESCAPE_H
+#define DAYARC_RUN_ESCAPE_H
+
+// put_visible: writes text on the error stream as a terminal shows it
+// harmlessly, so that a line of the error stream stays one line and reads
+// as written.  Well-formed, printable UTF-8 passes as it is; every byte of
+// anything else becomes a backslash and three octal digits: bytes that
+// are not well-formed UTF-8 (a lone 0xC3, an overlong form, a surrogate),
+// the C0 controls and DEL, the C1 controls U+0080 to U+009F, the line and
+// paragraph separators U+2028 and U+2029, and every character of Unicode's
+// format class Cf (as of Unicode 15): the bidirectional marks and controls
+// (U+200E, U+200F, U+061C, U+202A to U+202E, U+2066 to U+2069), the
+// zero-width characters (U+200B to U+200D, U+2060 to U+2064, U+FEFF), the
+// soft hyphen U+00AD, the tag characters U+E0001 and U+E0020 to U+E007F,
+// and the rest of the class.
+void put_visible(const char *text);
+
+#endif
