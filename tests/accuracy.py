@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """dayarc against an accurate ephemeris (PyEphem).
 
@@ -29,26 +29,29 @@ With --drift it prints, for each century from 1600, the largest
 difference of sunrise and sunset at mid-latitudes on one day of each
 month: how far the fixed orbit and the sidereal time drift from the sky.
 
+With --almanac it compares instead the almanac's lines (dayarc --almanac)
+at the cities and the polar places, every fourth day of the year and on
+days spread over 1584 to 3000: each twilight's beginning and end, and
+solar noon and its altitude, against the ephemeris's, with their limits;
+grazing days are left out and counted.
+
 Exits 77 (skipped) when PyEphem is missing, and fails instead under
 CI=true, where nothing may be skipped.
 
 Usage: accuracy.py path/to/dayarc [year] | accuracy.py --grid path/to/dayarc | accuracy.py --polar-grid path/to/dayarc |
-       accuracy.py --drift path/to/dayarc | accuracy.py --plot FILE path/to/dayarc
+       accuracy.py --drift path/to/dayarc | accuracy.py --centuries path/to/dayarc |
+       accuracy.py --plot FILE path/to/dayarc | accuracy.py --almanac path/to/dayarc
 """
 import datetime
 import math
 import os
-import subprocess
+import re
 import sys
 
-try:
-    import ephem
-except ImportError:
-    REASON = "PyEphem is not installed (Debian: python3-ephem)"
-    if os.environ.get("CI") == "true":
-        sys.exit("accuracy check FAILED: " + REASON)
-    print("accuracy check skipped: " + REASON)
-    sys.exit(77)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import dayarc_run  # noqa: E402
+
+ephem = dayarc_run.ephemeris_or_skip("accuracy check")
 
 # Limits, from the largest differences measured over the cities and a
 # year: clock times in minutes; the azimuths of rising and setting in
@@ -109,16 +112,16 @@ LIMIT_POLAR_AZIMUTH = 1.3
 # ends, or the sun's highest or lowest altitude within GRAZING_DEGREES of
 # the lowered horizon: the fixed orbit may then be on the other side.
 GRAZING_HOURS = 0.1
-GRAZING_DEGREES = 0.15
+GRAZING_DEGREES = dayarc_run.GRAZING_DEGREES
 
 
 def run_dayarc(binary, date, lat, lon, tz, clock=None):
     """dayarc's report as its words, or None when it ends early."""
-    words = [binary, "-d", "%d/%d/%d" % (date.month, date.day, date.year),
+    words = ["-d", "%d/%d/%d" % (date.month, date.day, date.year),
              "-a", repr(lat), "-o", repr(lon), "-z", str(tz)]
     if clock is not None:
         words += ["-p", "-t", "%d:0:0" % clock]
-    run = subprocess.run(words, capture_output=True, text=True, timeout=10)
+    run = dayarc_run.run(binary, words)
     if run.returncode != 0:
         return None
     return run.stdout.split()
@@ -174,30 +177,23 @@ def ephem_events(date, lat, lon, tz):
 
 def ephem_day(date, lat, lon, tz):
     """Whether the sun both rises and sets on the local date by the
-    ephemeris, whether the day grazes, and the events (minutes after
+    ephemeris (an event of the hour across a midnight that belongs to it
+    counted), whether the day grazes, and the events (minutes after
     midnight, azimuth) where it has both."""
     midnight = local_midnight(date, tz)
-    found, grazing = [], False
-    for event in ("next_rising", "next_setting"):
-        observer = observer_at(lat, lon, midnight)
-        sun = ephem.Sun()
-        try:
-            when = getattr(observer, event)(sun, use_center=True)
-        except ephem.CircumpolarError:
-            continue
-        hours = (when - midnight) * 24.0
-        grazing |= abs(hours) < GRAZING_HOURS or abs(hours - 24.0) < GRAZING_HOURS
-        if hours < 24.0:
-            observer.date = when
-            sun.compute(observer)
-            found.append((hours * 60.0, math.degrees(sun.az)))
+    found = dayarc_run.crossings(ephem, (date.year, date.month, date.day), lat, -lon, tz * 60)
+    grazing = any(min(abs(m / 60.0 - edge) for edge in (-1.0, 0.0, 24.0, 25.0)) < GRAZING_HOURS
+                  for m, _, _ in found)
+    rise, set_ = dayarc_run.date_events(found)
     for event in ("next_transit", "next_antitransit"):
         observer = observer_at(lat, lon, midnight)
         sun = ephem.Sun()
         observer.date = getattr(observer, event)(sun)
         sun.compute(observer)
         grazing |= abs(math.degrees(sun.alt) - float(HORIZON)) < GRAZING_DEGREES
-    return len(found) == 2, grazing, found
+    if rise is None or set_ is None:
+        return False, grazing, []
+    return True, grazing, [rise, set_]
 
 
 def worst_of_events(fields, exact, worst_time, worst_az):
@@ -214,8 +210,9 @@ def worst_of_events(fields, exact, worst_time, worst_az):
 def polar_check(binary, year, name, lat, lon, tz, step):
     """One polar place's days: the days that disagree with the ephemeris
     on whether the sun rises and sets (grazing days left out), and the
-    largest differences of the times (minutes) and azimuths (degrees)."""
-    disagree, worst_time, worst_az = [], 0.0, 0.0
+    largest differences of the times (minutes) and azimuths (degrees), or
+    None and None where no day was compared."""
+    disagree, worst_time, worst_az, compared = [], 0.0, 0.0, 0
     for date in dates_of(year, step):
         both, grazing, exact = ephem_day(date, lat, lon, tz)
         fields = run_dayarc(binary, date, lat, lon, tz, 12)
@@ -225,8 +222,21 @@ def polar_check(binary, year, name, lat, lon, tz, step):
             continue
         if fields is None:
             continue
+        compared += 1
         worst_time, worst_az = worst_of_events(fields, exact, worst_time, worst_az)
+    if not compared:
+        return disagree, None, None
     return disagree, worst_time, worst_az
+
+
+def clear_of_grazing(year, lat, lon, tz):
+    """Whether the ephemeris has, on some day of the year, both a rising
+    and a setting on the date, the day clear of grazing."""
+    for date in dates_of(year, 1):
+        both, grazing, _ = ephem_day(date, lat, lon, tz)
+        if both and not grazing:
+            return True
+    return False
 
 
 def polar_grid(binary, year=2027):
@@ -499,9 +509,20 @@ def check(binary, year):
     print("%-14s %6s %7s  %s" % ("", "min", "az deg", "whether the sun rises and sets"))
     for name, lat, lon, tz in POLAR_PLACES:
         disagree, worst, worst_az = polar_check(binary, year, name, lat, lon, tz, STEP_DAYS)
-        print("%-14s %6.2f %7.2f  %s" % (name, worst, worst_az,
-                                         " ".join(str(d) for d in disagree) or "none"))
+        days = " ".join(str(d) for d in disagree) or "none"
         failed |= bool(disagree)
+        if worst is None:
+            # A place where nothing could be compared passes only where
+            # nothing can be: no day of the year has a rising and a
+            # setting clear of grazing.
+            if clear_of_grazing(year, lat, lon, tz):
+                days += "; FAILED: no day compared, though the ephemeris has days to compare"
+                failed = True
+            else:
+                days += "; no day of %d has a rising and a setting clear of grazing" % year
+            print("%-14s %6s %7s  %s" % (name, "n/a", "n/a", days))
+            continue
+        print("%-14s %6.2f %7.2f  %s" % (name, worst, worst_az, days))
         failed |= worst > LIMIT_POLAR_MINUTES
         failed |= worst_az > LIMIT_POLAR_AZIMUTH
     limits = ("%.1f minutes; azimuths of rising and setting %.1f degrees; present "
@@ -517,14 +538,268 @@ def check(binary, year):
     return 0
 
 
+# The centuries of the careful answer's sun: at the polar places, on days
+# clear of grazing, every century from 1584 to 3000 keeps within these
+# (the method's own times serve within 5 minutes of the careful ones).
+CENTURY_YEARS = [1584] + list(range(1600, 3001, 100))
+CENTURY_MINUTES = 6.0
+CENTURY_AZIMUTH = 1.2
+CLEAR_DEGREES = 0.5     # the day's extremes this far from the lowered horizon
+CLEAR_HOURS = 0.5       # and its events this far from the date's midnights
+
+
+def clear_day(date, lat, lon, tz, events):
+    """Whether a day is clear of grazing: its events at least half an hour
+    from the midnights, and the sun's highest and lowest altitudes at least
+    half a degree from the lowered horizon."""
+    if any(min(abs(m / 60.0 - edge) for edge in (0.0, 24.0)) < CLEAR_HOURS
+           for m, _ in events):
+        return False
+    midnight = local_midnight(date, tz)
+    for event in ("next_transit", "next_antitransit"):
+        observer = observer_at(lat, lon, midnight)
+        sun = ephem.Sun()
+        observer.date = getattr(observer, event)(sun)
+        sun.compute(observer)
+        if abs(math.degrees(sun.alt) - float(HORIZON)) < CLEAR_DEGREES:
+            return False
+    return True
+
+
+def century_worst(binary, year, step=6):
+    """The largest differences of the polar places' sunrises and sunsets
+    (minutes) and their azimuths (degrees) in a year, on clear days, and
+    the count of days compared."""
+    worst_time, worst_az, compared = 0.0, 0.0, 0
+    for name, lat, lon, tz in POLAR_PLACES[:-1]:
+        for offset in range(0, 365, step):
+            date = datetime.date(year, 1, 1) + datetime.timedelta(days=offset)
+            both, _, exact = ephem_day(date, lat, lon, tz)
+            if not both or not clear_day(date, lat, lon, tz, exact):
+                continue
+            fields = run_dayarc(binary, date, lat, lon, tz, 12)
+            if fields is None:
+                worst_time = math.inf
+                continue
+            worst_time, worst_az = worst_of_events(fields, exact, worst_time, worst_az)
+            compared += 1
+    return worst_time, worst_az, compared
+
+
+def centuries(binary):
+    """The polar places' largest differences from the ephemeris, each
+    century from 1584 to 3000, on days clear of grazing."""
+    from concurrent.futures import ThreadPoolExecutor
+    with ThreadPoolExecutor(8) as pool:
+        rows = list(pool.map(lambda y: century_worst(binary, y), CENTURY_YEARS))
+    print("year   max min  max az deg  days")
+    failed = False
+    for year, (minutes, degrees, days) in zip(CENTURY_YEARS, rows):
+        print("%4d  %7.2f  %10.2f  %4d" % (year, minutes, degrees, days))
+        failed |= minutes > CENTURY_MINUTES or degrees > CENTURY_AZIMUTH or days == 0
+    limits = "%.1f minutes and %.1f degrees" % (CENTURY_MINUTES, CENTURY_AZIMUTH)
+    if failed:
+        print("FAILED: a difference exceeds " + limits)
+        return 1
+    print("passed: every century within " + limits)
+    return 0
+
+
+# The almanac's events (--almanac): the twilights' beginnings and ends,
+# the sun's centre at each altitude with no atmosphere, and solar noon,
+# the sun's passage of the meridian (PyEphem's next_transit).  Each
+# printed time must lie within ALMANAC_LIMIT_MINUTES of the ephemeris's,
+# and every line must agree with the ephemeris on whether the twilight
+# begins and ends on the date.  A date grazes where the sun's highest or
+# lowest altitude lies within GRAZING_DEGREES of a twilight's, or an
+# event within GRAZING_HOURS of the date's ends or of the hour beyond
+# them: those lines are left out and counted.
+ALMANAC_LIMIT_MINUTES = 1.0
+ALMANAC_LIMIT_DEGREES = 1.5 / 60
+TWILIGHTS = (("Civil", -6.0), ("Nautical", -12.0), ("Astronomical", -18.0))
+ALMANAC_STEP_DAYS = 4
+# Days over the whole range: one every ALMANAC_YEAR_STEP years from 1584
+# to 3000 at each place, each on a day of the year that moves with the
+# year.
+ALMANAC_YEAR_STEP = 59
+
+
+def ephem_altitude(lat, lon, when):
+    """The sun's geometric altitude by the ephemeris at a moment, degrees."""
+    sun = ephem.Sun()
+    sun.compute(observer_at(lat, lon, when))
+    return math.degrees(sun.alt)
+
+
+def ephem_crossings(midnight, lat, lon, altitude, scan):
+    """The date's dawn and dusk as dayarc picks them from every crossing
+    of the altitude from an hour before local midnight to an hour after
+    the next: the first rising of the date and the first setting after
+    it, even in the hour after; a date that does not rise takes the last
+    rising of the hour before its first setting.  Hours after midnight,
+    None where it has none, and the hours of every crossing.  The
+    crossings are the roots of the ephemeris's altitude, bracketed by the
+    scan of it (hours, degrees) and halved to a tenth of a second: its
+    own search (next_rising) need not end within a tenth of a degree of
+    a pole."""
+    found = []
+    for (a, ha), (b, hb) in zip(scan, scan[1:]):
+        if (ha > altitude) == (hb > altitude):
+            continue
+        rising = hb > altitude
+        while b - a > 0.1 / 3600.0:
+            m = (a + b) / 2
+            if (ephem_altitude(lat, lon, midnight + m * ephem.hour) > altitude) == rising:
+                b = m
+            else:
+                a = m
+        found.append(((a + b) / 2, rising))
+
+    def first(rising, after, before):
+        times = [h for h, r in found if r == rising and after <= h < before]
+        return min(times) if times else None
+    dawn = first(True, 0.0, 24.0)
+    first_dusk = first(False, 0.0, 24.0)
+    if dawn is not None:
+        following = first(False, dawn, 25.0)
+        dusk = following if following is not None else first_dusk
+    else:
+        dusk = first_dusk
+        earlier = [h for h, r in found if r and -1.0 <= h < 0.0]
+        dawn = max(earlier) if earlier and dusk is not None else None
+    return dawn, dusk, [h for h, _ in found]
+
+
+def ephem_noon(midnight, lat, lon):
+    """Solar noon of the date, hours after local midnight, and the sun's
+    altitude then: the first passage from midnight, or, where the date
+    has none, the nearer of those in the hours before and after it."""
+    observer = observer_at(lat, lon, midnight - ephem.hour)
+    sun = ephem.Sun()
+    when = observer.next_transit(sun)
+    if (when - midnight) * 24.0 < 0.0:
+        later = observer_at(lat, lon, when + ephem.minute).next_transit(ephem.Sun())
+        if (later - midnight) * 24.0 < 24.0 or later - (midnight + 1) < midnight - when:
+            when = later
+    observer.date = when
+    sun.compute(observer)
+    return (when - midnight) * 24.0, math.degrees(sun.alt)
+
+
+def almanac_lines(binary, date, lat, lon, tz):
+    """dayarc's almanac lines by label, the text after each label."""
+    words = ["-d", "%d/%d/%d" % (date.month, date.day, date.year),
+             "-a", repr(lat), "-o", repr(lon), "-z", str(tz), "--almanac"]
+    run = dayarc_run.run(binary, words)
+    lines = {}
+    for line in run.stdout.splitlines():
+        label, _, rest = line.partition(":")
+        lines[label] = rest.strip()
+    return lines
+
+
+def printed_hours(text):
+    hour, minute = text.split(":")
+    return int(hour) + int(minute) / 60.0
+
+
+def almanac_twilight(text):
+    """The dawn and dusk that a twilight's line shows, "h:mm" each, None
+    where it shows none, or "?" for a line of no known form."""
+    forms = [(r"none: ", lambda m: (None, None)),
+             (r"no start to (\d+:\d\d): ", lambda m: (None, m[1])),
+             (r"(\d+:\d\d) to no end: ", lambda m: (m[1], None)),
+             (r"ends +(\d+:\d\d), begins again +(\d+:\d\d): ", lambda m: (m[2], m[1])),
+             (r"(\d+:\d\d) to +(\d+:\d\d)$", lambda m: (m[1], m[2]))]
+    for form, shown in forms:
+        match = re.match(form, text)
+        if match:
+            return shown(match)
+    return "?", "?"
+
+
+def almanac_day(binary, date, lat, lon, tz, tally):
+    """One date's almanac against the ephemeris, into the tally: the
+    largest differences, the lines compared, left out and wrong."""
+    midnight = local_midnight(date, tz)
+    lines = almanac_lines(binary, date, lat, lon, tz)
+    extremes = dayarc_run.extremes(ephem, midnight, lat, -lon)
+    scan = [(h, ephem_altitude(lat, lon, midnight + h * ephem.hour))
+            for h in (-1.0 + 0.25 * i for i in range(105))]
+    for name, altitude in TWILIGHTS:
+        dawn, dusk, every = ephem_crossings(midnight, lat, lon, altitude, scan)
+        near_ends = any(abs(h - edge) < GRAZING_HOURS for h in every
+                        for edge in (-1.0, 0.0, 24.0, 25.0))
+        if near_ends or any(abs(a - altitude) < GRAZING_DEGREES for a in extremes):
+            tally["grazing"] += 1
+            continue
+        tally["lines"] += 1
+        text = lines.get(name + " twilight", "")
+        shown_dawn, shown_dusk = almanac_twilight(text)
+        for shown, exact in ((shown_dawn, dawn), (shown_dusk, dusk)):
+            if (shown is None) != (exact is None) or shown == "?":
+                tally["wrong"].append("%s %s %s twilight: %r" % (tally["place"], date, name, text))
+                break
+            if shown is not None:
+                off = abs(clock_difference(printed_hours(shown) * 60.0, exact * 60.0))
+                tally["twilight"] = max(tally["twilight"], off)
+    noon, alt = ephem_noon(midnight, lat, lon)
+    fields = lines.get("Solar noon", "").replace("'", "").split()
+    off = abs(clock_difference(printed_hours(fields[0]) * 60.0, (noon % 24.0) * 60.0))
+    tally["noon"] = max(tally["noon"], off)
+    tally["altitude"] = max(tally["altitude"], abs(degrees_of(fields[2], fields[3]) - alt))
+
+
+def almanac(binary, year=2027):
+    """The almanac's events at the cities and the polar places, every
+    ALMANAC_STEP_DAYS days of the year and on days spread over 1584 to
+    3000, against the ephemeris and the limits."""
+    failed = False
+    print("%-14s %8s %8s %8s %8s %8s %8s" % ("place", "twilight", "twilight", "noon",
+                                              "noon alt", "grazing", "wrong"))
+    print("%-14s %8s %8s %8s %8s %8s %8s" % ("", "lines", "max min", "max min", "max deg",
+                                              "lines", "lines"))
+    wrong = []
+    for name, lat, lon, tz in CITIES + POLAR_PLACES:
+        tally = {"place": name, "twilight": 0.0, "noon": 0.0, "altitude": 0.0,
+                 "grazing": 0, "lines": 0, "wrong": []}
+        days = dates_of(year, ALMANAC_STEP_DAYS)
+        days += [datetime.date(y, 1, 1) + datetime.timedelta(days=(y * 37) % 365)
+                 for y in range(1584, 3001, ALMANAC_YEAR_STEP)] + [datetime.date(3000, 12, 31)]
+        for date in days:
+            almanac_day(binary, date, lat, lon, tz, tally)
+        print("%-14s %8d %8.2f %8.2f %8.3f %8d %8d" % (
+            name, tally["lines"], tally["twilight"], tally["noon"], tally["altitude"],
+            tally["grazing"], len(tally["wrong"])), flush=True)
+        wrong += tally["wrong"]
+        failed |= bool(tally["wrong"])
+        failed |= tally["twilight"] > ALMANAC_LIMIT_MINUTES
+        failed |= tally["noon"] > ALMANAC_LIMIT_MINUTES
+        failed |= tally["altitude"] > ALMANAC_LIMIT_DEGREES
+    for line in wrong[:10]:
+        print("wrong: " + line)
+    limits = ("twilights and noon %.1f minute as printed, noon's altitude %.3f degrees, "
+              "and every line agrees on whether the twilight begins and ends"
+              % (ALMANAC_LIMIT_MINUTES, ALMANAC_LIMIT_DEGREES))
+    if failed:
+        print("FAILED: a difference exceeds its limit: " + limits)
+        return 1
+    print("passed: " + limits)
+    return 0
+
+
 def main():
     args = sys.argv[1:]
     if len(args) == 2 and args[0] == "--grid":
         return survey(args[1])
     if len(args) == 2 and args[0] == "--polar-grid":
         return polar_grid(args[1])
+    if len(args) == 2 and args[0] == "--almanac":
+        return almanac(args[1])
     if len(args) == 2 and args[0] == "--drift":
         return drift(args[1])
+    if len(args) == 2 and args[0] == "--centuries":
+        return centuries(args[1])
     if len(args) == 3 and args[0] == "--plot":
         return plot(args[1], args[2])
     if len(args) not in (1, 2) or args[0].startswith("--"):

@@ -5,27 +5,88 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <string>
 
 #include "run/stop.h"
+
+// Capture: what the process writes to one of its descriptors (1 for
+// standard output, 2 for the error stream) from the making of the object
+// until text(), sent meanwhile into a file of the test's own; the
+// descriptor is then restored.  The stdio streams are flushed on both
+// sides, so that what was buffered before goes where it was meant to and
+// what is buffered within is caught.
+class Capture {
+public:
+	explicit Capture(int which) : fd(which), file(std::tmpfile())
+	{
+		flush();
+		saved = dup(fd);
+		if (file == nullptr || saved < 0 || dup2(fileno(file), fd) < 0)
+			ADD_FAILURE() << "descriptor " << fd << " cannot be captured";
+	}
+	Capture(const Capture &) = delete;
+	Capture &operator=(const Capture &) = delete;
+	~Capture() { restore(); }
+
+	// text: everything written since the making, the descriptor restored.
+	std::string text()
+	{
+		restore();
+		std::string out;
+		if (file == nullptr)
+			return out;
+		std::rewind(file);
+		char block[4096];
+		size_t got;
+		while ((got = std::fread(block, 1, sizeof block, file)) > 0)
+			out.append(block, got);
+		std::fclose(file);
+		file = nullptr;
+		return out;
+	}
+
+private:
+	static void flush()
+	{
+		std::fflush(stdout);
+		std::fflush(stderr);
+	}
+	void restore()
+	{
+		if (saved < 0)
+			return;
+		flush();
+		dup2(saved, fd);
+		close(saved);
+		saved = -1;
+	}
+
+	int fd;
+	std::FILE *file;
+	int saved = -1;
+};
 
 // stopped_with: runs f, which must stop the run, and returns what it
 // printed; a run that does not stop fails the test.  f's own frame is left
 // by the stop: it must hold no objects with destructors.
 template <class F> std::string stopped_with(F f)
 {
-	testing::internal::CaptureStdout();
+	Capture out(1);
 	bool stopped = guarded([](void *c) { (*static_cast<F *>(c))(); }, &f) == 1;
-	std::string out = testing::internal::GetCapturedStdout();
-	EXPECT_TRUE(stopped) << "the run went on; it printed: " << out;
-	return out;
+	std::string text = out.text();
+	EXPECT_TRUE(stopped) << "the run went on; it printed: " << text;
+	return text;
 }
 
+// printed_by: runs f and returns what it printed on standard output.
 template <class F> std::string printed_by(F f)
 {
-	testing::internal::CaptureStdout();
+	Capture out(1);
 	f();
-	return testing::internal::GetCapturedStdout();
+	return out.text();
 }
 
 #endif

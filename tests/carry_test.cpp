@@ -6,7 +6,7 @@
 #include <string>
 
 #include "astro/calendar.h"
-#include "front/carry.h"
+#include "cli/carry.h"
 #include "run/settings.h"
 #include "capture.h"
 
@@ -31,12 +31,12 @@ TEST(Carry, CalendarDateOfAJulianDate)
 // Every day from 1583 to 3000 goes there and back through the formulas.
 TEST(Carry, EveryDayGoesThereAndBack)
 {
-	double first = calendar_jd(1, 1, 1583);
-	double last = calendar_jd(12, 31, 3000);
+	double first = calendar_jd(Date{1, 1, 1583});
+	double last = calendar_jd(Date{12, 31, 3000});
 	for (double jd = first; jd <= last; jd += 1) {
 		int32_t month, day, year;
 		calendar_date(jd, month, day, year);
-		ASSERT_EQ(calendar_jd((int16_t)month, (int16_t)day, (int16_t)year), jd) << jd;
+		ASSERT_EQ(calendar_jd(Date{(int16_t)month, (int16_t)day, (int16_t)year}), jd) << jd;
 	}
 }
 
@@ -46,9 +46,9 @@ static std::string carried(int16_t month, int16_t day, int16_t year)
 	settings.month = month;
 	settings.day = day;
 	settings.year = year;
-	testing::internal::CaptureStderr();
+	Capture error_stream(2);
 	carry_date();
-	std::string err = testing::internal::GetCapturedStderr();
+	std::string err = error_stream.text();
 	return std::to_string(settings.month) + "/" + std::to_string(settings.day) + "/" +
 	    std::to_string(settings.year) + " " + err;
 }
@@ -63,11 +63,37 @@ TEST(Carry, DatesOutOfRange)
 	EXPECT_EQ(carried(2, 29, 2028), "2/29/2028 ");
 	EXPECT_EQ(carried(12, 31, 2027), "12/31/2027 ");
 	EXPECT_EQ(carried(2, 29, 1900), "3/1/1900 dayarc: warning: -d 2/29/1900 is taken as 3/1/1900\n");
-	// Too early for the year's 16 bits: the fields stay, and julian_date
-	// refuses their Julian date, the same.
-	std::string early = carried(-32768, 1, -32768);
-	EXPECT_EQ(early.rfind("-32768/1/-32768 dayarc: warning: -d -32768/1/-32768 is taken as ", 0), 0u)
-	    << early;
+	EXPECT_EQ(carried(2, 29, 2000), "2/29/2000 ");	/* divisible by 400: a leap year */
+	EXPECT_EQ(carried(2, 29, 1600), "2/29/1600 ");
+	EXPECT_EQ(carried(2, 29, 2027), "3/1/2027 dayarc: warning: -d 2/29/2027 is taken as 3/1/2027\n");
+	// Too early for the year's 16 bits: the fields stay, without a
+	// warning, and julian_date refuses their Julian date, the same, as
+	// the one thing said.
+	EXPECT_EQ(carried(-32768, 1, -32768), "-32768/1/-32768 ");
+	EXPECT_EQ(carried(-32768, -32768, -32768), "-32768/-32768/-32768 ");
+}
+
+// Written day first: the carry stays, and the warning names the date as
+// month/day/year.  Month 21 of 2027 counts 30.6001 x 22 days in the
+// formulas: Julian date 2462021.5, 7 September 2028.  Month 31 with day 4
+// is no date written day first (April has 30 days): Julian date
+// 2462325.5, 8 July 2029.
+TEST(Carry, DatesWrittenDayFirst)
+{
+	EXPECT_EQ(carried(21, 6, 2027), "9/7/2028 dayarc: warning: -d 21/6/2027 is taken as "
+	    "9/7/2028; dates are month/day/year: for 21 June write -d 6/21/2027\n");
+	EXPECT_EQ(carried(13, 12, 2027).substr(carried(13, 12, 2027).find(';')),
+	    "; dates are month/day/year: for 13 December write -d 12/13/2027\n");
+	EXPECT_EQ(carried(29, 2, 2028).substr(carried(29, 2, 2028).find(';')),
+	    "; dates are month/day/year: for 29 February write -d 2/29/2028\n");
+	EXPECT_EQ(carried(31, 4, 2027), "7/8/2029 dayarc: warning: -d 31/4/2027 is taken as 7/8/2029\n");
+	// 29 February 2027, month 32, day 13 or 0, a month in range.
+	const int16_t plain[][2] = {{29, 2}, {32, 2}, {13, 13}, {14, 0}, {12, 40}};
+	for (const auto &date : plain) {
+		std::string c = carried(date[0], date[1], 2027);
+		EXPECT_NE(c.find(" is taken as "), std::string::npos) << c;
+		EXPECT_EQ(c.find("dates are month/day/year"), std::string::npos) << c;
+	}
 }
 
 TEST(Carry, PastTheYear32767IsAFault)
@@ -76,31 +102,34 @@ TEST(Carry, PastTheYear32767IsAFault)
 	settings.month = 32767;
 	settings.day = 1;
 	settings.year = 32767;
-	testing::internal::CaptureStderr();
+	Capture error_stream(2);
 	std::string out = stopped_with([] { carry_date(); });
-	std::string err = testing::internal::GetCapturedStderr();
+	std::string err = error_stream.text();
 	EXPECT_EQ(out, "Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]\n");
 	EXPECT_NE(err.find("past the year 32767\n"), std::string::npos) << err;
 }
 
+// Clock times of the date whose fields pass their ranges; those beyond
+// the date are faults of the reader (args_test.cpp).
 TEST(Carry, ClockTimesAreToldNotChanged)
 {
 	struct Case { int16_t hour, minute, second; const char *warning; } cases[] = {
 		{12, 61, 0, "dayarc: warning: -t 12:61:00 is taken as 13:01:00\n"},
-		{23, 59, 60, "dayarc: warning: -t 23:59:60 is taken as 0:00:00 of the day after the date\n"},
-		{0, 0, -1, "dayarc: warning: -t 0:00:-1 is taken as 23:59:59 of the day before the date\n"},
-		{49, 0, 0, "dayarc: warning: -t 49:00:00 is taken as 1:00:00, 2 days after the date\n"},
-		{-32768, 0, 0, "dayarc: warning: -t -32768:00:00 is taken as 16:00:00, 1366 days before the date\n"},
-		{23, 59, 59, ""}, {0, 0, 0, ""},
+		{23, 59, 60, "dayarc: warning: -t 23:59:60 is taken as 24:00:00, the end of the date\n"},
+		{0, 1440, 0, "dayarc: warning: -t 0:1440:00 is taken as 24:00:00, the end of the date\n"},
+		{1, 0, -1, "dayarc: warning: -t 1:00:-1 is taken as 0:59:59\n"},
+		{1, -60, 0, "dayarc: warning: -t 1:-60:00 is taken as 0:00:00\n"},
+		{0, 0, 3599, "dayarc: warning: -t 0:00:3599 is taken as 0:59:59\n"},
+		{24, 0, 0, ""}, {23, 59, 59, ""}, {0, 0, 0, ""},
 	};
 	for (const Case &c : cases) {
 		settings = Settings();
 		settings.hour = c.hour;
 		settings.minute = c.minute;
 		settings.second = c.second;
-		testing::internal::CaptureStderr();
-		carry_time();
-		EXPECT_EQ(testing::internal::GetCapturedStderr(), c.warning);
+		Capture error_stream(2);
+		warn_carried_clock();
+		EXPECT_EQ(error_stream.text(), c.warning);
 		EXPECT_EQ(settings.hour, c.hour);
 		EXPECT_EQ(settings.minute, c.minute);
 		EXPECT_EQ(settings.second, c.second);

@@ -1,31 +1,42 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Runs every example of the README and of the manual page's EXAMPLES and
-compares what dayarc prints with what the documents show, byte for byte,
-tabs and trailing blanks included, and its exit status with the one the
-README's table of exit statuses gives for what is shown.
+"""Runs every example of the documents (the README and doc/*.md, and the
+manual page's EXAMPLES) and compares what dayarc prints with what they
+show, byte for byte, tabs and trailing blanks included, and its exit
+status with the one the manual page's EXIT STATUS gives for what is
+shown.
 
 An example is a line "$ dayarc ..." and the lines after it up to a blank
-line or the next "$": in the README, in a block indented by four blanks;
-in the manual page, between .EX and .EE in the EXAMPLES section, with the
-roff escapes of the page undone.  It runs with TZ=UTC0, a system clock
-without daylight-saving time, and what it writes on the error stream is
+line or the next "$": in a Markdown document, in a block indented by four
+blanks; in the manual page, between .EX and .EE in the EXAMPLES section,
+with the roff escapes of the page undone.  An example of the present
+moment is written "$ faketime 'STAMP' dayarc ...", and runs under
+Debian's faketime at that moment; under DAYARC_WRAPPER (an emulator,
+which faketime cannot reach) or with DAYARC_FAKETIME=off in the
+environment (a build with the sanitizers, whose runtime faketime's
+library cannot stand before) it is passed over, and said so.  It runs with TZ=UTC0, a system clock
+without daylight-saving time, and SOURCE_DATE_EPOCH=1800000000, for the
+stamp of a calendar; the lines of --format=csv and --format=ics end in CR
+LF, which the documents show as plain line ends.  What it writes on the
+error stream is
 shown before the usage line, as a terminal shows it.  An example whose
 output ends with a line of that table (the usage line, "The object is
 circumpolar", ...) must end with the table's status for it; every other
 example, the help among them, must end with status 0.
 
-With DAYARC_WRAPPER in the environment, dayarc runs through that command
-line (an emulator, say "qemu-s390x-static"), so that a binary built for
-another architecture is held to the same documents.
+dayarc runs through dayarc_run.run: with DAYARC_WRAPPER in the
+environment, through that command line (an emulator, say
+"qemu-s390x-static"), so that a binary built for another architecture is
+held to the same documents.
 
-With --accuracy it runs instead the README's example of the accuracy
-check against the ephemeris ("$ /usr/bin/python3 tests/accuracy.py
-build/dayarc", from the README's directory, with the dayarc given), and
-compares its whole output and status 0 in the same way.  When the check
-reports itself skipped (status 77), so does this.
+With --accuracy it runs instead the accuracy report's example of the
+accuracy check against the ephemeris ("$ python3 tests/accuracy.py
+build/dayarc", from the top of the source tree, with this script's Python
+and the dayarc given), and compares its whole output and status 0 in the
+same way.  When the check reports itself skipped (status 77), so does
+this.
 
-Usage: check_docs.py path/to/dayarc README.md dayarc.1 | check_docs.py --accuracy path/to/dayarc README.md
+Usage: check_docs.py path/to/dayarc DOCUMENT... | check_docs.py --accuracy path/to/dayarc doc/accuracy.md
 """
 import os
 import re
@@ -33,11 +44,14 @@ import shlex
 import subprocess
 import sys
 
-ACCURACY = "/usr/bin/python3 tests/accuracy.py build/dayarc"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from dayarc_run import WRAPPER, run as run_dayarc  # noqa: E402
+
+ACCURACY = "python3 tests/accuracy.py build/dayarc"
 SKIPPED = 77
 
 
-def readme_examples(text, program="dayarc"):
+def readme_examples(text, program=("dayarc", "faketime")):
     """(command, expected output) pairs of the README whose command begins
     with program."""
     examples = []
@@ -45,7 +59,8 @@ def readme_examples(text, program="dayarc"):
     i = 0
     while i < len(lines):
         line = lines[i]
-        if line.startswith("    $ " + program):
+        if any(line.startswith("    $ " + p) for p in
+               ((program,) if isinstance(program, str) else program)):
             command = line[len("    $ "):]
             shown = []
             i += 1
@@ -66,12 +81,26 @@ def readme_examples(text, program="dayarc"):
     return examples
 
 
-def exit_statuses(text):
-    """The README's table of exit statuses: each line of output that the
-    table quotes, with its status."""
+def exit_statuses(manual):
+    """The manual page's EXIT STATUS: each line of output that it quotes
+    under a status, with that status."""
     statuses = {}
-    for match in re.finditer(r"^\| (\d+) \| [^|]* \| `([^`]+)`", text, re.M):
-        statuses[match.group(2)] = int(match.group(1))
+    section, status, paragraph = None, None, []
+
+    def close():
+        if status is not None:
+            for quoted in re.findall(r'"([^"]+)"', " ".join(paragraph)):
+                statuses[quoted] = status
+    for line in manual.split("\n"):
+        if line.startswith(".SH "):
+            close()
+            section, status, paragraph = line[4:].strip('"'), None, []
+        elif section == "EXIT STATUS" and re.match(r"\.B \d+$", line):
+            close()
+            status, paragraph = int(line[3:]), []
+        elif section == "EXIT STATUS" and not line.startswith("."):
+            paragraph.append(unroff(line))
+    close()
     return statuses
 
 
@@ -114,56 +143,72 @@ def manual_examples(text):
 
 
 def compare(where, command, shown, status, run):
-    printed = run.stdout.decode()
+    printed = run.stdout
     if printed == shown and run.returncode == status:
         return True
     print("FAILED: %s: $ %s" % (where, command))
     print("  shown:   %r, status %d" % (shown, status))
-    print("  printed: %r, status %d" % (printed, run.returncode))
+    print("  printed: %r, status %s" % (printed, run.returncode))
     return False
 
 
-def check_accuracy(binary, readme):
-    with open(readme, encoding="utf-8") as f:
+def check_accuracy(binary, report):
+    with open(report, encoding="utf-8") as f:
         examples = readme_examples(f.read(), ACCURACY)
     if len(examples) != 1 or examples[0][0] != ACCURACY:
-        print("FAILED: the README shows no one example $ %s" % ACCURACY)
+        print("FAILED: %s shows no one example $ %s" % (report, ACCURACY))
         return 1
     command, shown = examples[0]
     words = command.split()
+    # The Python that runs the tests runs the check, whatever comes first
+    # on the PATH.
+    words[0] = sys.executable
     words[-1] = os.path.abspath(binary)
-    run = subprocess.run(words, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                         cwd=os.path.dirname(os.path.abspath(readme)), timeout=240)
+    done = subprocess.run(words, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                          cwd=os.path.dirname(os.path.dirname(os.path.abspath(report))),
+                          timeout=240)
+    run = subprocess.CompletedProcess(words, done.returncode, done.stdout.decode(), "")
     if run.returncode == SKIPPED:
-        sys.stdout.write(run.stdout.decode())
+        sys.stdout.write(run.stdout)
         return SKIPPED
-    if not compare("README", command, shown, 0, run):
+    if not compare(report, command, shown, 0, run):
         return 1
-    print("the README's example of the accuracy check passed")
+    print("the accuracy report's example of the accuracy check passed")
     return 0
 
 
 def main():
     if len(sys.argv) == 4 and sys.argv[1] == "--accuracy":
         return check_accuracy(sys.argv[2], sys.argv[3])
-    if len(sys.argv) != 4:
+    if len(sys.argv) < 3:
         sys.exit(__doc__.strip().splitlines()[-1])
-    binary, readme, manual = sys.argv[1:]
-    with open(readme, encoding="utf-8") as f:
-        text = f.read()
-    statuses = exit_statuses(text)
-    if len(statuses) < 3:
-        print("FAILED: the README's table of exit statuses quotes %d lines" % len(statuses))
+    binary, documents = sys.argv[1], sys.argv[2:]
+    examples, statuses = [], {}
+    for path in documents:
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        where = os.path.basename(path)
+        if path.endswith(".md"):
+            examples += [(where, c, o) for c, o in readme_examples(text)]
+        else:
+            examples += [(where, c, o) for c, o in manual_examples(text)]
+            statuses.update(exit_statuses(text))
+    if len(statuses) < 4:
+        print("FAILED: the manual page's EXIT STATUS quotes %d lines" % len(statuses))
         return 1
-    examples = [("README", c, o) for c, o in readme_examples(text)]
-    with open(manual, encoding="utf-8") as f:
-        examples += [("manual page", c, o) for c, o in manual_examples(f.read())]
-    passed = failed = 0
+    passed = failed = passed_over = 0
     for where, command, shown in examples:
         words = shlex.split(command)
-        wrapper = shlex.split(os.environ.get("DAYARC_WRAPPER", ""))
-        run = subprocess.run(wrapper + [binary] + words[1:], stdout=subprocess.PIPE,
-                             stderr=subprocess.STDOUT, env={"TZ": "UTC0"}, timeout=10)
+        wrapper = None
+        if words[0] == "faketime":
+            if WRAPPER or os.environ.get("DAYARC_FAKETIME") == "off":
+                passed_over += 1
+                continue
+            wrapper, words = ["faketime", words[1]], words[2:]
+        run = run_dayarc(binary, words[1:], merge=True, wrapper=wrapper,
+                         environment={"SOURCE_DATE_EPOCH": "1800000000"})
+        if "--format=csv" in words or "--format=ics" in words:
+            shown = shown.replace("\n", "\r\n")
         if compare(where, command, shown, status_shown(shown, statuses), run):
             passed += 1
         else:
@@ -171,6 +216,9 @@ def main():
     if passed == 0:
         print("FAILED: no example found")
         failed += 1
+    if passed_over:
+        print("%d examples of the present moment passed over: faketime cannot reach "
+              "this build or its emulator" % passed_over)
     print("%d passed, %d failed" % (passed, failed))
     return 1 if failed else 0
 

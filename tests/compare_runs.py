@@ -9,9 +9,12 @@ from 1584 to 3000, with and without -p and the trace.
 
 Usage: compare_runs.py OLD NEW [RUNS [LATITUDE [SPREAD [SEED]]]]
 """
+import os
 import random
-import subprocess
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from dayarc_run import run  # noqa: E402
 
 
 def words(rng, latitude, spread):
@@ -40,8 +43,7 @@ def main():
     differ = 0
     for _ in range(runs):
         line = words(rng, latitude, spread)
-        a, b = (subprocess.run([binary] + line, capture_output=True, text=True,
-                               env={"TZ": "UTC0"}, timeout=10) for binary in (old, new))
+        a, b = (run(binary, line) for binary in (old, new))
         if (a.stdout, a.returncode) != (b.stdout, b.returncode):
             differ += 1
             if differ <= 5:

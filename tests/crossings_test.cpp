@@ -2,8 +2,8 @@
 // The careful answer: the sun's crossings of the lowered horizon on the
 // local date.  The expected moments and azimuths are the ephemeris's
 // (PyEphem, the sun's centre 0.835608 degrees below the horizon, no
-// atmosphere), within 1.5 minutes and 0.3 degrees: the orbit of 1980 is
-// that close to the sky in these years.
+// atmosphere), within 1.5 minutes and 0.3 degrees, and over the centuries
+// within a minute and 0.2 degrees.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,33 +11,18 @@
 
 #include "astro/calendar.h"
 #include "astro/crossings.h"
-#include "run/settings.h"
-#include "capture.h"
 
-class CrossingsTest : public testing::Test {
-protected:
-	void SetUp() override { settings = Settings(); }
-
-	// at: the crossings of a date and place, found without a start.
-	Crossings at(double lat, double lon, int16_t tz, int16_t m, int16_t d,
-	    int16_t y)
-	{
-		settings.lat = lat;
-		settings.lon = lon;
-		settings.tz = tz;
-		settings.month = m;
-		settings.day = d;
-		settings.year = y;
-		Crossings c;
-		sun_crossings(julian_date(m, d, y), 0, 0, 0, 0, c);
-		return c;
-	}
-};
+// at: the crossings of a date and place, found without a start.
+static Crossings at(double lat, double lon, int tz, int16_t m, int16_t d, int16_t y)
+{
+	return sun_crossings(sun_track(julian_date(Date{m, d, y}, nullptr),
+	    Observer{lat, lon, tz * 60}, nullptr), MethodEvents{}, true);
+}
 
 static const double minutes = 1.5 / 60;	/* hours */
 static const double degrees = 0.3;
 
-TEST_F(CrossingsTest, BothEventsWhereTheMethodIsPlainlyOff)
+TEST(CrossingsTest, BothEventsWhereTheMethodIsPlainlyOff)
 {
 	struct Case {
 		const char *place;
@@ -47,75 +32,86 @@ TEST_F(CrossingsTest, BothEventsWhereTheMethodIsPlainlyOff)
 	} cases[] = {
 		/* the sun comes back: up from 11:34.9 to 12:12.7 */
 		{"Tromso", 69.65, -18.96, -1, 1, 15, 2027, 11.582390, 175.68, 12.211899, 184.49},
-		/* the setting comes before the rising on the local date */
-		{"McMurdo", -77.85, -166.67, -12, 2, 20, 2027, 1.571146, 173.34, 0.703207, 186.12},
+		/* the setting at 0:42 follows the day before's rising: the
+		   date's own is at 0:05.9 on 21 February */
+		{"McMurdo", -77.85, -166.67, -12, 2, 20, 2027, 1.571143, 173.34, 0.098582, 195.00},
 		{"Rovaniemi", 66.5, -25.73, -2, 12, 22, 2027, 11.136431, 164.61, 13.379428, 195.40},
 		{"Toronto", 43.65997, 79.39492, 5, 12, 3, 1987, 7.548269, 120.37, 16.690569, 239.55},
 	};
 	for (const Case &k : cases) {
 		Crossings c = at(k.lat, k.lon, k.tz, k.m, k.d, k.y);
-		EXPECT_TRUE(c.rises && c.sets) << k.place;
-		EXPECT_NEAR(c.rise, k.rise, minutes) << k.place;
-		EXPECT_NEAR(c.set, k.set, minutes) << k.place;
-		EXPECT_NEAR(c.az_rise, k.az_rise, degrees) << k.place;
-		EXPECT_NEAR(c.az_set, k.az_set, degrees) << k.place;
+		EXPECT_TRUE(c.rise.found && c.set.found) << k.place;
+		EXPECT_NEAR(c.rise.clock, k.rise, minutes) << k.place;
+		EXPECT_NEAR(c.set.clock, k.set, minutes) << k.place;
+		EXPECT_NEAR(c.rise.az, k.az_rise, degrees) << k.place;
+		EXPECT_NEAR(c.set.az, k.az_set, degrees) << k.place;
+		EXPECT_EQ(c.rise.day_offset, 0) << k.place;
+		EXPECT_EQ(c.set.day_offset, k.set < k.rise ? 1 : 0) << k.place;
 	}
 }
 
 // Tromso in a zone ten hours behind Greenwich, 17 January 2027: the sun
 // rises at 0:04.4 and again at 23:54.4 of the same date, and sets at
 // 1:44.7; the first of each kind is the answer.
-TEST_F(CrossingsTest, TheFirstOfTwoRisingsOnADate)
+TEST(CrossingsTest, TheFirstOfTwoRisingsOnADate)
 {
 	Crossings c = at(69.65, -18.96, 10, 1, 17, 2027);
-	ASSERT_TRUE(c.rises && c.sets);
-	EXPECT_NEAR(c.rise, 0.072960, minutes);
-	EXPECT_NEAR(c.set, 1.745000, minutes);
-	EXPECT_NEAR(c.az_rise, 168.38, degrees);
+	ASSERT_TRUE(c.rise.found && c.set.found);
+	EXPECT_NEAR(c.rise.clock, 0.072960, minutes);
+	EXPECT_NEAR(c.set.clock, 1.745000, minutes);
+	EXPECT_NEAR(c.rise.az, 168.38, degrees);
 }
 
-TEST_F(CrossingsTest, DatesWithoutBothEvents)
+TEST(CrossingsTest, DatesWithoutBothEvents)
 {
 	/* polar night: the ephemeris's sun never rises */
 	Crossings c = at(80, 79.39492, 5, 12, 21, 2027);
-	EXPECT_FALSE(c.rises || c.sets || c.up_at_midnight);
+	EXPECT_FALSE(c.rise.found || c.set.found || c.up_at_midnight);
+	EXPECT_EQ(uncrossed(c), polar_night);
 	/* midnight sun */
 	c = at(70, -20, -1, 6, 21, 2027);
-	EXPECT_FALSE(c.rises || c.sets);
+	EXPECT_FALSE(c.rise.found || c.set.found);
 	EXPECT_TRUE(c.up_at_midnight);
+	EXPECT_EQ(uncrossed(c), midnight_sun);
 	/* Tromso, 18 May 2027: it rises at 0:00.7 and then stays up */
 	c = at(69.65, -18.96, -1, 5, 18, 2027);
-	EXPECT_TRUE(c.rises && !c.sets);
-	EXPECT_NEAR(c.rise, 0.011402, minutes);
-	EXPECT_NEAR(c.az_rise, 4.74, degrees);
+	EXPECT_TRUE(c.rise.found && !c.set.found);
+	EXPECT_NEAR(c.rise.clock, 0.011402, minutes);
+	EXPECT_NEAR(c.rise.az, 4.74, degrees);
+	EXPECT_EQ(uncrossed(c), rises_only);
 	/* Tromso, 26 July 2027: it sets at 23:17.7 and rises after 24:00 */
 	c = at(69.65, -18.96, -1, 7, 26, 2027);
-	EXPECT_TRUE(!c.rises && c.sets && c.up_at_midnight);
-	EXPECT_NEAR(c.set, 23.294648, minutes);
-	EXPECT_NEAR(c.az_set, 352.21, degrees);
+	EXPECT_TRUE(!c.rise.found && c.set.found && c.up_at_midnight);
+	EXPECT_NEAR(c.set.clock, 23.294648, minutes);
+	EXPECT_NEAR(c.set.az, 352.21, degrees);
+	EXPECT_EQ(uncrossed(c), sets_only);
 }
 
 // From the method's answer, from a start three hours off, and from none,
-// the same moments within a second; and never a trace line.
-TEST_F(CrossingsTest, StartsAndSearchAgree)
+// the same moments within a second.  Started from the method's answer
+// within 60 degrees of the equator, the search places the sun a dozen
+// times or so, where searching the whole date takes a hundred and more.
+TEST(CrossingsTest, StartsAndSearchAgree)
 {
+	const Observer toronto = {43.65997, 79.39492, 5 * 60};
 	Crossings none = at(43.65997, 79.39492, 5, 12, 3, 1987);
-	double jd = julian_date(12, 3, 1987);
-	settings.verbose = 1;
+	EXPECT_GT(none.placings, 99);
+	double jd = julian_date(Date{12, 3, 1987}, nullptr);
 	const double lst_midnight = 4.473470;	/* the worked example's */
-	const double starts[][2] = {
-		{12.025307, 21.198208},	/* the worked example's rise - dt, set + dt */
-		{15.025307, 18.198208},	/* three hours off */
-		{12.025307, 5.0},	/* the setting's start finds a rising */
+	struct Start { double rise, set; int most_placings; } starts[] = {
+		{12.025307, 21.198208, 24},	/* the worked example's rise - dt, set + dt */
+		{15.025307, 18.198208, 200},	/* three hours off */
+		{12.025307, 5.0, 200},		/* the setting's start finds a rising */
 	};
-	for (const auto &s : starts) {
-		Crossings c;
-		EXPECT_EQ(printed_by([&] { sun_crossings(jd, 1, lst_midnight, s[0], s[1], c); }), "");
-		EXPECT_TRUE(c.rises && c.sets);
-		EXPECT_NEAR(c.rise, none.rise, 1.0 / 3600) << s[0];
-		EXPECT_NEAR(c.set, none.set, 1.0 / 3600) << s[1];
-		EXPECT_NEAR(c.az_rise, none.az_rise, 1e-3);
-		EXPECT_NEAR(c.az_set, none.az_set, 1e-3);
+	for (const Start &s : starts) {
+		Crossings c = sun_crossings(sun_track(jd, toronto, nullptr),
+		    MethodEvents{true, lst_midnight, s.rise, s.set, 0, 0}, true);
+		EXPECT_TRUE(c.rise.found && c.set.found);
+		EXPECT_NEAR(c.rise.clock, none.rise.clock, 1.0 / 3600) << s.rise;
+		EXPECT_NEAR(c.set.clock, none.set.clock, 1.0 / 3600) << s.set;
+		EXPECT_NEAR(c.rise.az, none.rise.az, 1e-3);
+		EXPECT_NEAR(c.set.az, none.set.az, 1e-3);
+		EXPECT_LE(c.placings, s.most_placings) << s.rise;
 	}
 }
 
@@ -123,30 +119,41 @@ TEST_F(CrossingsTest, StartsAndSearchAgree)
 // search: at 67.39 N, 27.605 E on 21 December 2027 the sun is up for a
 // quarter of an hour between 12:00 and 12:15, from 12:01.0 to 12:13.9 by
 // the ephemeris.
-TEST_F(CrossingsTest, GrazingPathIsFound)
+TEST(CrossingsTest, GrazingPathIsFound)
 {
 	Crossings c = at(67.39, -27.605, -2, 12, 21, 2027);
-	ASSERT_TRUE(c.rises && c.sets);
-	EXPECT_NEAR(c.rise, 12.017367, minutes);
-	EXPECT_NEAR(c.set, 12.231325, minutes);
+	ASSERT_TRUE(c.rise.found && c.set.found);
+	EXPECT_NEAR(c.rise.clock, 12.017367, minutes);
+	EXPECT_NEAR(c.set.clock, 12.231325, minutes);
 }
 
-TEST_F(CrossingsTest, ReasonsOfAnEarlyEnd)
+// The careful answer's sun holds over the centuries: at polar places from
+// 1584 to 3000 each event within a minute and 0.2 degrees of the
+// ephemeris's (PyEphem, as above), where the orbit of 1980 drifts by up to
+// 16 minutes at such places by 2900.
+TEST(CrossingsTest, TheSunHoldsOverTheCenturies)
 {
-	settings.month = 12;
-	settings.day = 21;
-	settings.year = 2027;
-	struct Case { Crossings c; const char *why; } cases[] = {
-		{{0, 0, 0, 0, 0, 0, 0}, "the sun stays below the horizon all day (polar night)"},
-		{{0, 0, 0, 0, 0, 0, 1}, "the sun stays above the horizon all day (midnight sun)"},
-		{{1, 0, 3, 0, 90, 0, 0}, "the sun rises but does not set on this date"},
-		{{0, 1, 0, 3, 0, 270, 1}, "the sun sets but does not rise on this date"},
+	struct Case {
+		const char *place;
+		double lat, lon;
+		int tz;
+		int16_t m, d, y;
+		double rise, az_rise, set, az_set;	/* the ephemeris's */
+	} cases[] = {
+		{"Tromso", 69.65, -18.96, -1, 1, 20, 1600, 10.719514, 162.96, 13.160487, 197.24},
+		{"McMurdo", -77.85, -166.67, -12, 3, 1, 1700, 4.121244, 135.26, 21.960883, 226.59},
+		{"Davis", -69.0, -39.58, -3, 10, 30, 2200, 3.262218, 134.12, 20.973679, 224.96},
+		{"Utqiagvik", 71.29, 156.79, 9, 3, 1, 2500, 8.949428, 110.83, 18.371142, 249.66},
+		{"Rovaniemi", 66.5, -25.73, -2, 12, 22, 2900, 11.042129, 163.65, 13.422477, 196.35},
+		{"Longyearbyen", 78.22, -15.65, -1, 9, 10, 3000, 4.068389, 61.72, 19.699585, 296.94},
+		{"Toronto", 43.65997, 79.39492, 5, 6, 21, 1584, 4.579947, 55.60, 20.034563, 304.40},
 	};
 	for (const Case &k : cases) {
-		testing::internal::CaptureStderr();
-		std::string out = stopped_with([&] { stop_uncrossed(k.c); });
-		std::string err = testing::internal::GetCapturedStderr();
-		EXPECT_EQ(out, "The object is circumpolar\n");
-		EXPECT_EQ(err, std::string("dayarc: 12/21/2027: ") + k.why + "\n");
+		Crossings c = at(k.lat, k.lon, k.tz, k.m, k.d, k.y);
+		ASSERT_TRUE(c.rise.found && c.set.found) << k.place;
+		EXPECT_NEAR(c.rise.clock, k.rise, 1.0 / 60) << k.place;
+		EXPECT_NEAR(c.set.clock, k.set, 1.0 / 60) << k.place;
+		EXPECT_NEAR(c.rise.az, k.az_rise, 0.2) << k.place;
+		EXPECT_NEAR(c.set.az, k.az_set, 0.2) << k.place;
 	}
 }

@@ -8,21 +8,21 @@ clock row compares the date, the time and the daylight-saving state that
 dayarc takes from the system clock with the clock as this test reads it;
 so does every row for the fields that its options leave to the clock.
 
-With DAYARC_WRAPPER in the environment, each run goes through that
-command line (an emulator, say "qemu-s390x-static"), so that a binary
-built for another architecture is compared with the same expectations.
+Each run goes through dayarc_run.run: with DAYARC_WRAPPER in the
+environment, through that command line (an emulator, say
+"qemu-s390x-static"), so that a binary built for another architecture is
+compared with the same expectations.
 
 Usage: e2e_table.py path/to/dayarc
 """
 import difflib
 import os
-import shlex
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import model  # noqa: E402
+from dayarc_run import run  # noqa: E402
 
 DST_ALL_YEAR = "EST5EDT,0/0,J365/25"
 LONDON = ["-a", "51.48", "-o", "0", "-z", "0"]
@@ -115,13 +115,6 @@ ROWS = [
 ]
 
 
-WRAPPER = shlex.split(os.environ.get("DAYARC_WRAPPER", ""))
-
-
-def run(binary, words, tz):
-    return subprocess.run(WRAPPER + [binary] + words, capture_output=True, text=True,
-                          env={"TZ": tz}, timeout=10)
-
 
 def expected(words, tz, now):
     os.environ["TZ"] = tz
@@ -143,12 +136,23 @@ def compare(name, got, want, error_stream=reasons):
         return True
     print("FAILED: %s" % name)
     if got.returncode != want[1]:
-        print("  status %d, expected %d" % (got.returncode, want[1]))
+        print("  status %s, expected %d" % (got.returncode, want[1]))
     if error_stream(got.stderr) != want[2]:
         print("  error stream: %r, expected %r" % (got.stderr, want[2]))
     sys.stdout.writelines("  " + line for line in difflib.unified_diff(
         want[0].splitlines(True), got.stdout.splitlines(True), "expected", "dayarc"))
     return False
+
+
+def clock_seconds():
+    """The second of the system clock, or None where its two readings
+    differ: the C library's time() may read the kernel's coarse clock,
+    which stands up to a tick behind the precise one."""
+    precise = int(time.time())
+    coarse = getattr(time, "CLOCK_REALTIME_COARSE", 5 if sys.platform.startswith("linux") else None)
+    if coarse is not None and int(time.clock_gettime(coarse)) != precise:
+        return None
+    return precise
 
 
 def run_in_one_second(binary, name, words, tz):
@@ -157,10 +161,10 @@ def run_in_one_second(binary, name, words, tz):
     that reading; None and None, with the failure said, where the clock
     moved on during every try."""
     for _ in range(10):
-        before = int(time.time())
+        before = clock_seconds()
         got = run(binary, words, tz)
-        after = int(time.time())
-        if before == after:
+        after = clock_seconds()
+        if before is not None and before == after:
             return got, before
         time.sleep(0.05)
     print("FAILED: %s: the clock moved on during every try" % name)

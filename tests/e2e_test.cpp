@@ -17,9 +17,14 @@
 #include <string>
 #include <vector>
 
+#include "astro/calendar.h"
+#include "astro/day.h"
+#include "astro/degrees.h"
+
 extern char **environ;
 
 namespace {
+
 
 struct Result {
 	std::string out;
@@ -285,7 +290,7 @@ TEST(EndToEnd, CommandLineFaultsNameTheirWord)
 	const std::string manual = "...see dayarc --help or man dayarc";
 	const Fault faults[] = {
 		{{"6/21/1987"}, "6/21/1987", ""}, {{""}, "\"\"", ""}, {{"p"}, "p", ""},
-		{{"vp"}, "vp", ""}, {{"--"}, "--", ""},
+		{{"vp"}, "vp", ""}, {{"-"}, "-", ""}, {{"--", "-p"}, "-p", ""},
 		{{"-p", "-d", "6/21/1987", "stray"}, "stray", ""},
 		/* an unknown letter points to the help and the manual */
 		{{"-x"}, "-x", manual}, {{"--x"}, "--x", manual},
@@ -293,9 +298,10 @@ TEST(EndToEnd, CommandLineFaultsNameTheirWord)
 		/* control characters are shown as octal escapes, on one line */
 		{{"-\n(EDT)"}, "-\\012(EDT)", ""}, {{"-a", "1\tE\x7f"}, "-a 1\\011E\\177", ""},
 		{{"-a"}, "-a", ""}, {{"-p", "-a"}, "-a", ""}, {{"-v", "-d"}, "-d", ""},
-		{{"-v", "-z"}, "-z", ""}, {{"-ao", "1"}, "-o", ""},
+		{{"-v", "-z"}, "-z", ""}, {{"-ao", "1"}, "-ao", ""},
 		{{"-a", "abc"}, "-a abc", ""}, {{"-a", ""}, "-a \"\"", ""},
-		{{"-t", "6:30"}, "-t 6:30", ""}, {{"-t", "6 :30:15"}, "-t 6 :30:15", ""},
+		{{"-t", "6"}, "-t 6", ""}, {{"-t", "6 :30:15"}, "-t 6 :30:15", ""},
+		{{"-t", "6:30:15x"}, "-t 6:30:15x", ""}, {{"-d", "6/21/1987x"}, "-d 6/21/1987x", ""},
 		{{"-d", "6/21"}, "-d 6/21", ""}, {{"-d", "6-21-1987"}, "-d 6-21-1987", ""},
 		{{"-z", "x"}, "-z x", ""}, {{"-z", "  "}, "-z   ", ""},
 		/* integers beyond 16 bits, and angles that are not finite */
@@ -348,8 +354,8 @@ TEST(EndToEnd, CommandLineFaultsNameTheirWord)
 TEST(EndToEnd, CommandLineOddities)
 {
 	expect_runs({
-		/* a lone '-' is passed over; text after a number is ignored */
-		{{"-", "-d", "6/21/2027", "-a", "43.5N", "-o", "79.4W", "-z", "5.0"}, "UTC0",
+		/* hemisphere letters and a zone of 5.0; '--' ends the options */
+		{{"-d", "6/21/2027", "-a", "43.5N", "-o", "79.4W", "-z", "5.0", "--"}, "UTC0",
 		    "Sunrise:  4:36\t\tSunset:  20:01      \n", 0},
 		/* letters that take values consume the next words in turn */
 		{{"-zdao", "5", "6/21/2027", "43.5", "79.4"}, "UTC0",
@@ -430,36 +436,54 @@ int clock_minutes(const std::string &report, const std::string &label)
 // an hour a day and the sun's path meets the horizon at a grazing angle,
 // each report agrees with the ephemeris (PyEphem: sun's centre at
 // -0.835608 degrees, no atmosphere, the first rising and setting after
-// local midnight) within the method's limit there, 10 minutes up to 70
-// degrees and 15 from 78 degrees (minutes, the last column); where the
-// ephemeris has the sun rise before it sets, so does the report.
+// local midnight) within the limit that the README gives beyond the
+// polar circles, 6.5 minutes; where the ephemeris has the sun rise before
+// it sets, so does the report.
 TEST(EndToEnd, PolarReportsAgreeWithTheEphemeris)
 {
-	struct Case { std::vector<std::string> words; double rise, set, tolerance; } cases[] = {
+	const double limit_minutes = 6.5;
+	struct Case {
+		std::vector<std::string> words;
+		double rise, set;
+		const char *next_day = nullptr;	/* the day of a setting after midnight */
+	} cases[] = {
 		/* a second-day time more than an hour, but not a day, away */
-		{{"-d", "10/23/2027", "-a", "78.4", "-o", "0", "-z", "0"}, 605.1, 801.2, 15},
-		{{"-d", "10/22/2027", "-a", "78.4", "-o", "0", "-z", "0"}, 589.3, 817.3, 15},
-		{{"-d", "10/1/2027", "-a", "86.5", "-o", "0", "-z", "0"}, 515.8, 894.6, 15},
-		{{"-d", "2/20/2027", "-a", "78", "-o", "-15", "-z", "-1"}, 601.7, 868.1, 15},
+		{{"-d", "10/23/2027", "-a", "78.4", "-o", "0", "-z", "0"}, 605.1, 801.2},
+		{{"-d", "10/22/2027", "-a", "78.4", "-o", "0", "-z", "0"}, 589.3, 817.3},
+		{{"-d", "10/1/2027", "-a", "86.5", "-o", "0", "-z", "0"}, 515.8, 894.6},
+		{{"-d", "2/20/2027", "-a", "78", "-o", "-15", "-z", "-1"}, 601.7, 868.1},
 		/* grazing paths, where the exact correction replaces the linear */
-		{{"-d", "12/21/2027", "-a", "66.4", "-o", "-25", "-z", "-2"}, 667.0, 808.8, 10},
-		{{"-d", "12/21/2027", "-a", "66.5", "-o", "-25.7", "-z", "-2"}, 667.7, 802.4, 10},
-		{{"-d", "6/10/2027", "-a", "65.4", "-o", "-25", "-z", "-2"}, 81.1, 1400.5, 10},
-		/* the sun sets shortly after local midnight and rises again */
-		{{"-d", "6/21/2027", "-a", "65.5", "-o", "21.94", "-z", "0"}, 122.8, 56.1, 10},
-		{{"-d", "3/1/2027", "-a", "70S", "-o", "0", "-z", "0"}, 274.7, 1187.0, 10},
+		{{"-d", "12/21/2027", "-a", "66.4", "-o", "-25", "-z", "-2"}, 667.0, 808.8},
+		{{"-d", "12/21/2027", "-a", "66.5", "-o", "-25.7", "-z", "-2"}, 667.7, 802.4},
+		{{"-d", "6/10/2027", "-a", "65.4", "-o", "-25", "-z", "-2"}, 81.1, 1400.5},
+		/* the sun sets shortly after local midnight and rises again: the
+		   date's own setting follows its rising, at 0:56.3 the next day */
+		{{"-d", "6/21/2027", "-a", "65.5", "-o", "21.94", "-z", "0"}, 122.8, 56.3,
+		    "6/22/2027"},
+		{{"-d", "3/1/2027", "-a", "70S", "-o", "0", "-z", "0"}, 274.7, 1187.0},
 	};
 	for (const Case &c : cases) {
 		Result r = run(c.words);
 		EXPECT_EQ(r.status, 0) << testing::PrintToString(c.words);
-		EXPECT_EQ(r.err, "");
+		if (c.next_day == nullptr) {
+			EXPECT_EQ(r.err, "");
+		} else {
+			std::string head = "dayarc: warning: " + c.words[1] + ": the sun sets at ";
+			std::string tail = std::string(" on ") + c.next_day + ", after midnight\n";
+			EXPECT_EQ(r.err.substr(0, head.size()), head) << r.err;
+			EXPECT_EQ(r.err.substr(r.err.size() - std::min(r.err.size(), tail.size())), tail)
+			    << r.err;
+		}
 		int rise = clock_minutes(r.out, "Sunrise:"), set = clock_minutes(r.out, "Sunset:");
 		ASSERT_GE(rise, 0) << r.out;
 		ASSERT_GE(set, 0) << r.out;
-		EXPECT_NEAR(rise, c.rise, c.tolerance) << testing::PrintToString(c.words) << r.out;
-		EXPECT_NEAR(set, c.set, c.tolerance) << testing::PrintToString(c.words) << r.out;
+		EXPECT_NEAR(rise, c.rise, limit_minutes) << testing::PrintToString(c.words) << r.out;
+		EXPECT_NEAR(set, c.set, limit_minutes) << testing::PrintToString(c.words) << r.out;
 		if (c.rise < c.set) {
 			EXPECT_LT(rise, set) << r.out;
+		}
+		if (c.next_day != nullptr) {
+			EXPECT_LT(set, rise) << r.out;
 		}
 	}
 }
@@ -508,4 +532,45 @@ TEST(EndToEnd, AReportThatCannotBeWrittenFails)
 	EXPECT_EQ(run(example, "UTC0", "/dev/full").status, 1);
 	EXPECT_EQ(run(with(example, {"-v", "-p"}), "UTC0", "/dev/full").status, 1);
 	EXPECT_EQ(run(example, "UTC0", "/dev/null").status, 0);
+}
+
+// A year of days through the method called as a library, one call after
+// another in one process, against a single run of the program for each
+// date: the same printed minutes and azimuths, and the same days without
+// a report.
+TEST(EndToEnd, EveryDayOfAYearThroughTheMethodAsALibrary)
+{
+	struct Place { const char *lat, *lon; int tz; } places[] = {
+		{"43.65997", "79.39492", 5},	/* Toronto */
+		{"69.65", "-18.96", -1},	/* Tromso: polar night, midnight sun */
+		{"64.1466", "21.9426", 0},	/* Reykjavik: sunsets past midnight */
+	};
+	for (const Place &p : places) {
+		Observer observer = {std::atof(p.lat), std::atof(p.lon), p.tz * 60};
+		for (int n = 0; n < 365; n++) {
+			int32_t m, d, y;
+			calendar_date(julian_date(Date{1, 1, 2027}, nullptr) + n, m, d, y);
+			Date date = {(int16_t)m, (int16_t)d, (int16_t)y};
+			SunDay day = sun_day(date, observer, nullptr, nullptr, true);
+			std::string expected = "The object is circumpolar\n";
+			if (day.careful.rise.found && day.careful.set.found) {
+				PrintedEvent rise = chosen_event(day, sunrise, true, nullptr);
+				PrintedEvent set = chosen_event(day, sunset, true, nullptr);
+				char lines[128];
+				int rw, rm, sw, sm;
+				split_minutes(rise.az, rw, rm);
+				split_minutes(set.az, sw, sm);
+				std::snprintf(lines, sizeof lines,
+				    "Sunrise: %2d:%02d\t\tAzimuth: %3d %02d'\n"
+				    "Sunset:  %2d:%02d   Azimuth: %3d %02d'\n",
+				    rise.hour, rise.minute, rw, rm, set.hour, set.minute, sw, sm);
+				expected = lines;
+			}
+			std::string words = std::to_string(m) + "/" + std::to_string(d) + "/" +
+			    std::to_string(y);
+			Result r = run({"-p", "-t", "12:00:00", "-d", words, "-a", p.lat, "-o", p.lon,
+			    "-z", std::to_string(p.tz)});
+			ASSERT_EQ(r.out.substr(0, expected.size()), expected) << words << " at " << p.lat;
+		}
+	}
 }

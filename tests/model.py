@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """A second transcription of dayarc's method, in Python, for the
 end-to-end tests.
@@ -281,6 +281,100 @@ class Run:
         self.trace("alt = %f, az = %f \n", alt, az)
         return alt, az
 
+    # -- the careful answer's sun ------------------------------------------
+    @staticmethod
+    def range360(a):
+        """The closed-range reduction by an exact remainder, as dayarc's."""
+        if 0 <= a <= 360:
+            return a
+        rem = math.fmod(a, 360.0)
+        if a > 360:
+            return 360.0 if rem == 0 else rem
+        return 0.0 if rem == 0 else rem + 360.0
+
+    @staticmethod
+    def within_turn(a):
+        """An angle within 0 to 360 by one rounded step, as the solar
+        theory brings its arguments."""
+        return a - 360.0 * math.floor(a / 360.0)
+
+    @staticmethod
+    def delta_t(jd):
+        """TT - UT, seconds: Espenak and Meeus's polynomials from 1500 to
+        2050, their join to 2150, Morrison and Stephenson's parabola
+        outside."""
+        year = (jd - 2451544.5) / 365.2425 + 2000
+        u = (year - 1820) / 100
+        parabola = 32 * u * u + -20
+        if not year >= 1500 or year >= 2150:
+            return parabola
+        if year >= 2050:
+            return parabola - 0.5628 * (2150 - year)
+        pieces = [
+            (1500, 1000, 100, [1574.2, -556.01, 71.23472, 0.319781, -0.8503463,
+                               -0.005050998, 0.0083572073, 0]),
+            (1600, 1600, 1, [120, -0.9808, -0.01532, 1.0 / 7129, 0, 0, 0, 0]),
+            (1700, 1700, 1, [8.83, 0.1603, -0.0059285, 0.00013336, -1.0 / 1174000, 0, 0, 0]),
+            (1800, 1800, 1, [13.72, -0.332447, 0.0068612, 0.0041116, -0.00037436,
+                             0.0000121272, -0.0000001699, 0.000000000875]),
+            (1860, 1860, 1, [7.62, 0.5737, -0.251754, 0.01680668, -0.0004473624,
+                             1.0 / 233174, 0, 0]),
+            (1900, 1900, 1, [-2.79, 1.494119, -0.0598939, 0.0061966, -0.000197, 0, 0, 0]),
+            (1920, 1920, 1, [21.20, 0.84493, -0.076100, 0.0020936, 0, 0, 0, 0]),
+            (1941, 1950, 1, [29.07, 0.407, -1.0 / 233, 1.0 / 2547, 0, 0, 0, 0]),
+            (1961, 1975, 1, [45.45, 1.067, -1.0 / 260, -1.0 / 718, 0, 0, 0, 0]),
+            (1986, 2000, 1, [63.86, 0.3345, -0.060374, 0.0017275, 0.000651814,
+                             0.00002373599, 0, 0]),
+            (2005, 2000, 1, [62.92, 0.32217, 0.005589, 0, 0, 0, 0, 0]),
+        ]
+        start, origin, scale, c = [p for p in pieces if year >= p[0]][-1]
+        t = (year - origin) / scale
+        value = 0.0
+        for k in reversed(c):
+            value = value * t + k
+        return value
+
+    def apparent_sun(self, jd, f):
+        """The sun's apparent right ascension (hours) and declination by
+        the low-precision solar theory of Meeus's Astronomical Algorithms,
+        chapters 22 and 25, with Newcomb's five largest periodic terms, at
+        the instant jd + f of universal time."""
+        def poly(t, c0, c1, c2):
+            return (c2 * t + c1) * t + c0
+        sind, cosd = self.sind, self.cosd
+        tt = f + self.delta_t(jd + f) / 86400
+        t = ((jd - 2451545.0) + tt) / 36525
+        l0 = self.within_turn(poly(t, 280.46646, 36000.76983, 0.0003032))
+        m = self.within_turn(poly(t, 357.52911, 35999.05029, -0.0001537))
+        e = poly(t, 0.016708634, -0.000042037, -0.0000001267)
+        c = (poly(t, 1.914602, -0.004817, -0.000014) * sind(m)
+             + poly(t, 0.019993, -0.000101, 0) * sind(2 * m)) + 0.000289 * sind(3 * m)
+        r = (1.000001018 * (1 - e * e)) / (1 + e * cosd(m + c))
+        t1 = t + 1
+        venus1 = self.within_turn(poly(t1, 153.23, 22518.7541, 0))
+        venus2 = self.within_turn(poly(t1, 216.57, 45037.5082, 0))
+        jupiter = self.within_turn(poly(t1, 312.69, 32964.3577, 0))
+        moon_d = self.within_turn(poly(t1, 350.74, 445267.1142, -0.00144))
+        long_period = self.within_turn(poly(t1, 231.19, 20.20, 0))
+        newcomb = (((0.00134 * cosd(venus1) + 0.00154 * cosd(venus2))
+                    + 0.00200 * cosd(jupiter)) + 0.00179 * sind(moon_d)) \
+            + 0.00178 * sind(long_period)
+        longitude = (l0 + c) + newcomb
+        node = self.within_turn(poly(t, 125.04452, -1934.136261, 0.0020708))
+        sun = self.within_turn(poly(t, 280.4665, 36000.7698, 0))
+        moon = self.within_turn(poly(t, 218.3165, 481267.8813, 0))
+        dpsi = ((-17.20 * sind(node) - 1.32 * sind(2 * sun))
+                - 0.23 * sind(2 * moon)) + 0.21 * sind(2 * node)
+        deps = ((9.20 * cosd(node) + 0.57 * cosd(2 * sun))
+                + 0.10 * cosd(2 * moon)) - 0.09 * cosd(2 * node)
+        lam = longitude + (dpsi - 20.4898 / r) / 3600
+        eps0 = 23 + 26.0 / 60 + 21.448 / 3600
+        de = ((0.001813 * t - 0.00059) * t - 46.8150) * t
+        eps = eps0 + (de + deps) / 3600
+        sin_lam = sind(lam)
+        return (self.atan2d(cosd(eps) * sin_lam, cosd(lam)) / 15.0,
+                self.asind(sind(eps) * sin_lam))
+
     # -- the careful answer -----------------------------------------------
     def height(self, jd, clock):
         """The sun's altitude above the lowered horizon and its azimuth at a
@@ -289,7 +383,7 @@ class Run:
         x = (clock + self.tz) / 24.0 + 0.5
         noon = jd - 0.5 + math.floor(x)
         f = x - math.floor(x)
-        ra, decl = self.equatorial(self.solar_longitude(noon - 2444238.5 + f))
+        ra, decl = self.apparent_sun(noon, f)
         alt, az = self.horizon(ra, decl, self.gst(noon, f))
         self.verbose = verbose
         return alt + HORIZON_SHIFT, az
@@ -300,7 +394,7 @@ class Run:
         two minutes, with each turn of the altitude looked at, and each
         crossing halved down to a millisecond."""
         step = 1.0 / 30.0
-        times = [(i - 1) * step for i in range(24 * 30 + 3)]
+        times = [-1 + i * step for i in range(26 * 30 + 1)]
         heights = [self.height(jd, t)[0] for t in times]
 
         def root(a, b):
@@ -334,11 +428,22 @@ class Run:
             m = (a + b) / 2
             if (self.height(jd, m)[0] > 0) != up:
                 found += [root(times[i - 1], m), root(m, times[i + 1])]
+        # The date's first rising and the setting that follows it, up to
+        # an hour after the date; a date without a rising takes the last
+        # rising of the hour before it, ahead of its first setting.
+        rises = sorted(m for m, up in found if up)
+        sets = sorted(m for m, up in found if not up)
+        rise = next((m for m in rises if 0 <= m < 24), None)
+        first_set = next((m for m in sets if 0 <= m < 24), None)
+        set_ = first_set
+        if rise is not None:
+            set_ = next((m for m in sets if rise <= m < 25), first_set)
+        elif first_set is not None:
+            rise = next((m for m in reversed(rises) if -1 <= m < 0), None)
         events = {}
-        for moment, up in sorted(found):
-            name = "rise" if up else "set"
-            if 0 <= moment < 24 and name not in events:
-                events[name] = (moment, self.height(jd, moment)[1])
+        for name, moment in (("rise", rise), ("set", set_)):
+            if moment is not None:
+                events[name] = (moment % 24, self.height(jd, moment)[1])
         return events, self.height(jd, 0.0)[0] > 0
 
     def why(self, events, up):

@@ -5,11 +5,21 @@ the test suite: a comparison turned round, + for - and * for /, a
 statement deleted, a constant moved by one or by 1%, and two arguments
 swapped in a call of a routine that returns several results of one type
 through its arguments (MULTI_OUTPUT, found by name wherever they are
-called), the fault that such a signature invites.  A fault that every
-test passes survives; for each survivor, dayarc built with it is run on
-random command lines beside dayarc built without it, to tell whether a
-user could see it.  Prints the survivors, those that change what a user
-sees first.
+called), the fault that such a signature invites.
+
+dayarc built with each fault runs first on a fixed probe set of command
+lines (those of the tables of whole runs, each with its system clock's
+zone, and random ones from a fixed seed), beside dayarc built without
+it; where standard output, the error stream and the exit status are the
+same on every line, the fault changes nothing a user can see there, and
+it is counted apart.  Every other fault is judged by the test suite: it
+is caught where a test fails, and survives where every test passes.
+Prints the counts, the share of the faults a user could see that the
+tests catch, the faults that change nothing a user can see, and the
+survivors, each with a probe line that shows it.
+The present moment is frozen for both builds with faketime where it is
+installed (Debian: faketime); without it the probe lines that read the
+clock are left out, and it says so.
 
 It does not plant faults in headers, in lines that hold a printf (the
 formats are checked byte for byte by the end-to-end tests), in constant
@@ -30,6 +40,9 @@ import shutil
 import subprocess
 import sys
 import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import dayarc_run  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SWAPS = [(" < ", " > "), (" > ", " < "), (" <= ", " >= "), (" >= ", " <= "),
@@ -145,20 +158,50 @@ def random_words(rng):
     return words
 
 
-def outcome(binary, words):
-    try:
-        run = subprocess.run([binary] + words, capture_output=True, env={"TZ": "UTC0"},
-                             timeout=5)
-        return run.stdout, run.returncode
-    except subprocess.TimeoutExpired:
-        return "hangs"
+# The present moment of every probe line, frozen, where faketime is here.
+FAKETIME = shutil.which("faketime")
+FROZEN = [FAKETIME, "-f", "2027-06-21 12:34:56"] if FAKETIME else None
 
 
-def visible(binary, reference, tries=300):
-    """A command line on which the two binaries differ, or None."""
+def reads_clock(words):
+    """Whether a command line leaves the date or the clock time to the
+    system clock."""
+    letters = "".join(w[1:] for w in words if isinstance(w, str) and w.startswith("-")
+                      and not w.startswith("--") and w[1:].isalpha())
+    return "d" not in letters or "t" not in letters
+
+
+def probe_set(random_lines=300):
+    """The probe lines: (words, system clock's zone) each."""
+    import e2e_table
+    import polar_e2e
+    import words_e2e
+    import zones_e2e
+    lines = [(words, tz) for _, words, tz in e2e_table.ROWS]
+    lines += [(row[1], row[2]) for row in zones_e2e.REPORTS]
+    lines += [(["-d", "6/21/2027", "-z", value], "UTC0") for value, _ in zones_e2e.REFUSALS]
+    lines += [(row[1], "UTC0") for row in words_e2e.ROWS + polar_e2e.ROWS]
     rng = random.Random(1)
-    for words in [["-v", "-p"], ["-d", "1/1/2100"]] + [random_words(rng) for _ in range(tries)]:
-        if outcome(binary, words) != outcome(reference, words):
+    lines += [(random_words(rng), "UTC0") for _ in range(random_lines)]
+    if FROZEN is None:
+        kept = [line for line in lines if not reads_clock(line[0])]
+        print("faketime is not installed (Debian: faketime): %d probe lines that read the "
+              "clock left out" % (len(lines) - len(kept)))
+        lines = kept
+    return lines
+
+
+def outcome(binary, words, tz):
+    """What a user sees of one run: standard output, error stream, status."""
+    got = dayarc_run.run(binary, words, tz, limit=5, wrapper=FROZEN or [])
+    return got.stdout, got.stderr, got.returncode
+
+
+def visible(binary, expected, probes):
+    """A probe line on which binary differs from what the unchanged
+    build gave (expected), or None."""
+    for (words, tz), want in zip(probes, expected):
+        if outcome(binary, words, tz) != want:
             return words
     return None
 
@@ -173,7 +216,7 @@ def worker_tree(index, base):
     return tree
 
 
-def judge(tree, path, lines, fault, reference):
+def judge(tree, path, lines, fault, expected, probes):
     number, what, new_line = fault
     source = os.path.join(tree, path)
     changed = list(lines)
@@ -183,14 +226,17 @@ def judge(tree, path, lines, fault, reference):
     try:
         if not build(tree, "build"):
             return "does not build", None
+        shown_by = visible(os.path.join(tree, "build", "dayarc"), expected, probes)
+        if shown_by is None:
+            return "changes nothing a user can see", None
         # A fault may make a run loop for ever: every test's time limit,
         # the same as in CI, catches it.
         tests = subprocess.run(["ctest", "--test-dir", "build", "-LE", "package",
                                 "--stop-on-failure", "-j", "2"],
                                cwd=tree, capture_output=True)
         if tests.returncode != 0:
-            return "caught", None
-        return "survives", visible(os.path.join(tree, "build", "dayarc"), reference)
+            return "caught", shown_by
+        return "survives", shown_by
     finally:
         with open(source, "w") as f:
             f.write("\n".join(lines))
@@ -204,7 +250,7 @@ def main():
     parser.add_argument("files", nargs="*")
     args = parser.parse_args()
     files = args.files or sorted(
-        os.path.join(d, f) for d in ("run", "front", "astro")
+        os.path.join(d, f) for d in ("run", "cli", "front", "astro")
         if os.path.isdir(os.path.join(ROOT, d))
         for f in os.listdir(os.path.join(ROOT, d)) if f.endswith(".cpp"))
     jobs = []
@@ -216,15 +262,19 @@ def main():
     base = tempfile.mkdtemp(prefix="plant_faults.")
     try:
         trees = [worker_tree(i, base) for i in range(args.j)]
-        reference = os.path.join(base, "dayarc")
-        shutil.copy(os.path.join(trees[0], "build", "dayarc"), reference)
+        probes = probe_set()
+        reference = os.path.join(trees[0], "build", "dayarc")
+        expected = [outcome(reference, words, tz) for words, tz in probes]
+        if expected != [outcome(reference, words, tz) for words, tz in probes]:
+            sys.exit("the unchanged build differs from itself on the probe set")
+        print("%d probe lines" % len(probes), flush=True)
         free = list(trees)
         results = []
 
         def task(job):
             tree = free.pop()
             try:
-                return job, judge(tree, job[0], job[1], job[2], reference)
+                return job, judge(tree, job[0], job[1], job[2], expected, probes)
             finally:
                 free.append(tree)
 
@@ -240,12 +290,19 @@ def main():
     for _, verdict, _ in results:
         counts[verdict] = counts.get(verdict, 0) + 1
     print(", ".join("%s: %d" % kv for kv in sorted(counts.items())))
+    seen = counts.get("caught", 0) + counts.get("survives", 0)
+    if seen:
+        print("the tests catch %d of the %d faults a user could see (%.1f%%)"
+              % (counts.get("caught", 0), seen, 100.0 * counts.get("caught", 0) / seen))
+    for (path, lines, (number, what, new_line)), verdict, _ in results:
+        if verdict == "changes nothing a user can see":
+            print("%s:%d: %s: changes nothing a user can see on the probe set\n    %s"
+                  % (path, number + 1, what, new_line.strip()))
     survivors = [r for r in results if r[1] == "survives"]
-    survivors.sort(key=lambda r: r[2] is None)
     for (path, lines, (number, what, new_line)), _, words in survivors:
-        seen = ("VISIBLE with: dayarc " + " ".join(words)) if words else "no visible change found"
-        print("%s:%d: %s: %s\n    %s" % (path, number + 1, what, seen, new_line.strip()))
-    return 1 if any(words for _, _, words in survivors) else 0
+        print("%s:%d: %s: SURVIVES, seen with: dayarc %s\n    %s"
+              % (path, number + 1, what, " ".join(map(str, words)), new_line.strip()))
+    return 1 if survivors else 0
 
 
 if __name__ == "__main__":

@@ -10,13 +10,22 @@ within the row's tolerance of the ephemeris's value (PyEphem 4.1, the
 sun's centre 0.835608 degrees below the horizon, no atmosphere), given in
 the row.  {lines}
 stands for trace lines of the method, which the report table checks.  The
-exit status and the error stream must match exactly.
+exit status and the error stream must match exactly.  Where PyEphem is
+importable (under CI=true it must be), each value written in a row is
+computed again: it must be, within 0.1 minute or 0.01 degree, the time or
+the azimuth of the ephemeris's first rising or setting after local
+midnight, or the sun's azimuth or altitude at the clock time of -t.
 
 Usage: polar_e2e.py path/to/dayarc
 """
+import datetime
+import math
+import os
 import re
-import subprocess
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import dayarc_run  # noqa: E402
 
 REPORT = "Sunrise: {t}\t\tSunset:  {t}      \n"
 REPORT_P = ("Sunrise: {t}\t\tAzimuth: {a}\nSunset:  {t}   Azimuth: {a}\n"
@@ -54,14 +63,25 @@ ROWS = [
     # the method stops at the corrections for the lowered horizon
     ("66.55 N at midwinter", ["-d", "12/21/2027", "-a", "66.55", "-o", "-25.7", "-z", "-2"],
      0, REPORT, [11.159816, 13.342998], ""),
-    # the method's times 30 and 38 minutes off: the careful ones serve
+    # the method's times 30 and 38 minutes off: the careful ones serve;
+    # the setting at 0:42 follows the day before's rising, and the date's
+    # own is at 0:05.9 on 21 February
     ("McMurdo, 20 February", ["-d", "2/20/2027"] + MCMURDO, 0, REPORT,
-     [1.571146, 0.703207], ""),
+     [1.571143, 0.098582, 0.098582],
+     "dayarc: warning: 2/20/2027: the sun sets at {t} on 2/21/2027, after midnight\n"),
+    # a city whose sun sets just after midnight: Reykjavik, 16 June 2027,
+    # sets at 0:00:58 and, on 17 June, at 0:01:56 of the next day
+    ("Reykjavik, 16 June", ["-d", "6/16/2027", "-a", "64.1466", "-o", "21.9426", "-z", "0"],
+     0, REPORT, [2.946126, 0.016205, 0.016205],
+     "dayarc: warning: 6/16/2027: the sun sets at {t} on 6/17/2027, after midnight\n", 6.5),
+    ("Reykjavik, 17 June", ["-d", "6/17/2027", "-a", "64.1466", "-o", "21.9426", "-z", "0"],
+     0, REPORT, [2.934703, 0.032264, 0.032264],
+     "dayarc: warning: 6/17/2027: the sun sets at {t} on 6/18/2027, after midnight\n", 6.5),
     # the method's times serve, its azimuths (147 03' and 212 57') do not;
-    # the sun at noon is at 176.3 degrees, 0.0 degrees up
+    # the sun at noon is at 176.45 degrees, 0.01 degrees up
     ("Rovaniemi, 22 December, with the position",
      ["-p", "-t", "12:00:00", "-d", "12/22/2027"] + ROVANIEMI, 0, REPORT_P,
-     [11.136431, 164.606, 13.379428, 195.396, 176.32, 0.05], ""),
+     [11.136431, 164.606, 13.379428, 195.396, 176.45, 0.01], ""),
     ("Rovaniemi, traced: one line for each value replaced",
      ["-v", "-p", "-t", "12:00:00", "-d", "12/22/2027"] + ROVANIEMI, 0,
      "{lines}Julian date for 13/0/2026 is 2461405.500000 \n"
@@ -69,7 +89,7 @@ ROWS = [
      "Julian date for 13/0/2026 is 2461405.500000 \n"
      "sunset azimuth corrected from 212.950000 to {fa} \n" + REPORT_P.split("\n")[1] + "\n"
      "{lines}The sun is at:   Azimuth: {a}  Altitude: {a}\n",
-     [164.606, 11.136431, 164.606, 195.396, 13.379428, 195.396, 176.32, 0.05], ""),
+     [164.606, 11.136431, 164.606, 195.396, 13.379428, 195.396, 176.45, 0.01], ""),
     # the method reports a sunrise at 0:09, but the sun set at 23:17.7 and
     # rises again at 0:24.6 on the next date
     ("Tromso, 26 July: a setting and no rising", ["-d", "7/26/2027"] + TROMSO, 1,
@@ -98,7 +118,7 @@ ROWS = [
 ]
 
 PIECES = {
-    "{t}": (r"([ \d]\d):(\d\d)", "t"),
+    "{t}": (r"([ \d]?\d):(\d\d)", "t"),
     "{a}": (r"( *-?\d+) (-?\d+)'", "a"),
     "{ft}": (r"(-?\d+\.\d{6})", "ft"),
     "{fa}": (r"(-?\d+\.\d{6})", "fa"),
@@ -133,20 +153,55 @@ def values(match, kinds):
     return found
 
 
-def check(binary, name, words, status, stdout, expected, stderr, minutes=MINUTES):
-    run = subprocess.run([binary] + words, capture_output=True, text=True,
-                         env={"TZ": "UTC0"}, timeout=10)
+def written_values(ephem, words, expected):
+    """The values written in a row that the ephemeris does not give for
+    its date, place and zone (dayarc's defaults: Toronto, 5 hours west)."""
+    given = dict(zip(words, words[1:]))
+    month, day, year = map(int, given["-d"].split("/"))
+    lat = float(given.get("-a", "43.65997"))
+    lon_west = float(given.get("-o", "79.39492"))
+    zone = float(given.get("-z", "5")) * 60
+    found = dayarc_run.events(ephem, (year, month, day), lat, -lon_west, zone)
+    times = [e[0] / 60.0 for e in found if e]
+    angles = [e[1] for e in found if e]
+    if "-t" in given:
+        hour, minute, second = map(int, given["-t"].split(":"))
+        observer = ephem.Observer()
+        observer.lat, observer.lon, observer.pressure = str(lat), str(-lon_west), 0
+        observer.date = ephem.Date(datetime.datetime(year, month, day, hour, minute, second)
+                                   + datetime.timedelta(minutes=zone))
+        sun = ephem.Sun(observer)
+        angles += [math.degrees(sun.az), math.degrees(sun.alt)]
+    return [v for v in expected
+            if not any(abs(v - t) * 60 <= 0.1 for t in times) and
+            not any(abs(v - a) <= 0.01 for a in angles)]
+
+
+def check(binary, name, words, status, stdout, expected, stderr, minutes=MINUTES, ephem=None):
+    run = dayarc_run.run(binary, words)
     problems = []
+    if ephem is not None and expected and written_values(ephem, words, expected):
+        problems.append("the ephemeris does not give the values %r"
+                        % written_values(ephem, words, expected))
     if run.returncode != status:
-        problems.append("status %d, expected %d" % (run.returncode, status))
-    if run.stderr != stderr:
-        problems.append("error stream %r, expected %r" % (run.stderr, stderr))
+        problems.append("status %s, expected %d" % (run.returncode, status))
     regex, kinds = pattern(stdout)
     match = regex.match(run.stdout)
+    found = []
     if match is None:
         problems.append("standard output %r does not match %r" % (run.stdout, stdout))
     else:
-        for kind, got, want in zip(kinds, values(match, kinds), expected):
+        found = values(match, kinds)
+    # The error stream's clock times, where it names any, follow those of
+    # standard output in the row's values.
+    err_regex, err_kinds = pattern(stderr)
+    err_match = err_regex.match(run.stderr)
+    if err_match is None:
+        problems.append("error stream %r, expected %r" % (run.stderr, stderr))
+    else:
+        kinds, found = kinds + err_kinds, found + values(err_match, err_kinds)
+    if match is not None:
+        for kind, got, want in zip(kinds, found, expected):
             if kind in ("t", "ft"):
                 off = ((got - want) * 60 + 720) % 1440 - 720
                 limit = minutes
@@ -165,7 +220,8 @@ def check(binary, name, words, status, stdout, expected, stderr, minutes=MINUTES
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__.strip().splitlines()[-1])
-    results = [check(sys.argv[1], *row) for row in ROWS]
+    ephem = dayarc_run.ephemeris("polar report")
+    results = [check(sys.argv[1], *row, ephem=ephem) for row in ROWS]
     print("%d passed, %d failed" % (results.count(True), results.count(False)))
     return 0 if all(results) else 1
 

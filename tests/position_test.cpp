@@ -5,18 +5,14 @@
 #include <string>
 
 #include "astro/position.h"
-#include "run/settings.h"
 #include "capture.h"
+#include "stdout_trace.h"
 
-class Position : public testing::Test {
-protected:
-	void SetUp() override { settings = Settings(); }
-};
 
 // The mean right ascension across 24 hours, and the universal time counted
 // from the noon before it or after it, as the traces of gst and
 // horizon_coords show them.
-TEST_F(Position, PresentPositionFromTheMeanPlaceAndTheClock)
+TEST(Position, PresentPositionFromTheMeanPlaceAndTheClock)
 {
 	struct Case { double ra1, ra2; int16_t hour; const char *gst_line, *given; } cases[] = {
 		{16.577580, 16.649812, 9, "For jd = 2447133.000000, f = 0.083333,",
@@ -28,21 +24,18 @@ TEST_F(Position, PresentPositionFromTheMeanPlaceAndTheClock)
 		{0.3, 0.4, 21, "For jd = 2447133.000000, f = 0.583333,",
 		    "Given R. A. = 0.350000,"},		/* next day in universal time */
 	};
-	settings.verbose = 1;
-	settings.tz = 5;
+	const Observer toronto = {43.65997, 79.39492, 5 * 60};
 	for (const Case &c : cases) {
-		settings.hour = c.hour;
+		SunPlaces sun = {{c.ra1, -22.064807}, {c.ra2, -22.064807}};
 		std::string trace = printed_by([&] {
-			double alt, az;
-			present_position(2447132.5, c.ra1, c.ra2, -22.064807, alt, az);
+			present_position(2447132.5, sun, ClockTime{c.hour, 0, 0}, toronto,
+			    stdout_trace());
 		});
 		EXPECT_NE(trace.find(c.gst_line), std::string::npos) << trace;
 		EXPECT_NE(trace.find(c.given), std::string::npos) << trace;
 	}
-	settings.verbose = 0;
-	settings.hour = 9;
-	double alt, az;
-	present_position(2447132.5, 16.577580, 16.649812, -22.064807, alt, az);
-	EXPECT_NEAR(alt, 11.547778, 1e-6);
-	EXPECT_NEAR(az, 136.465810, 1e-6);
+	SunPlaces sun = {{16.577580, -22.064807}, {16.649812, -22.064807}};
+	Horizontal h = present_position(2447132.5, sun, ClockTime{9, 0, 0}, toronto, nullptr);
+	EXPECT_NEAR(h.alt, 11.547778, 1e-6);
+	EXPECT_NEAR(h.az, 136.465810, 1e-6);
 }

@@ -11,16 +11,22 @@ or, for a report, against values from outside the program:
   the method's documented accuracy.  The ephemeris's times are written in
   the table (minutes after local midnight, the sun's centre at -0.835608
   degrees, no atmosphere); when python3-ephem is importable they are
-  computed again and must agree within 0.1 minute;
+  computed again and must agree within 0.1 minute (under CI=true it must
+  be);
 - for a date or clock time that is carried, the report of the date or
   time that the calendar says it is, written in range.
 
 Usage: words_e2e.py path/to/dayarc path/to/CMakeLists.txt
 """
 import datetime
+import os
 import re
-import subprocess
 import sys
+import unicodedata
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import dayarc_run  # noqa: E402
+from dayarc_run import run  # noqa: E402
 
 USAGE = "Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]\n"
 EARLY = "Can't handle dates before 1583\n"
@@ -51,6 +57,14 @@ NY_WARNING_EAST = ("dayarc: warning: zone 5 hours east of Greenwich against long
 def refused(word, reason):
     return "dayarc: %s: %s\n" % (word, reason)
 
+
+def octal(text):
+    """text as the error stream shows what a terminal would act on."""
+    return "".join("\\%03o" % b for b in text.encode())
+
+
+# Every character of Unicode's format class that this Python knows.
+FORMAT_CLASS = "".join(chr(c) for c in range(0x110000) if unicodedata.category(chr(c)) == "Cf")
 
 LATITUDE_FORMS = ("not a latitude: write 33.87, 33.87\u00b0, 33\u00b052'12\" or 33:52:12, "
                   "with N or S instead of a sign")
@@ -88,6 +102,10 @@ ROWS = [
      ("place", "Sydney", -33.87, -151.21)),
     ("a fraction of a minute", SYD + ["-a", "33\u00b052.2'S", "-o", "151:12.6E"], 0, "",
      ("place", "Sydney", -33.87, -151.21)),
+    ("exponents, as %lf reads them", SYD + ["-a", "-3.387e1", "-o", "-1.5121E+02"], 0, "",
+     ("place", "Sydney", -33.87, -151.21)),
+    ("exponents with letters", SYD + ["-a", "3387e-2S", "-o", "1.5121e2 E"], 0, "",
+     ("place", "Sydney", -33.87, -151.21)),
     # angles refused, each with its reason
     ("a decimal comma", ["-a", "51,48"], 1, refused("-a 51,48", "write a decimal point, not a comma"),
      USAGE),
@@ -106,8 +124,11 @@ ROWS = [
      refused("-a 33.5:10", "only the last of degrees, minutes and seconds has a fraction"), USAGE),
     ("minutes without their mark", ["-a", "33\u00b052S"], 1,
      refused("-a 33\u00b052S", "minutes end in ' or \u2032"), USAGE),
-    ("an exponent", ["-o", "1e2"], 1,
-     refused("-o 1e2", "degrees are decimal digits, without an exponent"), USAGE),
+    ("an exponent with minutes", ["-o", "1e2:30"], 1,
+     refused("-o 1e2:30", "only decimal degrees take an exponent, not degrees with minutes"),
+     USAGE),
+    ("hexadecimal", ["-o", "0x10"], 1,
+     refused("-o 0x10", "degrees are decimal digits, not hexadecimal"), USAGE),
     ("a letter after a sign", ["-a", "-33:52S"], 1,
      refused("-a -33:52S", "a number with a sign takes no hemisphere letter"), USAGE),
     ("a letter of the other axis", ["-o", "151\u00b012'S"], 1,
@@ -117,7 +138,16 @@ ROWS = [
     ("30 February", ["-d", "2/30/2027", "-z", "5"], 0,
      "dayarc: warning: -d 2/30/2027 is taken as 3/2/2027\n", ("same", ["-d", "3/2/2027", "-z", "5"])),
     ("month 13", ["-d", "13/1/2027", "-z", "5"], 0,
-     "dayarc: warning: -d 13/1/2027 is taken as 1/1/2028\n", ("same", ["-d", "1/1/2028", "-z", "5"])),
+     "dayarc: warning: -d 13/1/2027 is taken as 1/1/2028; dates are month/day/year: "
+     "for 13 January write -d 1/13/2027\n", ("same", ["-d", "1/1/2028", "-z", "5"])),
+    # day first: month 21 is 30.6001 x 22 days from March 2026, Julian date
+    # 2462021.5, 7 September 2028; month 31, Julian date 2462325.5, 8 July
+    # 2029, and 31 April is no day
+    ("a date written day first", ["-d", "21/6/2027", "-z", "5"], 0,
+     "dayarc: warning: -d 21/6/2027 is taken as 9/7/2028; dates are month/day/year: "
+     "for 21 June write -d 6/21/2027\n", ("same", ["-d", "9/7/2028", "-z", "5"])),
+    ("31/4 is no date written day first", ["-d", "31/4/2027", "-z", "5"], 0,
+     "dayarc: warning: -d 31/4/2027 is taken as 7/8/2029\n", ("same", ["-d", "7/8/2029", "-z", "5"])),
     ("day 0", ["-d", "1/0/2027", "-z", "5"], 0,
      "dayarc: warning: -d 1/0/2027 is taken as 12/31/2026\n",
      ("same", ["-d", "12/31/2026", "-z", "5"])),
@@ -125,20 +155,78 @@ ROWS = [
      ("same", ["-d", "3/0/2028", "-z", "5"])),
     ("29 February 2100", ["-d", "2/29/2100", "-z", "5"], 0,
      "dayarc: warning: -d 2/29/2100 is taken as 3/1/2100\n", ("same", ["-d", "3/1/2100", "-z", "5"])),
+    ("29 February 2000, a leap year divisible by 400", ["-d", "2/29/2000", "-z", "5"], 0, "",
+     ("same", ["-d", "3/0/2000", "-z", "5"])),
+    ("29 February 1900, divisible by 100 and not by 400", ["-d", "2/29/1900", "-z", "5"], 0,
+     "dayarc: warning: -d 2/29/1900 is taken as 3/1/1900\n", ("same", ["-d", "3/1/1900", "-z", "5"])),
+    ("an ISO 8601 date", ["-d", "2027-06-21", "-a", "40.71", "-o", "74.01", "-z", "5", "-v"], 0, "",
+     ("place", "New York", 40.71, 74.01)),
+    ("an ISO 8601 date that is no day", ["-d", "2027-02-29"], 1,
+     refused("-d 2027-02-29",
+             "no such day in the calendar: months 01 to 12, days 01 to the month's length"), USAGE),
+    ("a date with dashes not as ISO 8601 writes it", ["-d", "2027-6-21"], 1,
+     refused("-d 2027-6-21",
+             "not a date: m/d/y, or YYYY-MM-DD as ISO 8601 writes it (2027-06-21)"), USAGE),
+    ("text after the date", ["-d", "6/21/2027xyz"], 1,
+     refused("-d 6/21/2027xyz", "not a date m/d/y: nothing may follow the year"), USAGE),
+    ("a fourth number after the date", ["-d", "1/2/2027/5"], 1,
+     refused("-d 1/2/2027/5", "not a date m/d/y: nothing may follow the year"), USAGE),
+    ("a fraction of a year", ["-d", "6/21/2027.5"], 1,
+     refused("-d 6/21/2027.5", "not a date m/d/y: nothing may follow the year"), USAGE),
+    ("a carry before the year -32768 says one thing", ["-d", "-32768/-32768/-32768"], 1,
+     "dayarc: -32768 is the year -32768: the year is written in full (1987, not 87); "
+     "the first date with a report is 1/1/1584\n", EARLY),
     ("61 minutes", ["-p", "-d", "6/1/2027", "-t", "12:61:00", "-z", "5"], 0,
      "dayarc: warning: -t 12:61:00 is taken as 13:01:00\n",
      ("same", ["-p", "-d", "6/1/2027", "-t", "13:01:00", "-z", "5"])),
     ("a leap second", ["-p", "-d", "6/1/2027", "-t", "23:59:60", "-z", "5"], 0,
-     "dayarc: warning: -t 23:59:60 is taken as 0:00:00 of the day after the date\n",
+     "dayarc: warning: -t 23:59:60 is taken as 24:00:00, the end of the date\n",
      ("same", ["-p", "-d", "6/1/2027", "-t", "24:0:0", "-z", "5"])),
-    ("an hour before midnight", ["-p", "-d", "6/1/2027", "-t", "-1:0:0", "-z", "5"], 0,
-     "dayarc: warning: -t -1:00:00 is taken as 23:00:00 of the day before the date\n",
-     ("same", ["-p", "-d", "6/1/2027", "-t", "0:-60:0", "-z", "5"])),
+    ("24:00:00, the end of the date, draws no warning",
+     ["-p", "-d", "6/1/2027", "-t", "24:00:00", "-z", "5"], 0, "",
+     ("same", ["-p", "-d", "6/1/2027", "-t", "24:00", "-z", "5"])),
+    ("minutes below 0 within the date", ["-p", "-d", "6/1/2027", "-t", "1:-30:0", "-z", "5"], 0,
+     "dayarc: warning: -t 1:-30:00 is taken as 0:30:00\n",
+     ("same", ["-p", "-d", "6/1/2027", "-t", "0:30:00", "-z", "5"])),
+    ("h:m is h:m:00", ["-p", "-d", "6/1/2027", "-t", "13:01", "-z", "5"], 0, "",
+     ("same", ["-p", "-d", "6/1/2027", "-t", "13:01:00", "-z", "5"])),
+    # clock times outside their date
+    ("an hour before midnight", ["-p", "-d", "6/1/2027", "-t", "-1:0:0", "-z", "5"], 1,
+     refused("-t -1:0:0", "a clock time lies from 0:00:00 to 24:00:00 of the date; "
+             "for 23:00:00 of the day before, give that day with -d"), USAGE),
+    ("a second past the date", ["-t", "24:00:01"], 1,
+     refused("-t 24:00:01", "a clock time lies from 0:00:00 to 24:00:00 of the date; "
+             "for 0:00:01 of the day after, give that day with -d"), USAGE),
+    ("half a year of hours", ["-p", "-d", "12/21/2027", "-t", "4380:00:00", "-z", "5"], 1,
+     refused("-t 4380:00:00", "a clock time lies from 0:00:00 to 24:00:00 of the date; "
+             "for 12:00:00, 182 days after the date, give that day with -d"), USAGE),
+    # the 12-hour clock, and text after the clock time
+    ("9 in the evening", ["-t", "9:00:00pm"], 1,
+     refused("-t 9:00:00pm", "a 24-hour clock time h:m:s: for 9 in the evening write 21:00:00"),
+     USAGE),
+    ("9 PM with a space", ["-t", "9:00:00 PM"], 1,
+     refused("-t 9:00:00 PM", "a 24-hour clock time h:m:s: for 9 in the evening write 21:00:00"),
+     USAGE),
+    ("half past 9 in the morning", ["-t", "9:30am"], 1,
+     refused("-t 9:30am", "a 24-hour clock time h:m:s: for 9:30 in the morning write 9:30:00"),
+     USAGE),
+    ("12 a.m. is midnight", ["-t", "12:00:00 a.m."], 1,
+     refused("-t 12:00:00 a.m.", "a 24-hour clock time h:m:s: for midnight write 0:00:00"), USAGE),
+    ("12 PM is noon", ["-t", "12PM"], 1,
+     refused("-t 12PM", "a 24-hour clock time h:m:s: for noon write 12:00:00"), USAGE),
+    ("12:15 a.m.", ["-t", "12:15am"], 1,
+     refused("-t 12:15am", "a 24-hour clock time h:m:s: for 12:15 at night write 0:15:00"), USAGE),
+    ("a 24-hour time with pm", ["-t", "14:30pm"], 1,
+     refused("-t 14:30pm", "a 24-hour clock time h:m:s, without am or pm"), USAGE),
+    ("text after the clock time", ["-t", "9:00:00x"], 1,
+     refused("-t 9:00:00x", "not a clock time h:m:s: nothing may follow the seconds"), USAGE),
+    ("an hour alone", ["-t", "9"], 1, refused("-t 9", "not a clock time h:m:s"), USAGE),
     # the first date with a report, however it is written
     ("1/1/1584", ["-d", "1/1/1584", "-z", "5", "-v"], 0, "",
      ("place", "Toronto, 1 January 1584", 43.65997, 79.39492)),
     ("13/1/1583 is 1/1/1584", ["-d", "13/1/1583", "-z", "5"], 0,
-     "dayarc: warning: -d 13/1/1583 is taken as 1/1/1584\n", ("same", ["-d", "1/1/1584", "-z", "5"])),
+     "dayarc: warning: -d 13/1/1583 is taken as 1/1/1584; dates are month/day/year: "
+     "for 13 January write -d 1/13/1583\n", ("same", ["-d", "1/1/1584", "-z", "5"])),
     ("12/32/1583 is 1/1/1584", ["-d", "12/32/1583", "-z", "5"], 0,
      "dayarc: warning: -d 12/32/1583 is taken as 1/1/1584\n", ("same", ["-d", "1/1/1584", "-z", "5"])),
     ("2/-30/1584 is 1/1/1584", ["-d", "2/-30/1584", "-z", "5"], 0,
@@ -186,6 +274,37 @@ ROWS = [
     ("-h as the value of -d", ["-d", "-h"], 1, refused("-d -h", "not a date m/d/y"), USAGE),
     ("--version", ["--version"], 0, "", "version"),
     ("--version before -h", ["-v", "--version", "-h"], 0, "", "version"),
+    # odd words
+    ("a '-' alone", ["-d", "6/21/2027", "-"], 1,
+     refused("-", "not an option: a '-' alone names no option letter"), USAGE),
+    ("'--' ends the options", ["-d", "6/21/2027", "-z", "5", "--"], 0, "",
+     ("same", ["-d", "6/21/2027", "-z", "5"])),
+    ("a word after '--'", ["--", "-p"], 1,
+     refused("-p", "a word after '--', which ends the options; dayarc takes no other words"),
+     USAGE),
+    ("--help after '--' is a word", ["--", "--help"], 1,
+     refused("--help", "a word after '--', which ends the options; dayarc takes no other words"),
+     USAGE),
+    ("--versio", ["--versio"], 1,
+     refused("--versio", "not an option (did you mean --version?); see dayarc --help or man dayarc"),
+     USAGE),
+    ("--hel", ["--hel"], 1,
+     refused("--hel", "not an option (did you mean --help?); see dayarc --help or man dayarc"),
+     USAGE),
+    ("--vresion, with a value", ["--vresion=2"], 1,
+     refused("--vresion=2",
+             "not an option (did you mean --version?); see dayarc --help or man dayarc"), USAGE),
+    ("--HELP", ["--HELP"], 1,
+     refused("--HELP", "not an option (did you mean --help?); see dayarc --help or man dayarc"),
+     USAGE),
+    ("--help with a value", ["--help=all"], 1, refused("--help=all", "the option takes no value"),
+     USAGE),
+    ("a letter without its value, told with its word", ["-aod"], 1,
+     refused("-aod", "'a' needs a value, and no word is left for it"), USAGE),
+    ("the second letter without its value", ["-ao", "43.7"], 1,
+     refused("-ao", "'o' needs a value, and no word is left for it"), USAGE),
+    ("a letter alone without its value", ["-p", "-z"], 1,
+     refused("-z", "the option needs a value"), USAGE),
     # what a terminal would act on is escaped in reason lines
     ("a letter outside ASCII, named whole", ["-\u00e9"], 1,
      refused("-\u00e9", "'\u00e9' is not an option letter; see dayarc --help or man dayarc"), USAGE),
@@ -201,6 +320,17 @@ ROWS = [
     ("an overlong slash", [b"-a", b"\xc0\xaf"], 1, refused("-a \\300\\257", "not a number"), USAGE),
     ("a surrogate", [b"-a", b"\xed\xa0\x80"], 1, refused("-a \\355\\240\\200", "not a number"),
      USAGE),
+    ("bidirectional marks", ["-a", "1\u200e2\u200f3\u061c"], 1,
+     refused("-a 1\\342\\200\\2162\\342\\200\\2173\\330\\234", LATITUDE_FORMS), USAGE),
+    ("line and paragraph separators", ["-a", "1\u2028\u2029"], 1,
+     refused("-a 1\\342\\200\\250\\342\\200\\251", LATITUDE_FORMS), USAGE),
+    ("a zero-width space, a byte order mark, a soft hyphen", ["-a", "\u200b\ufeff\u00ad1"], 1,
+     refused("-a \\342\\200\\213\\357\\273\\277\\302\\2551", "not a number"), USAGE),
+    ("tag characters", ["-a", "1\U000e0001\U000e0041\U000e007f"], 1,
+     refused("-a 1\\363\\240\\200\\201\\363\\240\\201\\201\\363\\240\\201\\277",
+             LATITUDE_FORMS), USAGE),
+    ("every character of the format class", ["-a", "1" + FORMAT_CLASS], 1,
+     refused("-a 1" + octal(FORMAT_CLASS), LATITUDE_FORMS), USAGE),
     ("printable UTF-8 passes", ["-a", "\u6771\u4eac"], 1, refused("-a \u6771\u4eac", "not a number"),
      USAGE),
 ]
@@ -209,11 +339,6 @@ ROWS = [
 def version_of(cmakelists):
     with open(cmakelists, encoding="utf-8") as f:
         return re.search(r"project\(dayarc VERSION ([0-9.]+)", f.read()).group(1)
-
-
-def run(binary, words):
-    argv = [binary] + [w if isinstance(w, bytes) else w.encode() for w in words]
-    return subprocess.run(argv, capture_output=True, env={"TZ": "UTC0"}, timeout=10)
 
 
 def report_minutes(out):
@@ -239,10 +364,10 @@ def check_help(out):
 def check_row(binary, version, row):
     name, words, status, err, want = row
     got = run(binary, words)
-    out, got_err = got.stdout.decode("utf-8", "replace"), got.stderr.decode("utf-8", "replace")
+    out, got_err = got.stdout, got.stderr
     faults = []
     if got.returncode != status:
-        faults.append("status %d, expected %d" % (got.returncode, status))
+        faults.append("status %s, expected %d" % (got.returncode, status))
     if got_err != err:
         faults.append("error stream %r, expected %r" % (got_err, err))
     if want == "help":
@@ -254,7 +379,7 @@ def check_row(binary, version, row):
         if out != want:
             faults.append("printed %r, expected %r" % (out, want))
     elif want[0] == "same":
-        other = run(binary, want[1]).stdout.decode()
+        other = run(binary, want[1]).stdout
         if out != other or not out.startswith("Sunrise: "):
             faults.append("printed %r, the date written in range %r" % (out, other))
     else:
@@ -276,10 +401,8 @@ def check_row(binary, version, row):
 
 def check_ephemeris():
     """The written ephemeris times against python3-ephem, when it is here."""
-    try:
-        import ephem
-    except ImportError:
-        print("python3-ephem is missing: the ephemeris times are taken as written")
+    ephem = dayarc_run.ephemeris("words")
+    if ephem is None:
         return True
     good = True
     for place, ((lat, lon_east, zone, date), written) in EPHEMERIS.items():

@@ -17,7 +17,7 @@
 #include <unistd.h>
 
 #include "front/dayarc.h"
-#include "front/zone.h"
+#include "cli/zone.h"
 #include "run/settings.h"
 #include "capture.h"
 
@@ -50,11 +50,9 @@ Outcome run_at(time_t now, std::vector<std::string> words)
 	for (std::string &w : words)
 		argv.push_back(&w[0]);
 	argv.push_back(nullptr);
-	testing::internal::CaptureStdout();
-	testing::internal::CaptureStderr();
+	Capture out(1), err(2);
 	int status = dayarc((int)words.size(), argv.data(), now);
-	std::string out = testing::internal::GetCapturedStdout();
-	return {out, testing::internal::GetCapturedStderr(), status};
+	return {out.text(), err.text(), status};
 }
 
 // altitude_of: the altitude printed after "Altitude:", degrees.
@@ -87,6 +85,12 @@ TEST(Zone, HoursAndMinutes)
 		{"5.05", 5, 3}, {"5.75h", 5, 45}, {"5.500000000000000000000", 5, 30},
 		{"-0:30", 0, -30}, {"-0.5", 0, -30}, {"2:30", 2, 30},
 		{"-32768.5", -32768, -30}, {"32767:59", 32767, 59},
+		/* decimal hours without the whole hours */
+		{".5", 0, 30}, {"-.5", 0, -30}, {"+.25", 0, 15}, {".75h", 0, 45},
+		/* decimal hours with an exponent, as the same number written out */
+		{"5e0", 5, 0}, {"5.5e0", 5, 30}, {"55E-1", 5, 30}, {"550e-2", 5, 30},
+		{".5e1", 5, 0}, {"-5.5e+0", -5, -30}, {"+.25e1", 2, 30}, {"5e0h", 5, 0},
+		{"00.0055e3", 5, 30}, {" -.45E1", -4, -30}, {"0e99", 0, 0}, {"3e1", 30, 0},
 	};
 	for (const Case &c : cases) {
 		settings = Settings();
@@ -119,6 +123,12 @@ TEST(Zone, FaultsSayWhy)
 		{"5h30", form}, {"5 30", form}, {"5,5", form}, {"5:", form}, {"5:030", form},
 		{"0x10", form}, {"5 ", form}, {"", form}, {"-", form}, {"+:30", form},
 		{"5:30h", form}, {"5.5x", form}, {"--5", form},
+		{"5e", form}, {"5e+", form}, {"5ex", form}, {"5 e0", form}, {"5:30e0", form},
+		{"-.e5", form}, {"5.33e0", fraction}, {"1e-100", fraction},
+		{"1e5", "a number outside -32768 to 32767"},
+		/* 1e64, its zeros before the 1 counting for nothing */
+		{"00000000000000000000000000000000000000000000000000000000000" "1e64",
+		    "a number outside -32768 to 32767"},
 		{"5:61", minutes}, {"5:60", minutes},
 		{"5.33", fraction}, {"5.001", fraction}, {"5.125", fraction}, {"5.3", nullptr},
 		{"32768", "a number outside -32768 to 32767"},
@@ -126,7 +136,7 @@ TEST(Zone, FaultsSayWhy)
 		{"/usr/share/zoneinfo/UTC", path}, {"../zoneinfo/UTC", path},
 		{"Europe/../UTC", path}, {"/UTC", path},
 		{"No/Such_Zone", none}, {"Europe", none}, {"Europe/Paris/", none},
-		{"EST5EDT,M3.2.0,M11.1.0", none}, {"utc", none}, {"zone1970.tab", none},
+		{"EST5EDT,M3.2.0,M11.1.0", none}, {"zone1970.tab", none},
 		{"UTC", nullptr}, {"Asia/Kolkata", nullptr}, {"America/St_Johns", nullptr},
 	};
 	for (const Case &c : cases) {
@@ -210,15 +220,13 @@ TEST(Zone, NamedZoneOnItsDate)
 	for (const Case &c : cases) {
 		settings = Settings();
 		ASSERT_EQ(read_zone(c.name), nullptr) << c.name;
-		settings.month = (int16_t)c.month;
-		settings.day = (int16_t)c.day;
-		settings.year = (int16_t)c.year;
+		DateZone zone;
 		enter_zone(c.name, system);
-		EXPECT_EQ(settle_named_zone(), nullptr) << c.name;
+		EXPECT_EQ(named_zone_on(Date{(int16_t)c.month, (int16_t)c.day, (int16_t)c.year},
+		    zone), nullptr) << c.name;
 		leave_zone(system);
-		EXPECT_EQ(settings.tz, c.tz) << c.name << " " << c.year;
-		EXPECT_EQ(settings.tz_minute, c.minute) << c.name << " " << c.year;
-		EXPECT_STREQ(settings.zone_label, c.label) << c.name << " " << c.year;
+		EXPECT_EQ(zone.minutes_west, c.tz * 60 + c.minute) << c.name << " " << c.year;
+		EXPECT_STREQ(zone.label, c.label) << c.name << " " << c.year;
 	}
 	EXPECT_STREQ(std::getenv("TZ"), "America/Los_Angeles");
 }
@@ -252,18 +260,16 @@ TEST(Zone, OddZoneFiles)
 		{"My/Odd", "(-0230)"}, {"My/Whole", "(+03)"}, {"My/Lead", "(+03)"},
 		{"My/Far", "(FAR)"},
 	};
+	DateZone zone = {};
 	for (const Case &c : cases) {
 		settings = Settings();
 		ASSERT_EQ(read_zone(c.name), nullptr) << c.name;
-		settings.month = 1;
-		settings.day = 1;
-		settings.year = 2027;
 		enter_zone(c.name, system);
-		EXPECT_EQ(settle_named_zone(), nullptr) << c.name;
+		EXPECT_EQ(named_zone_on(Date{1, 1, 2027}, zone), nullptr) << c.name;
 		leave_zone(system);
-		EXPECT_STREQ(settings.zone_label, c.label) << c.name;
+		EXPECT_STREQ(zone.label, c.label) << c.name;
 	}
-	EXPECT_EQ(settings.tz, -30000);
+	EXPECT_EQ(zone.minutes_west, -30000 * 60);
 	system_zone("UTC0");
 	Outcome r = run_at(july_noon, {"-z", "My/Beyond"});
 	EXPECT_EQ(r.out, "Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]\n");
@@ -397,4 +403,275 @@ TEST(Zone, DublinInBothSeasons)
 	EXPECT_EQ(first_line(run_at(january_noon, {"-v", "-z", "America/Toronto", "-d",
 	    "7/1/2027"}).out),
 	    "Date: 7/1/2027,  Time: 7:0:0, Tz: 4, Lat: 43.659970, Lon: 79.394920 \n");
+}
+
+// Offsets as ISO 8601 writes them, east of Greenwich positive, labelled
+// as written.
+TEST(Zone, OffsetsFromUtc)
+{
+	struct Case { const char *word; int tz, minute; const char *label; } cases[] = {
+		{"UTC", 0, 0, "(UTC)"}, {"UTC+5:30", -5, -30, "(UTC+5:30)"},
+		{"UTC-5", 5, 0, "(UTC-5)"}, {"UTC\u22125", 5, 0, "(UTC\u22125)"},
+		{"UTC+14", -14, 0, "(UTC+14)"}, {"UTC-3:30", 3, 30, "(UTC-3:30)"},
+		{"UTC+05:45", -5, -45, "(UTC+05:45)"}, {"UTC+0", 0, 0, "(UTC+0)"},
+	};
+	for (const Case &c : cases) {
+		settings = Settings();
+		EXPECT_EQ(read_zone(c.word), nullptr) << c.word;
+		EXPECT_EQ(settings.tz, c.tz) << c.word;
+		EXPECT_EQ(settings.tz_minute, c.minute) << c.word;
+		EXPECT_STREQ(settings.zone_label, c.label) << c.word;
+		EXPECT_EQ(settings.zone_given, zone_in_hours) << c.word;
+		EXPECT_TRUE(settings.zone_east) << c.word;
+	}
+	const char utc[] =
+	    "an offset from UTC is written UTC+h or UTC+h:mm, east of Greenwich positive";
+	for (const char *word : {"UTC+5.5", "UTC+", "UTC+5:3", "UTC+5:60", "UTC+123", "UTC 5",
+	    "UTC+5h", "UTC--5", "UTC+5:30x"}) {
+		settings = Settings();
+		EXPECT_STREQ(read_zone(word), utc) << word;
+	}
+	// In the report, the label is the one printed after the sunset.
+	system_zone("UTC0");
+	Outcome r = run_at(july_noon, {"-d", "6/21/2027", "-a", "19.08N", "-o", "72.88E", "-z",
+	    "UTC+5:30"});
+	Outcome hours = run_at(july_noon, {"-d", "6/21/2027", "-a", "19.08N", "-o", "72.88E",
+	    "-z", "-5:30"});
+	EXPECT_EQ(r.err, "");
+	EXPECT_EQ(r.out, hours.out.substr(0, hours.out.size() - 4) + "(UTC+5:30)\n");
+}
+
+// Names that are no zone, told what to write: GMT+h both ways, a name
+// in another case or with blanks for underscores its one match.
+TEST(Zone, NamesToldWhatToWrite)
+{
+	const char none[] = "no such zone in the system's zone database";
+	struct Case { const char *word, *reason; } cases[] = {
+		{"GMT+5", "not a zone of the database, whose Etc/GMT+5 is 5 hours west of "
+		    "Greenwich, as POSIX counts, where UTC+5 is 5 hours east: write one of them"},
+		{"GMT-5", "not a zone of the database, whose Etc/GMT-5 is 5 hours east of "
+		    "Greenwich, as POSIX counts, where UTC-5 is 5 hours west: write one of them"},
+		{"GMT+5:30", "not a zone of the database; UTC+5:30 is 5:30 hours east of Greenwich"},
+		{"GMT-13", "not a zone of the database, whose Etc/GMT-13 is 13 hours east of "
+		    "Greenwich, as POSIX counts, where UTC-13 is 13 hours west: write one of them"},
+		{"GMT+13", "not a zone of the database; UTC+13 is 13 hours east of Greenwich"},
+		{"europe/paris", "no such zone in the system's zone database; did you mean "
+		    "Europe/Paris?"},
+		{"America/New_york", "no such zone in the system's zone database; did you mean "
+		    "America/New_York?"},
+		{"America/New York", "no such zone in the system's zone database; did you mean "
+		    "America/New_York?"},
+		{"ASIA/KOLKATA", "no such zone in the system's zone database; did you mean "
+		    "Asia/Kolkata?"},
+		{"utc", "no such zone in the system's zone database; did you mean UTC?"},
+		{"Europe/Pariss", none}, {"europe", none}, {"zone1970.TAB", none},
+		{"GMT+5x", none},
+	};
+	for (const Case &c : cases) {
+		settings = Settings();
+		EXPECT_STREQ(read_zone(c.word), c.reason) << c.word;
+	}
+	// The database's own GMT names stay names.
+	for (const char *word : {"GMT", "GMT+0", "GMT-0", "GMT0", "Etc/GMT-5"}) {
+		settings = Settings();
+		EXPECT_EQ(read_zone(word), nullptr) << word;
+		EXPECT_EQ(settings.zone_given, zone_by_name) << word;
+	}
+	// Two names that match alike are none told: My/Zone and my/zone.
+	char dir[] = "/tmp/dayarc-alike-XXXXXX";
+	ASSERT_NE(mkdtemp(dir), nullptr);
+	std::string make = std::string("mkdir ") + dir + "/My " + dir + "/my && cp "
+	    "/usr/share/zoneinfo/UTC " + dir + "/My/Zone && cp /usr/share/zoneinfo/UTC " + dir +
+	    "/my/zone && cp /usr/share/zoneinfo/UTC " + dir + "/my/Other_Zone";
+	ASSERT_EQ(std::system(make.c_str()), 0);
+	setenv("TZDIR", dir, 1);
+	settings = Settings();
+	EXPECT_STREQ(read_zone("MY/ZONE"), none);
+	EXPECT_STREQ(read_zone("MY/other zone"),
+	    "no such zone in the system's zone database; did you mean my/Other_Zone?");
+	unsetenv("TZDIR");
+	EXPECT_EQ(std::system(("rm -r " + std::string(dir)).c_str()), 0);
+}
+
+// A zone file is whole or no zone: the four letters alone, a real file
+// cut short anywhere, counts beyond the size, a type index beyond the
+// types.
+TEST(Zone, TruncatedZoneFiles)
+{
+	char dir[] = "/tmp/dayarc-cut-XXXXXX";
+	ASSERT_NE(mkdtemp(dir), nullptr);
+	std::string base = dir;
+	FILE *in = std::fopen("/usr/share/zoneinfo/Europe/Paris", "rb");
+	ASSERT_NE(in, nullptr);
+	std::string whole;
+	char buffer[4096];
+	for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+		whole.append(buffer, n);
+	std::fclose(in);
+	ASSERT_GT(whole.size(), 100u);
+	auto write = [&](const char *name, const std::string &bytes) {
+		FILE *f = std::fopen((base + "/" + name).c_str(), "wb");
+		ASSERT_NE(f, nullptr);
+		std::fwrite(bytes.data(), 1, bytes.size(), f);
+		std::fclose(f);
+	};
+	write("Whole", whole);
+	write("Letters", "TZif");
+	write("Header", whole.substr(0, 44));
+	write("Half", whole.substr(0, whole.size() / 2));
+	write("NoEnd", whole.substr(0, whole.size() - 1));
+	std::string more = whole;
+	more[20 + 12 + 3] = (char)((unsigned char)more[35] + 1);	/* one more transition */
+	write("MoreTimes", more);
+	// A v1 file of one transition whose type is 1 of 1 type.
+	std::string v1("TZif", 4);
+	v1 += std::string(16, '\0');
+	const unsigned char counts[] = {0,0,0,0, 0,0,0,0, 0,0,0,0, 0,0,0,1, 0,0,0,1, 0,0,0,4};
+	v1.append((const char *)counts, sizeof counts);
+	std::string good_v1 = v1 + std::string("\0\0\0\0", 4) + std::string(1, '\0') +
+	    std::string("\0\0\0\0\0\0", 6) + std::string("UTC\0", 4);
+	std::string bad_v1 = v1 + std::string("\0\0\0\0", 4) + std::string(1, '\1') +
+	    std::string("\0\0\0\0\0\0", 6) + std::string("UTC\0", 4);
+	write("GoodV1", good_v1);
+	write("BadIndex", bad_v1);
+	// The real file with a transition of the second block, the one the C
+	// library reads, given a type beyond its types.
+	auto count_at = [&](size_t header, int i) {
+		size_t at = header + 20 + 4 * (size_t)i;
+		return (size_t)(unsigned char)whole[at] << 24 | (size_t)(unsigned char)whole[at + 1] << 16 |
+		    (size_t)(unsigned char)whole[at + 2] << 8 | (size_t)(unsigned char)whole[at + 3];
+	};
+	/* isutcnt, isstdcnt, leapcnt, timecnt, typecnt, charcnt */
+	size_t second = 44 + count_at(0, 3) * 5 + count_at(0, 4) * 6 + count_at(0, 5) +
+	    count_at(0, 2) * 8 + count_at(0, 1) + count_at(0, 0);
+	ASSERT_EQ(whole.substr(second, 4), "TZif");
+	ASSERT_GT(count_at(second, 3), 0u);
+	std::string bad_v2 = whole;
+	bad_v2[second + 44 + count_at(second, 3) * 8] = (char)count_at(second, 4);
+	write("BadIndexV2", bad_v2);
+
+	setenv("TZDIR", dir, 1);
+	const char none[] = "no such zone in the system's zone database";
+	struct Case { const char *name, *reason; } cases[] = {
+		{"Whole", nullptr}, {"GoodV1", nullptr}, {"Letters", none}, {"Header", none},
+		{"Half", none}, {"NoEnd", none}, {"MoreTimes", none}, {"BadIndex", none},
+		{"BadIndexV2", none},
+	};
+	for (const Case &c : cases) {
+		settings = Settings();
+		const char *reason = read_zone(c.name);
+		if (c.reason == nullptr)
+			EXPECT_EQ(reason, nullptr) << c.name;
+		else
+			EXPECT_STREQ(reason, c.reason) << c.name;
+	}
+	// Every length short of the whole file is no zone.
+	for (size_t n = 0; n < whole.size(); n += 7) {
+		write("Cut", whole.substr(0, n));
+		settings = Settings();
+		EXPECT_STREQ(read_zone("Cut"), none) << n << " bytes";
+	}
+	unsetenv("TZDIR");
+	EXPECT_EQ(std::system(("rm -r " + base).c_str()), 0);
+}
+
+// Without -z the report is in the zone of the present moment; a date in
+// the other season of the system's zone says so, and names a zone that
+// follows each date.  Standard output stays that of the present moment's
+// zone, as with a system clock in universal time.
+TEST(Zone, DefaultZoneAndTheDatesSeason)
+{
+	const std::string prefix = "dayarc: warning: the report is in ";
+	// dst: whether the system's zone keeps daylight-saving time at now.
+	struct Case { const char *tz; time_t now; bool dst; const char *date, *warning; } cases[] = {
+		{"America/Toronto", january_noon, false, "7/14/2027", "EST, the zone of the present "
+		    "moment; on 7/14/2027 the system's zone keeps EDT (-z America/Toronto follows "
+		    "each date)"},
+		{"America/Toronto", july_noon, true, "1/14/2027", "EDT, the zone of the present "
+		    "moment; on 1/14/2027 the system's zone keeps EST (-z America/Toronto follows "
+		    "each date)"},
+		{"America/New_York", january_noon, false, "7/14/2027", "EST, the zone of the "
+		    "present moment; on 7/14/2027 the system's zone keeps EDT (-z America/New_York "
+		    "follows each date)"},
+		{":America/New_York", january_noon, false, "7/14/2027", "EST, the zone of the "
+		    "present moment; on 7/14/2027 the system's zone keeps EDT (-z America/New_York "
+		    "follows each date)"},
+		/* a zone of other offsets: Toronto's follows the default place */
+		{"Europe/Paris", january_noon, false, "7/14/2027", "EST, the zone of the present "
+		    "moment; on 7/14/2027 the system's zone keeps CEST (-z America/Toronto follows "
+		    "each date)"},
+		{"EST5EDT,M3.2.0,M11.1.0", july_noon, true, "12/3/2027", "EDT, the zone of the "
+		    "present moment; on 12/3/2027 the system's zone keeps EST (-z America/Toronto "
+		    "follows each date)"},
+		{"Australia/Sydney", july_noon, false, "1/14/2027", "EST, the zone of the present "
+		    "moment; on 1/14/2027 the system's zone keeps AEDT (-z America/Toronto follows "
+		    "each date)"},
+		/* the same season, or none: no warning */
+		{"America/Toronto", january_noon, false, "12/3/2027", nullptr},
+		{"America/Toronto", july_noon, true, "8/3/2027", nullptr},
+		{"Australia/Sydney", january_noon, true, "12/3/2027", nullptr},
+		{"Asia/Tokyo", july_noon, false, "1/3/2027", nullptr},
+		{"UTC0", july_noon, false, "1/3/2027", nullptr},
+		/* no report before 1584: no season either */
+		{"America/Toronto", january_noon, false, "7/14/1583", nullptr},
+	};
+	for (const Case &c : cases) {
+		system_zone(c.tz);
+		Outcome r = run_at(c.now, {"-d", c.date});
+		system_zone(c.dst ? "EST5EDT,0/0,J365/25" : "UTC0");
+		Outcome plain = run_at(c.now, {"-d", c.date});
+		EXPECT_EQ(r.out, plain.out) << c.tz << " " << c.date;
+		EXPECT_EQ(r.status, plain.status) << c.tz << " " << c.date;
+		if (c.warning == nullptr)
+			EXPECT_EQ(r.err, plain.err) << c.tz << " " << c.date;
+		else
+			EXPECT_EQ(r.err, prefix + c.warning + "\n") << c.tz << " " << c.date;
+	}
+	// With -z the zone follows the date: no warning.
+	system_zone("America/Toronto");
+	EXPECT_EQ(run_at(january_noon, {"-d", "7/14/2027", "-z", "America/Toronto"}).err, "");
+	EXPECT_EQ(run_at(january_noon, {"-d", "7/14/2027", "-z", "5"}).err, "");
+}
+
+// A TZ that names a FIFO, a directory or a device is never opened: the
+// system's zone is then universal time, with a warning, and a zone in
+// hours or by name never reads it.  The unit tests' time limit holds a
+// run that would wait on the FIFO.
+TEST(Zone, SystemZoneThatIsNoFile)
+{
+	char dir[] = "/tmp/dayarc-fifo-XXXXXX";
+	ASSERT_NE(mkdtemp(dir), nullptr);
+	std::string fifo = std::string(dir) + "/fifo";
+	ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+	system_zone("UTC0");
+	Outcome universal = run_at(july_noon, {"-d", "6/21/2027"});
+	Outcome hours = run_at(july_noon, {"-d", "6/21/2027", "-t", "1:2:3", "-z", "5"});
+	Outcome named = run_at(july_noon, {"-d", "6/21/2027", "-z", "America/Toronto"});
+	const std::string tail = ", not a zone file: the system's zone is taken as universal time\n";
+	struct Case { std::string tz, kind; } cases[] = {
+		{fifo, "a FIFO"}, {":" + fifo, "a FIFO"}, {dir, "a directory"},
+		{"/dev/null", "a device"},
+	};
+	for (const Case &c : cases) {
+		setenv("TZ", c.tz.c_str(), 1);	/* no tzset: it would open the FIFO */
+		Outcome r = run_at(july_noon, {"-d", "6/21/2027"});
+		EXPECT_EQ(r.out, universal.out) << c.tz;
+		EXPECT_EQ(r.status, 0) << c.tz;
+		EXPECT_EQ(r.err, "dayarc: warning: TZ=" + c.tz + " names " + c.kind + tail) << c.tz;
+		Outcome h = run_at(july_noon, {"-d", "6/21/2027", "-t", "1:2:3", "-z", "5"});
+		EXPECT_EQ(h.out, hours.out) << c.tz;
+		EXPECT_EQ(h.err, "") << c.tz;
+		Outcome n = run_at(july_noon, {"-d", "6/21/2027", "-z", "America/Toronto"});
+		EXPECT_EQ(n.out, named.out) << c.tz;
+		EXPECT_EQ(n.err, "") << c.tz;
+		EXPECT_STREQ(std::getenv("TZ"), c.tz.c_str());
+	}
+	// A name relative to TZDIR is a path there too.
+	setenv("TZDIR", dir, 1);
+	setenv("TZ", "fifo", 1);
+	Outcome r = run_at(july_noon, {"-d", "6/21/2027"});
+	EXPECT_EQ(r.err, "dayarc: warning: TZ=fifo names a FIFO" + tail);
+	unsetenv("TZDIR");
+	system_zone("UTC0");
+	EXPECT_EQ(std::system(("rm -r " + std::string(dir)).c_str()), 0);
 }

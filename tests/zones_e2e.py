@@ -11,7 +11,9 @@ at local noon of the date, and the fields no option gives from the clock
 as this test reads it; refusals as the manual gives them.  Rows with a
 place's own zone are also held to PyEphem's sunrise and sunset (sun's
 centre at -0.835608 degrees, no atmosphere), computed once and written
-below, within the 3.5 minutes of the README.
+below, within the 3.5 minutes of the README; where PyEphem is importable
+the written values are computed again and must agree within 0.1 minute
+(under CI=true it must be).
 
 Usage: zones_e2e.py path/to/dayarc
 """
@@ -23,6 +25,7 @@ import time
 import zoneinfo
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import dayarc_run  # noqa: E402
 import model  # noqa: E402
 from e2e_table import compare, run, run_in_one_second  # noqa: E402
 
@@ -40,6 +43,9 @@ EPHEM_MUMBAI = (6 * 60 + 1.76, 19 * 60 + 18.65)            # 21 June 2027, +5:30
 EPHEM_PARIS_JULY = (6 * 60 + 1.80, 21 * 60 + 50.57)        # 14 July 2027, +2
 EPHEM_PARIS_JANUARY = (8 * 60 + 39.63, 17 * 60 + 19.87)    # 14 January 2027, +1
 EPHEM_ST_JOHNS = (5 * 60 + 7.25, 21 * 60 + 1.92)           # 1 July 2027, -2:30
+# after 2038, where a 32-bit time_t ends: the database's rule of its footer
+EPHEM_PARIS_JULY_2999 = (6 * 60 + 6.14, 21 * 60 + 51.13)   # 14 July 2999, +2
+EPHEM_PARIS_JANUARY_2999 = (8 * 60 + 36.78, 17 * 60 + 18.60)   # 14 January 2999, +1
 
 # what the row shows, its words, the system clock's zone, the ephemeris's
 # sunrise and sunset or None
@@ -53,6 +59,11 @@ REPORTS = [
      "America/Los_Angeles", EPHEM_PARIS_JULY),
     ("Paris in winter", ["-d", "1/14/2027"] + PARIS + ["-z", "Europe/Paris"], "UTC0",
      EPHEM_PARIS_JANUARY),
+    ("Paris in summer time in 2999", ["-d", "7/14/2999"] + PARIS + ["-z", "Europe/Paris"],
+     "UTC0", EPHEM_PARIS_JULY_2999),
+    ("Paris in winter in 2999, traced",
+     ["-v", "-d", "1/14/2999"] + PARIS + ["-z", "Europe/Paris"], "UTC0",
+     EPHEM_PARIS_JANUARY_2999),
     ("St John's in daylight-saving time, traced",
      ["-v", "-d", "7/1/2027"] + ST_JOHNS + ["-z", "America/St_Johns"], "UTC0",
      EPHEM_ST_JOHNS),
@@ -93,6 +104,11 @@ REFUSALS = [
     ("Europe", "no such zone in the system's zone database"),
     ("/usr/share/zoneinfo/UTC", "a zone name of the system's zone database, not a path"),
     ("../zoneinfo/UTC", "a zone name of the system's zone database, not a path"),
+    ("europe/paris", "no such zone in the system's zone database; did you mean Europe/Paris?"),
+    ("Europe/Paris ", "no such zone in the system's zone database"),
+    ("GMT+5", "not a zone of the database, whose Etc/GMT+5 is 5 hours west of Greenwich, "
+              "as POSIX counts, where UTC+5 is 5 hours east: write one of them"),
+    ("UTC+5.5", "an offset from UTC is written UTC+h or UTC+h:mm, east of Greenwich positive"),
 ]
 
 HOURS = re.compile(r"\s*([+-]?)(\d+)(?::(\d{1,2})|(?:\.(\d*))?h?)\Z")
@@ -203,21 +219,42 @@ def near_ephemeris(name, out, ephem):
     return False
 
 
-def check_report(binary, name, words, tz, ephem):
+def written_ephemeris(name, words, tz, now, ephem, pyephem):
+    """The written ephemeris times of a row against PyEphem's for the
+    row's date, place and zone, where PyEphem is here."""
+    if pyephem is None:
+        return True
+    os.environ["TZ"] = tz
+    time.tzset()
+    row = ZoneRun(now, time.localtime)
+    row.parse(words)
+    row.fill(now)
+    found = dayarc_run.events(pyephem, (row.year, row.month, row.day), row.lat, -row.lon,
+                              row.minutes)
+    exact = [event and event[0] for event in found]
+    if None not in exact and all(abs(x - e) <= 0.1 for x, e in zip(exact, ephem)):
+        return True
+    print("FAILED: %s: the ephemeris gives %r minutes, the table %r" % (name, exact, ephem))
+    return False
+
+
+def check_report(binary, name, words, tz, ephem, pyephem=None):
     """A run compared with the method's for the system clock's reading,
     its error stream whole, and with the ephemeris where ephem is given."""
     got, now = run_in_one_second(binary, name, words, tz)
     if got is None:
         return False
     good = compare(name, got, expected(words, tz, now), error_stream=whole)
-    return good and (ephem is None or near_ephemeris(name, got.stdout, ephem))
+    return good and (ephem is None or near_ephemeris(name, got.stdout, ephem)
+                     and written_ephemeris(name, words, tz, now, ephem, pyephem))
 
 
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__.strip().splitlines()[-1])
     binary = sys.argv[1]
-    results = [check_report(binary, *row) for row in REPORTS]
+    pyephem = dayarc_run.ephemeris("zones")
+    results = [check_report(binary, *row, pyephem=pyephem) for row in REPORTS]
     for value, reason in REFUSALS:
         got = run(binary, ["-d", "6/21/2027", "-z", value], "UTC0")
         want = (USAGE, 1, "dayarc: -z %s: %s\n" % (value, reason))

@@ -1,0 +1,249 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Whole runs of dayarc with the almanac's options: the twilights, solar
+noon and the day's length after the report, and the dates without sunrise
+or sunset, which go on with them.
+
+Each row gives the standard output as a pattern: its text must match byte
+for byte, and each printed value must lie within its tolerance of the
+ephemeris's, given in the row in the order of the placeholders:
+  {r}  a clock time of the report (sunrise, sunset), "%2d:%02d": the
+       method's, within the row's minutes (2; 3 at Sydney, where the
+       accuracy check measures up to 2.6; 5 near the end of the range,
+       where the orbit of 1980 drifts);
+  {t}  a clock time of the almanac, within 1 minute as printed;
+  {a}  an angle, "%3d %02d'", within 1.5 minutes of arc;
+  {d}  the day's length, "%2d:%02d", within twice the row's minutes, as
+       it is the report's sunset less its sunrise.
+The ephemeris's values are PyEphem 4.1's (Debian python3-ephem): the
+roots of the sun's geometric altitude, with no atmosphere, at -0.835608
+degrees for sunrise and sunset and at -6, -12 and -18 for the twilights,
+found within the date and the hour on each side of it and picked by the
+rules of the date as tests/accuracy.py --almanac picks them, and solar
+noon by Observer.next_transit, with the sun's altitude then.  Times past
+24 are those of the next day.  The exit status and the error stream must
+match exactly; where a warning names a time, the ephemeris's minute is
+more than 10 seconds from a rounding boundary.
+
+Usage: almanac_e2e.py path/to/dayarc
+"""
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import dayarc_run  # noqa: E402
+
+MINUTES = 2.0
+ALMANAC_MINUTES = 1.0
+DEGREES = 1.5 / 60
+TROMSO = ["-a", "69.65", "-o", "-18.96", "-z", "-1"]
+MCMURDO = ["-a", "-77.85", "-o", "-166.67", "-z", "-12"]
+LONDON = ["-a", "51.48", "-o", "0", "-z", "0"]
+CIRCUMPOLAR = "The object is circumpolar\n"
+FULL = ("Civil twilight:    {t} to {t}\nNautical twilight: {t} to {t}\n"
+        "Astronomical twilight: {t} to {t}\n"
+        "Solar noon:        {t}   Altitude: {a}\nDay length:        {d}\n")
+
+
+def why(date, text):
+    return "dayarc: %s: %s\n" % (date, text)
+
+
+def none(kind, degrees, how):
+    return "%-18s none: the sun stays %s %d degrees all %s\n" % (
+        kind + " twilight:", how, degrees, "night" if how == "above" else "day")
+
+
+# name, words, exit status, standard output, the ephemeris's values,
+# the error stream, and where a row needs its own, its minutes
+ROWS = [
+    ("London at midsummer: astronomical twilight none",
+     ["-d", "6/21/2027", "-a", "51.48", "-o", "0", "-z", "Europe/London", "--almanac"], 0,
+     "Sunrise: {r}\t\tSunset:  {r}   (BST)\n"
+     "Civil twilight:    {t} to {t}\nNautical twilight: {t} to {t}\n" +
+     none("Astronomical", -18, "above") +
+     "Solar noon:        {t}   Altitude: {a}\nDay length:        {d}\n",
+     [4.711342, 21.347618, 3.916573, 22.142403, 2.675835, 23.383217, 13.029450, 61.9561,
+      16.636276], ""),
+    ("a comma list and a second option add up, in the almanac's order",
+     ["-d", "6/21/2027", "-a", "51.48", "-o", "0", "-z", "Europe/London",
+      "--twilight", "astronomical,civil", "--twilight=nautical"], 0,
+     "Sunrise: {r}\t\tSunset:  {r}   (BST)\n"
+     "Civil twilight:    {t} to {t}\nNautical twilight: {t} to {t}\n" +
+     none("Astronomical", -18, "above"),
+     [4.711342, 21.347618, 3.916573, 22.142403, 2.675835, 23.383217], ""),
+    ("Sydney in December, in daylight-saving time",
+     ["-d", "12/21/2027", "-a", "33.87S", "-o", "151.21E", "-z", "Australia/Sydney",
+      "--almanac"], 0,
+     "Sunrise: {r}\t\tSunset:  {r}   (AEDT)\n" + FULL,
+     [5.675056, 20.087914, 5.189217, 20.573814, 4.590919, 21.172203, 3.935509, 21.827736,
+      12.881347, 79.5624, 14.412858], "", 3.0),
+    ("Quito at the equinox, the sun at noon 7' from the zenith",
+     ["-d", "3/20/2027", "-a", "-0.18", "-o", "78.47", "-z", "5", "--almanac"], 0,
+     "Sunrise: {r}\t\tSunset:  {r}      \n" + FULL,
+     [6.301384, 18.409996, 5.957161, 18.754219, 5.557228, 19.154137, 5.157295, 19.554070,
+      12.355713, 89.8703, 12.108612], ""),
+    ("Tromso in polar night: no sunrise, every twilight",
+     ["-d", "12/21/2027"] + TROMSO + ["--almanac"], 0,
+     CIRCUMPOLAR + FULL.replace("{d}", " 0:00"),
+     [9.518028, 13.883720, 7.775780, 15.625954, 6.469337, 16.932335, 11.701055, -3.0878],
+     why("12/21/2027", "the sun stays below the horizon all day (polar night)")),
+    ("Tromso under the midnight sun: no twilight is an answer",
+     ["-d", "6/21/2027"] + TROMSO + ["--twilight=all"], 1,
+     CIRCUMPOLAR + none("Civil", -6, "above") + none("Nautical", -12, "above") +
+     none("Astronomical", -18, "above"), [],
+     why("6/21/2027", "the sun stays above the horizon all day (midnight sun)")),
+    ("Tromso under the midnight sun: solar noon is",
+     ["-d", "6/21/2027"] + TROMSO + ["--twilight", "civil", "--length", "--noon"], 0,
+     CIRCUMPOLAR + none("Civil", -6, "above") +
+     "Solar noon:        {t}   Altitude: {a}\nDay length:        24:00\n",
+     [11.765260, 43.7854],
+     why("6/21/2027", "the sun stays above the horizon all day (midnight sun)")),
+    ("McMurdo at midwinter: the sun at noon 11 degrees down",
+     ["-d", "6/21/2027"] + MCMURDO + ["--almanac"], 0,
+     CIRCUMPOLAR + none("Civil", -6, "below") +
+     "Nautical twilight: {t} to {t}\nAstronomical twilight: {t} to {t}\n"
+     "Solar noon:        {t}   Altitude: {a}\nDay length:         0:00\n",
+     [11.553123, 14.279350, 8.543571, 17.288826, 12.916446, -11.2885],
+     why("6/21/2027", "the sun stays below the horizon all day (polar night)")),
+    ("McMurdo at midwinter, the length alone: 0:00 is an answer",
+     ["-d", "6/21/2027"] + MCMURDO + ["--length"], 0,
+     CIRCUMPOLAR + "Day length:         0:00\n", [],
+     why("6/21/2027", "the sun stays below the horizon all day (polar night)")),
+    ("the first year", ["-d", "3/21/1584"] + LONDON + ["--almanac"], 0,
+     "Sunrise: {r}\t\tSunset:  {r}      \n" + FULL,
+     [6.009773, 18.252846, 5.455589, 18.808846, 4.799553, 19.467720, 4.115562, 20.155830,
+      12.122885, 38.9200, 12.243073], ""),
+    ("the last date", ["-d", "12/31/3000"] + LONDON + ["--almanac"], 0,
+     "Sunrise: {r}\t\tSunset:  {r}      \n" + FULL,
+     [8.046227, 15.985573, 7.381432, 16.650444, 6.666725, 17.365257, 5.989876, 18.042229,
+      12.014552, 15.5466, 7.939346], "", 5.0),
+    ("a dusk just after midnight belongs to its date, with a warning",
+     ["-d", "5/2/2027", "-a", "52", "-o", "0", "-z", "-2", "--twilight", "astronomical"], 0,
+     "Sunrise: {r}\t\tSunset:  {r}      \nAstronomical twilight: {t} to {t}\n",
+     [6.483742, 21.435112, 3.922966, 24.029305],
+     "dayarc: warning: 5/2/2027: astronomical twilight ends at 0:02 on 5/3/2027, "
+     "after midnight\n"),
+    ("a dawn just before midnight belongs to the date after, with a warning",
+     ["-d", "7/25/2027", "-a", "40", "-o", "0", "-z", "3", "--twilight", "astronomical"], 0,
+     "Sunrise: {r}\t\tSunset:  {r}      \nAstronomical twilight: {t} to {t}\n",
+     [1.862495, 16.347054, 23.987938, 18.212837],
+     "dayarc: warning: 7/25/2027: astronomical twilight begins at 23:59 on 7/24/2027, "
+     "before midnight\n"),
+    ("a dusk of the night before, then a dawn that lasts past midnight",
+     ["-d", "5/15/2027", "-a", "52", "-o", "0", "-z", "-2", "--twilight", "astronomical"], 0,
+     "Sunrise: {r}\t\tSunset:  {r}      \nAstronomical twilight: ends {t}, begins again {t}:"
+     " the sun stays above -18 degrees past midnight\n",
+     [6.110283, 21.785286, 0.919044, 2.951485], ""),
+    ("a dawn and no dusk: the sun above -18 degrees into the next night",
+     ["-d", "4/25/2027", "-a", "58.8", "-o", "0", "-z", "0", "--twilight", "astronomical"], 0,
+     "Sunrise: {r}\t\tSunset:  {r}      \nAstronomical twilight: {t} to no end:"
+     " the sun stays above -18 degrees past midnight\n",
+     [4.340431, 19.619591, 0.349205], ""),
+    ("a dusk and no dawn: the sun above -18 degrees from the night before",
+     ["-d", "8/25/2027", "-a", "61.25", "-o", "0", "-z", "0", "--twilight=astronomical",
+      "--noon"], 0,
+     "Sunrise: {r}\t\tSunset:  {r}      \nAstronomical twilight: no start to {t}:"
+     " the sun stays above -18 degrees from before midnight\n"
+     "Solar noon:        {t}   Altitude: {a}\n",
+     [4.549095, 19.493462, 23.597694, 12.035924, 39.4815], ""),
+    # a zone 12 hours from the meridian: the passages fall at 23:59:52 of
+    # the day before and 0:00:04 of the day after, and the nearer serves;
+    # the method's times there are up to 2.2 minutes off
+    ("solar noon just after midnight belongs to the date before",
+     ["-d", "6/15/2027", "-a", "10", "-o", "-0.1", "-z", "-12", "--noon"], 0,
+     "Sunrise: {r}\t\tSunset:  {r}      \nSolar noon:        {t}   Altitude: {a}\n",
+     [17.648354, 6.350273, 24.001228, 76.6900],
+     "dayarc: warning: zone 12 hours east of Greenwich against longitude 0.1 east, 12.0 hours "
+     "from its meridian; dayarc counts both west of Greenwich positive: did you mean -z 0?\n"
+     "dayarc: warning: 6/15/2027: solar noon is at 0:00 on 6/16/2027, after midnight\n", 3.0),
+    # the almanac's dates are the report's: none in 1583, polar night or not
+    ("polar night of 1583", ["-d", "12/21/1583"] + TROMSO + ["--noon"], 1,
+     "Can't handle dates before 1583\n", [],
+     "dayarc: the first date with a report is 1/1/1584\n"),
+    # the options' faults: one reason, then the usage line
+    ("a twilight of no kind", ["--twilight=dusk"], 1, "{usage}", [],
+     "dayarc: --twilight=dusk: a twilight is civil, nautical or astronomical, a comma "
+     "list of them, or all\n"),
+    ("an empty item of the list", ["--twilight", "civil,,nautical"], 1, "{usage}", [],
+     "dayarc: --twilight civil,,nautical: a twilight is civil, nautical or astronomical, a comma "
+     "list of them, or all\n"),
+    ("a kind in capitals", ["--twilight=Civil"], 1, "{usage}", [],
+     "dayarc: --twilight=Civil: a twilight is civil, nautical or astronomical, a comma "
+     "list of them, or all\n"),
+    ("--twilight at the end", ["-d", "6/21/2027", "--twilight"], 1, "{usage}", [],
+     "dayarc: --twilight: the option needs a value\n"),
+    ("a value for a switch", ["--noon=yes"], 1, "{usage}", [],
+     "dayarc: --noon=yes: the option takes no value\n"),
+    ("a value for --almanac", ["--almanac="], 1, "{usage}", [],
+     "dayarc: --almanac=: the option takes no value\n"),
+    ("the value is the next word, whatever it begins with", ["--twilight", "--noon"], 1,
+     "{usage}", [],
+     "dayarc: --twilight --noon: a twilight is civil, nautical or astronomical, a comma "
+     "list of them, or all\n"),
+]
+
+USAGE = "Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]\n"
+PIECES = {"{r}": r"([ \d]\d):(\d\d)", "{t}": r"([ \d]\d):(\d\d)",
+          "{d}": r"([ \d]\d):(\d\d)", "{a}": r"( *-?\d+) (-?\d+)'"}
+
+
+def pattern(text):
+    """The regular expression of a row's standard output, and the kinds of
+    its values."""
+    parts = re.split(r"(\{[rtda]\})", text.replace("{usage}", USAGE))
+    regex, kinds = "", []
+    for part in parts:
+        if part in PIECES:
+            regex += PIECES[part]
+            kinds.append(part[1])
+        else:
+            regex += re.escape(part)
+    return re.compile(regex + r"\Z"), kinds
+
+
+def check(binary, name, words, status, stdout, expected, stderr, minutes=MINUTES):
+    run = dayarc_run.run(binary, words)
+    problems = []
+    if run.returncode != status:
+        problems.append("status %s, expected %d" % (run.returncode, status))
+    if run.stderr != stderr:
+        problems.append("error stream %r, expected %r" % (run.stderr, stderr))
+    regex, kinds = pattern(stdout)
+    match = regex.match(run.stdout)
+    if len(kinds) != len(expected):
+        problems.append("%d values in the pattern, %d given" % (len(kinds), len(expected)))
+    elif match is None:
+        problems.append("standard output %r does not match %r" % (run.stdout, stdout))
+    else:
+        groups = match.groups()
+        for i, (kind, want) in enumerate(zip(kinds, expected)):
+            whole, part = int(groups[2 * i]), int(groups[2 * i + 1])
+            got = whole + part / 60.0
+            if kind == "a":
+                off, limit = got - want, DEGREES
+            elif kind == "d":
+                off, limit = (got - want) * 60, 2 * minutes
+            else:
+                off = ((got - want) * 60 + 720) % 1440 - 720
+                limit = minutes if kind == "r" else ALMANAC_MINUTES
+            if abs(off) > limit:
+                problems.append("%s %d:%02d is %.2f from the ephemeris's %.4f (limit %.3f)"
+                                % (kind, whole, abs(part), off, want, limit))
+    if problems:
+        print("FAILED: %s: %s" % (name, "; ".join(problems)))
+        return False
+    return True
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__.strip().splitlines()[-1])
+    results = [check(sys.argv[1], *row) for row in ROWS]
+    print("%d passed, %d failed" % (results.count(True), results.count(False)))
+    return 0 if all(results) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

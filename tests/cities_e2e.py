@@ -1,0 +1,419 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Whole runs of dayarc for real places, written rightly and as maps write
+them, against the rules of the far-zone warning.  The places are the
+cities below, with coordinates as atlases give them (degrees north and
+east), and every row of the zone database's zone1970.tab; a place's zone
+in hours is its offset at local noon of the date as Python's zoneinfo
+reads the database.  The verdicts come from the rules, never from dayarc:
+
+- written rightly, with the zone's name, in hours, or with letters: no
+  warning;
+- the longitude as maps write it (east positive) with the place's zone
+  name: a warning wherever the misreading moves the meridian by more than
+  20 degrees;
+- a southern latitude beyond 25 degrees written positive with the place's
+  zone name: a warning;
+- the map's longitude with the zone in hours: a warning exactly where the
+  place as read lies more than 4 hours from the zone counted directly and
+  more than 2 counted round the clock;
+- a value written with a letter is never suggested turned round, and a
+  named zone's fix never names a zone in hours.
+
+Every fix that a warning suggests is run in place of the words it
+replaces, and must be read and draw no warning.  A TZ that names a FIFO
+must not hold a run, which runs under a time limit.
+
+Usage: cities_e2e.py path/to/dayarc
+"""
+import datetime
+import os
+import re
+import shlex
+import stat
+import sys
+import tempfile
+import zoneinfo
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from e2e_table import run  # noqa: E402
+
+DATE = (2027, 3, 20)
+WARNING = "dayarc: warning: "
+FIX = re.compile(r"did you mean (.*)\?$")
+MOVE_DEGREES = 20.0
+SOUTH_DEGREES = 25.0
+FAR_HOURS, FAR_ROUND_HOURS = 4.0, 2.0
+
+# name, degrees north, degrees east, the zone the place keeps
+CITIES = [
+    ("Sydney", -33.8688, 151.2093, "Australia/Sydney"),
+    ("Melbourne", -37.8136, 144.9631, "Australia/Melbourne"),
+    ("Brisbane", -27.4698, 153.0251, "Australia/Brisbane"),
+    ("Cairns", -16.9186, 145.7781, "Australia/Brisbane"),
+    ("Thursday Island", -10.5833, 142.2167, "Australia/Brisbane"),
+    ("Adelaide", -34.9285, 138.6007, "Australia/Adelaide"),
+    ("Perth", -31.9505, 115.8605, "Australia/Perth"),
+    ("Broome", -17.9614, 122.2359, "Australia/Perth"),
+    ("Kununurra", -15.7736, 128.7386, "Australia/Perth"),
+    ("Darwin", -12.4634, 130.8456, "Australia/Darwin"),
+    ("Alice Springs", -23.6980, 133.8807, "Australia/Darwin"),
+    ("Yulara", -25.2406, 130.9889, "Australia/Darwin"),
+    ("Hobart", -42.8821, 147.3272, "Australia/Hobart"),
+    ("Auckland", -36.8485, 174.7633, "Pacific/Auckland"),
+    ("Wellington", -41.2865, 174.7762, "Pacific/Auckland"),
+    ("Invercargill", -46.4132, 168.3538, "Pacific/Auckland"),
+    ("Waitangi, Chatham Islands", -43.9535, -176.5597, "Pacific/Chatham"),
+    ("Suva", -18.1248, 178.4501, "Pacific/Fiji"),
+    ("Nuku'alofa", -21.1394, -175.2049, "Pacific/Tongatapu"),
+    ("Apia", -13.8333, -171.7667, "Pacific/Apia"),
+    ("Kiritimati", 1.8721, -157.4278, "Pacific/Kiritimati"),
+    ("Tarawa", 1.4518, 172.9717, "Pacific/Tarawa"),
+    ("Honolulu", 21.3069, -157.8583, "Pacific/Honolulu"),
+    ("Papeete", -17.5516, -149.5585, "Pacific/Tahiti"),
+    ("Noumea", -22.2758, 166.4580, "Pacific/Noumea"),
+    ("Port Moresby", -9.4438, 147.1803, "Pacific/Port_Moresby"),
+    ("Hanga Roa", -27.1127, -109.3497, "Pacific/Easter"),
+    ("Provideniya", 64.4233, -173.2258, "Asia/Anadyr"),
+    ("Anadyr", 64.7337, 177.4968, "Asia/Anadyr"),
+    ("Petropavlovsk-Kamchatsky", 53.0245, 158.6433, "Asia/Kamchatka"),
+    ("Vladivostok", 43.1198, 131.8869, "Asia/Vladivostok"),
+    ("Yakutsk", 62.0355, 129.6755, "Asia/Yakutsk"),
+    ("Norilsk", 69.3558, 88.1893, "Asia/Krasnoyarsk"),
+    ("Dikson", 73.5069, 80.5464, "Asia/Krasnoyarsk"),
+    ("Moscow", 55.7558, 37.6173, "Europe/Moscow"),
+    ("Saint Petersburg", 59.9311, 30.3609, "Europe/Moscow"),
+    ("Murmansk", 68.9585, 33.0827, "Europe/Moscow"),
+    ("Vorkuta", 67.4974, 64.0611, "Europe/Moscow"),
+    ("Sochi", 43.6028, 39.7342, "Europe/Moscow"),
+    ("Tokyo", 35.6762, 139.6503, "Asia/Tokyo"),
+    ("Seoul", 37.5665, 126.9780, "Asia/Seoul"),
+    ("Beijing", 39.9042, 116.4074, "Asia/Shanghai"),
+    ("Lhasa", 29.6520, 91.1721, "Asia/Shanghai"),
+    ("Kashgar", 39.4704, 75.9898, "Asia/Shanghai"),
+    ("Urumqi", 43.8256, 87.6168, "Asia/Urumqi"),
+    ("Manila", 14.5995, 120.9842, "Asia/Manila"),
+    ("Singapore", 1.3521, 103.8198, "Asia/Singapore"),
+    ("Jakarta", -6.2088, 106.8456, "Asia/Jakarta"),
+    ("Banda Aceh", 5.5483, 95.3238, "Asia/Jakarta"),
+    ("Bangkok", 13.7563, 100.5018, "Asia/Bangkok"),
+    ("Hanoi", 21.0278, 105.8342, "Asia/Ho_Chi_Minh"),
+    ("Dhaka", 23.8103, 90.4125, "Asia/Dhaka"),
+    ("Kathmandu", 27.7172, 85.3240, "Asia/Kathmandu"),
+    ("Kolkata", 22.5726, 88.3639, "Asia/Kolkata"),
+    ("Mumbai", 19.0760, 72.8777, "Asia/Kolkata"),
+    ("Leh", 34.1526, 77.5771, "Asia/Kolkata"),
+    ("Kanyakumari", 8.0883, 77.5385, "Asia/Kolkata"),
+    ("Karachi", 24.8607, 67.0011, "Asia/Karachi"),
+    ("Kabul", 34.5553, 69.2075, "Asia/Kabul"),
+    ("Tehran", 35.6892, 51.3890, "Asia/Tehran"),
+    ("Dubai", 25.2048, 55.2708, "Asia/Dubai"),
+    ("Riyadh", 24.7136, 46.6753, "Asia/Riyadh"),
+    ("Istanbul", 41.0082, 28.9784, "Europe/Istanbul"),
+    ("Athens", 37.9838, 23.7275, "Europe/Athens"),
+    ("Helsinki", 60.1699, 24.9384, "Europe/Helsinki"),
+    ("Stockholm", 59.3293, 18.0686, "Europe/Stockholm"),
+    ("Oslo", 59.9139, 10.7522, "Europe/Oslo"),
+    ("Tromso", 69.6492, 18.9553, "Europe/Oslo"),
+    ("Warsaw", 52.2297, 21.0122, "Europe/Warsaw"),
+    ("Berlin", 52.5200, 13.4050, "Europe/Berlin"),
+    ("Munich", 48.1351, 11.5820, "Europe/Berlin"),
+    ("Aachen", 50.7753, 6.0839, "Europe/Berlin"),
+    ("Vienna", 48.2082, 16.3738, "Europe/Vienna"),
+    ("Budapest", 47.4979, 19.0402, "Europe/Budapest"),
+    ("Belgrade", 44.7866, 20.4489, "Europe/Belgrade"),
+    ("Rome", 41.9028, 12.4964, "Europe/Rome"),
+    ("Lecce", 40.3515, 18.1750, "Europe/Rome"),
+    ("Paris", 48.8566, 2.3522, "Europe/Paris"),
+    ("Brest", 48.3904, -4.4861, "Europe/Paris"),
+    ("Brussels", 50.8503, 4.3517, "Europe/Brussels"),
+    ("Amsterdam", 52.3676, 4.9041, "Europe/Amsterdam"),
+    ("London", 51.5074, -0.1278, "Europe/London"),
+    ("Belfast", 54.5973, -5.9301, "Europe/London"),
+    ("Dublin", 53.3498, -6.2603, "Europe/Dublin"),
+    ("Madrid", 40.4168, -3.7038, "Europe/Madrid"),
+    ("Lisbon", 38.7223, -9.1393, "Europe/Lisbon"),
+    ("Reykjavik", 64.1466, -21.9426, "Atlantic/Reykjavik"),
+    ("Casablanca", 33.5731, -7.5898, "Africa/Casablanca"),
+    ("Algiers", 36.7538, 3.0588, "Africa/Algiers"),
+    ("Tindouf", 27.6711, -8.1474, "Africa/Algiers"),
+    ("Tunis", 36.8065, 10.1815, "Africa/Tunis"),
+    ("Cairo", 30.0444, 31.2357, "Africa/Cairo"),
+    ("Dakar", 14.7167, -17.4677, "Africa/Dakar"),
+    ("Accra", 5.6037, -0.1870, "Africa/Accra"),
+    ("Lagos", 6.5244, 3.3792, "Africa/Lagos"),
+    ("Maiduguri", 11.8311, 13.1510, "Africa/Lagos"),
+    ("Kinshasa", -4.4419, 15.2663, "Africa/Kinshasa"),
+    ("Lubumbashi", -11.6647, 27.4794, "Africa/Lubumbashi"),
+    ("Bunia", 1.5593, 30.2526, "Africa/Lubumbashi"),
+    ("Nairobi", -1.2921, 36.8219, "Africa/Nairobi"),
+    ("Antananarivo", -18.8792, 47.5079, "Indian/Antananarivo"),
+    ("Tolagnaro", -25.0319, 46.9856, "Indian/Antananarivo"),
+    ("Maputo", -25.9692, 32.5732, "Africa/Maputo"),
+    ("Johannesburg", -26.2041, 28.0473, "Africa/Johannesburg"),
+    ("Cape Town", -33.9249, 18.4241, "Africa/Johannesburg"),
+    ("Luderitz", -26.6481, 15.1538, "Africa/Windhoek"),
+    ("Buenos Aires", -34.6037, -58.3816, "America/Argentina/Buenos_Aires"),
+    ("Ushuaia", -54.8019, -68.3030, "America/Argentina/Ushuaia"),
+    ("Punta Arenas", -53.1638, -70.9171, "America/Punta_Arenas"),
+    ("Santiago", -33.4489, -70.6693, "America/Santiago"),
+    ("Arica", -18.4783, -70.3126, "America/Santiago"),
+    ("Montevideo", -34.9011, -56.1645, "America/Montevideo"),
+    ("Asuncion", -25.2637, -57.5759, "America/Asuncion"),
+    ("Sao Paulo", -23.5505, -46.6333, "America/Sao_Paulo"),
+    ("Porto Alegre", -30.0346, -51.2177, "America/Sao_Paulo"),
+    ("Lima", -12.0464, -77.0428, "America/Lima"),
+    ("Quito", -0.1807, -78.4678, "America/Guayaquil"),
+    ("Puerto Ayora", -0.7432, -90.3135, "Pacific/Galapagos"),
+    ("Bogota", 4.7110, -74.0721, "America/Bogota"),
+    ("Caracas", 10.4806, -66.9036, "America/Caracas"),
+    ("Havana", 23.1136, -82.3666, "America/Havana"),
+    ("Mexico City", 19.4326, -99.1332, "America/Mexico_City"),
+    ("Miami", 25.7617, -80.1918, "America/New_York"),
+    ("New York", 40.7128, -74.0060, "America/New_York"),
+    ("Toronto", 43.6532, -79.3832, "America/Toronto"),
+    ("Halifax", 44.6488, -63.5752, "America/Halifax"),
+    ("St. John's", 47.5615, -52.7126, "America/St_Johns"),
+    ("Nuuk", 64.1814, -51.6941, "America/Nuuk"),
+    ("Chicago", 41.8781, -87.6298, "America/Chicago"),
+    ("Brownsville", 25.9017, -97.4975, "America/Chicago"),
+    ("Denver", 39.7392, -104.9903, "America/Denver"),
+    ("Phoenix", 33.4484, -112.0740, "America/Phoenix"),
+    ("Los Angeles", 34.0522, -118.2437, "America/Los_Angeles"),
+    ("Vancouver", 49.2827, -123.1207, "America/Vancouver"),
+    ("Anchorage", 61.2181, -149.9003, "America/Anchorage"),
+    ("Utqiagvik", 71.2906, -156.7886, "America/Anchorage"),
+    ("Nome", 64.5011, -165.4064, "America/Nome"),
+    ("Adak", 51.8800, -176.6581, "America/Adak"),
+]
+
+# Hand-made rows at the edges of the rule: the words, whether a warning
+# is due.  Zone 5 west against longitude 15 west is 4 hours exactly, and
+# against 135 west too; zone 14 east against 120 west is 22 hours
+# directly, 2 round the clock, and zone 12 west against 150 east so.
+EDGES = [
+    (["-a", "40", "-o", "15", "-z", "5"], False),
+    (["-a", "40", "-o", "14.999", "-z", "5"], True),
+    (["-a", "40", "-o", "135", "-z", "5"], False),
+    (["-a", "40", "-o", "135.001", "-z", "5"], True),
+    (["-a", "0", "-o", "120", "-z", "-14"], False),
+    (["-a", "0", "-o", "119.999", "-z", "-14"], True),
+    (["-a", "0", "-o", "-150", "-z", "12"], False),
+    (["-a", "0", "-o", "-149.999", "-z", "12"], True),
+    (["-a", "0", "-o", "120", "-z", "UTC+14"], False),
+    (["-a", "0", "-o", "119.999", "-z", "UTC+14"], True),
+    # fixes that %g would have written: 2:20 is 2.33333 hours
+    (["-a", "10", "-o", "35W", "-z", "-2:20"], True),
+    (["-a", "10", "-o", "35", "-z", "10000:59"], True),
+    (["-a", "19.076", "-o", "72.8777E", "-z", "5:30"], True),
+    (["-a", "19.076", "-o", "72.8777", "-z", "UTC+5:30"], True),
+    # degrees and minutes as maps write them: the fix quoted for a shell
+    (["-a", "-33\u00b052'8\"", "-o", "151\u00b012'33\"", "-z", "Australia/Sydney"], True),
+    (["-a", "33:52:08", "-o", "-151:12:33", "-z", "Australia/Sydney"], True),
+    # a name that the tables do not place: its offset against the meridian
+    (["-a", "40.7128", "-o", "-74.0060", "-z", "US/Eastern"], True),
+    (["-a", "40.7128", "-o", "74.0060", "-z", "US/Eastern"], False),
+    # the default place, Toronto, against a named zone's offset
+    (["-z", "Europe/Paris"], True),
+    (["-a", "48.8566", "-z", "Europe/Paris"], True),
+    (["-a", "-33.8688", "-z", "Australia/Sydney"], True),
+    (["-a", "33.8688", "-z", "Australia/Sydney"], True),
+    (["-a", "33.8688S", "-z", "Australia/Sydney"], True),
+    (["-a", "33.8688N", "-z", "Australia/Sydney"], True),
+]
+
+
+def signed(value):
+    return "%.4f" % value
+
+
+def lettered(value, positive, negative):
+    return "%.4f%s" % (abs(value), positive if value >= 0 else negative)
+
+
+def hours_word(west_minutes):
+    """A zone in hours as dayarc reads it, minutes west."""
+    sign = "-" if west_minutes < 0 else ""
+    hours, minutes = divmod(abs(west_minutes), 60)
+    return "%s%d" % (sign, hours) if minutes == 0 else "%s%d:%02d" % (sign, hours, minutes)
+
+
+def west_minutes_of(zone):
+    noon = datetime.datetime(*DATE, 12, tzinfo=zoneinfo.ZoneInfo(zone))
+    return -round(noon.utcoffset().total_seconds() / 60)
+
+
+def far_in_hours(zone_west_hours, lon_west):
+    direct = zone_west_hours - lon_west / 15.0
+    round_clock = (direct + 12.0) % 24.0 - 12.0
+    return abs(direct) > FAR_HOURS and abs(round_clock) > FAR_ROUND_HOURS
+
+
+def meridian_move(lon_east):
+    """Degrees by which turning the longitude's sign moves its meridian."""
+    return min(2 * abs(lon_east), 360 - 2 * abs(lon_east))
+
+
+def midnight_warning(line):
+    """Whether a line tells an event that belongs to the date across its
+    midnight, which a place misread far from its zone may well have."""
+    return line.endswith((", after midnight", ", before midnight"))
+
+
+def replaced(words, fix):
+    """The words with each option of the fix given its value there."""
+    words = list(words)
+    tokens = shlex.split(fix)
+    for option, value in zip(tokens[::2], tokens[1::2]):
+        if option in words:
+            words[len(words) - 1 - words[::-1].index(option) + 1] = value
+        else:
+            words += [option, value]
+    return words
+
+
+class Checker:
+    def __init__(self, binary):
+        self.binary, self.failures, self.runs = binary, [], 0
+
+    def fail(self, words, why, got=None):
+        text = "%s: %s" % (" ".join(shlex.quote(w) for w in words), why)
+        if got is not None:
+            text += "\n    " + got.stderr.strip().replace("\n", "\n    ")
+        self.failures.append(text)
+
+    def run(self, words):
+        self.runs += 1
+        return run(self.binary, ["-d", "%d/%d/%d" % (DATE[1], DATE[2], DATE[0])] + words,
+                   "UTC0")
+
+    def check(self, words, due, letters=(), named=False):
+        """One run: due is True (a warning), False (none) or None (either);
+        letters, the options written with a letter, never turned by a fix.
+        Every fix of a warning is then run."""
+        got = self.run(words)
+        lines = [line for line in got.stderr.splitlines() if not midnight_warning(line)]
+        found = [line for line in lines if line.startswith(WARNING)]
+        if got.returncode != 0 or len(found) > 1 or len(lines) != len(found):
+            self.fail(words, "not read, or more than one line", got)
+            return
+        if due is not None and bool(found) != due:
+            self.fail(words, "a warning was due" if due else "no warning was due", got)
+        if not found:
+            return
+        m = FIX.search(found[0])
+        if m is None:
+            if due:
+                self.fail(words, "the warning names no fix", got)
+            return
+        for fix in m.group(1).split(" or "):
+            options = shlex.split(fix)[::2]
+            if any(o in letters for o in options):
+                self.fail(words, "the fix turns a value written with a letter", got)
+            if named and "-z" in options:
+                self.fail(words, "a named zone's fix names a zone in hours", got)
+            fixed = replaced(words, fix)
+            again = self.run(fixed)
+            if again.returncode != 0 or again.stderr != "":
+                self.fail(fixed, "the fix %r is not read without a word more" % fix, again)
+
+    def place(self, lat, lon_east, zone):
+        west = west_minutes_of(zone)
+        hours = hours_word(west)
+        right = ["-a", signed(lat), "-o", signed(-lon_east)]
+        self.check(right + ["-z", zone], False, named=True)
+        self.check(right + ["-z", hours], False)
+        with_letters = ["-a", lettered(lat, "N", "S"), "-o", lettered(-lon_east, "W", "E")]
+        self.check(with_letters + ["-z", zone], False, named=True)
+        # the map's longitude
+        mapped = ["-a", signed(lat), "-o", signed(lon_east)]
+        move = meridian_move(lon_east)
+        self.check(mapped + ["-z", zone], True if move > MOVE_DEGREES else None, named=True)
+        self.check(mapped + ["-z", hours], far_in_hours(west / 60.0, lon_east))
+        # the map's longitude with a letter of the wrong side: never turned
+        wrong = ["-a", signed(lat), "-o", lettered(lon_east, "W", "E")]
+        self.check(wrong + ["-z", zone], None, letters=("-o",), named=True)
+        self.check(wrong + ["-z", hours], None, letters=("-o",))
+        # a southern latitude written positive
+        if lat < 0:
+            north = ["-a", signed(-lat), "-o", signed(-lon_east)]
+            self.check(north + ["-z", zone], True if -lat > SOUTH_DEGREES else None,
+                       named=True)
+            self.check(["-a", lettered(-lat, "N", "S")] + north[2:] + ["-z", zone], None,
+                       letters=("-a",), named=True)
+
+
+def table_places():
+    """The rows of the zone database's zone1970.tab: degrees north, east,
+    the zone."""
+    directory = os.environ.get("TZDIR") or "/usr/share/zoneinfo"
+    rows = []
+    coordinate = re.compile(r"([+-])(\d{%d})(\d\d)(\d\d)?")
+    with open(os.path.join(directory, "zone1970.tab"), encoding="utf-8") as table:
+        for line in table:
+            if line.startswith("#"):
+                continue
+            fields = line.rstrip("\n").split("\t")
+            text = fields[1]
+            values = []
+            for width in (2, 3):
+                m = re.compile(coordinate.pattern % width).match(text)
+                sign, degrees, minutes, seconds = m.groups()
+                value = int(degrees) + int(minutes) / 60 + int(seconds or 0) / 3600
+                values.append(-value if sign == "-" else value)
+                text = text[m.end():]
+            rows.append((values[0], values[1], fields[2]))
+    return rows
+
+
+def check_fifo(checker):
+    """A TZ that names a FIFO is universal time with a warning, and a run
+    with -z in hours, -d and -t never waits on it."""
+    with tempfile.TemporaryDirectory() as directory:
+        fifo = os.path.join(directory, "fifo")
+        os.mkfifo(fifo)
+        assert stat.S_ISFIFO(os.stat(fifo).st_mode)
+        for tz in (fifo, ":" + fifo):
+            words = ["-d", "6/21/2027", "-t", "12:00:00", "-z", "5", "-p"]
+            got = run(checker.binary, words, tz)
+            want = run(checker.binary, words, "UTC0")
+            if (got.stdout, got.stderr, got.returncode) != (want.stdout, "", 0):
+                checker.fail(words, "TZ=%s: a zone in hours is not read as in UTC" % tz, got)
+            got = run(checker.binary, ["-d", "6/21/2027"], tz)
+            want = run(checker.binary, ["-d", "6/21/2027"], "UTC0")
+            warning = ("dayarc: warning: TZ=%s names a FIFO, not a zone file: the system's "
+                       "zone is taken as universal time\n" % tz)
+            if (got.stdout, got.stderr, got.returncode) != (want.stdout, warning, 0):
+                checker.fail(["-d", "6/21/2027"], "TZ=%s: not universal time" % tz, got)
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__.strip().splitlines()[-1])
+    checker = Checker(sys.argv[1])
+    for _, lat, lon_east, zone in CITIES:
+        checker.place(lat, lon_east, zone)
+    for lat, lon_east, zone in table_places():
+        west = hours_word(west_minutes_of(zone))
+        checker.check(["-a", signed(lat), "-o", signed(-lon_east), "-z", zone], False,
+                      named=True)
+        checker.check(["-a", signed(lat), "-o", signed(lon_east), "-z", zone],
+                      True if meridian_move(lon_east) > MOVE_DEGREES else None, named=True)
+        checker.check(["-a", signed(lat), "-o", signed(lon_east), "-z", west],
+                      far_in_hours(west_minutes_of(zone) / 60.0, lon_east))
+    for words, due in EDGES:
+        letters = tuple(o for o, v in zip(words[::2], words[1::2])
+                        if v[-1:].upper() in "NSEW" and o in ("-a", "-o"))
+        checker.check(words, due, letters=letters,
+                      named="/" in words[words.index("-z") + 1])
+    check_fifo(checker)
+    for failure in checker.failures:
+        print("FAILED: " + failure)
+    failed = len(checker.failures)
+    print("%d runs, %d failures" % (checker.runs, failed))
+    print("%d passed, %d failed" % (checker.runs - failed, failed))
+    return 1 if checker.failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,164 @@
+# SPDX-License-Identifier: MIT
+"""How every script in tests/ runs dayarc, and reaches the ephemeris.
+
+run() runs the built program as a user does: with nothing in its
+environment but TZ (the system clock's zone), through the command line of
+DAYARC_WRAPPER when that is set (an emulator, say "qemu-s390x-static",
+so that a binary built for another architecture meets the same
+expectations), and within a time limit, so that a run that loops fails
+its check instead of hanging it.
+
+ephemeris() gives PyEphem, the reference of every check that compares
+with the sky.  Where it is missing a check may go on without it and say
+so, except under CI=true, where nothing may be skipped: there it fails.
+"""
+import datetime
+import math
+import os
+import shlex
+import subprocess
+import sys
+
+# Seconds: a run takes about a millisecond, and under an emulator a few
+# tens of milliseconds.
+LIMIT_SECONDS = 10
+WRAPPER = shlex.split(os.environ.get("DAYARC_WRAPPER", ""))
+IN_CI = os.environ.get("CI") == "true"
+MISSING = "PyEphem is not installed (Debian: python3-ephem)"
+# The sun's centre at the lowered horizon, with no atmosphere beyond it.
+HORIZON = "-0.835608"
+# An event grazes where the sun's highest or lowest altitude about its date
+# lies this near the altitude sought, in degrees: there a thousandth of a
+# degree moves it by minutes, or to the other side.
+GRAZING_DEGREES = 0.15
+
+
+class Run:
+    """What one run gave: its standard output and error stream as text
+    (bytes that are not UTF-8 kept as lone surrogates, so that nothing is
+    lost) and its exit status, or None for a run killed at the limit."""
+
+    def __init__(self, stdout, stderr, returncode):
+        self.stdout, self.stderr, self.returncode = stdout, stderr, returncode
+
+
+def _text(data):
+    return (data or b"").decode("utf-8", "surrogateescape")
+
+
+def run(binary, words, tz="UTC0", merge=False, limit=LIMIT_SECONDS, wrapper=None,
+        environment=None):
+    """dayarc run with words (str or bytes each) and TZ=tz, through
+    wrapper (a command line) or else DAYARC_WRAPPER's.  With merge, the
+    error stream goes where standard output goes, as a terminal shows
+    both, and Run.stderr is empty.  environment adds variables beside
+    TZ."""
+    argv = (WRAPPER if wrapper is None else wrapper) + [binary] + [w if isinstance(w, bytes) else w.encode() for w in words]
+    try:
+        done = subprocess.run(argv, stdout=subprocess.PIPE,
+                              stderr=subprocess.STDOUT if merge else subprocess.PIPE,
+                              env=dict({"TZ": tz}, **(environment or {})), timeout=limit)
+    except subprocess.TimeoutExpired as late:
+        return Run(_text(late.stdout), _text(late.stderr) +
+                   "(killed: still running after %g s)\n" % limit, None)
+    return Run(_text(done.stdout), _text(done.stderr), done.returncode)
+
+
+def ephemeris_or_skip(check):
+    """The ephem module, for a check that has nothing to compare without
+    it: where it is missing the script ends skipped (status 77), and under
+    CI=true as a failure."""
+    try:
+        import ephem
+    except ImportError:
+        if IN_CI:
+            sys.exit("%s FAILED: %s" % (check, MISSING))
+        print("%s skipped: %s" % (check, MISSING))
+        sys.exit(77)
+    return ephem
+
+
+def ephemeris(check):
+    """The ephem module; None where it is missing, after saying that
+    check goes on without it; under CI=true a missing ephem ends the
+    script as a failure."""
+    try:
+        import ephem
+    except ImportError:
+        if IN_CI:
+            sys.exit("%s FAILED: %s, and under CI=true nothing may be skipped" % (check, MISSING))
+        print("%s: %s: the ephemeris's values are taken as written" % (check, MISSING))
+        return None
+    return ephem
+
+
+def crossings(ephem, date, lat, lon_east, minutes_west):
+    """Every rising and setting of the ephemeris's sun (its centre at the
+    lowered horizon) from an hour before the local date (year, month, day)
+    in a zone minutes_west of Greenwich to an hour after it, as (minutes
+    after midnight, rising, azimuth in degrees)."""
+    midnight = ephem.Date(datetime.datetime(*date) + datetime.timedelta(minutes=minutes_west))
+    found = []
+    for event, rising in (("next_rising", True), ("next_setting", False)):
+        observer = ephem.Observer()
+        observer.lat, observer.lon = str(lat), str(lon_east)
+        observer.pressure = 0
+        observer.horizon = HORIZON
+        observer.date = ephem.Date(midnight - ephem.hour)
+        sun = ephem.Sun()
+        while True:
+            try:
+                when = getattr(observer, event)(sun, use_center=True)
+            except ephem.CircumpolarError:
+                break
+            minutes = (when - midnight) * 1440.0
+            if minutes >= 25 * 60:
+                break
+            observer.date = when
+            sun.compute(observer)
+            found.append((minutes, rising, math.degrees(sun.az)))
+            observer.date = ephem.Date(when + ephem.second)
+    return found
+
+
+def extremes(ephem, midnight, lat, lon_east):
+    """The sun's altitudes, degrees, at its passages of the meridian above
+    and below the pole nearest the date whose local midnight (universal
+    time, an ephem.Date) is given: its highest and its lowest."""
+    altitudes = []
+    for event in ("next_transit", "next_antitransit"):
+        for start in (midnight - ephem.hour, midnight + 12 * ephem.hour):
+            observer = ephem.Observer()
+            observer.lat, observer.lon = str(lat), str(lon_east)
+            observer.pressure = 0
+            observer.date = start
+            sun = ephem.Sun()
+            observer.date = getattr(observer, event)(sun)
+            sun.compute(observer)
+            altitudes.append(math.degrees(sun.alt))
+    return altitudes
+
+
+def date_events(found):
+    """The date's sunrise and sunset among the crossings, as dayarc takes
+    them: the date's first rising and the setting that follows it, up to
+    an hour after the date, or without a rising, its first setting and the
+    last rising of the hour before it.  Each (minutes after the date's
+    midnight, azimuth), or None."""
+    rises = sorted((m, az) for m, up, az in found if up)
+    sets = sorted((m, az) for m, up, az in found if not up)
+    rise = next((e for e in rises if 0 <= e[0] < 1440), None)
+    first_set = next((e for e in sets if 0 <= e[0] < 1440), None)
+    if rise is not None:
+        return rise, next((e for e in sets if rise[0] <= e[0] < 1500), first_set)
+    if first_set is not None:
+        return next((e for e in reversed(rises) if -60 <= e[0] < 0), None), first_set
+    return None, None
+
+
+def events(ephem, date, lat, lon_east, minutes_west):
+    """The ephemeris's sunrise and sunset on the local date as dayarc
+    takes them (date_events), each (minutes after the midnight of its own
+    day, azimuth in degrees), or None for an event that does not come."""
+    found = date_events(crossings(ephem, date, lat, lon_east, minutes_west))
+    return [None if e is None else (e[0] % 1440.0, e[1]) for e in found]

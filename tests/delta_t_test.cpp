@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+// dT = TT - UT against its published values.
+#include <gtest/gtest.h>
+
+#include "astro/calendar.h"
+#include "astro/delta_t.h"
+
+TEST(DeltaT, PublishedValues)
+{
+	// Seconds at 1 January of the year: from 1600 to 2000 the values
+	// measured from the historical record, as the table of Espenak and
+	// Meeus gives them (to the second; the polynomials fit it within
+	// about a second); at 2500 and 3000 the long-term parabola worked by
+	// hand, -20 + 32 u^2 with u = 6.8 and 11.8 centuries after 1820, and
+	// at 2100 the parabola less 0.5628 s for each of the 50 years before
+	// 2150.
+	struct Case { int16_t year; double seconds, within; } cases[] = {
+		{1600, 120, 1}, {1650, 50, 1}, {1700, 9, 1}, {1750, 13, 1},
+		{1800, 14, 1}, {1850, 7, 1}, {1900, -3, 1}, {1950, 29, 1},
+		{2000, 64, 1}, {2100, 202.74, 0.05}, {2500, 1459.68, 0.05},
+		{3000, 4435.68, 0.05},
+	};
+	for (const Case &c : cases)
+		EXPECT_NEAR(delta_t(calendar_jd(Date{1, 1, c.year})), c.seconds, c.within)
+		    << c.year;
+}
+
+TEST(DeltaT, TheFractionOfTheYearCounts)
+{
+	// 2 July 3000 is 365243 + 182 days after 1 January 2000 (243 leap
+	// days in those thousand years), so its decimal year is 2000 +
+	// 365425 / 365.2425 = 3000.49967, u = 11.8049967 centuries after
+	// 1820, and -20 + 32 u^2 = 4439.454 s, by hand: 3.8 s more than on
+	// 1 January.
+	EXPECT_NEAR(delta_t(calendar_jd(Date{7, 2, 3000})), 4439.454, 0.002);
+}

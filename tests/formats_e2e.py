@@ -1,0 +1,490 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Whole runs of dayarc over many dates, in each format.
+
+- Each date of a range gives the row that a single run of that date
+  prints: its sunrise, sunset, azimuths and zone label, on dates across a
+  year, the days the clocks change among them, in two named zones.
+- The zone of each date is that date's own: the offsets change on the
+  days the law of each zone names (Toronto: the second Sunday of March
+  and the first of November; London: the last Sundays of March and
+  October), worked out here from the calendar.
+- The times lie within a stated tolerance of the ephemeris (PyEphem, the
+  sun's centre 0.835608 degrees below the horizon, no atmosphere).
+- Every JSON document is valid by doc/dayarc.schema.json; the CSV holds
+  the JSON's days, flattened; the iCalendar file, parsed by the icalendar
+  package, holds one event for each time of the JSON, at the same moment.
+- Polar days never end a range: status 0, rows with notes; faults of the
+  options end the run before any row, with their reason and the usage line.
+
+It needs jsonschema, icalendar and ephem: where the Python that runs it
+lacks them it runs itself again with /usr/bin/python3; where that lacks
+them too it reports itself skipped (77), and fails under CI=true.
+
+The almanac's columns (solar noon, the day's length, the twilights) come
+from almanac_rows, which writes the same rows with the columns it is told.
+
+Usage: formats_e2e.py path/to/dayarc path/to/dayarc.schema.json path/to/almanac_rows
+"""
+import calendar
+import csv
+import datetime
+import io
+import json
+import math
+import os
+import re
+import shutil
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import dayarc_run  # noqa: E402
+
+SKIPPED = 77
+SYSTEM_PYTHON = "/usr/bin/python3"
+try:
+    import ephem
+    import icalendar
+    import jsonschema
+except ImportError:
+    if os.path.exists(SYSTEM_PYTHON) and os.path.realpath(sys.executable) != \
+            os.path.realpath(SYSTEM_PYTHON) and "DAYARC_REEXEC" not in os.environ:
+        os.environ["DAYARC_REEXEC"] = "1"
+        os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON] + sys.argv)
+    print("skipped: jsonschema, icalendar or ephem is missing")
+    sys.exit(1 if os.environ.get("CI") == "true" else SKIPPED)
+
+USAGE = "Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]\n"
+HORIZON = "-0.835608"
+# The method serves where it is within 5 minutes of the careful answer,
+# which is within a second of the ephemeris; in 2027 the method is within
+# about 1.5 minutes, and printing rounds to a minute.
+SUN_MINUTES = 2.5
+# The twilights and noon are the careful answer's, to a second, rounded to
+# the printed minute; the altitude at noon to the printed minute of arc:
+# the almanac's documented limits.
+ALMANAC_MINUTES = 1.0
+NOON_DEGREES = 0.025
+TWILIGHTS = (("civil", "-6"), ("nautical", "-12"), ("astronomical", "-18"))
+TORONTO = ["-a", "43.65", "-o", "79.38", "-z", "America/Toronto"]
+LONDON = ["-a", "51.5", "-o", "0.13", "-z", "Europe/London"]
+NOME = ["-a", "64.5", "-o", "165.4", "-z", "America/Nome"]
+LONGYEARBYEN = ["-a", "78.22", "-o", "-15.65", "-z", "Europe/Oslo"]
+
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def run(binary, words, env=None):
+    """binary (dayarc, the almanac's driver, or faketime before dayarc) run
+    the one way of dayarc_run, with env beside TZ; a year of dates under
+    the sanitizers takes far longer than a single run."""
+    env = dict(env or {})
+    tz = env.pop("TZ", "UTC0")
+    env.setdefault("PATH", os.environ.get("PATH", "/usr/bin:/bin"))
+    done = dayarc_run.run(binary, words, tz=tz, environment=env, limit=120)
+    return done.stdout, done.stderr, done.returncode
+
+
+def sundays(year, month):
+    return [d for d in range(1, calendar.monthrange(year, month)[1] + 1)
+            if datetime.date(year, month, d).weekday() == 6]
+
+
+def toronto_offset(day):
+    start = datetime.date(day.year, 3, sundays(day.year, 3)[1])
+    end = datetime.date(day.year, 11, sundays(day.year, 11)[0])
+    return "-04:00" if start <= day < end else "-05:00"
+
+
+def london_offset(day):
+    start = datetime.date(day.year, 3, sundays(day.year, 3)[-1])
+    end = datetime.date(day.year, 10, sundays(day.year, 10)[-1])
+    return "+01:00" if start <= day < end else "+00:00"
+
+
+def json_run(binary, schema, words, what, env=None):
+    out, err, status = run(binary, words + ["--format=json"], env)
+    check(status == 0 and err == "", "%s: status %d, stderr %r" % (what, status, err))
+    doc = json.loads(out)
+    try:
+        jsonschema.validate(doc, schema)
+    except jsonschema.ValidationError as e:
+        check(False, "%s: not valid by the schema: %s" % (what, e.message))
+    return doc
+
+
+def table_rows(out):
+    lines = out.split("\n")
+    return lines[0], [line for line in lines[1:] if line]
+
+
+def single(binary, words, date):
+    out, err, status = run(binary, words + ["-d", date])
+    return out, status
+
+
+def minute_of(text):
+    h, m = text.split(":")
+    return int(h) * 60 + int(m)
+
+
+def moment(text):
+    return datetime.datetime.fromisoformat(text)
+
+
+def check_single_runs(binary, place, name, dates):
+    """The range's rows, with and without -p, against single runs."""
+    for p in ([], ["-p"]):
+        out, err, status = run(binary, place + ["-d", "1/1/2027", "--days", "365"] + p)
+        check(status == 0 and err == "", "%s year table%s: status %d, %r" % (name, p, status, err))
+        header, rows = table_rows(out)
+        check(len(rows) == 365, "%s year table: %d rows" % (name, len(rows)))
+        by_date = {row.split()[0]: row for row in rows}
+        for date in dates:
+            m, d, y = (int(x) for x in date.split("/"))
+            row = by_date["%04d-%02d-%02d" % (y, m, d)]
+            text, status = single(binary, place + p, date)
+            if p:
+                got = re.match(r"Sunrise: +(\d+:\d\d)\t\tAzimuth: +(\d+) (\d\d)'\n"
+                               r"Sunset: +(\d+:\d\d)   Azimuth: +(\d+) (\d\d)'\n", text)
+                want = "%s %s %s' %s %s %s'" % got.groups()
+                cells = row.split()
+                check(" ".join(cells[1:7]) == want,
+                      "%s %s -p: row %r, single run %r" % (name, date, row, text))
+            else:
+                got = re.match(r"Sunrise: +(\d+:\d\d)\t\tSunset: +(\d+:\d\d)   (\S+)\n$", text)
+                check(got is not None and row.split()[1:4] == list(got.groups()),
+                      "%s %s: row %r, single run %r" % (name, date, row, text))
+
+
+def check_zones_and_sky(binary, schema, place, name, offset_of, lat, lon):
+    doc = json_run(binary, schema, place + ["-d", "1/1/2027", "--to", "12/31/2027"], name)
+    days = doc["days"]
+    check(len(days) == 365, "%s: %d days" % (name, len(days)))
+    check(doc["place"] == {"latitude": lat, "longitude": lon}, "%s: place %r" % (name, doc["place"]))
+    first = datetime.date(2027, 1, 1)
+    worst = 0.0
+    for i, day in enumerate(days):
+        date = first + datetime.timedelta(days=i)
+        offset = offset_of(date)
+        check(day["date"] == date.isoformat(), "%s: day %d is %s" % (name, i, day["date"]))
+        check(day["zone"]["offset"] == offset, "%s %s: offset %s, the law gives %s"
+              % (name, date, day["zone"]["offset"], offset))
+        for key, event in (("sunrise", "next_rising"), ("sunset", "next_setting")):
+            t = moment(day[key])
+            check(t.isoformat()[19:] == offset and t.date() == date,
+                  "%s %s: %s %s" % (name, date, key, day[key]))
+            observer = ephem.Observer()
+            observer.lat, observer.lon = str(lat), str(lon)
+            observer.pressure, observer.horizon = 0, HORIZON
+            midnight = datetime.datetime(date.year, date.month, date.day) - \
+                t.utcoffset()
+            observer.date = midnight
+            exact = getattr(observer, event)(ephem.Sun(), use_center=True).datetime()
+            off = abs((t.replace(tzinfo=None) - t.utcoffset() - exact).total_seconds()) / 60
+            worst = max(worst, off)
+    check(worst <= SUN_MINUTES, "%s: %.2f minutes from the ephemeris" % (name, worst))
+    return doc
+
+
+def check_csv(binary, words, doc):
+    out, err, status = run(binary[0], binary[1:] + words + ["--format=csv"])
+    raw = out.encode()
+    check(status == 0 and raw.endswith(b"\r\n") and b"\n" not in raw.replace(b"\r\n", b""),
+          "csv: status %d, line ends" % status)
+    rows = list(csv.DictReader(io.StringIO(out, newline="")))
+    check(len(rows) == len(doc["days"]), "csv: %d rows" % len(rows))
+    for row, day in zip(rows, doc["days"]):
+        flat = {"zone_label": day["zone"]["label"] or "", "zone_offset": day["zone"]["offset"],
+                "notes": "; ".join(day["notes"])}
+        for key, value in day.items():
+            if key not in ("zone", "notes"):
+                flat[key] = "" if value is None else value
+        for key in flat:
+            if isinstance(flat[key], float):
+                check(row[key] != "" and float(row[key]) == flat[key], "csv %s: %s" % (key, row))
+            else:
+                check(row.get(key) == str(flat[key]), "csv %s %s: %r, json %r"
+                      % (day["date"], key, row.get(key), flat[key]))
+        check(set(row) == set(flat), "csv columns %s" % sorted(row))
+
+
+def ics_events(text):
+    cal = icalendar.Calendar.from_ical(text)
+    return cal, [e for e in cal.walk("VEVENT")]
+
+
+def check_ics(binary, words, doc, named):
+    env = {"SOURCE_DATE_EPOCH": "1800000000"}
+    out, err, status = run(binary[0], binary[1:] + words + ["--format=ics"], env)
+    again, _, _ = run(binary[0], binary[1:] + words + ["--format=ics"], env)
+    check(status == 0 and err == "" and out == again, "ics: status %d, the same bytes" % status)
+    raw = out.encode()
+    lines = raw.split(b"\r\n")
+    check(lines[-1] == b"" and all(b"\n" not in line and len(line) <= 75 for line in lines),
+          "ics: CRLF and lines of at most 75 octets")
+    cal, events = ics_events(out)
+    check(bool(cal.walk("VTIMEZONE")) == named, "ics: VTIMEZONE %s" % named)
+    # The VTIMEZONE's own observances, read by hand: each event's local
+    # time falls in the one that the JSON's offset of its date names.
+    observances = sorted((o.decoded("DTSTART"), o.decoded("TZOFFSETTO"))
+                         for o in cal.walk() if o.name in ("STANDARD", "DAYLIGHT"))
+    for e in events if named else []:
+        local = e["DTSTART"].dt.replace(tzinfo=None)
+        offset = [to for start, to in observances if start <= local][-1]
+        check(e["DTSTART"].dt.utcoffset() == offset,
+              "ics: %s at %s, the VTIMEZONE gives %s" % (e["UID"], local, offset))
+    want = {}
+    for day in doc["days"]:
+        for key in ["sunrise", "sunset"] + ["%s_%s" % (k, e) for k, _ in TWILIGHTS
+                                            for e in ("dawn", "dusk")]:
+            if day.get(key) is not None:
+                want[(day["date"], key)] = moment(day[key])
+    got = {}
+    for e in events:
+        start = e.decoded("DTSTART")
+        check(e.decoded("DTSTAMP") == datetime.datetime(2027, 1, 15, 8, 0,
+                                                         tzinfo=datetime.timezone.utc),
+              "ics: DTSTAMP %s" % e.decoded("DTSTAMP"))
+        check((str(e["DTSTART"].params.get("TZID")) == words[words.index("-z") + 1]) == named,
+              "ics: TZID of %s" % e["UID"])
+        summary = str(e["SUMMARY"]).lower().replace(" ", "_")
+        uid = str(e["UID"])
+        check(uid not in got, "ics: UID %s twice" % uid)
+        got[uid] = (summary, start)
+    check(len(got) == len(want), "ics: %d events, the JSON has %d times" % (len(got), len(want)))
+    # An event just across a midnight may belong to both dates next to it.
+    for (date, key), when in want.items():
+        match = [s for (k, s) in got.values() if k == key and s == when]
+        same = [d for (d, k), w in want.items() if k == key and w == when]
+        check(len(match) == len(same), "ics: %d events %s at %s" % (len(match), key, when))
+
+
+def ephem_observer(lat, lon, horizon, when):
+    observer = ephem.Observer()
+    observer.lat, observer.lon = str(lat), str(lon)
+    observer.pressure, observer.horizon = 0, horizon
+    observer.date = when
+    return observer
+
+
+def check_almanac(rows, schema, place, lat, lon):
+    """The almanac's columns of a year against the ephemeris, in JSON,
+    CSV and iCalendar; the table's header names every column."""
+    words = ["nlcua"] + place + ["-d", "1/1/2027", "--days", "365"]
+    out, err, status = run(rows, words + ["-p"])
+    check(out.split("\n")[0].split() == [
+        "date", "sunrise", "azimuth", "sunset", "azimuth", "noon", "altitude", "length",
+        "civil", "dawn", "civil", "dusk", "nautical", "dawn", "nautical", "dusk",
+        "astronomical", "dawn", "astronomical", "dusk", "zone", "notes"],
+        "almanac table header: %r" % out.split("\n")[0])
+    doc = json_run(rows, schema, words, "almanac")
+    worst = {"noon": 0.0, "altitude": 0.0, "twilight": 0.0}
+    grazing = 0
+    for day in doc["days"]:
+        rise, set_ = moment(day["sunrise"]), moment(day["sunset"])
+        check(day["day_length"] == (set_ - rise).total_seconds(),
+              "%s: day_length %d" % (day["date"], day["day_length"]))
+        noon = moment(day["solar_noon"])
+        midnight = datetime.datetime.fromisoformat(day["date"]) - noon.utcoffset()
+        observer = ephem_observer(lat, lon, "0", midnight)
+        transit = observer.next_transit(ephem.Sun())
+        observer.date = transit
+        sun = ephem.Sun(observer)
+        exact = transit.datetime()
+        worst["noon"] = max(worst["noon"], abs((noon.replace(tzinfo=None) - noon.utcoffset() -
+                                                exact).total_seconds()) / 60)
+        worst["altitude"] = max(worst["altitude"],
+                                abs(day["noon_altitude"] - math.degrees(sun.alt)))
+        # A grazing twilight is left out, as the accuracy check leaves it.
+        extremes = dayarc_run.extremes(ephem, ephem.Date(midnight), lat, lon)
+        for kind, horizon in TWILIGHTS:
+            if any(abs(a - float(horizon)) < dayarc_run.GRAZING_DEGREES for a in extremes):
+                grazing += 1
+                continue
+            for key, event in (("dawn", "next_rising"), ("dusk", "next_setting")):
+                observer = ephem_observer(lat, lon, horizon, midnight)
+                text = day["%s_%s" % (kind, key)]
+                try:
+                    exact = getattr(observer, event)(ephem.Sun(), use_center=True).datetime()
+                except ephem.CircumpolarError:
+                    exact = None
+                if text is None:
+                    # No such event on the date: none within it and the
+                    # hour after, by the ephemeris either.
+                    check(exact is None or exact - midnight > datetime.timedelta(hours=25),
+                          "%s: no %s %s, the ephemeris has %s" % (day["date"], kind, key, exact))
+                    check(any(n.startswith("the sun stays above %s degrees" % horizon) or
+                              n.startswith("no %s %s" % (kind, key)) for n in day["notes"]),
+                          "%s: notes %r" % (day["date"], day["notes"]))
+                    continue
+                # Which date an event near a midnight belongs to is the
+                # careful answer's rule, which the single runs check: here
+                # its moment is held to the ephemeris's nearest event.
+                t = moment(text)
+                universal = t.replace(tzinfo=None) - t.utcoffset()
+                observer = ephem_observer(lat, lon, horizon,
+                                          universal - datetime.timedelta(hours=2))
+                try:
+                    exact = getattr(observer, event)(ephem.Sun(), use_center=True).datetime()
+                except ephem.CircumpolarError:
+                    check(False, "%s: %s %s, the ephemeris has none" % (day["date"], kind, key))
+                    continue
+                worst["twilight"] = max(worst["twilight"],
+                                        abs((universal - exact).total_seconds()) / 60)
+    check(worst["noon"] <= ALMANAC_MINUTES and worst["twilight"] <= ALMANAC_MINUTES and
+          worst["altitude"] <= NOON_DEGREES and grazing < 30,
+          "almanac: worst differences %r, %d grazing twilights left out" % (worst, grazing))
+    check_csv([rows, words[0]], words[1:], doc)
+    check_ics([rows, words[0]], words[1:], doc, True)
+
+
+def check_polar(binary, schema):
+    for dates, word in ((["-d", "6/1/2027", "--days", "10"], "midnight sun"),
+                        (["-d", "12/1/2027", "--days", "10"], "polar night")):
+        doc = json_run(binary, schema, LONGYEARBYEN + dates, word)
+        for day in doc["days"]:
+            observer = ephem.Observer()
+            observer.lat, observer.lon = "78.22", "15.65"
+            observer.pressure, observer.horizon = 0, HORIZON
+            observer.date = day["date"].replace("-", "/")
+            try:
+                observer.next_rising(ephem.Sun(), use_center=True)
+                never = False
+            except ephem.CircumpolarError:
+                never = True
+            check(never and day["sunrise"] is None and day["sunset"] is None and
+                  day["notes"] and day["notes"][0].startswith(word),
+                  "%s %s: %r" % (word, day["date"], day))
+        out, err, status = run(binary, LONGYEARBYEN + dates)
+        check(status == 0 and err == "" and len(table_rows(out)[1]) == 10 and
+              all(word in row for row in table_rows(out)[1]), "%s table: %r" % (word, out))
+
+
+def check_across_midnight(binary, schema):
+    # Nome's sunset of 14 May falls after midnight, at 0:13 of the 15th
+    # (8:13 UT) by the ephemeris.
+    doc = json_run(binary, schema, NOME + ["-d", "5/14/2027"], "Nome")
+    day = doc["days"][0]
+    observer = ephem.Observer()
+    observer.lat, observer.lon = "64.5", "-165.4"
+    observer.pressure, observer.horizon = 0, HORIZON
+    observer.date = "2027/5/14 20:00"
+    exact = observer.next_setting(ephem.Sun(), use_center=True).datetime()
+    t = moment(day["sunset"])
+    check(t.date() == datetime.date(2027, 5, 15) and
+          abs((t.replace(tzinfo=None) - t.utcoffset() - exact).total_seconds()) <=
+          SUN_MINUTES * 60 and "sunset after midnight, on 2027-05-15" in day["notes"],
+          "Nome: %r" % day)
+
+
+def check_faults(binary):
+    TOO_LATE = "Can't handle dates after 3000\n"
+    TOO_EARLY = "Can't handle dates before 1583\n"
+    cases = [
+        (["--days", "3", "--to", "1/9/2027"],
+         "dayarc: --to 1/9/2027: --days and --to cannot both end the range\n", USAGE),
+        (["--to=1/9/2027", "--days=3"],
+         "dayarc: --days=3: --days and --to cannot both end the range\n", USAGE),
+        (["--days=0"], "dayarc: --days=0: a whole number of days from 1 to 36600\n", USAGE),
+        (["--days", "36601"],
+         "dayarc: --days 36601: a whole number of days from 1 to 36600\n", USAGE),
+        (["--days"], "dayarc: --days: the option needs a value\n", USAGE),
+        (["--days", "3", "--format=text"],
+         "dayarc: --format=text: the report is of one date; many dates take "
+         "--format=table, csv, json or ics\n", USAGE),
+        (["-v", "--format=json"], "dayarc: --format=json: a document for programs takes no "
+         "trace (-v); trace the text or --format=table\n", USAGE),
+        (["--format", "ics", "--days", "2", "-v"], "dayarc: --format=ics: a document for "
+         "programs takes no trace (-v); trace the text or --format=table\n", USAGE),
+        (["--format", "xml"], "dayarc: --format xml: the formats are text, table, csv, json "
+         "and ics\n", USAGE),
+        (["--to", "12/31/2026"],
+         "dayarc: --to 12/31/2026: the last date comes before the first (-d)\n", USAGE),
+        (["-d", "12/1/3000", "--days", "31"], "", None),
+        (["-d", "1/1/2900", "--days", "36600"], "", None),
+        (["--days", "1e3"], "dayarc: --days 1e3: a whole number of days from 1 to 36600\n",
+         USAGE),
+        (["-d", "12/1/3000", "--days", "32"],
+         "dayarc: 1/1/3001: after 3000 the orbit drifts more than 5 minutes from the sky\n",
+         TOO_LATE),
+        (["-d", "12/31/1583", "--to", "1/2/1584"],
+         "dayarc: the first date with a report is 1/1/1584\n", TOO_EARLY),
+    ]
+    for words, err_want, out_want in cases:
+        out, err, status = run(binary, ["-d", "1/1/2027"] + words if "-d" not in words else words)
+        if out_want is None:
+            check(status == 0 and err == "" and
+                  len(table_rows(out)[1]) == (31 if "31" in words else 36600),
+                  "%s: status %d, %r" % (words, status, err))
+        else:
+            check((out, err, status) == (out_want, err_want, 1),
+                  "%s: %r %r %d" % (words, out, err, status))
+
+
+def main():
+    if len(sys.argv) != 4:
+        sys.exit(__doc__.strip().splitlines()[-1])
+    binary, schema_path, rows = sys.argv[1:]
+    with open(schema_path, encoding="utf-8") as f:
+        schema = json.load(f)
+    jsonschema.Draft202012Validator.check_schema(schema)
+
+    changes = ["1/1/2027", "3/13/2027", "3/14/2027", "3/15/2027", "3/27/2027", "3/28/2027",
+               "3/29/2027", "6/21/2027", "9/22/2027", "10/30/2027", "10/31/2027", "11/1/2027",
+               "11/6/2027", "11/7/2027", "11/8/2027", "12/21/2027", "12/31/2027"]
+    check_single_runs(binary, TORONTO, "Toronto", changes)
+    check_single_runs(binary, LONDON, "London", changes)
+    toronto = check_zones_and_sky(binary, schema, TORONTO, "Toronto", toronto_offset,
+                                  43.65, -79.38)
+    check_zones_and_sky(binary, schema, LONDON, "London", london_offset, 51.5, -0.13)
+    year = ["-d", "1/1/2027", "--days", "365"]
+    check_csv([binary], TORONTO + year, toronto)
+    check_ics([binary], TORONTO + year, toronto, True)
+    # A zone in hours: its events in universal time, the same moments.
+    hours = ["-a", "43.65", "-o", "79.38", "-z", "5"] + year
+    fixed = json_run(binary, schema, hours, "zone 5")
+    check(all(day["zone"] == {"label": None, "offset": "-05:00"} for day in fixed["days"]),
+          "zone 5: the zone of every day")
+    check_ics([binary], hours, fixed, False)
+    check_almanac(rows, schema, LONDON, 51.5, -0.13)
+    # Without -z, the default zone serves every date, as a single run.
+    default = json_run(binary, schema, year, "default zone")
+    check(all(day["zone"] == {"label": "(EST)", "offset": "-05:00"} for day in default["days"]),
+          "default zone: (EST) every day")
+    # In summer by the system's clock the default zone is 4, (EDT), for
+    # every date, as for a single run.  faketime's library cannot stand
+    # before the sanitizers' runtime (DAYARC_FAKETIME=off).
+    if os.environ.get("DAYARC_FAKETIME") == "off":
+        print("the default zone in summer passed over: faketime cannot reach this build")
+    elif shutil.which("faketime"):
+        out, err, status = run("faketime", ["2027-07-01 12:00:00", binary] + year +
+                               ["--format=json"], {"TZ": "America/Toronto"})
+        summer = json.loads(out)
+        check(status == 0 and all(day["zone"] == {"label": "(EDT)", "offset": "-04:00"}
+                                  for day in summer["days"]), "default zone in summer")
+    else:
+        check(os.environ.get("CI") != "true", "faketime is missing")
+    # A date of --to outside its month is carried, as -d carries it.
+    out, err, status = run(binary, ["-d", "2/27/2027", "--to", "2/30/2027"])
+    check(status == 0 and err == "dayarc: warning: --to 2/30/2027 is 3/2/2027\n" and
+          [row.split()[0] for row in table_rows(out)[1]] ==
+          ["2027-02-27", "2027-02-28", "2027-03-01", "2027-03-02"], "--to 2/30/2027: %r" % out)
+    check_polar(binary, schema)
+    check_across_midnight(binary, schema)
+    check_faults(binary)
+
+    for f in failures:
+        print("FAILED:", f)
+    print("%d failed" % len(failures))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
