@@ -13,7 +13,6 @@ static const double days_per_century = 36525;	/* Julian centuries */
 static const double seconds_per_day = 86400;
 static const double arcsec_per_degree = 3600;
 
-// poly: c0 + c1 T + c2 T^2, by Horner's rule.
 // within_turn: an angle brought within 0 to 360 degrees by one rounded
 // step, not range360's exact remainder: the theory's arguments run to
 // millions of degrees, and a last-place error here is far below its own.
@@ -23,6 +22,7 @@ static double within_turn(double deg)
 	return deg - turn * std::floor(deg / turn);
 }
 
+// poly: c0 + c1 T + c2 T^2, by Horner's rule.
 static double poly(double t, double c0, double c1, double c2)
 {
 	return (c2 * t + c1) * t + c0;

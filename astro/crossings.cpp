@@ -123,46 +123,29 @@ static void note_crossing(Search &search, Bracket k)
 	}
 }
 
-// first_after: the first crossing of a kind after a moment and before
-// another, or none.
-static Crossing first_after(const Search &search, bool rising, double after,
-    double before)
+// crossing_of: the first (or, with last, the last) crossing of a kind
+// from a moment and before another, or none.
+static Crossing crossing_of(const Search &search, bool rising, double from,
+    double before, bool last)
 {
-	Crossing first = {};
-	for (int i = 0; i < search.count; i++) {
-		const Crossing &c = search.found[i];
-		if (search.rising[i] == rising && c.clock >= after && c.clock < before &&
-		    (!first.found || c.clock < first.clock))
-			first = c;
-	}
-	return first;
-}
-
-// last_before: the last crossing of a kind from a moment and before
-// another, or none.
-static Crossing last_before(const Search &search, bool rising, double from,
-    double before)
-{
-	Crossing last = {};
+	Crossing chosen = {};
 	for (int i = 0; i < search.count; i++) {
 		const Crossing &c = search.found[i];
 		if (search.rising[i] == rising && c.clock >= from && c.clock < before &&
-		    (!last.found || c.clock > last.clock))
-			last = c;
+		    (!chosen.found || (last ? c.clock > chosen.clock : c.clock < chosen.clock)))
+			chosen = c;
 	}
-	return last;
+	return chosen;
 }
 
 // on_its_day: a crossing of the hours next to the date as a clock time of
 // its own day.
 static Crossing on_its_day(Crossing c)
 {
-	if (c.found && c.clock >= hours_per_day) {
-		c.clock -= hours_per_day;
-		c.day_offset = 1;
-	} else if (c.found && c.clock < 0) {
-		c.clock += hours_per_day;
-		c.day_offset = -1;
+	if (c.found) {
+		DayClock d = day_of_clock(c.clock);
+		c.clock = d.clock;
+		c.day_offset = d.day_offset;
 	}
 	return c;
 }
@@ -175,14 +158,14 @@ static Crossing on_its_day(Crossing c)
 // setting, as one with no other.
 static void pair_events(const Search &search, Crossings &c)
 {
-	c.rise = first_after(search, true, 0, hours_per_day);
-	Crossing first_set = first_after(search, false, 0, hours_per_day);
+	c.rise = crossing_of(search, true, 0, hours_per_day, false);
+	Crossing first_set = crossing_of(search, false, 0, hours_per_day, false);
 	if (c.rise.found) {
-		Crossing following = first_after(search, false, c.rise.clock, scan_to);
+		Crossing following = crossing_of(search, false, c.rise.clock, scan_to, false);
 		c.set = on_its_day(following.found ? following : first_set);
 	} else if (first_set.found) {
 		c.set = first_set;
-		c.rise = on_its_day(last_before(search, true, scan_from, 0));
+		c.rise = on_its_day(crossing_of(search, true, scan_from, 0, true));
 	}
 }
 

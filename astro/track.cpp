@@ -97,6 +97,15 @@ double sine_of_altitude(const SunTrack &track, double clock)
 	    track.cos_lat * cosd(sky.sun.decl) * cosd(h);
 }
 
+DayClock day_of_clock(double clock)
+{
+	if (clock < 0)
+		return DayClock{clock + hours_per_day, -1};
+	if (clock >= hours_per_day)
+		return DayClock{clock - hours_per_day, 1};
+	return DayClock{clock, 0};
+}
+
 double mean_noon_clock(const Observer &observer)
 {
 	return mean_noon + observer.lon / degrees_per_hour - zone_hours(observer);

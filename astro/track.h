@@ -68,6 +68,22 @@ double sine_of_altitude(const SunTrack &track, double clock);
 //   Returned: hours, -12 to 12, west of the meridian positive.
 double hour_angle(const SunTrack &track, double clock);
 
+// DayClock: a clock time on its own day.
+//   clock        hours, 0 up to 24.
+//   day_offset   the day: -1 before the date, 0 the date, 1 after it.
+struct DayClock {
+	double clock;
+	int day_offset;
+};
+
+// day_of_clock: a clock time of the date or of the hours next to it as a
+// clock time of its own day.
+//   Given:    clock, hours of the date's clock, -1 to 25 (as careful_sky
+//             takes it).
+//   Returned: below 0, 24 hours later on the day before; from 24 on, 24
+//             hours earlier on the day after; else as it is, on the date.
+DayClock day_of_clock(double clock);
+
 // mean_noon_clock: local mean noon, 12:00 plus the longitude (west, in
 // hours) less the zone; hours of the local clock, not reduced into the day.
 double mean_noon_clock(const Observer &observer);

@@ -25,13 +25,7 @@ Transit solar_transit(const SunTrack &track)
 			clock = other;
 	}
 	Horizontal seen = careful_sun(track, clock);
-	Transit t = {clock, 0, seen.alt, seen.az};
-	if (clock < 0) {
-		t.clock += hours_per_day;
-		t.day_offset = -1;
-	} else if (clock >= hours_per_day) {
-		t.clock -= hours_per_day;
-		t.day_offset = 1;
-	}
+	DayClock d = day_of_clock(clock);
+	Transit t = {d.clock, d.day_offset, seen.alt, seen.az};
 	return t;
 }

@@ -7,7 +7,7 @@
 #include "astro/almanac.h"
 #include "run/settings.h"
 
-static const char *const kind_names[twilight_kinds] = {"civil", "nautical", "astronomical"};
+const char *const twilight_names[twilight_kinds] = {"civil", "nautical", "astronomical"};
 static const unsigned all_twilights = (1u << twilight_kinds) - 1;
 
 // names: whether the first length bytes of text are the whole of name.
@@ -28,7 +28,7 @@ static unsigned twilight_bits(const char *value)
 		if (names(p, length, "all"))
 			item = all_twilights;
 		for (int k = 0; k < twilight_kinds; k++)
-			if (names(p, length, kind_names[k]))
+			if (names(p, length, twilight_names[k]))
 				item = 1u << k;
 		if (item == 0)
 			return 0;

@@ -4,6 +4,13 @@
 #ifndef DAYARC_CLI_ALMANAC_OPTIONS_H
 #define DAYARC_CLI_ALMANAC_OPTIONS_H
 
+#include "astro/almanac.h"
+
+// The names of the twilights, in the order of Twilight, as --twilight
+// takes them and the formats' keys write them: "civil", "nautical",
+// "astronomical".
+extern const char *const twilight_names[twilight_kinds];
+
 // take_twilight, take_noon, take_length, take_almanac: the almanac's
 // long options, as the table of long options hands them over.
 //   Given:    value, the value of --twilight as written (the others take

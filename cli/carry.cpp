@@ -20,7 +20,7 @@ static const int longest_month = 31;
 static const char *const month_names[] = {"January", "February", "March", "April",
     "May", "June", "July", "August", "September", "October", "November", "December"};
 
-static bool is_leap(int32_t year)
+bool is_leap_year(int32_t year)
 {
 	return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
@@ -28,7 +28,7 @@ static bool is_leap(int32_t year)
 int days_in_month(int32_t month, int32_t year)
 {
 	static const int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-	return month == 2 && is_leap(year) ? 29 : lengths[month - 1];
+	return month == 2 && is_leap_year(year) ? 29 : lengths[month - 1];
 }
 
 // day_first: whether month/day/year reads as a date written day first,

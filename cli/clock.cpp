@@ -118,7 +118,7 @@ static void warn_season(bool dst_now)
 {
 	if (!settings.date_given || settings.year < first_year || settings.year > last_year)
 		return;
-	struct tm noon = local_noon(Date{settings.month, settings.day, settings.year});
+	struct tm noon = local_hour(Date{settings.month, settings.day, settings.year}, noon_hour);
 	time_t t = mktime(&noon);
 	if (t == (time_t)-1)
 		return;
@@ -150,8 +150,6 @@ static void warn_season(bool dst_now)
 
 void fill_from_clock(time_t now)
 {
-	struct tm present;
-
 	if (settings.zone_given == zone_by_name) {
 		fill_from_named_zone(now);
 		return;
@@ -160,26 +158,26 @@ void fill_from_clock(time_t now)
 	// Without -z the zone is 5 or, while the system's zone keeps
 	// daylight-saving time, 4.  The system's zone is read only here, and
 	// a FIFO or a device in its place never.
+	bool season = false, dst_now = false;
 	if (settings.zone_given == zone_not_given) {
 		const char *fault = system_zone_fault();
 		if (fault != nullptr)
 			warn(fault);
 		else {
-			bool dst_now = dst_in_force(now);
+			season = true;
+			dst_now = dst_in_force(now);
 			if (dst_now) {
 				settings.tz--;
 				settings.zone_label = zone_edt;
 			}
-			// The date's season needs the date, so the clock's comes first.
-			time_t zone_clock = now - (time_t)zone_minutes() * seconds_per_minute;
-			if (universal_time(zone_clock, present))
-				fill_present(present);
-			warn_season(dst_now);
-			return;
 		}
 	}
 	// The zone's clock is universal time less the zone.
+	struct tm present;
 	time_t zone_clock = now - (time_t)zone_minutes() * seconds_per_minute;
 	if (universal_time(zone_clock, present))
 		fill_present(present);
+	// The date's season needs the date, so the clock's comes first.
+	if (season)
+		warn_season(dst_now);
 }

@@ -8,10 +8,10 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "astro/degrees.h"
+#include "cli/zone.h"
 #include "run/settings.h"
 #include "run/stop.h"
 
@@ -40,7 +40,6 @@ static const double turn = 360.0;
 static const double minutes_per_degree = 60.0;
 static const double seconds_per_degree = 3600.0;
 
-static const char default_zone_dir[] = "/usr/share/zoneinfo";
 // The tables of the zone database that give each zone's place: the
 // newer first, then the older, which also names the zones of each
 // country that the newer one merges.
@@ -200,9 +199,7 @@ static bool read_coordinate(const char *&p, int degree_digits, double &value)
 // table names it (links such as US/Eastern, and UTC).
 static bool zone_place(const char *name, Place &place)
 {
-	const char *dir = std::getenv("TZDIR");
-	if (dir == nullptr || dir[0] == '\0')
-		dir = default_zone_dir;
+	const char *dir = zone_dir();
 	size_t length = std::strlen(name);
 	for (const char *table : zone_tables) {
 		char path[4200];

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "cli/carry.h"
 #include "cli/number.h"
 #include "run/settings.h"
 
@@ -360,8 +361,7 @@ static bool whole_zone_file(int fd)
 	    footer_reads(fd, (off_t)footer_at);
 }
 
-// zone_dir: the zone database, TZDIR where it is set.
-static const char *zone_dir()
+const char *zone_dir()
 {
 	const char *dir = std::getenv("TZDIR");
 	return dir == nullptr || dir[0] == '\0' ? default_zone_dir : dir;
@@ -640,9 +640,7 @@ const char *system_zone_name()
 		return nullptr;
 	if (tz[0] == ':')
 		tz++;
-	if (tz[0] == '\0' || tz[0] == '/' || std::strstr(tz, "..") != nullptr || !in_database(tz))
-		return nullptr;
-	return tz;
+	return tz[0] != '\0' && zone_in_database(tz) ? tz : nullptr;
 }
 
 bool zone_in_database(const char *name)
@@ -714,12 +712,6 @@ static void write_offset_label(int east_minutes, char label[16])
 		    magnitude % minutes_per_hour);
 }
 
-// is_leap: a leap year of the Gregorian calendar.
-static bool is_leap(long year)
-{
-	return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
 // new_year_weekday: the weekday of 1 January, 0 for Sunday (Gauss).
 static long new_year_weekday(long year)
 {
@@ -735,25 +727,26 @@ static long new_year_weekday(long year)
 static int same_calendar(int year)
 {
 	for (int y = calendar_first; y <= calendar_last; y++)
-		if (is_leap(y) == is_leap(year) && new_year_weekday(y) == new_year_weekday(year))
+		if (is_leap_year(y) == is_leap_year(year) &&
+		    new_year_weekday(y) == new_year_weekday(year))
 			return y;
 	return year;
 }
 
-struct tm local_noon(Date date)
+struct tm local_hour(Date date, int hour)
 {
-	struct tm noon = {};
-	noon.tm_year = date.year - 1900;
-	noon.tm_mon = date.month - 1;
-	noon.tm_mday = date.day;
-	noon.tm_hour = 12;
-	noon.tm_isdst = -1;	/* the zone's rules say which */
-	return noon;
+	struct tm local = {};
+	local.tm_year = date.year - 1900;
+	local.tm_mon = date.month - 1;
+	local.tm_mday = date.day;
+	local.tm_hour = hour;
+	local.tm_isdst = -1;	/* the zone's rules say which */
+	return local;
 }
 
 const char *named_zone_on(Date date, DateZone &zone)
 {
-	struct tm noon = local_noon(date);
+	struct tm noon = local_hour(date, noon_hour);
 	// With a 64-bit time_t every date of 16-bit fields is in range; with
 	// a 32-bit one a date after 2037 takes a year of the same calendar.
 	struct tm asked = noon;

@@ -66,6 +66,10 @@ const char *system_zone_fault();
 // ":Name"), a whole zone file; null for a rule, a path or nothing.
 const char *system_zone_name();
 
+// zone_dir: the directory of the system's zone database: TZDIR where it
+// is set and not empty, else /usr/share/zoneinfo.
+const char *zone_dir();
+
 // zone_in_database: whether name is a whole zone file of the database.
 bool zone_in_database(const char *name);
 
@@ -96,8 +100,13 @@ void leave_zone(const SystemZone &system);
 //             beyond the 16-bit hours.
 const char *named_zone_on(Date date, DateZone &zone);
 
-// local_noon: 12:00 of a date on the local clock, as mktime takes it, the
-// daylight-saving state left to the zone's rules.
-struct tm local_noon(Date date);
+// local_hour: a whole hour of a date on the local clock (0 for its
+// midnight, 12 for its noon), as mktime takes it, the daylight-saving
+// state left to the zone's rules.
+struct tm local_hour(Date date, int hour);
+
+// A date's offset and season are those in force at its noon, the middle
+// of its day, clear of the changes of the clocks in the small hours.
+inline constexpr int noon_hour = 12;
 
 #endif

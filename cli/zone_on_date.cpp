@@ -35,11 +35,7 @@ static bool same_state(const struct tm &a, const struct tm &b)
 void zone_shifts(Date first, int32_t days, void (*each)(const ZoneShift &, void *),
     void *context)
 {
-	struct tm midnight = {};
-	midnight.tm_year = first.year - 1900;
-	midnight.tm_mon = first.month - 1;
-	midnight.tm_mday = first.day;
-	midnight.tm_isdst = -1;
+	struct tm midnight = local_hour(first, 0);
 	time_t t = mktime(&midnight);
 	struct tm before;
 	if (!state_at(t, before))

@@ -4,11 +4,9 @@
 // date is told as the report tells a sunset after midnight.
 #include "front/almanac_report.h"
 
-#include <cstdint>
 #include <cstdio>
 
 #include "astro/almanac.h"
-#include "astro/calendar.h"
 #include "astro/degrees.h"
 #include "astro/transit.h"
 #include "front/report.h"
@@ -33,23 +31,15 @@ static void print_clock(double clock)
 	std::printf("%2d:%02d", hour, minute);
 }
 
-// warn_other_day: the warning for an event of the date that falls in the
-// hour next to it: "6/16/2027: civil twilight ends at 0:01 on 6/17/2027,
+// warn_if_other_day: warn_other_day for an event of the almanac, its clock
+// time as printed: "6/16/2027: civil twilight ends at 0:01 on 6/17/2027,
 // after midnight".
-static void warn_other_day(const SunDay &day, const char *what, double clock,
+static void warn_if_other_day(const SunDay &day, const char *what, double clock,
     int day_offset)
 {
-	if (day_offset == 0)
-		return;
 	int hour, minute;
 	split_minutes(clock, hour, minute);
-	int32_t month, dd, year;
-	calendar_date(day.jd + day_offset, month, dd, year);
-	char text[128];
-	std::snprintf(text, sizeof text, "%d/%d/%d: %s at %d:%02d on %d/%d/%d, %s",
-	    day.date.month, day.date.day, day.date.year, what, hour, minute, (int)month,
-	    (int)dd, (int)year, day_offset > 0 ? "after midnight" : "before midnight");
-	warn(text);
+	warn_other_day(day, what, hour, minute, day_offset);
 }
 
 // print_twilight: one twilight's line; whether it gives a time.
@@ -60,10 +50,10 @@ static bool print_twilight(const SunDay &day, Twilight kind)
 	char what[64];
 	std::snprintf(what, sizeof what, "%s begins", names[kind]);
 	if (c.rise.found)
-		warn_other_day(day, what, c.rise.clock, c.rise.day_offset);
+		warn_if_other_day(day, what, c.rise.clock, c.rise.day_offset);
 	std::snprintf(what, sizeof what, "%s ends", names[kind]);
 	if (c.set.found)
-		warn_other_day(day, what, c.set.clock, c.set.day_offset);
+		warn_if_other_day(day, what, c.set.clock, c.set.day_offset);
 
 	std::printf("%-18s ", labels[kind]);
 	bool night_between = c.rise.found && c.set.found && c.rise.day_offset == 0 &&
@@ -108,7 +98,7 @@ bool print_almanac(const Settings &s, const SunDay &day, const PrintedEvent &ris
 			answered |= print_twilight(day, (Twilight)k);
 	if (s.noon) {
 		Transit t = solar_transit(day.track);
-		warn_other_day(day, "solar noon is", t.clock, t.day_offset);
+		warn_if_other_day(day, "solar noon is", t.clock, t.day_offset);
 		std::printf("%-18s ", "Solar noon:");
 		print_clock(t.clock);
 		print_angle("   Altitude: %3d %02d'\n", t.alt);

@@ -5,7 +5,6 @@
 #include "front/range.h"
 
 #include <cstdint>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,10 +18,8 @@
 #include "cli/zone_on_date.h"
 #include "front/early_end.h"
 #include "front/formats/row.h"
+#include "front/report.h"
 #include "run/stop.h"
-
-static const int minutes_per_hour = 60;
-static const int minutes_per_day = 1440;
 
 // writer_of: the writer of each format but the text.
 static const FormatWriter &writer_of(Format format)
@@ -41,24 +38,15 @@ static const FormatWriter &writer_of(Format format)
 	return table_writer;
 }
 
-// placed: a printed clock time on the day of the event it stands for:
-// minutes from 0:00 of the date, on the day before, of or after it that
-// lies nearest the event (hours on the day day_offset names).
+// placed: a printed clock time on the day of the event it stands for
+// (event_minute).
 static RowEvent placed(int hour, int minute, double hours, int day_offset)
 {
-	int printed = hour * minutes_per_hour + minute;
-	double at = day_offset * minutes_per_day + hours * minutes_per_hour;
-	int best = printed;
-	for (int k = -1; k <= 1; k++) {
-		int candidate = printed + k * minutes_per_day;
-		if (std::fabs(candidate - at) < std::fabs(best - at))
-			best = candidate;
-	}
 	RowEvent e = {};
 	e.found = true;
 	e.hour = hour;
 	e.minute = minute;
-	e.at = best;
+	e.at = event_minute(hour, minute, hours, day_offset);
 	return e;
 }
 

@@ -12,9 +12,8 @@
 #include "astro/degrees.h"
 #include "run/stop.h"
 
-static const double hours_per_day = 24.0;
-static const double minutes_per_hour = 60.0;
-static const double minutes_per_day = 1440.0;
+static const int minutes_per_hour = 60;
+static const int minutes_per_day = 1440;
 
 void trace_settings(const Settings &s, const Trace *trace)
 {
@@ -35,26 +34,42 @@ void print_event(const char *format, const PrintedEvent &e, bool with_azimuth)
 		print_angle("Azimuth: %3d %02d'\n", e.az);
 }
 
-void warn_across_midnight(const SunDay &day, SunEvent which, const PrintedEvent &e)
+int event_minute(int hour, int minute, double clock, int day_offset)
 {
-	// The printed minute stands for the careful moment nearest it, the
-	// method's as well: its day is that moment's.
-	const Crossing &c = which == sunrise ? day.careful.rise : day.careful.set;
-	double careful = (c.clock + hours_per_day * c.day_offset) * minutes_per_hour;
-	double printed = e.hour * minutes_per_hour + e.minute;
-	double nearest = printed + minutes_per_day *
-	    std::floor((careful - printed) / minutes_per_day + 0.5);
-	int day_offset = (int)std::floor(nearest / minutes_per_day);
+	int printed = hour * minutes_per_hour + minute;
+	double at = day_offset * minutes_per_day + clock * minutes_per_hour;
+	int best = printed;
+	for (int k = -1; k <= 1; k++) {
+		int candidate = printed + k * minutes_per_day;
+		if (std::fabs(candidate - at) < std::fabs(best - at))
+			best = candidate;
+	}
+	return best;
+}
+
+void warn_other_day(const SunDay &day, const char *what, int hour, int minute,
+    int day_offset)
+{
 	if (day_offset == 0)
 		return;
 	int32_t month, dd, year;
 	calendar_date(day.jd + day_offset, month, dd, year);
 	char text[128];
-	std::snprintf(text, sizeof text, "%d/%d/%d: the sun %s at %d:%02d on %d/%d/%d, %s",
-	    day.date.month, day.date.day, day.date.year, which == sunrise ? "rises" : "sets",
-	    e.hour, e.minute, (int)month, (int)dd, (int)year,
-	    day_offset > 0 ? "after midnight" : "before midnight");
+	std::snprintf(text, sizeof text, "%d/%d/%d: %s at %d:%02d on %d/%d/%d, %s",
+	    day.date.month, day.date.day, day.date.year, what, hour, minute, (int)month,
+	    (int)dd, (int)year, day_offset > 0 ? "after midnight" : "before midnight");
 	warn(text);
+}
+
+void warn_across_midnight(const SunDay &day, SunEvent which, const PrintedEvent &e)
+{
+	// The printed minute stands for the careful moment nearest it, the
+	// method's as well: its day is that moment's.
+	const Crossing &c = which == sunrise ? day.careful.rise : day.careful.set;
+	int at = event_minute(e.hour, e.minute, c.clock, c.day_offset);
+	int day_offset = at < 0 ? -1 : at >= minutes_per_day ? 1 : 0;
+	warn_other_day(day, which == sunrise ? "the sun rises" : "the sun sets", e.hour,
+	    e.minute, day_offset);
 }
 
 void print_angle(const char *format, double value)

@@ -21,14 +21,36 @@ void trace_settings(const Settings &s, const Trace *trace);
 //   Called:   print_angle.
 void print_event(const char *format, const PrintedEvent &e, bool with_azimuth);
 
+// event_minute: a printed clock time on the day of the event it stands
+// for.
+//   Given:    hour, minute, the clock time as printed; clock, day_offset,
+//             the event's moment, hours on the day that day_offset names
+//             (-1, 0 or 1 from the date).
+//   Returned: minutes from 0:00 of the date to the printed time on the
+//             day before, of or after the date that lies nearest the
+//             moment: below 0 on the day before, from 1440 on the day
+//             after.
+int event_minute(int hour, int minute, double clock, int day_offset);
+
+// warn_other_day: the warning for an event of the date that falls on the
+// day next to it.
+//   Given:    day; what, the event in words ("the sun sets", "civil
+//             twilight ends"); hour, minute, its clock time as printed;
+//             day_offset, its day (-1, 0 or 1 from the date).
+//   Returned: nothing; for day_offset 0 no warning, else one line that
+//             names the date, the event, its clock time and its day:
+//             "6/16/2027: the sun sets at 0:01 on 6/17/2027, after
+//             midnight".
+//   Called:   calendar_date, warn.
+void warn_other_day(const SunDay &day, const char *what, int hour, int minute,
+    int day_offset);
+
 // warn_across_midnight: a warning where the event printed lies on the day
 // next to the date: a setting just after its midnight, or a rising just
 // before its first.
 //   Given:    day, its careful answer; which, the event; e, as printed.
-//   Returned: nothing; one warning line that names the date, the event's
-//             clock time and its day: "6/16/2027: the sun sets at 0:01 on
-//             6/17/2027, after midnight".
-//   Called:   calendar_date, warn.
+//   Returned: nothing; where the printed minute lies on the day next to
+//             the date (event_minute), warn_other_day's line.
 void warn_across_midnight(const SunDay &day, SunEvent which, const PrintedEvent &e);
 
 // print_angle: prints whole units and minutes.

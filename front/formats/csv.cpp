@@ -44,7 +44,7 @@ static void put_angle(const RowEvent &e)
 {
 	char text[32] = "";
 	if (e.found)
-		std::snprintf(text, sizeof text, "%.10g", e.whole + e.part / 60.0);
+		std::snprintf(text, sizeof text, "%.10g", printed_degrees(e));
 	put_field(text);
 }
 
@@ -69,8 +69,7 @@ static void day(const DayRow &row)
 	iso_date(row.jd, 0, text);
 	put_field(text, true);
 	// A zone in hours has a blank label: the field is empty.
-	const char *label = row.zone.label;
-	put_field(std::strspn(label, " ") == std::strlen(label) ? "" : label);
+	put_field(blank_label(row.zone) ? "" : row.zone.label);
 	iso_offset(row.zone.minutes_west, text);
 	put_field(text);
 	put_time(row, row.rise);

@@ -30,19 +30,18 @@ static void put_string(const char *text)
 	std::putchar('"');
 }
 
-// put_label: a zone's label, or null for the blank one of a zone in hours.
-static void put_label(const char *label)
+// put_zone: the members of a zone: its label, or null for the blank one
+// of a zone in hours, and its offset.
+static void put_zone(const DateZone &zone)
 {
-	if (std::strspn(label, " ") == std::strlen(label))
+	std::fputs("\"label\": ", stdout);
+	if (blank_label(zone))
 		std::fputs("null", stdout);
 	else
-		put_string(label);
-}
-
-static void write_offset_label(int minutes_west)
-{
+		put_string(zone.label);
 	char offset[16];
-	iso_offset(minutes_west, offset);
+	iso_offset(zone.minutes_west, offset);
+	std::fputs(", \"offset\": ", stdout);
 	put_string(offset);
 }
 
@@ -65,7 +64,7 @@ static void put_angle(const char *key, const RowEvent &e)
 	if (!e.found)
 		std::fputs("null", stdout);
 	else
-		std::printf("%.10g", e.whole + e.part / 60.0);
+		std::printf("%.10g", printed_degrees(e));
 }
 
 static void begin(const RangeHead &h)
@@ -79,10 +78,8 @@ static void begin(const RangeHead &h)
 		put_string(head.zone_name);
 		std::fputs(", \"label\": null, \"offset\": null},\n", stdout);
 	} else {
-		std::fputs("null, \"label\": ", stdout);
-		put_label(head.zone.label);
-		std::fputs(", \"offset\": ", stdout);
-		write_offset_label(head.zone.minutes_west);
+		std::fputs("null, ", stdout);
+		put_zone(head.zone);
 		std::fputs("},\n", stdout);
 	}
 	std::fputs(" \"days\": [", stdout);
@@ -92,11 +89,9 @@ static void day(const DayRow &row)
 {
 	char date[16];
 	iso_date(row.jd, 0, date);
-	std::printf("%s\n  {\"date\": \"%s\", \"zone\": {\"label\": ", first_day ? "" : ",", date);
+	std::printf("%s\n  {\"date\": \"%s\", \"zone\": {", first_day ? "" : ",", date);
 	first_day = false;
-	put_label(row.zone.label);
-	std::fputs(", \"offset\": ", stdout);
-	write_offset_label(row.zone.minutes_west);
+	put_zone(row.zone);
 	std::fputs("}", stdout);
 	put_time("sunrise", row, row.rise);
 	put_time("sunset", row, row.set);

@@ -5,13 +5,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "astro/calendar.h"
 
 static const int minutes_per_hour = 60;
 static const long minutes_per_day = 1440;
-
-const char *const twilight_names[twilight_kinds] = {"civil", "nautical", "astronomical"};
 
 bool asked(const RangeHead &head, int kind)
 {
@@ -91,6 +90,16 @@ void iso_date_time(const DayRow &row, const RowEvent &e, char out[40])
 	iso_offset(row.zone.minutes_west, offset);
 	std::snprintf(out, 40, "%04d-%02d-%02dT%02d:%02d:00%s", (int)t.year, (int)t.month,
 	    (int)t.day, t.hour, t.minute, offset);
+}
+
+bool blank_label(const DateZone &zone)
+{
+	return std::strspn(zone.label, " ") == std::strlen(zone.label);
+}
+
+double printed_degrees(const RowEvent &e)
+{
+	return e.whole + e.part / 60.0;
 }
 
 // day_after: which day next to the date an event falls on, 0 for the

@@ -11,6 +11,7 @@
 #include "astro/almanac.h"
 #include "astro/crossings.h"
 #include "astro/observer.h"
+#include "cli/almanac_options.h"
 #include "cli/zone_on_date.h"
 
 // RowEvent: one event of the row.
@@ -85,10 +86,6 @@ struct FormatWriter {
 
 extern const FormatWriter table_writer, csv_writer, json_writer, ics_writer;
 
-// The names of the twilights in the keys of the formats: "civil",
-// "nautical", "astronomical".
-extern const char *const twilight_names[twilight_kinds];
-
 // TwilightWords: a twilight's two events as the table and the notes name
 // them, "civil dawn" and "civil dusk".
 struct TwilightWords {
@@ -121,6 +118,13 @@ void iso_offset(int minutes_west, char out[16]);
 // iso_date_time: an event of the row as a local date-time with the
 // date's offset, "2027-06-21T04:43:00+01:00".
 void iso_date_time(const DayRow &row, const RowEvent &e, char out[40]);
+
+// blank_label: whether a zone's label is the blank one of a zone in hours,
+// which writes no label.
+bool blank_label(const DateZone &zone);
+
+// printed_degrees: an event's angle as printed, degrees + minutes / 60.
+double printed_degrees(const RowEvent &e);
 
 // Note: one sentence of a row's notes, in words.
 typedef char Note[112];

@@ -188,7 +188,7 @@ static void day(const DayRow &row)
 	// A zone in hours has a blank label: its offset stands for it.
 	char offset[16];
 	const char *zone = row.zone.label;
-	if (std::strspn(zone, " ") == std::strlen(zone)) {
+	if (blank_label(row.zone)) {
 		iso_offset(row.zone.minutes_west, offset);
 		zone = offset;
 	}
