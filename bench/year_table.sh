@@ -6,8 +6,7 @@
 # the median wall times and their ratio; with valgrind, the instructions
 # of each run and per date; and the peak resident sets of 1, 365 and 36600
 # dates, which rows written as they are computed keep flat.  Run by hand
-# from the repository, after a build with the tests (for almanac_rows,
-# which asks for the almanac's columns where dayarc's options do not):
+# from the repository, after a build:
 #   bench/year_table.sh [BUILD] [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,11 +22,7 @@ hdate=(/usr/bin/hdate -s -l 43.65 -L -79.39 -z -5 2027)
 "${hdate[@]}" >/dev/null 2>&1 || true
 place=(-a 43.65 -o 79.39 -z 5 -d 1/1/2027)
 table=("$build/dayarc" "${place[@]}" --days 365)
-if "$build/dayarc" "${place[@]}" --days 1 --noon --length --twilight=civil >/dev/null 2>&1; then
-	almanac=("$build/dayarc" "${place[@]}" --days 365 --noon --length --twilight=civil)
-else
-	almanac=("$build/tests/almanac_rows" nlc "${place[@]}" --days 365)
-fi
+almanac=("$build/dayarc" "${place[@]}" --days 365 --noon --length --twilight=civil)
 
 echo "median wall time of $runs runs each, in alternation with hdate's year:"
 for what in table almanac; do

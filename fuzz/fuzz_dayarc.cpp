@@ -162,10 +162,11 @@ static bool has_zone_label(const std::string &out)
 	return true;
 }
 
-// The long options whose output is not the report's lines: many dates,
-// the formats for machines, and the almanac's lines after the report.
-static const char *const other_outputs[] = {"--days", "--to", "--format", "--twilight",
-    "--noon", "--length", "--almanac"};
+// The long options whose output is not the report's lines: the formats
+// for machines and the almanac's lines after the report.  (Many dates
+// are not fuzzed: see below.)
+static const char *const other_outputs[] = {"--format", "--twilight", "--noon", "--length",
+    "--almanac"};
 
 static bool starts_with(const std::string &s, const char *head)
 {

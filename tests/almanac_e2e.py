@@ -28,7 +28,6 @@ more than 10 seconds from a rounding boundary.
 Usage: almanac_e2e.py path/to/dayarc
 """
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -185,22 +184,8 @@ ROWS = [
 ]
 
 USAGE = "Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]\n"
-PIECES = {"{r}": r"([ \d]\d):(\d\d)", "{t}": r"([ \d]\d):(\d\d)",
-          "{d}": r"([ \d]\d):(\d\d)", "{a}": r"( *-?\d+) (-?\d+)'"}
-
-
-def pattern(text):
-    """The regular expression of a row's standard output, and the kinds of
-    its values."""
-    parts = re.split(r"(\{[rtda]\})", text.replace("{usage}", USAGE))
-    regex, kinds = "", []
-    for part in parts:
-        if part in PIECES:
-            regex += PIECES[part]
-            kinds.append(part[1])
-        else:
-            regex += re.escape(part)
-    return re.compile(regex + r"\Z"), kinds
+CLOCK, ANGLE = r"([ \d]\d):(\d\d)", r"( *-?\d+) (-?\d+)'"
+PIECES = {"{r}": (CLOCK, "r"), "{t}": (CLOCK, "t"), "{d}": (CLOCK, "d"), "{a}": (ANGLE, "a")}
 
 
 def check(binary, name, words, status, stdout, expected, stderr, minutes=MINUTES):
@@ -210,7 +195,7 @@ def check(binary, name, words, status, stdout, expected, stderr, minutes=MINUTES
         problems.append("status %s, expected %d" % (run.returncode, status))
     if run.stderr != stderr:
         problems.append("error stream %r, expected %r" % (run.stderr, stderr))
-    regex, kinds = pattern(stdout)
+    regex, kinds = dayarc_run.pattern(stdout.replace("{usage}", USAGE), PIECES)
     match = regex.match(run.stdout)
     if len(kinds) != len(expected):
         problems.append("%d values in the pattern, %d given" % (len(kinds), len(expected)))
@@ -226,7 +211,7 @@ def check(binary, name, words, status, stdout, expected, stderr, minutes=MINUTES
             elif kind == "d":
                 off, limit = (got - want) * 60, 2 * minutes
             else:
-                off = ((got - want) * 60 + 720) % 1440 - 720
+                off = dayarc_run.clock_minutes_apart(got, want)
                 limit = minutes if kind == "r" else ALMANAC_MINUTES
             if abs(off) > limit:
                 problems.append("%s %d:%02d is %.2f from the ephemeris's %.4f (limit %.3f)"

@@ -86,6 +86,11 @@ echo "needed libraries:" $needed
 # "no" as well, while dayarc's own objects carry the note.
 hardening=$(hardening-check "$bin" | tail -n +2) || true
 echo "$hardening"
+for item in "Position Independent Executable" "Stack protected" "Fortify Source functions" \
+    "Read-only relocations" "Immediate binding" "Stack clash protection" \
+    "Control flow integrity"; do
+	grep -q "^ *$item: " <<<"$hardening" || fail "hardening-check tells nothing of $item"
+done
 cxx=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
 while IFS= read -r line; do
 	case $line in
@@ -96,12 +101,16 @@ while IFS= read -r line; do
 		empty=$(hardening-check "$root/empty") || true
 		grep -q 'Control flow integrity: no' <<<"$empty" ||
 			fail "control-flow integrity: no, where the toolchain gives it to an empty program"
-		marked=$(find "$build/CMakeFiles/dayarc.dir" -name 'main.cpp.o')
-		readelf -n "$marked" | grep -q 'x86 feature: IBT, SHSTK' ||
-			fail "control-flow integrity: no, and $marked is not marked for it"
+		objects=$(find "$build/CMakeFiles" -path '*/dayarc*.dir/*' -name '*.o')
+		[ -n "$objects" ] || fail "control-flow integrity: no, and no object of dayarc found"
+		for object in $objects; do
+			readelf -n "$object" | grep -q 'x86 feature: IBT, SHSTK' ||
+				fail "control-flow integrity: no, and $object is not marked for it"
+		done
 		echo "control-flow integrity: no, as for an empty program built with -fcf-protection:" \
 		    "the toolchain's start files lack the note; dayarc's objects carry it" ;;
-	*": no"*) fail "hardening-check: $line" ;;
+	*": yes"* | *"Stack clash protection: unknown"*) ;;
+	*) fail "hardening-check: $line" ;;
 	esac
 done <<<"$hardening"
 

@@ -15,6 +15,7 @@ so, except under CI=true, where nothing may be skipped: there it fails.
 import datetime
 import math
 import os
+import re
 import shlex
 import subprocess
 import sys
@@ -31,6 +32,30 @@ HORIZON = "-0.835608"
 # lies this near the altitude sought, in degrees: there a thousandth of a
 # degree moves it by minutes, or to the other side.
 GRAZING_DEGREES = 0.15
+
+
+def pattern(text, pieces):
+    """The regular expression of a row's expected text, and the kinds of its
+    values in order.  pieces maps each placeholder ("{t}") to the regular
+    expression it stands for and the kind of value it holds, or None for
+    one that holds none; the rest of the text must match byte for byte."""
+    parts = re.split("(%s)" % "|".join(re.escape(p) for p in pieces), text)
+    regex, kinds = "", []
+    for part in parts:
+        if part in pieces:
+            piece, kind = pieces[part]
+            regex += piece
+            if kind is not None:
+                kinds.append(kind)
+        else:
+            regex += re.escape(part)
+    return re.compile(regex + r"\Z"), kinds
+
+
+def clock_minutes_apart(got, want):
+    """The minutes from want to got, hours of a clock, counted round it:
+    -720 up to 720."""
+    return ((got - want) * 60 + 720) % 1440 - 720
 
 
 class Run:

@@ -21,10 +21,10 @@ It needs jsonschema, icalendar and ephem: where the Python that runs it
 lacks them it runs itself again with /usr/bin/python3; where that lacks
 them too it reports itself skipped (77), and fails under CI=true.
 
-The almanac's columns (solar noon, the day's length, the twilights) come
-from almanac_rows, which writes the same rows with the columns it is told.
+The almanac's columns (solar noon, the day's length, the twilights) are
+those of --almanac.
 
-Usage: formats_e2e.py path/to/dayarc path/to/dayarc.schema.json path/to/almanac_rows
+Usage: formats_e2e.py path/to/dayarc path/to/dayarc.schema.json
 """
 import calendar
 import csv
@@ -274,17 +274,17 @@ def ephem_observer(lat, lon, horizon, when):
     return observer
 
 
-def check_almanac(rows, schema, place, lat, lon):
+def check_almanac(binary, schema, place, lat, lon):
     """The almanac's columns of a year against the ephemeris, in JSON,
     CSV and iCalendar; the table's header names every column."""
-    words = ["nlcua"] + place + ["-d", "1/1/2027", "--days", "365"]
-    out, err, status = run(rows, words + ["-p"])
+    words = ["--almanac"] + place + ["-d", "1/1/2027", "--days", "365"]
+    out, err, status = run(binary, words + ["-p"])
     check(out.split("\n")[0].split() == [
         "date", "sunrise", "azimuth", "sunset", "azimuth", "noon", "altitude", "length",
         "civil", "dawn", "civil", "dusk", "nautical", "dawn", "nautical", "dusk",
         "astronomical", "dawn", "astronomical", "dusk", "zone", "notes"],
         "almanac table header: %r" % out.split("\n")[0])
-    doc = json_run(rows, schema, words, "almanac")
+    doc = json_run(binary, schema, words, "almanac")
     worst = {"noon": 0.0, "altitude": 0.0, "twilight": 0.0}
     grazing = 0
     for day in doc["days"]:
@@ -341,8 +341,8 @@ def check_almanac(rows, schema, place, lat, lon):
     check(worst["noon"] <= ALMANAC_MINUTES and worst["twilight"] <= ALMANAC_MINUTES and
           worst["altitude"] <= NOON_DEGREES and grazing < 30,
           "almanac: worst differences %r, %d grazing twilights left out" % (worst, grazing))
-    check_csv([rows, words[0]], words[1:], doc)
-    check_ics([rows, words[0]], words[1:], doc, True)
+    check_csv([binary], words, doc)
+    check_ics([binary], words, doc, True)
 
 
 def check_polar(binary, schema):
@@ -429,9 +429,9 @@ def check_faults(binary):
 
 
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 3:
         sys.exit(__doc__.strip().splitlines()[-1])
-    binary, schema_path, rows = sys.argv[1:]
+    binary, schema_path = sys.argv[1:]
     with open(schema_path, encoding="utf-8") as f:
         schema = json.load(f)
     jsonschema.Draft202012Validator.check_schema(schema)
@@ -453,7 +453,7 @@ def main():
     check(all(day["zone"] == {"label": None, "offset": "-05:00"} for day in fixed["days"]),
           "zone 5: the zone of every day")
     check_ics([binary], hours, fixed, False)
-    check_almanac(rows, schema, LONDON, 51.5, -0.13)
+    check_almanac(binary, schema, LONDON, 51.5, -0.13)
     # Without -z, the default zone serves every date, as a single run.
     default = json_run(binary, schema, year, "default zone")
     check(all(day["zone"] == {"label": "(EST)", "offset": "-05:00"} for day in default["days"]),

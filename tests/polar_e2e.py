@@ -21,7 +21,6 @@ Usage: polar_e2e.py path/to/dayarc
 import datetime
 import math
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -126,21 +125,6 @@ PIECES = {
 }
 
 
-def pattern(text):
-    """The regular expression of a row's standard output, and the kinds of
-    its values."""
-    parts = re.split(r"(\{t\}|\{a\}|\{ft\}|\{fa\}|\{lines\})", text)
-    regex, kinds = "", []
-    for part in parts:
-        if part in PIECES:
-            regex += PIECES[part][0]
-            if PIECES[part][1]:
-                kinds.append(PIECES[part][1])
-        else:
-            regex += re.escape(part)
-    return re.compile(regex + r"\Z"), kinds
-
-
 def values(match, kinds):
     groups = list(match.groups())
     found = []
@@ -185,7 +169,7 @@ def check(binary, name, words, status, stdout, expected, stderr, minutes=MINUTES
                         % written_values(ephem, words, expected))
     if run.returncode != status:
         problems.append("status %s, expected %d" % (run.returncode, status))
-    regex, kinds = pattern(stdout)
+    regex, kinds = dayarc_run.pattern(stdout, PIECES)
     match = regex.match(run.stdout)
     found = []
     if match is None:
@@ -194,7 +178,7 @@ def check(binary, name, words, status, stdout, expected, stderr, minutes=MINUTES
         found = values(match, kinds)
     # The error stream's clock times, where it names any, follow those of
     # standard output in the row's values.
-    err_regex, err_kinds = pattern(stderr)
+    err_regex, err_kinds = dayarc_run.pattern(stderr, PIECES)
     err_match = err_regex.match(run.stderr)
     if err_match is None:
         problems.append("error stream %r, expected %r" % (run.stderr, stderr))
@@ -203,7 +187,7 @@ def check(binary, name, words, status, stdout, expected, stderr, minutes=MINUTES
     if match is not None:
         for kind, got, want in zip(kinds, found, expected):
             if kind in ("t", "ft"):
-                off = ((got - want) * 60 + 720) % 1440 - 720
+                off = dayarc_run.clock_minutes_apart(got, want)
                 limit = minutes
             else:
                 off = (got - want + 180) % 360 - 180

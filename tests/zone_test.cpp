@@ -31,6 +31,9 @@ const time_t december_2330 = 1797982200;
 const time_t january_noon = 1800014400;
 const time_t july_noon = 1815652800;
 
+// The reason for a name that is no zone of the database.
+const char none[] = "no such zone in the system's zone database";
+
 void system_zone(const char *tz)
 {
 	setenv("TZ", tz, 1);
@@ -54,6 +57,41 @@ Outcome run_at(time_t now, std::vector<std::string> words)
 	int status = dayarc((int)words.size(), argv.data(), now);
 	return {out.text(), err.text(), status};
 }
+
+// ScratchDir: a directory of the test's own under /tmp, which may stand in
+// for the zone database; at the end of its scope it is removed, and
+// TZDIR unset where it named it, whichever assertion ends the test.
+class ScratchDir {
+public:
+	explicit ScratchDir(const char *name)
+	    : path_("/tmp/dayarc-" + std::string(name) + "-XXXXXX"),
+	      made_(mkdtemp(&path_[0]) != nullptr)
+	{
+	}
+	~ScratchDir()
+	{
+		if (database_)
+			unsetenv("TZDIR");
+		if (made_) {
+			EXPECT_EQ(std::system(("rm -r " + path_).c_str()), 0) << path_;
+		}
+	}
+	ScratchDir(const ScratchDir &) = delete;
+	ScratchDir &operator=(const ScratchDir &) = delete;
+	bool made() const { return made_; }
+	const char *path() const { return path_.c_str(); }
+	// as_database: TZDIR names the directory.
+	void as_database()
+	{
+		setenv("TZDIR", path_.c_str(), 1);
+		database_ = true;
+	}
+
+private:
+	std::string path_;
+	bool made_;
+	bool database_ = false;
+};
 
 // altitude_of: the altitude printed after "Altitude:", degrees.
 double altitude_of(const std::string &out)
@@ -118,7 +156,6 @@ TEST(Zone, FaultsSayWhy)
 	const char minutes[] = "the minutes of a zone are 0 to 59";
 	const char fraction[] = "not a whole number of minutes";
 	const char path[] = "a zone name of the system's zone database, not a path";
-	const char none[] = "no such zone in the system's zone database";
 	struct Case { const char *word, *reason; } cases[] = {
 		{"5h30", form}, {"5 30", form}, {"5,5", form}, {"5:", form}, {"5:030", form},
 		{"0x10", form}, {"5 ", form}, {"", form}, {"-", form}, {"+:30", form},
@@ -141,11 +178,7 @@ TEST(Zone, FaultsSayWhy)
 	};
 	for (const Case &c : cases) {
 		settings = Settings();
-		const char *reason = read_zone(c.word);
-		if (c.reason == nullptr)
-			EXPECT_EQ(reason, nullptr) << c.word;
-		else
-			EXPECT_STREQ(reason, c.reason) << c.word;
+		EXPECT_STREQ(read_zone(c.word), c.reason) << c.word;
 	}
 	// A later zone in hours replaces a name.
 	settings = Settings();
@@ -159,8 +192,9 @@ TEST(Zone, FaultsSayWhy)
 // the C library alike.
 TEST(Zone, TzdirIsTheDatabase)
 {
-	char dir[] = "/tmp/dayarc-zones-XXXXXX";
-	ASSERT_NE(mkdtemp(dir), nullptr);
+	ScratchDir scratch("zones");
+	ASSERT_TRUE(scratch.made());
+	const char *dir = scratch.path();
 	std::string sub = std::string(dir) + "/My";
 	ASSERT_EQ(mkdir(sub.c_str(), 0700), 0);
 	std::string copy = "cp /usr/share/zoneinfo/Asia/Kolkata " + sub + "/Zone";
@@ -168,18 +202,17 @@ TEST(Zone, TzdirIsTheDatabase)
 	std::string fake = "printf 'TZix is not a zone file' > " + sub + "/Fake";
 	ASSERT_EQ(std::system(fake.c_str()), 0);
 
-	setenv("TZDIR", dir, 1);
+	scratch.as_database();
 	settings = Settings();
 	EXPECT_EQ(read_zone("My/Zone"), nullptr);
-	EXPECT_STREQ(read_zone("My/Fake"), "no such zone in the system's zone database");
-	EXPECT_STREQ(read_zone("Europe/Paris"), "no such zone in the system's zone database");
+	EXPECT_STREQ(read_zone("My/Fake"), none);
+	EXPECT_STREQ(read_zone("Europe/Paris"), none);
 	system_zone("UTC0");
 	Outcome r = run_at(december_1703, {"-d", "6/21/2027", "-a", "19.08N", "-o", "72.88E",
 	    "-z", "My/Zone"});
 	setenv("TZDIR", "", 1);		/* empty: the system's own */
 	EXPECT_EQ(read_zone("Asia/Kolkata"), nullptr);
 	unsetenv("TZDIR");
-	EXPECT_EQ(std::system(("rm -r " + std::string(dir)).c_str()), 0);
 	EXPECT_EQ(r.out, run_at(december_1703, {"-d", "6/21/2027", "-a", "19.08N", "-o",
 	    "72.88E", "-z", "Asia/Kolkata"}).out);
 	EXPECT_NE(r.out.find("(IST)"), std::string::npos) << r.out;
@@ -237,8 +270,9 @@ TEST(Zone, NamedZoneOnItsDate)
 TEST(Zone, OddZoneFiles)
 {
 	SystemZone system;
-	char dir[] = "/tmp/dayarc-zic-XXXXXX";
-	ASSERT_NE(mkdtemp(dir), nullptr);
+	ScratchDir scratch("zic");
+	ASSERT_TRUE(scratch.made());
+	const char *dir = scratch.path();
 	std::string source = std::string(dir) + "/zones";
 	FILE *f = std::fopen(source.c_str(), "w");
 	ASSERT_NE(f, nullptr);
@@ -254,7 +288,7 @@ TEST(Zone, OddZoneFiles)
 	std::string zic = "zic -d " + std::string(dir) + " " + source + " 2>/dev/null";
 	ASSERT_EQ(std::system(zic.c_str()), 0);
 
-	setenv("TZDIR", dir, 1);
+	scratch.as_database();
 	struct Case { const char *name, *label; } cases[] = {
 		{"My/Ten", "(ABCDEFGHIJ)"}, {"My/Eleven", "(+0545)"}, {"My/One", "(A)"},
 		{"My/Odd", "(-0230)"}, {"My/Whole", "(+03)"}, {"My/Lead", "(+03)"},
@@ -276,8 +310,6 @@ TEST(Zone, OddZoneFiles)
 	EXPECT_EQ(r.err, "dayarc: -z My/Beyond: the zone's offset lies beyond 32767 hours\n");
 	EXPECT_EQ(r.status, 1);
 	EXPECT_STREQ(std::getenv("TZ"), "UTC0");
-	unsetenv("TZDIR");
-	EXPECT_EQ(std::system(("rm -r " + std::string(dir)).c_str()), 0);
 }
 
 // Leaving a named zone gives back the system's TZ as it was, unset too;
@@ -445,7 +477,6 @@ TEST(Zone, OffsetsFromUtc)
 // in another case or with blanks for underscores its one match.
 TEST(Zone, NamesToldWhatToWrite)
 {
-	const char none[] = "no such zone in the system's zone database";
 	struct Case { const char *word, *reason; } cases[] = {
 		{"GMT+5", "not a zone of the database, whose Etc/GMT+5 is 5 hours west of "
 		    "Greenwich, as POSIX counts, where UTC+5 is 5 hours east: write one of them"},
@@ -478,19 +509,18 @@ TEST(Zone, NamesToldWhatToWrite)
 		EXPECT_EQ(settings.zone_given, zone_by_name) << word;
 	}
 	// Two names that match alike are none told: My/Zone and my/zone.
-	char dir[] = "/tmp/dayarc-alike-XXXXXX";
-	ASSERT_NE(mkdtemp(dir), nullptr);
+	ScratchDir scratch("alike");
+	ASSERT_TRUE(scratch.made());
+	const char *dir = scratch.path();
 	std::string make = std::string("mkdir ") + dir + "/My " + dir + "/my && cp "
 	    "/usr/share/zoneinfo/UTC " + dir + "/My/Zone && cp /usr/share/zoneinfo/UTC " + dir +
 	    "/my/zone && cp /usr/share/zoneinfo/UTC " + dir + "/my/Other_Zone";
 	ASSERT_EQ(std::system(make.c_str()), 0);
-	setenv("TZDIR", dir, 1);
+	scratch.as_database();
 	settings = Settings();
 	EXPECT_STREQ(read_zone("MY/ZONE"), none);
 	EXPECT_STREQ(read_zone("MY/other zone"),
 	    "no such zone in the system's zone database; did you mean my/Other_Zone?");
-	unsetenv("TZDIR");
-	EXPECT_EQ(std::system(("rm -r " + std::string(dir)).c_str()), 0);
 }
 
 // A zone file is whole or no zone: the four letters alone, a real file
@@ -498,8 +528,9 @@ TEST(Zone, NamesToldWhatToWrite)
 // types.
 TEST(Zone, TruncatedZoneFiles)
 {
-	char dir[] = "/tmp/dayarc-cut-XXXXXX";
-	ASSERT_NE(mkdtemp(dir), nullptr);
+	ScratchDir scratch("cut");
+	ASSERT_TRUE(scratch.made());
+	const char *dir = scratch.path();
 	std::string base = dir;
 	FILE *in = std::fopen("/usr/share/zoneinfo/Europe/Paris", "rb");
 	ASSERT_NE(in, nullptr);
@@ -550,8 +581,7 @@ TEST(Zone, TruncatedZoneFiles)
 	bad_v2[second + 44 + count_at(second, 3) * 8] = (char)count_at(second, 4);
 	write("BadIndexV2", bad_v2);
 
-	setenv("TZDIR", dir, 1);
-	const char none[] = "no such zone in the system's zone database";
+	scratch.as_database();
 	struct Case { const char *name, *reason; } cases[] = {
 		{"Whole", nullptr}, {"GoodV1", nullptr}, {"Letters", none}, {"Header", none},
 		{"Half", none}, {"NoEnd", none}, {"MoreTimes", none}, {"BadIndex", none},
@@ -559,11 +589,7 @@ TEST(Zone, TruncatedZoneFiles)
 	};
 	for (const Case &c : cases) {
 		settings = Settings();
-		const char *reason = read_zone(c.name);
-		if (c.reason == nullptr)
-			EXPECT_EQ(reason, nullptr) << c.name;
-		else
-			EXPECT_STREQ(reason, c.reason) << c.name;
+		EXPECT_STREQ(read_zone(c.name), c.reason) << c.name;
 	}
 	// Every length short of the whole file is no zone.
 	for (size_t n = 0; n < whole.size(); n += 7) {
@@ -571,8 +597,6 @@ TEST(Zone, TruncatedZoneFiles)
 		settings = Settings();
 		EXPECT_STREQ(read_zone("Cut"), none) << n << " bytes";
 	}
-	unsetenv("TZDIR");
-	EXPECT_EQ(std::system(("rm -r " + base).c_str()), 0);
 }
 
 // Without -z the report is in the zone of the present moment; a date in
@@ -639,8 +663,9 @@ TEST(Zone, DefaultZoneAndTheDatesSeason)
 // run that would wait on the FIFO.
 TEST(Zone, SystemZoneThatIsNoFile)
 {
-	char dir[] = "/tmp/dayarc-fifo-XXXXXX";
-	ASSERT_NE(mkdtemp(dir), nullptr);
+	ScratchDir scratch("fifo");
+	ASSERT_TRUE(scratch.made());
+	const char *dir = scratch.path();
 	std::string fifo = std::string(dir) + "/fifo";
 	ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
 	system_zone("UTC0");
@@ -667,11 +692,9 @@ TEST(Zone, SystemZoneThatIsNoFile)
 		EXPECT_STREQ(std::getenv("TZ"), c.tz.c_str());
 	}
 	// A name relative to TZDIR is a path there too.
-	setenv("TZDIR", dir, 1);
+	scratch.as_database();
 	setenv("TZ", "fifo", 1);
 	Outcome r = run_at(july_noon, {"-d", "6/21/2027"});
 	EXPECT_EQ(r.err, "dayarc: warning: TZ=fifo names a FIFO" + tail);
-	unsetenv("TZDIR");
 	system_zone("UTC0");
-	EXPECT_EQ(std::system(("rm -r " + std::string(dir)).c_str()), 0);
 }
