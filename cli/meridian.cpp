@@ -12,6 +12,7 @@
 
 #include "astro/degrees.h"
 #include "cli/zone.h"
+#include "run/safe_file.h"
 #include "run/settings.h"
 #include "run/stop.h"
 
@@ -206,7 +207,8 @@ static bool zone_place(const char *name, Place &place)
 		int n = std::snprintf(path, sizeof path, "%s/%s", dir, table);
 		if (n < 0 || (size_t)n >= sizeof path)
 			return false;
-		FILE *f = std::fopen(path, "r");
+		FileFault fault;
+		FILE *f = open_regular_stream(path, fault);
 		if (f == nullptr)
 			continue;
 		char line[512];

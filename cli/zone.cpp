@@ -18,12 +18,18 @@
 
 #include "cli/carry.h"
 #include "cli/number.h"
+#include "run/safe_file.h"
 #include "run/settings.h"
 
 static const char default_zone_dir[] = "/usr/share/zoneinfo";
 // Every zone file of the database begins with these bytes.
 static const char zone_file_magic[] = "TZif";
-static const long hours_max = 32767, hours_min = -32768;
+// The widest offset a zone may have, minutes either way: 16 hours.  The
+// zone database's widest is Manila's local mean time before 1845, 15:56
+// west; today's are 14:00 east (Kiritimati) and 12:00 west.
+static const long most_zone_minutes = 16 * 60;
+static const char too_far_reason[] =
+    "a zone lies within 16 hours of Greenwich, as every zone of the zone database has";
 static const int minutes_per_hour = 60;
 static const int seconds_per_minute = 60;
 // A twelfth of a mean Gregorian year, seconds: the offsets a zone keeps
@@ -216,6 +222,9 @@ static const char *read_hours(const char *word)
 	}
 	if (reason == nullptr && *p != '\0')
 		reason = form_reason;
+	if (reason == nullptr && (hours < 0 ? -hours : hours) * minutes_per_hour + minutes >
+	    most_zone_minutes)
+		reason = too_far_reason;
 	if (reason != nullptr)
 		return reason;
 
@@ -331,34 +340,50 @@ static bool footer_reads(int fd, off_t at)
 	return got >= 2 && footer[0] == '\n' && std::memchr(footer + 1, '\n', (size_t)got - 1);
 }
 
-// whole_zone_file: whether the open file is a whole zone file: its
-// headers' counts fit its size, and the block the C library reads (the
-// second from version 2 on) and the footer hold what it takes from them.
-static bool whole_zone_file(int fd)
+// ZoneFile: what a path of the zone database holds.
+enum ZoneFile {
+	zone_whole,		/* a whole zone file */
+	zone_absent,		/* nothing, or a directory */
+	zone_not_file,		/* no regular file of a zone file's size (FileFault says which) */
+	zone_not_tzif,		/* a file that does not begin with "TZif" */
+	zone_cut,		/* a zone file that holds less than its headers announce */
+	zone_damaged		/* a zone file whose data hold what no zone's can */
+};
+
+// zone_file: what the open file is: a whole zone file where its headers'
+// counts fit its size, and the block the C library reads (the second
+// from version 2 on) and the footer hold what it takes from them.
+static ZoneFile zone_file(int fd)
 {
 	struct stat status;
 	if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
-		return false;
+		return zone_not_file;
 	uint64_t size = (uint64_t)status.st_size;
 	char version;
 	Counts first;
+	unsigned char magic[sizeof zone_file_magic - 1];
+	ssize_t got = pread(fd, magic, sizeof magic, 0);
+	if (got <= 0 || std::memcmp(magic, zone_file_magic, (size_t)got) != 0)
+		return zone_not_tzif;
 	if (size < header_size || !read_header(fd, 0, version, first))
-		return false;
+		return zone_cut;
 	uint64_t second_at = header_size + block_length(first, 4);
 	if (second_at > size)
-		return false;
+		return zone_cut;
 	if (version == '\0')
-		return block_reads(fd, header_size, first, 4);
+		return block_reads(fd, header_size, first, 4) ? zone_whole : zone_damaged;
 	Counts second;
 	char second_version;
-	if (second_at + header_size > size ||
-	    !read_header(fd, (off_t)second_at, second_version, second))
-		return false;
+	if (second_at + header_size > size)
+		return zone_cut;
+	if (!read_header(fd, (off_t)second_at, second_version, second))
+		return zone_damaged;
 	uint64_t footer_at = second_at + header_size + block_length(second, 8);
 	if (footer_at > size)
-		return false;
-	return block_reads(fd, (off_t)(second_at + header_size), second, 8) &&
-	    footer_reads(fd, (off_t)footer_at);
+		return zone_cut;
+	if (!block_reads(fd, (off_t)(second_at + header_size), second, 8))
+		return zone_damaged;
+	return footer_reads(fd, (off_t)footer_at) ? zone_whole : zone_cut;
 }
 
 const char *zone_dir()
@@ -367,29 +392,74 @@ const char *zone_dir()
 	return dir == nullptr || dir[0] == '\0' ? default_zone_dir : dir;
 }
 
-// whole_zone_path: whether path names a whole zone file.  A path that is
-// not a regular file is never opened, so a FIFO cannot hold the run.
-static bool whole_zone_path(const char *path)
+// zone_path: what path holds, opened so that no FIFO or device can hold
+// the run (open_regular); fault says why a path is no regular file.
+static ZoneFile zone_path(const char *path, FileFault &fault)
 {
-	struct stat status;
-	if (stat(path, &status) != 0 || !S_ISREG(status.st_mode))
-		return false;
-	int fd = open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+	int fd = open_regular(path, fault);
 	if (fd < 0)
-		return false;
-	bool whole = whole_zone_file(fd);
+		return fault == file_missing || fault == file_directory ? zone_absent : zone_not_file;
+	ZoneFile kind = zone_file(fd);
 	close(fd);
-	return whole;
+	return kind;
+}
+
+// database_path: the path of name in the zone database; false where it
+// is too long to be one.
+static bool database_path(const char *name, char (&path)[sizeof SystemZone().tz])
+{
+	int length = std::snprintf(path, sizeof path, "%s/%s", zone_dir(), name);
+	return length >= 0 && (size_t)length < sizeof path;
 }
 
 // in_database: whether name is a whole zone file of the zone database.
 static bool in_database(const char *name)
 {
 	char path[sizeof SystemZone().tz];
-	int length = std::snprintf(path, sizeof path, "%s/%s", zone_dir(), name);
-	if (length < 0 || (size_t)length >= sizeof path)
-		return false;
-	return whole_zone_path(path);
+	FileFault fault;
+	return database_path(name, path) && zone_path(path, fault) == zone_whole;
+}
+
+// zone_file_reason: why name, which is no whole zone file, is none, where
+// that is not simply that the database has no such name: its directory
+// does not exist, or the file is cut short, is no zone file or is no
+// regular file.  Null where the database is there and lacks the name.
+static const char *zone_file_reason(const char *name)
+{
+	struct stat status;
+	const char *dir = zone_dir();
+	if (stat(dir, &status) != 0 || !S_ISDIR(status.st_mode)) {
+		std::snprintf(composed_reason, sizeof composed_reason, "the zone database's "
+		    "directory %.4096s%s does not exist", dir,
+		    dir == default_zone_dir ? "" : " (TZDIR)");
+		return composed_reason;
+	}
+	char path[sizeof SystemZone().tz];
+	FileFault fault = file_opened;
+	if (!database_path(name, path))
+		return nullptr;
+	switch (zone_path(path, fault)) {
+	case zone_whole:
+	case zone_absent:
+		return nullptr;
+	case zone_not_file:
+		std::snprintf(composed_reason, sizeof composed_reason, "%s is %s, not a zone file",
+		    path, file_kind(fault));
+		break;
+	case zone_not_tzif:
+		std::snprintf(composed_reason, sizeof composed_reason, "%s is not a zone file: a "
+		    "zone file begins with TZif", path);
+		break;
+	case zone_cut:
+		std::snprintf(composed_reason, sizeof composed_reason, "%s is a zone file cut "
+		    "short: it holds less than its headers announce", path);
+		break;
+	case zone_damaged:
+		std::snprintf(composed_reason, sizeof composed_reason, "%s is a damaged zone file: "
+		    "its data hold what no zone's can", path);
+		break;
+	}
+	return composed_reason;
 }
 
 // same_loosely: whether a name part as written matches one of the
@@ -502,6 +572,8 @@ static const char *read_utc(const char *word)
 	long east = 0;
 	if (word[3] != '\0' && !read_offset(word + 3, east))
 		return utc_reason;
+	if (east > most_zone_minutes || east < -most_zone_minutes)
+		return too_far_reason;
 	long west = -east;
 	settings.tz = (int16_t)(west / minutes_per_hour);
 	settings.tz_minute = (int16_t)(west % minutes_per_hour);
@@ -550,6 +622,9 @@ static const char *read_name(const char *word)
 	if (word[0] == '/' || std::strstr(word, "..") != nullptr)
 		return "a zone name of the system's zone database, not a path";
 	if (!in_database(word)) {
+		const char *file_reason = zone_file_reason(word);
+		if (file_reason != nullptr)
+			return file_reason;
 		if (std::strncmp(word, "GMT", 3) == 0) {
 			const char *reason = gmt_reason(word);
 			if (reason != nullptr)
@@ -764,11 +839,9 @@ const char *named_zone_on(Date date, DateZone &zone)
 	if (east < 0)
 		east_minutes = -east_minutes;
 	int west_minutes = -east_minutes;
-	// A zone file may be written with any offset; the zone's hours are
-	// 16-bit.
-	if (west_minutes / minutes_per_hour < hours_min ||
-	    west_minutes / minutes_per_hour > hours_max)
-		return "the zone's offset lies beyond 32767 hours";
+	// A zone file may be written with any offset.
+	if (west_minutes < -most_zone_minutes || west_minutes > most_zone_minutes)
+		return "the zone's offset lies beyond 16 hours, wider than any zone's";
 	zone.minutes_west = west_minutes;
 	if (abbreviation != nullptr && is_abbreviation(abbreviation))
 		std::snprintf(zone.label, sizeof zone.label, "(%s)", abbreviation);

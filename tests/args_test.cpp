@@ -78,8 +78,8 @@ TEST(Args, FieldsSet)
 	parse({"-z", "-1"});
 	EXPECT_EQ(settings.tz, -1);
 
-	parse({"-z", "-32768", "-d", "1/0000000000000000000000031/32767", "-t", "+24:-0:0"});
-	EXPECT_EQ(settings.tz, -32768);
+	parse({"-z", "-16", "-d", "1/0000000000000000000000031/32767", "-t", "+24:-0:0"});
+	EXPECT_EQ(settings.tz, -16);
 	EXPECT_EQ(settings.day, 31);
 	EXPECT_EQ(settings.year, 32767);
 	EXPECT_EQ(settings.hour, 24);

@@ -204,7 +204,7 @@ EDGES = [
     (["-a", "0", "-o", "119.999", "-z", "UTC+14"], True),
     # fixes that %g would have written: 2:20 is 2.33333 hours
     (["-a", "10", "-o", "35W", "-z", "-2:20"], True),
-    (["-a", "10", "-o", "35", "-z", "10000:59"], True),
+    (["-a", "10", "-o", "35", "-z", "15:59"], True),
     (["-a", "19.076", "-o", "72.8777E", "-z", "5:30"], True),
     (["-a", "19.076", "-o", "72.8777", "-z", "UTC+5:30"], True),
     # degrees and minutes as maps write them: the fix quoted for a shell

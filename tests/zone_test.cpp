@@ -122,13 +122,14 @@ TEST(Zone, HoursAndMinutes)
 		{"3:30", 3, 30}, {"-9.5", -9, -30}, {"5:7", 5, 7}, {"5.25", 5, 15},
 		{"5.05", 5, 3}, {"5.75h", 5, 45}, {"5.500000000000000000000", 5, 30},
 		{"-0:30", 0, -30}, {"-0.5", 0, -30}, {"2:30", 2, 30},
-		{"-32768.5", -32768, -30}, {"32767:59", 32767, 59},
+		/* the widest zones, 16 hours either way */
+		{"-16", -16, 0}, {"16:00", 16, 0}, {"-15.5", -15, -30}, {"15:59", 15, 59},
 		/* decimal hours without the whole hours */
 		{".5", 0, 30}, {"-.5", 0, -30}, {"+.25", 0, 15}, {".75h", 0, 45},
 		/* decimal hours with an exponent, as the same number written out */
 		{"5e0", 5, 0}, {"5.5e0", 5, 30}, {"55E-1", 5, 30}, {"550e-2", 5, 30},
 		{".5e1", 5, 0}, {"-5.5e+0", -5, -30}, {"+.25e1", 2, 30}, {"5e0h", 5, 0},
-		{"00.0055e3", 5, 30}, {" -.45E1", -4, -30}, {"0e99", 0, 0}, {"3e1", 30, 0},
+		{"00.0055e3", 5, 30}, {" -.45E1", -4, -30}, {"0e99", 0, 0}, {"1.6e1", 16, 0},
 	};
 	for (const Case &c : cases) {
 		settings = Settings();
@@ -156,6 +157,8 @@ TEST(Zone, FaultsSayWhy)
 	const char minutes[] = "the minutes of a zone are 0 to 59";
 	const char fraction[] = "not a whole number of minutes";
 	const char path[] = "a zone name of the system's zone database, not a path";
+	const char far[] =
+	    "a zone lies within 16 hours of Greenwich, as every zone of the zone database has";
 	struct Case { const char *word, *reason; } cases[] = {
 		{"5h30", form}, {"5 30", form}, {"5,5", form}, {"5:", form}, {"5:030", form},
 		{"0x10", form}, {"5 ", form}, {"", form}, {"-", form}, {"+:30", form},
@@ -168,12 +171,17 @@ TEST(Zone, FaultsSayWhy)
 		    "a number outside -32768 to 32767"},
 		{"5:61", minutes}, {"5:60", minutes},
 		{"5.33", fraction}, {"5.001", fraction}, {"5.125", fraction}, {"5.3", nullptr},
+		{"16:01", far}, {"-16.5", far}, {"17", far}, {"99", far}, {"3e1", far},
+		{"-32768.5", far}, {"32767:59", far}, {"UTC+99", far}, {"UTC-16:01", far},
+		{"UTC\u221217", far},
 		{"32768", "a number outside -32768 to 32767"},
 		{"-32769:00", "a number outside -32768 to 32767"},
 		{"/usr/share/zoneinfo/UTC", path}, {"../zoneinfo/UTC", path},
 		{"Europe/../UTC", path}, {"/UTC", path},
 		{"No/Such_Zone", none}, {"Europe", none}, {"Europe/Paris/", none},
-		{"EST5EDT,M3.2.0,M11.1.0", none}, {"zone1970.tab", none},
+		{"EST5EDT,M3.2.0,M11.1.0", none},
+		{"zone1970.tab",
+		    "/usr/share/zoneinfo/zone1970.tab is not a zone file: a zone file begins with TZif"},
 		{"UTC", nullptr}, {"Asia/Kolkata", nullptr}, {"America/St_Johns", nullptr},
 	};
 	for (const Case &c : cases) {
@@ -205,7 +213,8 @@ TEST(Zone, TzdirIsTheDatabase)
 	scratch.as_database();
 	settings = Settings();
 	EXPECT_EQ(read_zone("My/Zone"), nullptr);
-	EXPECT_STREQ(read_zone("My/Fake"), none);
+	EXPECT_EQ(std::string(read_zone("My/Fake")),
+	    sub + "/Fake is not a zone file: a zone file begins with TZif");
 	EXPECT_STREQ(read_zone("Europe/Paris"), none);
 	system_zone("UTC0");
 	Outcome r = run_at(december_1703, {"-d", "6/21/2027", "-a", "19.08N", "-o", "72.88E",
@@ -266,7 +275,7 @@ TEST(Zone, NamedZoneOnItsDate)
 
 // A label is the database's abbreviation where it is one, one to ten
 // letters, digits, '+' and '-', and else the offset in its numbers.  A
-// zone file with an offset beyond the 16-bit hours is a fault of -z.
+// zone file with an offset beyond 16 hours, wider than any zone's, is a fault of -z.
 TEST(Zone, OddZoneFiles)
 {
 	SystemZone system;
@@ -282,8 +291,8 @@ TEST(Zone, OddZoneFiles)
 	    "Zone My/Odd -2:30 - A_B\n"
 	    "Zone My/Whole 3:00 - A_B\n"
 	    "Zone My/Lead 3:00 - _AB\n"
-	    "Zone My/Far 30000:00 - FAR\n"
-	    "Zone My/Beyond 40000:00 - FAR\n", f);
+	    "Zone My/Far 15:59 - FAR\n"
+	    "Zone My/Beyond -16:01 - FAR\n", f);
 	std::fclose(f);
 	std::string zic = "zic -d " + std::string(dir) + " " + source + " 2>/dev/null";
 	ASSERT_EQ(std::system(zic.c_str()), 0);
@@ -303,11 +312,12 @@ TEST(Zone, OddZoneFiles)
 		leave_zone(system);
 		EXPECT_STREQ(zone.label, c.label) << c.name;
 	}
-	EXPECT_EQ(zone.minutes_west, -30000 * 60);
+	EXPECT_EQ(zone.minutes_west, -(15 * 60 + 59));
 	system_zone("UTC0");
 	Outcome r = run_at(july_noon, {"-z", "My/Beyond"});
 	EXPECT_EQ(r.out, "Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]\n");
-	EXPECT_EQ(r.err, "dayarc: -z My/Beyond: the zone's offset lies beyond 32767 hours\n");
+	EXPECT_EQ(r.err, "dayarc: -z My/Beyond: the zone's offset lies beyond 16 hours, wider "
+	    "than any zone's\n");
 	EXPECT_EQ(r.status, 1);
 	EXPECT_STREQ(std::getenv("TZ"), "UTC0");
 }
@@ -445,6 +455,7 @@ TEST(Zone, OffsetsFromUtc)
 		{"UTC", 0, 0, "(UTC)"}, {"UTC+5:30", -5, -30, "(UTC+5:30)"},
 		{"UTC-5", 5, 0, "(UTC-5)"}, {"UTC\u22125", 5, 0, "(UTC\u22125)"},
 		{"UTC+14", -14, 0, "(UTC+14)"}, {"UTC-3:30", 3, 30, "(UTC-3:30)"},
+		{"UTC-16", 16, 0, "(UTC-16)"}, {"UTC+16:00", -16, 0, "(UTC+16:00)"},
 		{"UTC+05:45", -5, -45, "(UTC+05:45)"}, {"UTC+0", 0, 0, "(UTC+0)"},
 	};
 	for (const Case &c : cases) {
@@ -581,22 +592,74 @@ TEST(Zone, TruncatedZoneFiles)
 	bad_v2[second + 44 + count_at(second, 3) * 8] = (char)count_at(second, 4);
 	write("BadIndexV2", bad_v2);
 
+	write("Empty", "");
+	write("Text", "TZix is not a zone file");
+
 	scratch.as_database();
-	struct Case { const char *name, *reason; } cases[] = {
-		{"Whole", nullptr}, {"GoodV1", nullptr}, {"Letters", none}, {"Header", none},
-		{"Half", none}, {"NoEnd", none}, {"MoreTimes", none}, {"BadIndex", none},
-		{"BadIndexV2", none},
+	const std::string cut = " is a zone file cut short: it holds less than its headers announce";
+	const std::string damaged = " is a damaged zone file: its data hold what no zone's can";
+	const std::string not_tzif = " is not a zone file: a zone file begins with TZif";
+	struct Case { const char *name; std::string reason; } cases[] = {
+		{"Whole", ""}, {"GoodV1", ""}, {"Letters", cut}, {"Header", cut},
+		{"Half", cut}, {"NoEnd", cut}, {"MoreTimes", damaged}, {"BadIndex", damaged},
+		{"BadIndexV2", damaged}, {"Empty", not_tzif}, {"Text", not_tzif},
 	};
 	for (const Case &c : cases) {
 		settings = Settings();
-		EXPECT_STREQ(read_zone(c.name), c.reason) << c.name;
+		const char *reason = read_zone(c.name);
+		EXPECT_EQ(reason == nullptr ? "" : reason,
+		    c.reason.empty() ? "" : base + "/" + c.name + c.reason) << c.name;
 	}
-	// Every length short of the whole file is no zone.
-	for (size_t n = 0; n < whole.size(); n += 7) {
+	// Every length short of the whole file is a zone file cut short.
+	for (size_t n = 1; n < whole.size(); n += 7) {
 		write("Cut", whole.substr(0, n));
 		settings = Settings();
-		EXPECT_STREQ(read_zone("Cut"), none) << n << " bytes";
+		const char *reason = read_zone("Cut");
+		EXPECT_EQ(reason == nullptr ? "" : reason, base + "/Cut" + cut) << n << " bytes";
 	}
+}
+
+// A name of the database that is no regular file is never opened to wait
+// on, and a FIFO in place of the database's tables holds no run; a
+// database that does not exist says so.  The unit tests' time limit holds
+// a run that would wait.
+TEST(Zone, DatabaseFilesThatAreNoFiles)
+{
+	ScratchDir scratch("nofile");
+	ASSERT_TRUE(scratch.made());
+	std::string base = scratch.path();
+	ASSERT_EQ(mkfifo((base + "/Fifo").c_str(), 0600), 0);
+	ASSERT_EQ(mkdir((base + "/Dir").c_str(), 0700), 0);
+	ASSERT_EQ(std::system(("cp /usr/share/zoneinfo/America/Toronto " + base + "/Toronto").c_str()),
+	    0);
+	ASSERT_EQ(symlink("/dev/zero", (base + "/Zero").c_str()), 0);
+	ASSERT_EQ(std::system(("head -c 1048577 /dev/zero > " + base + "/Large").c_str()), 0);
+	scratch.as_database();
+	struct Case { const char *name; std::string reason; } cases[] = {
+		{"Fifo", base + "/Fifo is a FIFO, a device or a socket, not a zone file"},
+		{"Zero", base + "/Zero is a FIFO, a device or a socket, not a zone file"},
+		{"Large", base + "/Large is larger than 1 MiB, not a zone file"},
+		{"Dir", none},
+	};
+	for (const Case &c : cases) {
+		settings = Settings();
+		const char *reason = read_zone(c.name);
+		EXPECT_EQ(reason == nullptr ? "" : reason, c.reason) << c.name;
+	}
+	// The tables of the reference places, FIFOs: the far-zone warning
+	// reads them for a place far from the zone's meridian.
+	ASSERT_EQ(mkfifo((base + "/zone1970.tab").c_str(), 0600), 0);
+	ASSERT_EQ(mkfifo((base + "/zone.tab").c_str(), 0600), 0);
+	system_zone("UTC0");
+	Outcome r = run_at(july_noon, {"-d", "6/21/2027", "-a", "10", "-o", "-100", "-z", "Toronto"});
+	EXPECT_EQ(r.status, 0) << r.err;
+	EXPECT_NE(r.out.find("(EDT)"), std::string::npos) << r.out;
+
+	setenv("TZDIR", (base + "/none").c_str(), 1);
+	settings = Settings();
+	const char *reason = read_zone("Toronto");
+	EXPECT_EQ(reason == nullptr ? "" : reason,
+	    "the zone database's directory " + base + "/none (TZDIR) does not exist");
 }
 
 // Without -z the report is in the zone of the present moment; a date in
