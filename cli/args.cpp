@@ -173,8 +173,80 @@ static size_t distance(const char *word, size_t n, const char *name)
 	return rows[n % 2][m];
 }
 
+// Meant: a long option that people write for one of dayarc's options,
+// and what dayarc takes for it: a long option with its value
+// ("--json" is --format=json), or an option letter.
+struct Meant {
+	const char *written, *option, *value;
+};
+
+static const Meant meant_options[] = {
+	{"json", "--format", "json"}, {"csv", "--format", "csv"}, {"ics", "--format", "ics"},
+	{"table", "--format", "table"}, {"text", "--format", "text"},
+	{"fmt", "--format", nullptr}, {"date", "-d", nullptr}, {"time", "-t", nullptr},
+	{"lat", "-a", nullptr}, {"latitude", "-a", nullptr}, {"lon", "-o", nullptr},
+	{"long", "-o", nullptr}, {"longitude", "-o", nullptr}, {"zone", "-z", nullptr},
+	{"tz", "-z", nullptr}, {"timezone", "-z", nullptr}, {"position", "-p", nullptr},
+	{"verbose", "-v", nullptr}, {"trace", "-v", nullptr}, {"end", "--to", nullptr},
+	{"until", "--to", nullptr},
+};
+
+// The most edits between a word and a long option's name that are a
+// slip of the keys: one for each three letters of the name, at least one
+// (--to 1, --days 2, --twilight 3).
+static size_t slip_edits(size_t letters)
+{
+	return (letters + 2) / 3;
+}
+
+// meant_for: the option a person most likely meant by the long option's
+// name, of n letters, as dayarc writes it: a word people use for one of
+// its options (--json), the one long option the name begins (--twi), or
+// the nearest by a slip of the keys (--twilite); null where none is near.
+// Given the word's value (after '='), or null, it is kept where the
+// option meant takes one.
+static void meant_for(const char *name, size_t n, char *out, size_t size, const char *value)
+{
+	out[0] = '\0';
+	for (const Meant &m : meant_options)
+		if (std::strlen(m.written) == n && distance(name, n, m.written) == 0) {
+			const char *v = m.value != nullptr ? m.value : value;
+			bool letter = m.option[1] != '-';
+			if (v == nullptr)
+				std::snprintf(out, size, "%s", m.option);
+			else
+				std::snprintf(out, size, "%s%s%.64s", m.option, letter ? " " : "=", v);
+			return;
+		}
+	const LongOption *found = nullptr;
+	int begun = 0;
+	for (const LongOption &option : long_options)
+		if (n > 0 && n < std::strlen(option.name) && distance(name, n, option.name) ==
+		    std::strlen(option.name) - n && std::strncmp(option.name, name, n) == 0) {
+			found = &option;
+			begun++;
+		}
+	if (begun != 1) {
+		found = nullptr;
+		size_t best = 0;
+		for (const LongOption &option : long_options) {
+			size_t d = distance(name, n, option.name);
+			if (d <= slip_edits(std::strlen(option.name)) && (found == nullptr || d < best)) {
+				found = &option;
+				best = d;
+			}
+		}
+	}
+	if (found == nullptr)
+		return;
+	if (value != nullptr && found->takes_value)
+		std::snprintf(out, size, "--%s=%.64s", found->name, value);
+	else
+		std::snprintf(out, size, "--%s", found->name);
+}
+
 // read_long: the option word "--name" or "--name=value"; a name that no
-// long option has is a fault that names the nearest.
+// long option has is a fault that names what was most likely meant.
 static void read_long(const char *word, int argc, char **argv, int &next)
 {
 	const char *name = word + 2;
@@ -198,14 +270,19 @@ static void read_long(const char *word, int argc, char **argv, int &next)
 			    equals != nullptr ? word : value, fault);
 		return;
 	}
-	n = std::min(n, compared_max);
-	const LongOption *nearest = &long_options[0];
-	for (const LongOption &option : long_options)
-		if (distance(name, n, option.name) < distance(name, n, nearest->name))
-			nearest = &option;
-	char reason[96];
-	std::snprintf(reason, sizeof reason,
-	    "not an option (did you mean --%s?); see dayarc --help or man dayarc", nearest->name);
+	const char *value = equals != nullptr ? equals + 1 : nullptr;
+	char meant[96];
+	if (n == 0 && value != nullptr && value[0] != '\0' &&
+	    value[std::strspn(value, "0123456789")] == '\0')
+		std::snprintf(meant, sizeof meant, "--days=%.64s", value);	/* "--=3" */
+	else
+		meant_for(name, std::min(n, compared_max), meant, sizeof meant, value);
+	char reason[192];
+	if (meant[0] != '\0')
+		std::snprintf(reason, sizeof reason,
+		    "not an option (did you mean %s?); see dayarc --help or man dayarc", meant);
+	else
+		std::snprintf(reason, sizeof reason, "not an option; see dayarc --help or man dayarc");
 	refuse('\0', word, reason);
 }
 

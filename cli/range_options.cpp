@@ -22,8 +22,10 @@ static const int32_t days_to_settle = -1;
 
 const char *take_days(const char *value)
 {
-	// More days than 16 bits hold: digits only, and few enough of them
-	// that the number cannot overflow.
+	// More days than 16 bits hold: digits only, and few enough of them,
+	// after the zeros that lead, that the number cannot overflow.
+	while (value[0] == '0' && value[1] >= '0' && value[1] <= '9')
+		value++;
 	size_t digits = std::strspn(value, "0123456789");
 	long n = digits > 0 && digits <= 6 && value[digits] == '\0' ?
 	    std::strtol(value, nullptr, 10) : 0;

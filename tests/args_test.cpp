@@ -271,6 +271,7 @@ TEST(Args, LongOptions)
 		if (f.err != nullptr)
 			EXPECT_EQ(err, f.err) << testing::PrintToString(f.words);
 		else
-			EXPECT_NE(err.find("did you mean --version?"), std::string::npos) << err;
+			EXPECT_NE(err.find(": not an option; see dayarc --help"),
+			    std::string::npos) << err;	/* no slip of the keys is that far */
 	}
 }

@@ -297,6 +297,23 @@ ROWS = [
     ("--HELP", ["--HELP"], 1,
      refused("--HELP", "not an option (did you mean --help?); see dayarc --help or man dayarc"),
      USAGE),
+    # what a person meant: a word for one of the options, the one long
+    # option a name begins, a slip of the keys, a value kept; a word far
+    # from every option is told where the options are
+    *[("long option " + word, ["-d", "6/21/2027", word], 1,
+       refused(word, "not an option (did you mean %s?); see dayarc --help or man dayarc" % meant),
+       USAGE)
+      for word, meant in [
+          ("--json", "--format=json"), ("--csv", "--format=csv"), ("--ics", "--format=ics"),
+          ("--fmt=csv", "--format=csv"), ("--twi=civil", "--twilight=civil"),
+          ("--twilite", "--twilight"), ("--twilite=civil", "--twilight=civil"),
+          ("--=3", "--days=3"), ("--dasy=3", "--days=3"), ("--Days", "--days"),
+          ("--date=6/21/2027", "-d 6/21/2027"), ("--tz=5", "-z 5"), ("--zone", "-z"),
+          ("--lat=43", "-a 43"), ("--noom", "--noon"), ("--almanach", "--almanac"),
+          ("--too=6/22/2027", "--to=6/22/2027"), ("--form", "--format")]],
+    *[("long option " + word + ", far from every one", ["-d", "6/21/2027", word], 1,
+       refused(word, "not an option; see dayarc --help or man dayarc"), USAGE)
+      for word in ["--city", "--=x", "--x", "--place"]],
     ("--help with a value", ["--help=all"], 1, refused("--help=all", "the option takes no value"),
      USAGE),
     ("a letter without its value, told with its word", ["-aod"], 1,
