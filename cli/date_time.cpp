@@ -74,6 +74,9 @@ const char *read_date_word(const char *word, int16_t &month, int16_t &day,
 	}
 	if (*p != '\0')
 		return "not a date m/d/y: nothing may follow the year";
+	if (values[2] < 0)
+		return "a year is not negative: it is written in full (1987), and the first date "
+		    "with a report is 1/1/1584";
 	month = (int16_t)values[0];
 	day = (int16_t)values[1];
 	year = (int16_t)values[2];

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "astro/calendar.h"
+#include "cli/carry.h"
 #include "cli/date_time.h"
 #include "cli/usage.h"
 #include "run/settings.h"
@@ -67,6 +68,21 @@ const char *take_format(const char *value)
 	return "the formats are text, table, csv, json and ics";
 }
 
+// Years written with fewer digits than this are most likely cut short.
+static const int first_full_year = 1000;
+static const int months_per_year = 12, longest_month = 31;
+static const char *const month_names[] = {"January", "February", "March", "April",
+    "May", "June", "July", "August", "September", "October", "November", "December"};
+
+// day_first: whether a date reads as one written day first, as much of
+// the world writes it: the month a day of the month the day names
+// (21/6/2027 is 21 June).
+static bool day_first(Date d)
+{
+	return d.month > months_per_year && d.month <= longest_month && d.day >= 1 &&
+	    d.day <= months_per_year && d.month <= days_in_month(d.day, d.year);
+}
+
 void settle_range()
 {
 	if (settings.days != days_to_settle)
@@ -78,17 +94,34 @@ void settle_range()
 	char text[160];
 	std::snprintf(text, sizeof text, "%d/%d/%d", last_date.month, last_date.day,
 	    last_date.year);
+	char reason[200];
+	// A year cut short, as -d tells it.
+	if (last_date.year < first_full_year) {
+		std::snprintf(reason, sizeof reason, "%d is the year %d: the year is written in full "
+		    "(1987, not 87)", last_date.year, last_date.year);
+		refuse_option("--to", text, reason);
+	}
 	if (month != last_date.month || day != last_date.day || year != last_date.year) {
-		char line[200];
-		std::snprintf(line, sizeof line, "--to %s is %d/%d/%d", text, (int)month,
+		char line[320];
+		int n = std::snprintf(line, sizeof line, "--to %s is %d/%d/%d", text, (int)month,
 		    (int)day, (int)year);
+		if (day_first(last_date))
+			std::snprintf(line + n, sizeof line - (size_t)n, "; dates are month/day/year: "
+			    "for %d %s write --to %d/%d/%d", last_date.month,
+			    month_names[last_date.day - 1], last_date.day, last_date.month,
+			    last_date.year);
 		warn(line);
 	}
 	if (last < first)
 		refuse_option("--to", text, "the last date comes before the first (-d)");
 	// Far outside 1584 to 3000 the count is only judged as a range.
 	double days = last - first + 1;
-	settings.days = days > INT32_MAX ? INT32_MAX : (int32_t)days;
+	if (days > most_days) {
+		std::snprintf(reason, sizeof reason, "a range is of at most %ld dates, as --days "
+		    "takes, and this one is of %.0f", most_days, days);
+		refuse_option("--to", text, reason);
+	}
+	settings.days = (int32_t)days;
 }
 
 // refuse_format: "dayarc: --format=NAME: REASON" on the error stream,
@@ -104,6 +137,9 @@ void settle_format()
 {
 	if (!settings.format_given)
 		return;
+	// One date's text is its report, whichever option named the date.
+	if (settings.days == 1 && settings.format == format_text)
+		settings.days = 0;
 	if (settings.days > 0 && settings.format == format_text)
 		refuse_format("text", "the report is of one date; many dates take "
 		    "--format=table, csv, json or ics");

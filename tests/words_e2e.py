@@ -54,6 +54,10 @@ NY_WARNING_EAST = ("dayarc: warning: zone 5 hours east of Greenwich against long
                    "Greenwich positive: did you mean -o 74.01E or -z 5?\n")
 
 
+NEGATIVE_YEAR = ("a year is not negative: it is written in full (1987), and the first date "
+                 "with a report is 1/1/1584")
+
+
 def refused(word, reason):
     return "dayarc: %s: %s\n" % (word, reason)
 
@@ -173,9 +177,8 @@ ROWS = [
      refused("-d 1/2/2027/5", "not a date m/d/y: nothing may follow the year"), USAGE),
     ("a fraction of a year", ["-d", "6/21/2027.5"], 1,
      refused("-d 6/21/2027.5", "not a date m/d/y: nothing may follow the year"), USAGE),
-    ("a carry before the year -32768 says one thing", ["-d", "-32768/-32768/-32768"], 1,
-     "dayarc: -32768 is the year -32768: the year is written in full (1987, not 87); "
-     "the first date with a report is 1/1/1584\n", EARLY),
+    ("a negative year says one thing, whatever its month and day",
+     ["-d", "-32768/-32768/-32768"], 1, refused("-d -32768/-32768/-32768", NEGATIVE_YEAR), USAGE),
     ("61 minutes", ["-p", "-d", "6/1/2027", "-t", "12:61:00", "-z", "5"], 0,
      "dayarc: warning: -t 12:61:00 is taken as 13:01:00\n",
      ("same", ["-p", "-d", "6/1/2027", "-t", "13:01:00", "-z", "5"])),
@@ -314,6 +317,27 @@ ROWS = [
     *[("long option " + word + ", far from every one", ["-d", "6/21/2027", word], 1,
        refused(word, "not an option; see dayarc --help or man dayarc"), USAGE)
       for word in ["--city", "--=x", "--x", "--place"]],
+    # --to as -d: the year in full, the day first, no negative year; the
+    # limit of --days; a range of one date in the text is its report
+    ("--to 13/1/2027, day first", ["-d", "1/1/2028", "--to", "13/1/2027", "--format=text",
+                                   "-z", "5"], 0,
+     "dayarc: warning: --to 13/1/2027 is 1/1/2028; dates are month/day/year: "
+     "for 13 January write --to 1/13/2027\n", ("same", ["-d", "1/1/2028", "-z", "5"])),
+    ("--to a year cut short", ["-d", "1/1/2027", "--to=1/5/27"], 1,
+     refused("--to 1/5/27", "27 is the year 27: the year is written in full (1987, not 87)"),
+     USAGE),
+    ("-d a negative year", ["-d", "1/1/-2027"], 1,
+     refused("-d 1/1/-2027", NEGATIVE_YEAR), USAGE),
+    ("--to a negative year", ["-d", "1/1/2027", "--to=1/1/-5"], 1,
+     refused("--to=1/1/-5", NEGATIVE_YEAR), USAGE),
+    ("--to past 36600 dates", ["-d", "1/1/1900", "--to", "3/17/2000"], 1,
+     refused("--to 3/17/2000", "a range is of at most 36600 dates, as --days takes, and this "
+             "one is of 36601"), USAGE),
+    ("--to of the date itself, as text", ["-d", "6/21/2027", "--to", "6/21/2027",
+                                          "--format=text", "-z", "5"], 0, "",
+     ("same", ["-d", "6/21/2027", "-z", "5"])),
+    ("--days=0000001, as text", ["-d", "6/21/2027", "--days=0000001", "--format=text",
+                                 "-z", "5"], 0, "", ("same", ["-d", "6/21/2027", "-z", "5"])),
     ("--help with a value", ["--help=all"], 1, refused("--help=all", "the option takes no value"),
      USAGE),
     ("a letter without its value, told with its word", ["-aod"], 1,
