@@ -146,6 +146,7 @@ static void warn_season(bool dst_now)
 	settings.tz_minute = (int16_t)(zone.minutes_west % minutes_per_hour);
 	std::snprintf(named_zone_label, sizeof named_zone_label, "%s", zone.label);
 	settings.zone_label = named_zone_label;
+	settings.date_skipped = zone.skipped;
 }
 
 void fill_from_clock(time_t now)

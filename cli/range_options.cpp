@@ -11,6 +11,7 @@
 #include "astro/calendar.h"
 #include "cli/carry.h"
 #include "cli/date_time.h"
+#include "cli/zone.h"
 #include "cli/usage.h"
 #include "run/settings.h"
 #include "run/stop.h"
@@ -135,11 +136,19 @@ void settle_range()
 
 void settle_format()
 {
+	// One date's text is its report, whichever option named the date.
+	if (settings.format_given && settings.days == 1 && settings.format == format_text)
+		settings.days = 0;
+	// A date that the zone's clock skips has a row that says so in a
+	// range, and no report of its own.
+	if (settings.days == 0 && settings.format == format_text && settings.date_skipped) {
+		char text[160];
+		std::snprintf(text, sizeof text, "%d/%d/%d", settings.month, settings.day,
+		    settings.year);
+		refuse_option("-d", text, skipped_date_reason(settings.zone_name));
+	}
 	if (!settings.format_given)
 		return;
-	// One date's text is its report, whichever option named the date.
-	if (settings.days == 1 && settings.format == format_text)
-		settings.days = 0;
 	if (settings.days > 0 && settings.format == format_text)
 		refuse_format("text", "the report is of one date; many dates take "
 		    "--format=table, csv, json or ics");

@@ -31,8 +31,11 @@ void settle_range();
 
 // settle_format: the format against the other options, before anything
 // is written.
-//   Ends the run through usage where the text is asked of many dates, or
-//   where -v would trace into csv, json or ics.
+//   Returned: days 0 for the text of a range of one date, its report.
+//   Ends the run through usage where the text is asked of many dates,
+//   where -v would trace into csv, json or ics, or where the report of
+//   one date is asked of a date that the named zone's clock skips
+//   (date_skipped).
 //   Called:   refuse_option.
 void settle_format();
 

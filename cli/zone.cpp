@@ -819,17 +819,52 @@ struct tm local_hour(Date date, int hour)
 	return local;
 }
 
+// A skipped date is sought from a day and a half before the noon that
+// mktime gives for it to a day and a half after, every quarter of an
+// hour: no zone's clock shows a date for less.
+static const time_t skip_search_seconds = 36 * 3600, skip_search_step = 900;
+
+// never_shown: whether the entered zone's clock never shows the date of
+// asked (fields of the calendar's ranges), whose noon mktime gave as t.
+static bool never_shown(time_t t, const struct tm &asked)
+{
+	for (time_t at = t - skip_search_seconds; at <= t + skip_search_seconds;
+	     at += skip_search_step) {
+		struct tm local;
+		if (localtime_r(&at, &local) != nullptr && local.tm_year == asked.tm_year &&
+		    local.tm_mon == asked.tm_mon && local.tm_mday == asked.tm_mday)
+			return false;
+	}
+	return true;
+}
+
+const char *skipped_date_reason(const char *name)
+{
+	std::snprintf(composed_reason, sizeof composed_reason, "the date does not exist in "
+	    "%.4096s, whose clocks skipped it", name);
+	return composed_reason;
+}
+
 const char *named_zone_on(Date date, DateZone &zone)
 {
 	struct tm noon = local_hour(date, noon_hour);
 	// With a 64-bit time_t every date of 16-bit fields is in range; with
 	// a 32-bit one a date after 2037 takes a year of the same calendar.
 	struct tm asked = noon;
-	if (mktime(&noon) == (time_t)-1 && date.year > calendar_last) {
+	time_t t = mktime(&noon);
+	if (t == (time_t)-1 && date.year > calendar_last) {
 		noon = asked;
 		noon.tm_year = same_calendar(date.year) - 1900;
-		mktime(&noon);
+		asked = noon;
+		t = mktime(&noon);
 	}
+	// mktime moves a noon that the clock does not show; the date itself
+	// may still be shown at other hours.
+	bool in_calendar = date.month >= 1 && date.month <= 12 && date.day >= 1 &&
+	    date.day <= days_in_month(date.month, date.year);
+	zone.skipped = in_calendar && t != (time_t)-1 &&
+	    (noon.tm_mday != asked.tm_mday || noon.tm_mon != asked.tm_mon ||
+	    noon.tm_year != asked.tm_year) && never_shown(t, asked);
 	long east = noon.tm_gmtoff;
 	const char *abbreviation = noon.tm_zone;
 

@@ -12,9 +12,14 @@
 // DateZone: the zone of one date.
 //   minutes_west   the offset, minutes WEST of Greenwich.
 //   label          the label the report prints after the sunset time.
+//   skipped        the zone's clock skips the date whole: no moment of
+//                  the zone lies on it (Pacific/Apia 12/30/2011, when
+//                  Samoa crossed the date line); the offset and label then
+//                  are none of the date's.
 struct DateZone {
 	int minutes_west;
 	char label[16];
+	bool skipped;
 };
 
 // read_zone: the value of -z.
@@ -96,9 +101,19 @@ void leave_zone(const SystemZone &system);
 //             before 1900 have seconds), and the zone's abbreviation for
 //             that date in parentheses, "(IST)", or its offset as the
 //             database writes numbers, "(+0545)", where the abbreviation
-//             is not one.  Or the reason the offset is not a zone's:
-//             beyond the 16-bit hours.
+//             is not one; skipped where the zone's clock never shows
+//             the date, when the zone moved across the date line (no
+//             moment from a day and a half before its noon to a day and
+//             a half after lies on it).  Or the reason the offset is not
+//             a zone's: beyond 16 hours.
 const char *named_zone_on(Date date, DateZone &zone);
+
+// skipped_date_reason: the reason a date that the named zone's clock
+// skips has no report.
+//   Given:    name, the zone's name.
+//   Returned: the reason, which lies in a buffer that the next call of a
+//             routine of this unit may write again.
+const char *skipped_date_reason(const char *name);
 
 // local_hour: a whole hour of a date on the local clock (0 for its
 // midnight, 12 for its noon), as mktime takes it, the daylight-saving

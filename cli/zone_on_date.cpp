@@ -16,6 +16,7 @@ const char *zone_on_date(Date date, DateZone &zone)
 	if (settings.zone_given != zone_by_name) {
 		zone.minutes_west = zone_minutes();
 		std::snprintf(zone.label, sizeof zone.label, "%s", settings.zone_label);
+		zone.skipped = false;
 		return nullptr;
 	}
 	return named_zone_on(date, zone);

@@ -15,8 +15,9 @@
 //   Given:    date, a date of the calendar.  A named zone must be entered
 //             (enter_zone) while this is called.
 //   Returned: null, with zone filled: for a named zone, the offset and
-//             label that named_zone_on gives for the date; else the
-//             settings' own zone and label, the same for every date.  Or
+//             label that named_zone_on gives for the date, and whether
+//             the zone's clock skips it; else the settings' own zone and
+//             label, the same for every date, and never skipped.  Or
 //             the reason the named zone's offset is not a zone's.
 //   Settings: reads zone_given, tz, tz_minute and zone_label.
 //   Called:   named_zone_on, zone_minutes.

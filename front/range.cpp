@@ -97,7 +97,11 @@ struct RowWork {
 };
 
 // compute_row: the row of a date, whose sun takes up the track of the
-// date before where previous is given, and is left in day.
+// date before where previous is given, and is left in day; a date that
+// the zone's clock skips has a row of no events, and no sun (day is
+// left as it was).  With the trace, a line gives the date's zone first:
+// "Zone for 3/28/2027 is -60 minutes west, label (BST) ", or
+// "Zone for 12/30/2011: its clocks skip the date ".
 static DayRow compute_row(const RowWork &work, Date date, const SunDay *previous, SunDay &day)
 {
 	const RangeHead &head = *work.head;
@@ -106,6 +110,14 @@ static DayRow compute_row(const RowWork &work, Date date, const SunDay *previous
 	const char *fault = zone_on_date(date, row.zone);
 	if (fault != nullptr)
 		refuse_option("-z", head.zone_name, fault);
+	if (row.zone.skipped) {
+		trace_line(work.trace, "Zone for %d/%d/%d: its clocks skip the date \n", date.month,
+		    date.day, date.year);
+		row.jd = calendar_jd(date);
+		return row;
+	}
+	trace_line(work.trace, "Zone for %d/%d/%d is %d minutes west, label %s \n", date.month,
+	    date.day, date.year, row.zone.minutes_west, row.zone.label);
 	Observer observer = work.observer;
 	observer.zone_minutes = row.zone.minutes_west;
 	day = sun_day(date, observer, work.trace, previous, head.azimuths);
@@ -173,15 +185,19 @@ void run_range(const Settings &s, const Trace *trace, time_t now)
 	head.days = days;
 	head.now = now;
 	if (zone_on_date(first, head.zone) != nullptr)
-		head.zone = DateZone{zone_minutes(), ""};
+		head.zone = DateZone{zone_minutes(), "", false};
 	const FormatWriter &writer = writer_of(s.format_given ? s.format : format_table);
 	writer.begin(head);
 	RowWork work = {&head, Observer{s.lat, s.lon, 0}, trace};
-	// Each date's sun takes up the track of the date before.
+	// Each date's sun takes up the track of the date before, where that
+	// date has one.
 	SunDay days_of[2];
-	for (int32_t d = 0; d < days; d++)
-		writer.day(compute_row(work, date_of(jd + d), d > 0 ? &days_of[(d - 1) % 2] : nullptr,
-		    days_of[d % 2]));
+	const SunDay *previous = nullptr;
+	for (int32_t d = 0; d < days; d++) {
+		DayRow row = compute_row(work, date_of(jd + d), previous, days_of[d % 2]);
+		previous = row.zone.skipped ? nullptr : &days_of[d % 2];
+		writer.day(row);
+	}
 	writer.end();
 	if (s.zone_given == zone_by_name)
 		leave_zone(system);

@@ -51,6 +51,8 @@ enum Format { format_text, format_table, format_csv, format_json, format_ics };
 //                        0 for a single date, as without them.
 //   format, format_given how the days are written, and whether --format
 //                        said so.
+//   date_skipped         the named zone's clock skips the date: no moment
+//                        of the zone lies on it.
 // Dates, clock fields, the zone and the switches are 16-bit signed fields.
 struct Settings {
 	int16_t month = 0, day = 0, year = 0;
@@ -72,6 +74,7 @@ struct Settings {
 	int32_t days = 0;
 	Format format = format_text;
 	bool format_given = false;
+	bool date_skipped = false;
 };
 
 extern Settings settings;

@@ -384,6 +384,105 @@ def check_across_midnight(binary, schema):
           "Nome: %r" % day)
 
 
+SKIPPED_NOTE = "no such date in the zone, whose clocks skipped it: no sunrise or sunset"
+
+
+def skipped_by_clock(zone, day):
+    """Whether no moment of zone, as Python's zoneinfo reads the database,
+    lies on day: from a day and a half before its noon in universal time
+    to a day and a half after, every quarter of an hour."""
+    noon = datetime.datetime(day.year, day.month, day.day, 12, tzinfo=datetime.timezone.utc)
+    return all((noon + datetime.timedelta(minutes=15 * k)).astimezone(zone).date() != day
+               for k in range(-144, 145))
+
+
+def check_skipped_dates(binary, schema):
+    """A date that the zone's clocks skipped, crossing the date line, is a
+    fault of a single run, and in a range a row with a note and no times,
+    the same from every start, in every format; the rows around it are
+    the same from every start too, and the single runs of their dates."""
+    import zoneinfo
+    for place, name, skipped in (
+            (["-a", "-13.83", "-o", "171.77"], "Pacific/Apia", datetime.date(2011, 12, 30)),
+            (["-a", "1.87", "-o", "157.4"], "Pacific/Kiritimati", datetime.date(1994, 12, 31))):
+        zone = zoneinfo.ZoneInfo(name)
+        one = datetime.timedelta(days=1)
+        check(skipped_by_clock(zone, skipped) and not skipped_by_clock(zone, skipped - one) and
+              not skipped_by_clock(zone, skipped + one), "%s skips %s" % (name, skipped))
+        words = place + ["-z", name, "--length"]
+        us = "%d/%d/%d" % (skipped.month, skipped.day, skipped.year)
+        for extra in ([], ["--days=1", "--format=text"], ["--to", us, "--format=text"]):
+            out, err, status = run(binary, words + ["-d", us] + extra)
+            check((out, err, status) == (USAGE, "dayarc: -d %s: the date does not exist in %s, "
+                                         "whose clocks skipped it\n" % (us, name), 1),
+                  "%s %s single run %r: %r %r %d" % (name, us, extra, out, err, status))
+        last = skipped + 2 * one
+        to = ["--to", "%d/%d/%d" % (last.month, last.day, last.year)]
+        days, csv_rows, ics_days, table_lines = {}, {}, {}, {}
+        for start in (skipped - 2 * one, skipped - one, skipped):
+            first = ["-d", "%d/%d/%d" % (start.month, start.day, start.year)] + to
+            doc = json_run(binary, schema, words + first, "%s from %s" % (name, start))
+            out, err, status = run(binary, words + first + ["--format=csv"])
+            rows = list(csv.DictReader(io.StringIO(out)))
+            ics, _, _ = run(binary, words + first + ["--format=ics"],
+                            {"SOURCE_DATE_EPOCH": "0"})
+            _, events = ics_events(ics)
+            table, err, status = run(binary, words + first)
+            for day, row in zip(doc["days"], rows):
+                days.setdefault(day["date"], []).append(day)
+                csv_rows.setdefault(row["date"], []).append(row)
+            for line in table_rows(table)[1]:
+                table_lines.setdefault(line.split()[0], []).append(line)
+            starts = sorted(str(e.decoded("DTSTART")) for e in events)
+            for day in doc["days"]:
+                ics_days.setdefault(day["date"], []).append(
+                    [s for s in starts if s.startswith(day["date"])])
+        iso = skipped.isoformat()
+        check(all(d == {"date": iso, "zone": {"label": None, "offset": None}, "sunrise": None,
+                        "sunset": None, "sunrise_azimuth": None, "sunset_azimuth": None,
+                        "day_length": None, "notes": [SKIPPED_NOTE]} for d in days[iso]),
+              "%s %s JSON: %r" % (name, iso, days[iso]))
+        check(all(r == {"date": iso, "zone_label": "", "zone_offset": "", "sunrise": "",
+                        "sunset": "", "sunrise_azimuth": "", "sunset_azimuth": "",
+                        "day_length": "", "notes": SKIPPED_NOTE} for r in csv_rows[iso]),
+              "%s %s CSV: %r" % (name, iso, csv_rows[iso]))
+        check(all(line.split()[:5] == [iso, "--", "--", "--", "--"] and
+                  line.endswith("  " + SKIPPED_NOTE) for line in table_lines[iso]),
+              "%s %s table: %r" % (name, iso, table_lines[iso]))
+        check(all(e == [] for e in ics_days[iso]), "%s %s ICS: %r" % (name, iso, ics_days[iso]))
+        for rows in (days, csv_rows, table_lines, ics_days):
+            for date, seen in rows.items():
+                check(all(s == seen[0] for s in seen), "%s %s differs with the start: %r" %
+                      (name, date, seen))
+        after = skipped + one
+        out, err, status = run(binary, place + ["-z", name, "-d", "%d/%d/%d" % (
+            after.month, after.day, after.year)])
+        got = re.match(r"Sunrise: +(\d+:\d\d)\t\tSunset: +(\d+:\d\d)   (\S+)\n$", out)
+        check(got is not None and table_lines[after.isoformat()][0].split()[1:3] ==
+              list(got.groups()[:2]), "%s %s: row %r, single run %r" % (
+                  name, after, table_lines[after.isoformat()], out))
+
+
+def check_range_trace(binary):
+    """-v on a range traces each date's zone before its sun: the offset
+    (minutes west) and label of the law's season, or that the clocks
+    skip the date."""
+    out, err, status = run(binary, LONDON + ["-v", "-d", "3/27/2027", "--days", "2"])
+    zones = [line for line in out.split("\n") if line.startswith("Zone for ")]
+    want = []
+    for day in (datetime.date(2027, 3, 27), datetime.date(2027, 3, 28)):
+        summer = london_offset(day) == "+01:00"
+        want.append("Zone for %d/%d/%d is %d minutes west, label %s " % (
+            day.month, day.day, day.year, -60 if summer else 0, "(BST)" if summer else "(GMT)"))
+    check(status == 0 and zones == want, "London -v: %r" % zones)
+    out, err, status = run(binary, ["-a", "-13.83", "-o", "171.77", "-z", "Pacific/Apia", "-v",
+                                    "-d", "12/30/2011", "--days", "2"])
+    zones = [line for line in out.split("\n") if line.startswith("Zone for ")]
+    check(status == 0 and zones == ["Zone for 12/30/2011: its clocks skip the date ",
+                                    "Zone for 12/31/2011 is -840 minutes west, label (+14) "],
+          "Apia -v: %r" % zones)
+
+
 def check_faults(binary):
     TOO_LATE = "Can't handle dates after 3000\n"
     TOO_EARLY = "Can't handle dates before 1583\n"
@@ -478,6 +577,8 @@ def main():
           ["2027-02-27", "2027-02-28", "2027-03-01", "2027-03-02"], "--to 2/30/2027: %r" % out)
     check_polar(binary, schema)
     check_across_midnight(binary, schema)
+    check_skipped_dates(binary, schema)
+    check_range_trace(binary)
     check_faults(binary)
 
     for f in failures:

@@ -69,9 +69,10 @@ static void day(const DayRow &row)
 	iso_date(row.jd, 0, text);
 	put_field(text, true);
 	// A zone in hours has a blank label: the field is empty.
-	put_field(blank_label(row.zone) ? "" : row.zone.label);
+	// A date that the zone's clock skips has neither.
+	put_field(blank_label(row.zone) || row.zone.skipped ? "" : row.zone.label);
 	iso_offset(row.zone.minutes_west, text);
-	put_field(text);
+	put_field(row.zone.skipped ? "" : text);
 	put_time(row, row.rise);
 	put_time(row, row.set);
 	put_angle(row.rise);
@@ -82,7 +83,7 @@ static void day(const DayRow &row)
 	}
 	if (head.length) {
 		std::snprintf(text, sizeof text, "%d", row.length * seconds_per_minute);
-		put_field(text);
+		put_field(row.zone.skipped ? "" : text);
 	}
 	for (int k = 0; k < twilight_kinds; k++) {
 		if (!asked(head, k))

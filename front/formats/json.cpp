@@ -91,7 +91,11 @@ static void day(const DayRow &row)
 	iso_date(row.jd, 0, date);
 	std::printf("%s\n  {\"date\": \"%s\", \"zone\": {", first_day ? "" : ",", date);
 	first_day = false;
-	put_zone(row.zone);
+	// A date that the zone's clock skips has no offset or label.
+	if (row.zone.skipped)
+		std::fputs("\"label\": null, \"offset\": null", stdout);
+	else
+		put_zone(row.zone);
 	std::fputs("}", stdout);
 	put_time("sunrise", row, row.rise);
 	put_time("sunset", row, row.set);
@@ -101,7 +105,9 @@ static void day(const DayRow &row)
 		put_time("solar_noon", row, row.noon);
 		put_angle("noon_altitude", row.noon);
 	}
-	if (head.length)
+	if (head.length && row.zone.skipped)
+		std::fputs(", \"day_length\": null", stdout);
+	else if (head.length)
 		std::printf(", \"day_length\": %d", row.length * seconds_per_minute);
 	for (int k = 0; k < twilight_kinds; k++) {
 		if (!asked(head, k))

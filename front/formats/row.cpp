@@ -153,6 +153,11 @@ static bool note_across(Note note, const DayRow &row, const RowEvent &e, const c
 int row_notes(const RangeHead &head, const DayRow &row, Note notes[most_notes])
 {
 	int n = 0;
+	if (row.zone.skipped) {
+		std::snprintf(notes[n++], sizeof(Note), "no such date in the zone, whose clocks "
+		    "skipped it: no sunrise or sunset");
+		return n;
+	}
 	if (!row.rise.found || !row.set.found)
 		note_missing(notes[n++], "sunrise", "sunset", nullptr, row.sun_missing);
 	n += note_across(notes[n], row, row.rise, "sunrise");

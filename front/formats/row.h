@@ -33,7 +33,9 @@ struct RowEvent {
 
 // DayRow: everything the formats write for a date.
 //   date, jd          the date and the Julian date of its 0h UT.
-//   zone              the zone's offset and label on the date.
+//   zone              the zone's offset and label on the date, or that
+//                     its clock skips the date: then no event is found,
+//                     and the formats write no offset, label or length.
 //   rise, set         sunrise and sunset with their azimuths.
 //   sun_missing       where rise or set is not found, why.
 //   noon              solar noon, with the altitude then, where asked.
@@ -131,7 +133,8 @@ typedef char Note[112];
 inline constexpr int most_notes = 3 * (1 + twilight_kinds) + 1;
 
 // row_notes: why events of the row are missing, and which fall on the
-// day next to the date.
+// day next to the date; for a date that the zone's clock skips, only
+// that.
 //   Returned: how many notes, each a sentence without its full stop:
 //             "polar night: the sun stays below the horizon all day",
 //             "sunset after midnight, on 2027-06-17", ...

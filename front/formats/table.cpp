@@ -175,7 +175,7 @@ static void day(const DayRow &row)
 	if (head.length) {
 		char text[32];
 		clock_text(row.length / 60, row.length % 60, text);
-		cell("length", text);
+		cell("length", row.zone.skipped ? "--" : text);
 	}
 	for (int k = 0; k < twilight_kinds; k++) {
 		if (!asked(head, k))
@@ -192,6 +192,8 @@ static void day(const DayRow &row)
 		iso_offset(row.zone.minutes_west, offset);
 		zone = offset;
 	}
+	if (row.zone.skipped)
+		zone = "--";
 	Note notes[most_notes];
 	int n = row_notes(head, row, notes);
 	add(row_line, "  ");
