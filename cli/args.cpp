@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <strings.h>
+
 #include "cli/almanac_options.h"
 #include "cli/angle.h"
 #include "cli/carry.h"
@@ -221,8 +223,7 @@ static void meant_for(const char *name, size_t n, char *out, size_t size, const 
 	const LongOption *found = nullptr;
 	int begun = 0;
 	for (const LongOption &option : long_options)
-		if (n > 0 && n < std::strlen(option.name) && distance(name, n, option.name) ==
-		    std::strlen(option.name) - n && std::strncmp(option.name, name, n) == 0) {
+		if (n > 0 && n < std::strlen(option.name) && strncasecmp(option.name, name, n) == 0) {
 			found = &option;
 			begun++;
 		}
