@@ -62,7 +62,7 @@ SEPARATORS = b"a,b;c:d"
 QUOTE = b'g"h'
 LINE_END = b"new\nline"
 BACKSLASH = b"back\\slash"
-LONG = "é".encode() * 60
+LONG = ("é€" * 40 + "\U0001F305").encode()
 BAD_ABBREVIATION = b"Bad/NL"
 # Zones of the system's database that the sample names, copied into the
 # scratch one.
@@ -226,7 +226,7 @@ def check_names(binary, env):
     # between characters.
     for name, text, parameter in ((SEPARATORS, "a\\,b\\;c:d", '"a,b;c:d"'),
                                   (BACKSLASH, "back\\\\slash", "back\\slash"),
-                                  (LONG, "é" * 60, "é" * 60)):
+                                  (LONG, LONG.decode(), LONG.decode())):
         out, err, status = run(binary, year + ["-z", name, "--format=ics"], env=env)
         fault = document_fault("ics", out) if status == 0 else "status %s" % status
         if not check(fault is None, "ics -z %r: %s" % (name, fault)):
