@@ -28,14 +28,15 @@
 //             With --format=ics, SOURCE_DATE_EPOCH and the zone's name
 //             are read first (stamp_moment, calendar_name_fault).
 //   Ends the run through usage for a named zone whose offset lies beyond
-//   the 16-bit hours, after one line on the error stream.
+//   the 16-bit hours, after one line on the error stream; with
+//   --format=ics, through refuse_option where SOURCE_DATE_EPOCH is not a
+//   stamp, "dayarc: SOURCE_DATE_EPOCH=VALUE: REASON", or where the zone's
+//   name cannot be a TZID, "dayarc: -z NAME: REASON", each with the usage
+//   line.
 //   Called:   enter_zone, named_zone_on, leave_zone, dst_in_force,
 //             system_zone_fault, system_zone_name, zone_in_database, warn,
 //             refuse_option; with --format=ics, stamp_moment and
 //             calendar_name_fault.
-//   Ends the run through refuse_option where SOURCE_DATE_EPOCH is not a
-//   stamp, "dayarc: SOURCE_DATE_EPOCH=VALUE: REASON", or where the zone's
-//   name cannot be an iCalendar TZID, "dayarc: -z NAME: REASON".
 //   Notes:    where the C library cannot break now down, the fields keep
 //             their zero defaults, and the run ends as a date before 1583.
 //             A named zone's offset is that of local noon of the date; on
