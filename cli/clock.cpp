@@ -5,10 +5,12 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "cli/usage.h"
 #include "cli/zone.h"
+#include "cli/zone_name.h"
 #include "run/settings.h"
 #include "run/stop.h"
 
@@ -23,6 +25,10 @@ static const long long days_per_era = 146097;
 // The dates the report serves; the season is judged on no other.
 static const int first_year = 1584, last_year = 3000;
 static const char toronto[] = "America/Toronto";
+// The last second an iCalendar DATE-TIME writes, 9999-12-31 23:59:59 UTC,
+// and the digits it takes.
+static const long long last_stamp = 253402300799LL;
+static const size_t stamp_digits_max = 12;
 static const int minutes_per_hour = 60;
 // The label of a named zone on the run's date, which the report prints.
 static char named_zone_label[sizeof DateZone().label];
@@ -43,12 +49,8 @@ static void fill_present(const struct tm &present)
 	}
 }
 
-// universal_time: t broken down in universal time, as gmtime_r does, but
-// without the C library's zone, which gmtime_r reads from TZ on its first
-// call; false where the year does not fit the fields of struct tm.
-static bool universal_time(time_t t, struct tm &out)
+bool universal_time(long long seconds, struct tm &out)
 {
-	long long seconds = (long long)t;
 	long long days = seconds / seconds_per_day, rest = seconds % seconds_per_day;
 	if (rest < 0) {
 		rest += seconds_per_day;
@@ -149,8 +151,50 @@ static void warn_season(bool dst_now)
 	settings.date_skipped = zone.skipped;
 }
 
+const char *stamp_moment(time_t now, long long &moment)
+{
+	moment = (long long)now;
+	const char *epoch = std::getenv("SOURCE_DATE_EPOCH");
+	if (epoch == nullptr || epoch[0] == '\0')
+		return nullptr;
+	size_t digits = std::strspn(epoch, "0123456789");
+	if (epoch[digits] != '\0')
+		return "not a count of seconds since 1970 in decimal digits alone";
+	// Leading zeros are digits of the same count.
+	const char *first = epoch + std::strspn(epoch, "0");
+	if (std::strlen(first) > stamp_digits_max || std::strtoll(first, nullptr, 10) > last_stamp)
+		return "seconds past 9999-12-31 23:59:59 UTC, the last moment an iCalendar "
+		    "DTSTAMP can write";
+	moment = std::strtoll(first, nullptr, 10);
+	return nullptr;
+}
+
+// settle_calendar: an iCalendar run's stamp and TZID, which must be
+// writable before the first line is.
+static void settle_calendar(time_t now)
+{
+	long long moment;
+	const char *fault = stamp_moment(now, moment);
+	if (fault != nullptr) {
+		// The variable as the environment holds it, its value cut at
+		// 100 bytes.
+		const char *value = std::getenv("SOURCE_DATE_EPOCH");
+		char word[128];
+		std::snprintf(word, sizeof word, "SOURCE_DATE_EPOCH=%.100s%s", value,
+		    std::strlen(value) > 100 ? "..." : "");
+		refuse_option(nullptr, word, fault);
+	}
+	if (settings.zone_given == zone_by_name) {
+		fault = calendar_name_fault(settings.zone_name);
+		if (fault != nullptr)
+			refuse_option("-z", settings.zone_name, fault);
+	}
+}
+
 void fill_from_clock(time_t now)
 {
+	if (settings.format_given && settings.format == format_ics)
+		settle_calendar(now);
 	if (settings.zone_given == zone_by_name) {
 		fill_from_named_zone(now);
 		return;

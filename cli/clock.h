@@ -25,16 +25,44 @@
 //             With a zone in hours the system's zone is never read: the
 //             clock is broken down here, not by gmtime_r, which reads TZ
 //             on its first call.
+//             With --format=ics, SOURCE_DATE_EPOCH and the zone's name
+//             are read first (stamp_moment, calendar_name_fault).
 //   Ends the run through usage for a named zone whose offset lies beyond
-//   the 16-bit hours, after one line on the error stream.
+//   the 16-bit hours, after one line on the error stream; with
+//   --format=ics, through refuse_option where SOURCE_DATE_EPOCH is not a
+//   stamp, "dayarc: SOURCE_DATE_EPOCH=VALUE: REASON", or where the zone's
+//   name cannot be a TZID, "dayarc: -z NAME: REASON", each with the usage
+//   line.
 //   Called:   enter_zone, named_zone_on, leave_zone, dst_in_force,
 //             system_zone_fault, system_zone_name, zone_in_database, warn,
-//             refuse_option.
+//             refuse_option; with --format=ics, stamp_moment and
+//             calendar_name_fault.
 //   Notes:    where the C library cannot break now down, the fields keep
 //             their zero defaults, and the run ends as a date before 1583.
 //             A named zone's offset is that of local noon of the date; on
 //             a day its clocks change, a present moment read before the
 //             change takes the clock reading of the old offset.
 void fill_from_clock(time_t now);
+
+// stamp_moment: the moment an iCalendar file is stamped with:
+// SOURCE_DATE_EPOCH, so that one run gives the same bytes each time, or
+// now where it is unset or empty.
+//   Given:    now, the system clock's reading.
+//   Returned: null, with moment in seconds since 1970-01-01 00:00:00
+//             UTC, 0 to 253402300799 (9999-12-31 23:59:59, the last a
+//             DATE-TIME writes); or the reason SOURCE_DATE_EPOCH is no
+//             such count: anything but decimal digits (a sign, a point,
+//             an exponent, "0x"), or a count past that moment.
+const char *stamp_moment(time_t now, long long &moment);
+
+// universal_time: a moment broken down in universal time, as gmtime_r
+// does, but without the C library's zone, which gmtime_r reads from TZ
+// on its first call (a FIFO named there would hold the run).
+//   Given:    seconds, since 1970-01-01 00:00:00 UTC, either sign.
+//   Returned: false where the year does not fit the fields of struct tm;
+//             else true with tm_year, tm_mon, tm_mday, tm_hour, tm_min,
+//             tm_sec set (proleptic Gregorian calendar) and the other
+//             fields 0.
+bool universal_time(long long seconds, struct tm &out);
 
 #endif

@@ -18,6 +18,7 @@
 
 #include "cli/carry.h"
 #include "cli/number.h"
+#include "cli/zone_name.h"
 #include "run/safe_file.h"
 #include "run/settings.h"
 
@@ -619,6 +620,9 @@ static const char *gmt_reason(const char *word)
 // read_name: a zone of the database, never a path.
 static const char *read_name(const char *word)
 {
+	const char *unwritable = zone_name_fault(word);
+	if (unwritable != nullptr)
+		return unwritable;
 	if (word[0] == '/' || std::strstr(word, "..") != nullptr)
 		return "a zone name of the system's zone database, not a path";
 	if (!in_database(word)) {

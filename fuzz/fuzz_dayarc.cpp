@@ -8,7 +8,13 @@
 // late date or of a sun that does not both rise and set with one reason
 // there, or a report that ends in a zone's label or blanks, whose clock
 // times lie from 0:00 to 24:00 with minutes 0 to 59, whose azimuths lie
-// from 0 to 360 and whose altitude lies from -90 to 90.
+// from 0 to 360 and whose altitude lies from -90 to 90.  A whole JSON,
+// CSV or iCalendar document must keep its format's own rules: one JSON
+// value (RFC 8259) in UTF-8; RFC 4180 records of one width, each ended by
+// CR LF; RFC 5545 content lines, each ended by CR LF, of at most 75
+// octets, UTF-8, folded with a blank, in one VCALENDAR.  Ranges of up to
+// a week are run (--days); longer ones, and --to, whose length the dates
+// decide, are left out.
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
@@ -74,6 +80,52 @@ static void angle_after(const std::string &out, const char *label, int lo, int h
 		wrong("an angle out of its range", out);
 }
 
+// decode_one: the character of the well-formed UTF-8 sequence at p,
+// before end (no overlong form, no surrogate, nothing past U+10FFFF), in
+// c; returns its length, or 0 where the bytes there are not one.
+static int decode_one(const unsigned char *p, const unsigned char *end, unsigned long &c)
+{
+	int length;
+	if (p[0] < 0x80) {
+		c = p[0];
+		length = 1;
+	} else if (p[0] >= 0xc2 && p[0] <= 0xdf) {
+		c = p[0] & 0x1f;
+		length = 2;
+	} else if (p[0] >= 0xe0 && p[0] <= 0xef) {
+		c = p[0] & 0x0f;
+		length = 3;
+	} else if (p[0] >= 0xf0 && p[0] <= 0xf4) {
+		c = p[0] & 0x07;
+		length = 4;
+	} else {
+		return 0;
+	}
+	if (end - p < length)
+		return 0;
+	for (int i = 1; i < length; i++) {
+		if ((p[i] & 0xc0) != 0x80)
+			return 0;
+		c = (c << 6) | (p[i] & 0x3f);
+	}
+	static const unsigned long least[] = {0, 0, 0x80, 0x800, 0x10000};
+	if (c < least[length] || c > 0x10ffff || (c >= 0xd800 && c <= 0xdfff))
+		return 0;
+	return length;
+}
+
+// well_formed: whether text is UTF-8 throughout.
+static bool well_formed(const std::string &text)
+{
+	const unsigned char *p = (const unsigned char *)text.c_str();
+	const unsigned char *end = p + text.size();
+	unsigned long c;
+	for (int length; p < end; p += length)
+		if ((length = decode_one(p, end, c)) == 0)
+			return false;
+	return true;
+}
+
 // shown_as_is: text that a terminal shows without acting on it: UTF-8,
 // well formed, with no C0 or C1 control, no DEL and no bidirectional
 // control, as put_visible writes it.
@@ -83,31 +135,8 @@ static bool shown_as_is(const std::string &text)
 	const unsigned char *end = p + text.size();
 	while (p < end) {
 		unsigned long c;
-		int length;
-		if (p[0] < 0x80) {
-			c = p[0];
-			length = 1;
-		} else if (p[0] >= 0xc2 && p[0] <= 0xdf) {
-			c = p[0] & 0x1f;
-			length = 2;
-		} else if (p[0] >= 0xe0 && p[0] <= 0xef) {
-			c = p[0] & 0x0f;
-			length = 3;
-		} else if (p[0] >= 0xf0 && p[0] <= 0xf4) {
-			c = p[0] & 0x07;
-			length = 4;
-		} else {
-			return false;
-		}
-		if (end - p < length)
-			return false;
-		for (int i = 1; i < length; i++) {
-			if ((p[i] & 0xc0) != 0x80)
-				return false;
-			c = (c << 6) | (p[i] & 0x3f);
-		}
-		static const unsigned long least[] = {0, 0, 0x80, 0x800, 0x10000};
-		if (c < least[length] || c > 0x10ffff || (c >= 0xd800 && c <= 0xdfff))
+		int length = decode_one(p, end, c);
+		if (length == 0)
 			return false;
 		if (c < 0x20 || (c >= 0x7f && c <= 0x9f) || (c >= 0x202a && c <= 0x202e) ||
 		    (c >= 0x2066 && c <= 0x2069))
@@ -115,6 +144,290 @@ static bool shown_as_is(const std::string &text)
 		p += length;
 	}
 	return true;
+}
+
+// The JSON grammar of RFC 8259, read from at: each reader returns
+// whether a whole piece of its kind stands there, and moves at past it.
+struct JsonText {
+	const std::string &s;
+	size_t at;
+	int depth;
+};
+
+static const int json_depth_max = 16;
+
+static char json_peek(const JsonText &j)
+{
+	return j.at < j.s.size() ? j.s[j.at] : '\0';
+}
+
+static void json_space(JsonText &j)
+{
+	while (j.at < j.s.size() && std::strchr(" \t\n\r", j.s[j.at]) != nullptr && j.s[j.at] != '\0')
+		j.at++;
+}
+
+static bool json_string(JsonText &j)
+{
+	if (json_peek(j) != '"')
+		return false;
+	for (j.at++; j.at < j.s.size(); j.at++) {
+		unsigned char c = (unsigned char)j.s[j.at];
+		if (c == '"') {
+			j.at++;
+			return true;
+		}
+		if (c < 0x20)
+			return false;
+		if (c != '\\')
+			continue;
+		j.at++;
+		char e = json_peek(j);
+		if (e == 'u') {
+			for (int i = 0; i < 4; i++)
+				if (!std::isxdigit((unsigned char)j.s.c_str()[++j.at]))
+					return false;
+		} else if (e == '\0' || std::strchr("\"\\/bfnrt", e) == nullptr) {
+			return false;
+		}
+	}
+	return false;
+}
+
+static bool json_digits(JsonText &j)
+{
+	size_t from = j.at;
+	while (std::isdigit((unsigned char)json_peek(j)))
+		j.at++;
+	return j.at > from;
+}
+
+static bool json_number(JsonText &j)
+{
+	if (json_peek(j) == '-')
+		j.at++;
+	if (json_peek(j) == '0')
+		j.at++;
+	else if (!json_digits(j))
+		return false;
+	if (json_peek(j) == '.') {
+		j.at++;
+		if (!json_digits(j))
+			return false;
+	}
+	if (json_peek(j) == 'e' || json_peek(j) == 'E') {
+		j.at++;
+		if (json_peek(j) == '+' || json_peek(j) == '-')
+			j.at++;
+		if (!json_digits(j))
+			return false;
+	}
+	return true;
+}
+
+static bool json_value(JsonText &j);
+
+// json_members: the members of an object or the elements of an array,
+// after its opening bracket, up to and past its closing one.
+static bool json_members(JsonText &j, bool object)
+{
+	char close = object ? '}' : ']';
+	json_space(j);
+	if (json_peek(j) == close) {
+		j.at++;
+		return true;
+	}
+	for (;;) {
+		json_space(j);
+		if (object) {
+			if (!json_string(j))
+				return false;
+			json_space(j);
+			if (json_peek(j) != ':')
+				return false;
+			j.at++;
+		}
+		if (!json_value(j))
+			return false;
+		json_space(j);
+		char next = json_peek(j);
+		j.at++;
+		if (next == close)
+			return true;
+		if (next != ',')
+			return false;
+	}
+}
+
+static bool json_value(JsonText &j)
+{
+	json_space(j);
+	char c = json_peek(j);
+	if (c == '{' || c == '[') {
+		if (++j.depth > json_depth_max)
+			return false;
+		j.at++;
+		bool whole = json_members(j, c == '{');
+		j.depth--;
+		return whole;
+	}
+	if (c == '"')
+		return json_string(j);
+	for (const char *word : {"true", "false", "null"})
+		if (j.s.compare(j.at, std::strlen(word), word) == 0) {
+			j.at += std::strlen(word);
+			return true;
+		}
+	return json_number(j);
+}
+
+// check_json: one JSON value, UTF-8, and nothing after it but blanks.
+static void check_json(const std::string &out)
+{
+	JsonText j = {out, 0, 0};
+	if (!well_formed(out) || !json_value(j))
+		wrong("a JSON document that is not one value", out);
+	json_space(j);
+	if (j.at != out.size())
+		wrong("a JSON document with more than one value", out);
+}
+
+// check_csv: RFC 4180 records, each ended by CR LF, all of the header's
+// width: fields bare (no comma, quote, CR or LF) or quoted, a quote
+// inside doubled.
+static void check_csv(const std::string &out)
+{
+	size_t at = 0, width = 0, records = 0;
+	while (at < out.size()) {
+		size_t fields = 0;
+		for (;;) {
+			fields++;
+			if (at < out.size() && out[at] == '"') {
+				for (at++;; at++) {
+					if (at >= out.size())
+						wrong("a CSV field whose quote does not close", out);
+					if (out[at] != '"')
+						continue;
+					if (at + 1 < out.size() && out[at + 1] == '"')
+						at++;
+					else
+						break;
+				}
+				at++;
+			} else {
+				while (at < out.size() && std::strchr(",\"\r\n", out[at]) == nullptr)
+					at++;
+			}
+			if (at >= out.size() || out[at] != ',')
+				break;
+			at++;
+		}
+		if (out.compare(at, 2, "\r\n") != 0)
+			wrong("a CSV record not ended by CR LF", out);
+		at += 2;
+		if (records++ == 0)
+			width = fields;
+		else if (fields != width)
+			wrong("CSV records of different widths", out);
+	}
+	if (records < 2)
+		wrong("a CSV document without its header and a row", out);
+}
+
+// is_control: a control character that no iCalendar value holds (the
+// tab aside).
+static bool is_control(char c)
+{
+	return ((unsigned char)c < 0x20 && c != '\t') || c == 0x7f;
+}
+
+// content_line: whether line is an RFC 5545 content line: a name, its
+// parameters (each value quoted, with no quote inside, or bare, with no
+// ',', ';', ':' or quote), a colon and the value.
+static bool content_line(const std::string &line)
+{
+	size_t i = 0, n = line.size();
+	auto name = [&]() {
+		size_t from = i;
+		while (i < n && (std::isalnum((unsigned char)line[i]) || line[i] == '-'))
+			i++;
+		return i > from;
+	};
+	if (!name())
+		return false;
+	while (i < n && line[i] == ';') {
+		i++;
+		if (!name() || i >= n || line[i] != '=')
+			return false;
+		do {
+			i++;
+			if (i < n && line[i] == '"') {
+				for (i++; i < n && line[i] != '"'; i++)
+					if (is_control(line[i]))
+						return false;
+				if (i++ >= n)
+					return false;
+			} else {
+				while (i < n && std::strchr("\";:,", line[i]) == nullptr && !is_control(line[i]))
+					i++;
+			}
+		} while (i < n && line[i] == ',');
+	}
+	if (i >= n || line[i] != ':')
+		return false;
+	for (i++; i < n; i++)
+		if (is_control(line[i]))
+			return false;
+	return true;
+}
+
+// check_ics: RFC 5545 lines, each ended by CR LF, of 1 to 75 octets and
+// UTF-8 each (so that no fold splits a character), a blank or a tab
+// beginning each line that continues the one before; unfolded, content
+// lines in one VCALENDAR whose components close in order.
+static void check_ics(const std::string &out)
+{
+	std::vector<std::string> lines;
+	size_t at = 0;
+	while (at < out.size()) {
+		size_t end = out.find("\r\n", at);
+		if (end == std::string::npos)
+			wrong("an iCalendar line not ended by CR LF", out);
+		std::string line = out.substr(at, end - at);
+		if (line.empty())
+			wrong("an empty iCalendar line", out);
+		if (line.size() > 75)
+			wrong("an iCalendar line of more than 75 octets", out);
+		if (line.find_first_of("\r\n") != std::string::npos)
+			wrong("a lone CR or LF in an iCalendar line", out);
+		if (!well_formed(line))
+			wrong("an iCalendar line that is not UTF-8, or a fold within a character", out);
+		if (line[0] == ' ' || line[0] == '\t') {
+			if (lines.empty() || line.size() == 1)
+				wrong("a folded iCalendar line that continues nothing", out);
+			lines.back() += line.substr(1);
+		} else {
+			lines.push_back(line);
+		}
+		at = end + 2;
+	}
+	std::vector<std::string> open;
+	for (const std::string &line : lines) {
+		if (!content_line(line))
+			wrong("an iCalendar line that is no content line", out);
+		if (open.empty() && !lines.empty() && &line != &lines.front())
+			wrong("an iCalendar line after its VCALENDAR", out);
+		if (line.compare(0, 6, "BEGIN:") == 0) {
+			open.push_back(line.substr(6));
+		} else if (line.compare(0, 4, "END:") == 0) {
+			if (open.empty() || open.back() != line.substr(4))
+				wrong("an iCalendar END that closes another component", out);
+			open.pop_back();
+		}
+	}
+	if (lines.empty() || lines.front() != "BEGIN:VCALENDAR" || lines.back() != "END:VCALENDAR" ||
+	    !open.empty())
+		wrong("an iCalendar document that is not one VCALENDAR", out);
 }
 
 // error_lines: the lines of the error stream, each "dayarc: " and text
@@ -144,29 +457,66 @@ static int error_lines(const std::string &err, const std::string &out, bool earl
 	return reasons;
 }
 
-// has_zone_label: the report line ends in three blanks and a zone's
-// label, "(EST)", "(IST)", "(+0545)", "(UTC+5:30)": one to ten letters,
-// digits, '+', '-' and ':' in parentheses.
+// is_abbreviation: a named zone's label as the database gives it: one
+// to ten letters, digits, '+' and '-' ("EST", "IST", "+0545", "-03").
+static bool is_abbreviation(const std::string &text)
+{
+	if (text.empty() || text.size() > 10)
+		return false;
+	for (char c : text)
+		if (!std::isalnum((unsigned char)c) && c != '+' && c != '-')
+			return false;
+	return true;
+}
+
+// is_utc_label: an offset as -z reads it and labels it as written: "UTC",
+// "UTC+5", "UTC-05:30", "UTC\u22125" (the minus sign): a sign, hours of
+// one or two digits, and minutes of two after a colon.
+static bool is_utc_label(const std::string &text)
+{
+	if (text.compare(0, 3, "UTC") != 0)
+		return false;
+	size_t at = 3;
+	if (at == text.size())
+		return true;
+	if (text[at] == '+' || text[at] == '-')
+		at++;
+	else if (text.compare(at, 3, "\xe2\x88\x92") == 0)
+		at += 3;
+	else
+		return false;
+	size_t digits = 0;
+	while (at < text.size() && std::isdigit((unsigned char)text[at]) && digits < 2) {
+		at++;
+		digits++;
+	}
+	if (digits == 0)
+		return false;
+	if (at < text.size() && text[at] == ':')
+		return text.size() == at + 3 && std::isdigit((unsigned char)text[at + 1]) &&
+		    std::isdigit((unsigned char)text[at + 2]);
+	return at == text.size();
+}
+
+// has_zone_label: the report line ends in three blanks and a zone's label
+// in parentheses, one that the manual documents: "(EST)", "(IST)",
+// "(+0545)", "(UTC+5:30)", "(UTC\u22121)".
 static bool has_zone_label(const std::string &out)
 {
 	size_t open = out.rfind("   (");
 	if (open == std::string::npos || !ends_with(out, ")\n"))
 		return false;
 	size_t first = open + 4, last = out.size() - 2;
-	if (last <= first || last - first > 10)
+	if (last <= first)
 		return false;
-	for (size_t i = first; i < last; i++)
-		if (!std::isalnum((unsigned char)out[i]) && out[i] != '+' && out[i] != '-' &&
-		    out[i] != ':')
-			return false;
-	return true;
+	std::string label = out.substr(first, last - first);
+	return is_abbreviation(label) || is_utc_label(label);
 }
 
 // The long options whose output is not the report's lines: the formats
-// for machines and the almanac's lines after the report.  (Many dates
-// are not fuzzed: see below.)
-static const char *const other_outputs[] = {"--format", "--twilight", "--noon", "--length",
-    "--almanac"};
+// for machines, many dates and the almanac's lines after the report.
+static const char *const other_outputs[] = {"--format", "--days", "--twilight", "--noon",
+    "--length", "--almanac"};
 
 static bool starts_with(const std::string &s, const char *head)
 {
@@ -184,17 +534,69 @@ static bool asks_for(const std::vector<std::string> &words, const char *const *h
 	return false;
 }
 
+// asked_format: the value of the last --format, "--format=F" or
+// "--format F"; empty where there is none.
+static std::string asked_format(const std::vector<std::string> &words)
+{
+	std::string format;
+	for (size_t i = 1; i < words.size(); i++) {
+		if (starts_with(words[i], "--format="))
+			format = words[i].substr(9);
+		else if (words[i] == "--format" && i + 1 < words.size())
+			format = words[i + 1];
+	}
+	return format;
+}
+
+// long_range: whether the words may ask for more than a week of dates:
+// --to, whose length the dates decide, or --days with a count of digits
+// past 7 (any other value is refused).
+static bool long_range(const std::vector<std::string> &words)
+{
+	for (size_t i = 1; i < words.size(); i++) {
+		if (starts_with(words[i], "--to"))
+			return true;
+		std::string value;
+		if (starts_with(words[i], "--days="))
+			value = words[i].substr(7);
+		else if (words[i] == "--days" && i + 1 < words.size())
+			value = words[i + 1];
+		else
+			continue;
+		size_t zeros = value.find_first_not_of('0');
+		if (zeros == std::string::npos || value.find_first_not_of("0123456789") !=
+		    std::string::npos)
+			continue;
+		std::string count = value.substr(zeros);
+		if (count.size() > 1 || count[0] > '7')
+			return true;
+	}
+	return false;
+}
+
 static void check_shape(int status, const std::string &out, const std::string &err,
-    bool other_output)
+    bool other_output, const std::string &format)
 {
 	int reasons = error_lines(err, out, status == 1);
 	// Such a run ends as any other, and its error stream has the same
-	// shape; what it prints is its own format's.
+	// shape; a whole document is one of its own format.
 	if (other_output) {
 		if (status != 0 && status != 1)
 			wrong("an exit status other than 0 and 1", out);
 		if (status == 1 && reasons != 1)
 			wrong("an early end without its one line of reason", out + err);
+		if (status == 1)
+			return;
+		if (reasons != 0)
+			wrong("a complete run with a reason on the error stream", out + err);
+		if (out == version_line || out.compare(0, sizeof usage_line - 1, usage_line) == 0)
+			return;
+		if (format == "json")
+			check_json(out);
+		else if (format == "csv")
+			check_csv(out);
+		else if (format == "ics")
+			check_ics(out);
 		return;
 	}
 	if (status == 1) {
@@ -259,9 +661,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 			words.back().push_back((char)data[i]);
 	}
 	// A range runs up to 36600 dates, more than the fuzzer's time limit
-	// fits; its words are tested on their own.
-	static const char *const ranges[] = {"--days", "--to"};
-	if (asks_for(words, ranges, 2))
+	// fits: a week at most.
+	if (long_range(words))
 		return 0;
 	std::vector<char *> argv;
 	for (std::string &w : words)
@@ -286,6 +687,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	std::free(err_buf);
 
 	check_shape(status, out, err,
-	    asks_for(words, other_outputs, sizeof other_outputs / sizeof other_outputs[0]));
+	    asks_for(words, other_outputs, sizeof other_outputs / sizeof other_outputs[0]),
+	    asked_format(words));
 	return 0;
 }

@@ -6,10 +6,7 @@
 
 #include <cstdio>
 
-// utf8_length: the length of the well-formed UTF-8 sequence that begins at
-// p (no overlong form, no surrogate, nothing past U+10FFFF), or 0 when the
-// bytes there are not one.  A NUL ends the reading: it is no continuation.
-static int utf8_length(const unsigned char *p)
+int utf8_length(const unsigned char *p)
 {
 	int length;
 	unsigned char low = 0x80, high = 0xbf;	/* the second byte's range */

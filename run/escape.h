@@ -17,4 +17,11 @@
 // and the rest of the class.
 void put_visible(const char *text);
 
+// utf8_length: the length of the well-formed UTF-8 sequence that begins at
+// p (no overlong form, no surrogate, nothing past U+10FFFF), or 0 when the
+// bytes there are not one.  A NUL ends the reading: it is no continuation.
+//   Given:    p, bytes ending in a NUL.
+//   Returned: 1 to 4, or 0.
+int utf8_length(const unsigned char *p);
+
 #endif

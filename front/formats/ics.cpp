@@ -11,7 +11,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "cli/clock.h"
 #include "front/formats/row.h"
+#include "run/escape.h"
 
 // Lines end in CRLF, and are folded after 75 octets.
 static const char line_end[] = "\r\n";
@@ -23,31 +25,44 @@ static RangeHead head;
 static char stamp[48];
 static char place[64];
 
-// put_line: one content line, folded: a line end and a blank before each
-// run of octets after the first 75, never inside a character.
+// put_line: one content line, folded as RFC 5545 folds: where the line
+// is longer than 75 octets, a line end and a blank before each run of
+// octets after the first 75 (74 after the blank), each cut between two
+// characters, so that a fold never splits a UTF-8 sequence.  A sequence
+// takes at most 4 octets, so each run holds at least one and the line
+// always moves on; bytes that are no UTF-8 (which no line holds) are cut
+// as one octet each.
 static void put_line(const char *text)
 {
 	size_t room = line_octets;
 	const unsigned char *p = (const unsigned char *)text;
-	while (std::strlen((const char *)p) > room) {
-		size_t n = room;
-		while (n > 0 && (p[n] & 0xc0) == 0x80)
-			n--;
+	size_t left = std::strlen(text);
+	while (left > room) {
+		size_t n = 0;
+		for (;;) {
+			int length = utf8_length(p + n);
+			size_t step = length > 0 ? (size_t)length : 1;
+			if (n + step > room)
+				break;
+			n += step;
+		}
 		std::fwrite(p, 1, n, stdout);
 		std::fputs(line_end, stdout);
 		std::putchar(' ');
 		p += n;
+		left -= n;
 		room = line_octets - 1;	/* the blank is an octet of the line */
 	}
-	std::fputs((const char *)p, stdout);
+	std::fwrite(p, 1, left, stdout);
 	std::fputs(line_end, stdout);
 }
 
-// The moment a time_t names, in universal time, as a DATE-TIME.
-static void utc_text(time_t t, char out[48], const char *suffix)
+// The moment of seconds since 1970, in universal time, as a DATE-TIME;
+// broken down by hand, as gmtime_r would read the system's zone (TZ).
+static void utc_text(long long t, char out[48], const char *suffix)
 {
 	struct tm u;
-	if (gmtime_r(&t, &u) == nullptr) {
+	if (!universal_time(t, u)) {
 		std::snprintf(out, 48, "19700101T000000%s", suffix);
 		return;
 	}
@@ -55,14 +70,36 @@ static void utc_text(time_t t, char out[48], const char *suffix)
 	    u.tm_mday, u.tm_hour, u.tm_min, u.tm_sec, suffix);
 }
 
-// stamp_moment: SOURCE_DATE_EPOCH where it is a count of seconds, else now.
-static time_t stamp_moment(time_t now)
+// put_text: a TEXT value as RFC 5545 escapes it: a backslash, a ';' and
+// a ',' after a backslash (a name holds no line end: -z refuses it).
+static size_t put_text(char *out, size_t size, const char *text)
 {
-	const char *epoch = std::getenv("SOURCE_DATE_EPOCH");
-	if (epoch == nullptr || epoch[0] == '\0' || std::strspn(epoch, "0123456789") !=
-	    std::strlen(epoch) || std::strlen(epoch) > 18)
-		return now;
-	return (time_t)std::strtoll(epoch, nullptr, 10);
+	size_t n = 0;
+	for (const char *p = text; *p != '\0' && n + 2 < size; p++) {
+		if (*p == '\\' || *p == ';' || *p == ',')
+			out[n++] = '\\';
+		out[n++] = *p;
+	}
+	out[n] = '\0';
+	return n;
+}
+
+// tzid_parameter: the zone's name as the value of a TZID parameter:
+// quoted where it holds a ',', ';' or ':', which end a bare value (the
+// name holds no double quote: calendar_name_fault refuses it).
+static void tzid_parameter(char *out, size_t size, const char *name)
+{
+	bool quoted = std::strpbrk(name, ",;:") != nullptr;
+	std::snprintf(out, size, "TZID=%s%s%s", quoted ? "\"" : "", name, quoted ? "\"" : "");
+}
+
+// is_abbreviation: whether a state's name is one as the labels take
+// them: 1 to 10 letters, digits, '+' and '-'.
+static bool is_abbreviation(const char *name)
+{
+	size_t n = std::strspn(name, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+	    "0123456789+-");
+	return n > 0 && n <= 10 && name[n] == '\0';
 }
 
 static void put_offset_line(const char *name, long east)
@@ -91,9 +128,13 @@ static void put_observance(const ZoneShift &shift, void *)
 	put_line(line);
 	put_offset_line("TZOFFSETFROM", shift.from);
 	put_offset_line("TZOFFSETTO", shift.to);
-	if (shift.name[0] != '\0') {
+	// A state's name that is no abbreviation (a zone file may hold any
+	// bytes there) is written as the labels write it, in numbers.
+	if (is_abbreviation(shift.name)) {
 		std::snprintf(line, sizeof line, "TZNAME:%s", shift.name);
 		put_line(line);
+	} else {
+		put_offset_line("TZNAME", shift.to);
 	}
 	std::snprintf(line, sizeof line, "END:%s", kind);
 	put_line(line);
@@ -102,7 +143,10 @@ static void put_observance(const ZoneShift &shift, void *)
 static void begin(const RangeHead &h)
 {
 	head = h;
-	utc_text(stamp_moment(head.now), stamp, "Z");
+	long long moment;
+	if (stamp_moment(head.now, moment) != nullptr)
+		moment = (long long)head.now;	/* refused before: fill_from_clock */
+	utc_text(moment, stamp, "Z");
 	std::snprintf(place, sizeof place, "%+.10g%+.10g", head.latitude, head.longitude);
 	put_line("BEGIN:VCALENDAR");
 	put_line("VERSION:2.0");
@@ -111,8 +155,9 @@ static void begin(const RangeHead &h)
 	if (head.zone_name == nullptr)
 		return;
 	put_line("BEGIN:VTIMEZONE");
-	char line[4200];
-	std::snprintf(line, sizeof line, "TZID:%s", head.zone_name);
+	char line[8400];
+	std::memcpy(line, "TZID:", 5);
+	put_text(line + 5, sizeof line - 5, head.zone_name);
 	put_line(line);
 	zone_shifts(head.first, head.days, put_observance, nullptr);
 	put_line("END:VTIMEZONE");
@@ -124,7 +169,7 @@ static void put_event(const DayRow &row, const RowEvent &e, const char *key,
 {
 	if (!e.found)
 		return;
-	char line[4200], date[16];
+	char line[4300], date[16];
 	put_line("BEGIN:VEVENT");
 	CivilTime day = civil_time(row.jd, 0);
 	std::snprintf(date, sizeof date, "%04d%02d%02d", (int)day.year, (int)day.month,
@@ -138,8 +183,11 @@ static void put_event(const DayRow &row, const RowEvent &e, const char *key,
 	char when[24];
 	std::snprintf(when, sizeof when, "%04d%02d%02dT%02d%02d00%s", (int)t.year, (int)t.month,
 	    (int)t.day, t.hour, t.minute, named ? "" : "Z");
-	if (named)
-		std::snprintf(line, sizeof line, "DTSTART;TZID=%s:%s", head.zone_name, when);
+	if (named) {
+		char tzid[4200];
+		tzid_parameter(tzid, sizeof tzid, head.zone_name);
+		std::snprintf(line, sizeof line, "DTSTART;%s:%s", tzid, when);
+	}
 	else
 		std::snprintf(line, sizeof line, "DTSTART:%s", when);
 	put_line(line);

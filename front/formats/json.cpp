@@ -6,26 +6,32 @@
 #include <cstring>
 
 #include "front/formats/row.h"
+#include "run/escape.h"
 
 static const int seconds_per_minute = 60;
 
 static RangeHead head;
 static bool first_day;
 
-// put_string: a JSON string.  The C0 controls, DEL and every byte beyond
-// ASCII are escaped, each as the character of its value, so that the
-// document stays valid whatever bytes a zone's name holds (the database's
-// names are ASCII).
+// put_string: a JSON string.  Well-formed UTF-8 is written as its
+// characters; the quote and the backslash after a backslash; the C0
+// controls, DEL and each byte that is no part of well-formed UTF-8 as
+// \u00XX, the character of the byte's value, so that the document stays
+// valid whatever bytes a zone's name holds (the database's names are
+// ASCII).
 static void put_string(const char *text)
 {
 	std::putchar('"');
 	for (const unsigned char *p = (const unsigned char *)text; *p != '\0'; p++) {
-		if (*p == '"' || *p == '\\')
+		int length = utf8_length(p);
+		if (*p == '"' || *p == '\\') {
 			std::printf("\\%c", *p);
-		else if (*p < 0x20 || *p >= 0x7f)
+		} else if (*p < 0x20 || *p == 0x7f || length == 0) {
 			std::printf("\\u%04x", *p);
-		else
-			std::putchar(*p);
+		} else {
+			std::fwrite(p, 1, (size_t)length, stdout);
+			p += length - 1;
+		}
 	}
 	std::putchar('"');
 }
