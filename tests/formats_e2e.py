@@ -454,6 +454,11 @@ def main():
           "zone 5: the zone of every day")
     check_ics([binary], hours, fixed, False)
     check_almanac(binary, schema, LONDON, 51.5, -0.13)
+    # Before 1900 a zone keeps local mean time, an offset with seconds: the
+    # calendar's offsets are the whole minutes of the times and the JSON.
+    stanley = ["-a", "51.7S", "-o", "57.85W", "-z", "Atlantic/Stanley", "-d", "1/1/1600",
+               "--days", "2"]
+    check_ics([binary], stanley, json_run(binary, schema, stanley, "Stanley in 1600"), True)
     # Without -z, the default zone serves every date, as a single run.
     default = json_run(binary, schema, year, "default zone")
     check(all(day["zone"] == {"label": "(EST)", "offset": "-05:00"} for day in default["days"]),
