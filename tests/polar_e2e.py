@@ -13,8 +13,9 @@ stands for trace lines of the method, which the report table checks.  The
 exit status and the error stream must match exactly.  Where PyEphem is
 importable (under CI=true it must be), each value written in a row is
 computed again: it must be, within 0.1 minute or 0.01 degree, the time or
-the azimuth of the ephemeris's first rising or setting after local
-midnight, or the sun's azimuth or altitude at the clock time of -t.
+the azimuth of the date's sunrise or sunset by the rule of the daylight
+(dayarc_run.daylight_events), or the sun's azimuth or altitude at the
+clock time of -t.
 
 Usage: polar_e2e.py path/to/dayarc
 """
@@ -92,9 +93,11 @@ ROWS = [
     # the method reports a sunrise at 0:09, but the sun set at 23:17.7 and
     # rises again at 0:24.6 on the next date
     ("Tromso, 26 July: a setting and no rising", ["-d", "7/26/2027"] + TROMSO, 1,
-     CIRCUMPOLAR, [], why("7/26/2027", "the sun sets but does not rise on this date")),
+     CIRCUMPOLAR, [23.294647], why("7/26/2027", "the sun sets at {t} and does not rise "
+                                    "before it on this date or the one before")),
     ("Tromso, 18 May: it rises at 0:00.7 and stays up", ["-d", "5/18/2027"] + TROMSO, 1,
-     CIRCUMPOLAR, [], why("5/18/2027", "the sun rises but does not set on this date")),
+     CIRCUMPOLAR, [0.011403], why("5/18/2027", "the sun rises at {t} and does not set "
+                                   "after it on this date or the next")),
     ("polar night", ["-d", "12/21/2027", "-a", "80"], 1, CIRCUMPOLAR, [],
      why("12/21/2027", "the sun stays below the horizon all day (polar night)")),
     ("midnight sun", ["-d", "6/21/2027", "-a", "70", "-o", "-20", "-z", "-1"], 1,
@@ -145,8 +148,8 @@ def written_values(ephem, words, expected):
     lat = float(given.get("-a", "43.65997"))
     lon_west = float(given.get("-o", "79.39492"))
     zone = float(given.get("-z", "5")) * 60
-    found = dayarc_run.events(ephem, (year, month, day), lat, -lon_west, zone)
-    times = [e[0] / 60.0 for e in found if e]
+    found = dayarc_run.daylight_events(ephem, (year, month, day), lat, -lon_west, zone)
+    times = [e[0] % 1440 / 60.0 for e in found if e]
     angles = [e[1] for e in found if e]
     if "-t" in given:
         hour, minute, second = map(int, given["-t"].split(":"))

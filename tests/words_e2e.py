@@ -246,9 +246,13 @@ ROWS = [
      "the first date with a report is 1/1/1584\n", EARLY),
     ("the year 1000", ["-d", "6/21/1000", "-z", "5"], 1, FIRST, EARLY),
     # the zone against the longitude
-    ("New York east positive", NY + ["-o", "-74.01", "-z", "5"], 0, NY_WARNING_WEST,
+    # a zone half a day off: the daylight that begins in the afternoon
+    # ends the next morning, which the warning names
+    ("New York east positive", NY + ["-o", "-74.01", "-z", "5"], 0, NY_WARNING_WEST +
+     "dayarc: warning: 6/21/2027: the sun sets at 9:38 on 6/22/2027, after midnight\n",
      "Sunrise: 18:32\t\tSunset:   9:38      \n"),
-    ("New York with the zone as UTC-5", NY + ["-o", "74.01", "-z", "-5"], 0, NY_WARNING_EAST,
+    ("New York with the zone as UTC-5", NY + ["-o", "74.01", "-z", "-5"], 0, NY_WARNING_EAST +
+     "dayarc: warning: 6/21/2027: the sun sets at 5:31 on 6/22/2027, after midnight\n",
      "Sunrise: 14:26\t\tSunset:   5:31      \n"),
     ("New York written rightly", NY + ["-o", "74.01", "-z", "5", "-v"], 0, "",
      ("place", "New York", 40.71, 74.01)),
@@ -262,7 +266,8 @@ ROWS = [
     ("Sydney without -z", ["-d", "6/21/2027", "-a", "33.87S", "-o", "151.21E"], 0,
      "dayarc: warning: zone 5 hours west of Greenwich, Toronto's unless -z gives another, "
      "against longitude 151.21 east, 8.9 hours from its meridian; dayarc counts both west of "
-     "Greenwich positive: did you mean -z -10?\n",
+     "Greenwich positive: did you mean -z -10?\n"
+     "dayarc: warning: 6/21/2027: the sun sets at 1:53 on 6/22/2027, after midnight\n",
      "Sunrise: 15:59\t\tSunset:   1:53   (EST)\n"),
     # help and version, where an option is expected
     ("-h", ["-h"], 0, "", "help"),
