@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "astro/calendar.h"
+#include "cli/carry.h"
 #include "cli/date_time.h"
 #include "cli/usage.h"
 #include "run/settings.h"
@@ -39,6 +40,8 @@ const char *take_to(const char *value)
 {
 	int16_t month, day, year;
 	const char *fault = read_date_word(value, month, day, year);
+	if (fault == nullptr)
+		fault = range_date_fault(month, day, year);
 	if (fault != nullptr)
 		return fault;
 	if (settings.days > 0)
@@ -71,17 +74,9 @@ void settle_range()
 		return;
 	double first = calendar_jd(Date{settings.month, settings.day, settings.year});
 	double last = calendar_jd(last_date);
-	int32_t month, day, year;
-	calendar_date(last, month, day, year);
 	char text[160];
 	std::snprintf(text, sizeof text, "%d/%d/%d", last_date.month, last_date.day,
 	    last_date.year);
-	if (month != last_date.month || day != last_date.day || year != last_date.year) {
-		char line[200];
-		std::snprintf(line, sizeof line, "--to %s is %d/%d/%d", text, (int)month,
-		    (int)day, (int)year);
-		warn(line);
-	}
 	if (last < first)
 		refuse_option("--to", text, "the last date comes before the first (-d)");
 	// Far outside 1584 to 3000 the count is only judged as a range.

@@ -475,6 +475,14 @@ def check_faults(binary):
          TOO_LATE),
         (["-d", "12/31/1583", "--to", "1/2/1584"],
          "dayarc: the first date with a report is 1/1/1584\n", TOO_EARLY),
+        (["-d", "2/27/2027", "--to", "2/30/2027"], "dayarc: --to 2/30/2027: February 2027 "
+         "has 28 days: a range's dates are not carried (to 3/2/2027)\n", USAGE),
+        (["-d", "2/29/2100", "--days", "2"], "dayarc: -d 2/29/2100: February 2100 has 28 "
+         "days: a range's dates are not carried (to 3/1/2100)\n", USAGE),
+        (["--days", "2", "-d", "13/1/2027"], "dayarc: -d 13/1/2027: there is no month 13; "
+         "dates are month/day/year: for 13 January write 1/13/2027\n", USAGE),
+        (["-d", "1/0/2027", "--format=json", "--days", "2"], "dayarc: -d 1/0/2027: January "
+         "2027 has 31 days: a range's dates are not carried (to 12/31/2026)\n", USAGE),
     ]
     for words, err_want, out_want in cases:
         out, err, status = run(binary, ["-d", "1/1/2027"] + words if "-d" not in words else words)
@@ -535,11 +543,12 @@ def main():
                                   for day in summer["days"]), "default zone in summer")
     else:
         check(os.environ.get("CI") != "true", "faketime is missing")
-    # A date of --to outside its month is carried, as -d carries it.
-    out, err, status = run(binary, ["-d", "2/27/2027", "--to", "2/30/2027"])
-    check(status == 0 and err == "dayarc: warning: --to 2/30/2027 is 3/2/2027\n" and
+    # A date of a range is one of the calendar: one carried would be a row
+    # of a date not asked for.  A year first is year/month/day.
+    out, err, status = run(binary, ["-d", "2027/2/27", "--to", "2027/3/2"])
+    check(status == 0 and err == "" and
           [row.split()[0] for row in table_rows(out)[1]] ==
-          ["2027-02-27", "2027-02-28", "2027-03-01", "2027-03-02"], "--to 2/30/2027: %r" % out)
+          ["2027-02-27", "2027-02-28", "2027-03-01", "2027-03-02"], "2027/2/27: %r" % out)
     check_polar(binary, schema)
     check_across_midnight(binary, schema)
     check_daylights(binary, schema)

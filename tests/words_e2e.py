@@ -167,6 +167,21 @@ ROWS = [
     ("a date with dashes not as ISO 8601 writes it", ["-d", "2027-6-21"], 1,
      refused("-d 2027-6-21",
              "not a date: m/d/y, or YYYY-MM-DD as ISO 8601 writes it (2027-06-21)"), USAGE),
+    # a year of four digits first: year/month/day, not the month 2027
+    # carried by centuries to a year of three digits
+    ("a year first", ["-d", "2027/6/21", "-a", "40.71", "-o", "74.01", "-z", "5", "-v"], 0, "",
+     ("place", "New York", 40.71, 74.01)),
+    ("a year first, with zeros", ["-d", "2027/02/01", "-z", "5"], 0, "",
+     ("same", ["-d", "2/1/2027", "-z", "5"])),
+    ("a year first and no such month", ["-d", "2027/21/6"], 1,
+     refused("-d 2027/21/6",
+             "not a date: with the year first it is year/month/day, and there is no month 21"),
+     USAGE),
+    ("a year first and no such day", ["-d", "2100/2/29"], 1,
+     refused("-d 2100/2/29", "not a date: with the year first it is year/month/day, and "
+             "February 2100 has 28 days"), USAGE),
+    ("a year first with text after it", ["-d", "2027/6/21x"], 1,
+     refused("-d 2027/6/21x", "not a date m/d/y: nothing may follow the year"), USAGE),
     ("text after the date", ["-d", "6/21/2027xyz"], 1,
      refused("-d 6/21/2027xyz", "not a date m/d/y: nothing may follow the year"), USAGE),
     ("a fourth number after the date", ["-d", "1/2/2027/5"], 1,
