@@ -18,7 +18,9 @@
 //                north through east.
 //   day_offset   0 for an event on the date; 1 for a setting in the hour
 //                after its midnight, -1 for a rising in the hour before
-//                its first, each where the date itself has none.
+//                its first, each where the date itself has none (sun_day
+//                looks further, through the next date and the date
+//                before).
 struct Crossing {
 	bool found;
 	double clock;

@@ -426,6 +426,11 @@ def check_daylights(binary, schema):
                 length = (moment(day["sunset"]) - moment(day["sunrise"])).total_seconds()
                 check(day["day_length"] == length, "%s, %s: day length %d, its events %r"
                       % (what, date, day["day_length"], length))
+            # The row is the single run's, which searches the date before
+            # on its own.
+            alone = json_run(binary, schema, words[:-4] + ["-d", "%d/%d/%d" % (
+                date.month, date.day, date.year), "--length"], what)["days"][0]
+            check(alone == day, "%s, %s: row %r, single run %r" % (what, date, day, alone))
     # 71.29 N in zone 9 sets at 23:59:37.8 on 6 August 2027.
     words = ["-a", "71.29", "-o", "156.79", "-z", "9", "-d", "8/6/2027", "--days", "2"]
     day = json_run(binary, schema, words, "a sunset at 24:00")["days"][0]
