@@ -36,18 +36,16 @@ int day_length_minutes(const SunDay &day, const PrintedEvent &rise,
     const PrintedEvent &set)
 {
 	const Crossings &c = day.careful;
+	if (c.day_before_set.found)	/* up from 0:00 until the date before's sunset */
+		return careful_minute(c.day_before_set.clock);
 	if (!c.rise.found && !c.set.found)
 		return c.up_at_midnight ? minutes_per_day : 0;
 	if (!c.set.found)	/* rises and stays up */
 		return minutes_per_day - careful_minute(c.rise.clock);
 	if (!c.rise.found)	/* up from 0:00 until it sets */
 		return careful_minute(c.set.clock);
+	// Each printed minute is one of its event's own day (chosen_event); a
+	// daylight may last beyond 24 hours, to the end of the next date.
 	int length = minute_of(set, c.set.day_offset) - minute_of(rise, c.rise.day_offset);
-	// The method's printed minute may lie just across the midnight from
-	// the careful one it stands for.
-	if (length < 0)
-		length += minutes_per_day;
-	if (length > minutes_per_day)
-		length -= minutes_per_day;
-	return length;
+	return length < 0 ? 0 : length;
 }

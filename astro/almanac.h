@@ -35,7 +35,9 @@ Crossings twilight_events(const SunTrack &track, Twilight kind);
 //             (chosen_event), read only where the careful answer has both.
 //   Returned: minutes: the printed sunset less the printed sunrise, each
 //             on its own day (day_offset), so that a sunset after midnight
-//             counts; where the careful answer lacks an event, 0 for a sun
+//             counts, up to 48 hours; where the date's one setting is the
+//             sunset of the date before, from 0:00 to it; where the
+//             careful answer lacks an event, 0 for a sun
 //             below the lowered horizon at 0:00 of the date and 1440 for
 //             one above it, the day being all night or all day; for a date
 //             that only rises, from the careful rising to 24:00, and for

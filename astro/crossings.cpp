@@ -28,7 +28,7 @@ static const int midnight_point = 4;	/* 0:00 */
 static const double hours_per_day = 24.0;
 // The altitude turns at most twice a day, so that at most four crossings
 // fall in the 26 hours searched; a path that grazes may add a few.
-static const int max_found = 16;
+static const int max_found = most_crossings;
 // Half-widths of the brackets tried around a start, hours: the starts are
 // within a few minutes of the crossings where they serve.
 static const double start_spans[] = {0.1, 1.0};
@@ -201,16 +201,16 @@ static double across_turn(Search &search, double a, double b, int up)
 }
 
 
-// scan_date: every crossing of the date and of the hours next to it, in
-// steps, and the date's events among them (pair_events).
-static void scan_date(Search &search, Crossings &c)
+// find_all: every crossing of the date and of the hours next to it, in
+// steps; whether the sun stands above the altitude sought at 0:00.
+static bool find_all(Search &search)
 {
 	double t[scan_points], h[scan_points];
 	for (int i = 0; i < scan_points; i++) {
 		t[i] = scan_from + i * scan_step;
 		h[i] = height_above_sought(search, t[i]);
 	}
-	c.up_at_midnight = h[midnight_point] > 0;
+	bool up_at_midnight = h[midnight_point] > 0;
 	for (int i = 0; i + 1 < scan_points; i++)
 		if ((h[i] > 0) != (h[i + 1] > 0))
 			note_crossing(search, Bracket{t[i], h[i], t[i + 1], h[i + 1]});
@@ -229,6 +229,14 @@ static void scan_date(Search &search, Crossings &c)
 		note_crossing(search, Bracket{t[i - 1], h[i - 1], p, hp});
 		note_crossing(search, Bracket{p, hp, t[i + 1], h[i + 1]});
 	}
+	return up_at_midnight;
+}
+
+// scan_date: every crossing of the date and of the hours next to it, and
+// the date's events among them (pair_events).
+static void scan_date(Search &search, Crossings &c)
+{
+	c.up_at_midnight = find_all(search);
 	pair_events(search, c);
 }
 
@@ -311,8 +319,37 @@ Crossings altitude_crossings(const SunTrack &track, double altitude)
 	return c;
 }
 
+CrossingList all_crossings(const SunTrack &track, bool azimuths)
+{
+	Search search = search_for(track, -horizon_shift);
+	search.azimuths = azimuths;
+	find_all(search);
+	CrossingList list = {};
+	for (int i = 0; i < search.count; i++) {
+		list.at[i] = search.found[i];
+		list.rising[i] = search.rising[i];
+	}
+	list.count = search.count;
+	return list;
+}
+
+Crossing crossing_among(const CrossingList &list, bool rising, double from, double before,
+    bool last)
+{
+	Crossing chosen = {};
+	for (int i = 0; i < list.count; i++) {
+		const Crossing &c = list.at[i];
+		if (list.rising[i] == rising && c.clock >= from && c.clock < before &&
+		    (!chosen.found || (last ? c.clock > chosen.clock : c.clock < chosen.clock)))
+			chosen = c;
+	}
+	return chosen;
+}
+
 Uncrossed uncrossed(const Crossings &c)
 {
+	if (c.day_before_set.found)
+		return sets_for_day_before;
 	if (c.rise.found)
 		return rises_only;
 	if (c.set.found)

@@ -18,7 +18,9 @@
 //                north through east.
 //   day_offset   0 for an event on the date; 1 for a setting in the hour
 //                after its midnight, -1 for a rising in the hour before
-//                its first, each where the date itself has none.
+//                its first, each where the date itself has none (sun_day
+//                looks further, through the next date and the date
+//                before).
 struct Crossing {
 	bool found;
 	double clock;
@@ -31,6 +33,10 @@ struct Crossing {
 //   up_at_midnight   where the date lacks a rising or a setting: whether
 //                    the sun's centre is above the lowered horizon at
 //                    0:00 of the date.
+//   day_before_set   where the date lacks both because its one setting
+//                    ends the daylight that the date before's sunrise
+//                    begins (whose sunset it is): that setting, on the
+//                    date; else not found.
 //   placings         how many times the sun was placed: the cost of the
 //                    search, a dozen where it starts from the method's
 //                    answer and a hundred or more where it searches the
@@ -39,6 +45,7 @@ struct Crossings {
 	Crossing rise, set;
 	bool up_at_midnight;
 	int placings;
+	Crossing day_before_set;
 };
 
 // sun_crossings: the first rising and the first setting of the sun's
@@ -90,12 +97,42 @@ enum Uncrossed {
 	rises_only,	/* the sun rises but does not set on the date */
 	sets_only,	/* it sets but does not rise */
 	midnight_sun,	/* it stays above the lowered horizon all day */
-	polar_night	/* it stays below it all day */
+	polar_night,	/* it stays below it all day */
+	sets_for_day_before	/* it only sets, ending the date before's daylight */
 };
+
+// CrossingList: every crossing of the lowered horizon that a search of a
+// date's whole track finds, from an hour before the date to an hour after
+// it.
+//   at        the crossings, each found, its clock time one of the date
+//             (-1 to 25), day_offset 0; its azimuth where asked, else 0.
+//   rising    whether each is a rising.
+//   count     how many, in no set order.
+inline constexpr int most_crossings = 16;
+struct CrossingList {
+	Crossing at[most_crossings];
+	bool rising[most_crossings];
+	int count;
+};
+
+// all_crossings: every crossing of the sun's centre through the horizon
+// lowered by 0.835608 degrees on a date's track.
+//   Given:    track; azimuths, whether their azimuths are wanted.
+//   Returned: the crossings, found as sun_crossings searches a whole date.
+CrossingList all_crossings(const SunTrack &track, bool azimuths);
+
+// crossing_among: the first crossing of a kind from a clock time and
+// before another, or with last the last one; none where there is none.
+//   Given:    list; rising, the kind; from, before, clock times of the
+//             list's date, hours; last.
+//   Returned: the crossing as the list holds it, or one not found.
+Crossing crossing_among(const CrossingList &list, bool rising, double from, double before,
+    bool last);
 
 // uncrossed: why the date lacks an event.
 //   Given:    c, crossings that lack a rising or a setting or both.
-//   Returned: the reason.
+//   Returned: the reason; sets_for_day_before where day_before_set is
+//             found.
 Uncrossed uncrossed(const Crossings &c);
 
 #endif

@@ -15,6 +15,62 @@ static const double clock_tolerance = 5.0;
 static const double azimuth_tolerance = 1.0;
 static const double minutes_per_day = 1440.0;
 static const double degrees_per_turn = 360.0;
+static const double hours_per_day = 24.0;
+
+// sunset_next_day: where the date's sunrise is not followed by a setting
+// before the hour after the date, the next date's first setting, which
+// ends the same daylight; none where the sun stays up through that date.
+static Crossing sunset_next_day(const SunDay &day, bool azimuths)
+{
+	SunTrack next = sun_track(day.jd + 1.0, day.observer, &day.track);
+	Crossing set = crossing_among(all_crossings(next, azimuths), false, 0, hours_per_day,
+	    false);
+	set.day_offset = set.found ? 1 : 0;
+	return set;
+}
+
+// sunrise_day_before: where the date sets but does not rise, the rising
+// on the date before that begins the daylight its setting ends, unless
+// that rising is the date before's sunrise, whose sunset the setting then
+// is (the date then has neither, and its setting goes to day_before_set).
+static void sunrise_day_before(SunDay &day, const SunDay *previous, bool azimuths)
+{
+	bool follows = previous != nullptr && previous->jd + 1.0 == day.jd &&
+	    previous->observer.zone_minutes == day.observer.zone_minutes &&
+	    previous->observer.lat == day.observer.lat &&
+	    previous->observer.lon == day.observer.lon;
+	SunTrack before = follows ? previous->track : sun_track(day.jd - 1.0, day.observer,
+	    nullptr);
+	CrossingList list = all_crossings(before, azimuths);
+	Crossing first = crossing_among(list, true, 0, hours_per_day, false);
+	Crossings &c = day.careful;
+	if (first.found && !crossing_among(list, false, first.clock, hours_per_day,
+	    false).found) {
+		c.day_before_set = c.set;
+		c.rise = Crossing{};
+		c.set = Crossing{};
+		return;
+	}
+	if (c.rise.found)	/* in the hour before the date */
+		return;
+	Crossing last = crossing_among(list, true, 0, hours_per_day, true);
+	if (last.found)
+		c.rise = Crossing{true, last.clock, last.az, -1};
+}
+
+// own_daylight: the date's sunset is the setting that ends the daylight
+// its sunrise begins, up to the end of the next date; without a rising,
+// its sunrise the rising that begins the daylight its setting ends, from
+// the start of the date before; no event is two dates'.
+static void own_daylight(SunDay &day, const SunDay *previous, bool azimuths)
+{
+	Crossings &c = day.careful;
+	bool risen = c.rise.found && c.rise.day_offset == 0;
+	if (risen && (!c.set.found || (c.set.day_offset == 0 && c.set.clock < c.rise.clock)))
+		c.set = sunset_next_day(day, azimuths);
+	else if (!risen && c.set.found)
+		sunrise_day_before(day, previous, azimuths);
+}
 
 SunDay sun_day(Date date, const Observer &observer, const Trace *trace,
     const SunDay *previous, bool azimuths)
@@ -27,6 +83,7 @@ SunDay sun_day(Date date, const Observer &observer, const Trace *trace,
 	day.method = method_events(day.jd, day.sun, observer, trace);
 	day.track = sun_track(day.jd, observer, previous != nullptr ? &previous->track : nullptr);
 	day.careful = sun_crossings(day.track, day.method, azimuths);
+	own_daylight(day, previous, azimuths);
 	return day;
 }
 
@@ -63,6 +120,18 @@ PrintedEvent chosen_event(const SunDay &day, SunEvent which, bool with_azimuth,
 		double minutes = e.hour * 60.0 + e.minute;
 		careful_time = round_distance(minutes, careful.clock * 60.0,
 		    minutes_per_day) > clock_tolerance;
+		// The printed minute stands for the careful moment nearest it,
+		// whose day is the event's: it is a minute of that day, 0:00 to
+		// 24:00, or the careful minute serves.
+		double at = minutes;
+		for (int k = -1; k <= 1; k += 2)
+			if (std::fabs(minutes + k * minutes_per_day - careful.clock * 60.0) <
+			    std::fabs(at - careful.clock * 60.0))
+				at = minutes + k * minutes_per_day;
+		if (at < 0 || at > minutes_per_day)
+			careful_time = true;
+		else if (!careful_time && at == minutes_per_day)
+			e.hour = 24, e.minute = 0;
 		careful_azimuth = round_distance(az, careful.az, degrees_per_turn) >
 		    azimuth_tolerance;
 	} else {

@@ -34,9 +34,22 @@ struct SunDay {
 //             previous, the day before's, whose sun's track this date's
 //             may continue (sun_track), or null; azimuths, whether the
 //             events' azimuths will be asked for (chosen_event).
-//   Returned: the day, the same whether previous is given or not.
+//   Returned: the day, the same whether previous is given or not.  Its
+//             careful sunrise is the date's first rising and its sunset
+//             the setting that ends the daylight that rising begins, to
+//             the end of the next date (day_offset 1), else none; a date
+//             that sets but does not rise takes the rising on the date
+//             before that begins the daylight its setting ends
+//             (day_offset -1), unless that rising is the date before's
+//             sunrise: then the setting is the date before's sunset, and
+//             the date has neither (day_before_set).  An event's day is
+//             that of its moment, not of its printed minute.
 //   Trace:    those of julian_date, sun_places and method_events, in that
 //             order; the careful answer traces nothing.
+//   Notes:    the date next to it is searched only where its events lie
+//             beyond the hour after or before it: the track of the date
+//             before is previous's where it is of the same place and
+//             zone.
 SunDay sun_day(Date date, const Observer &observer, const Trace *trace,
     const SunDay *previous, bool azimuths);
 
@@ -44,7 +57,10 @@ SunDay sun_day(Date date, const Observer &observer, const Trace *trace,
 enum SunEvent { sunrise, sunset };
 
 // PrintedEvent: an event as the report prints it.
-//   hour, minute   the local clock time, 0:00 up to 24:00.
+//   hour, minute   the local clock time on the event's own day (the
+//                  careful answer's day_offset), 0:00 up to 24:00: a
+//                  moment of the last half-minute of a day is 24:00 of
+//                  that day.
 //   az             the azimuth, degrees, 0 up to 360.
 struct PrintedEvent {
 	int16_t hour, minute;
@@ -60,7 +76,8 @@ struct PrintedEvent {
 //   Returned: the event as printed.  The careful time serves where the
 //             method has no answer, or where the method's printed hour
 //             and minute are more than 5 minutes from it, counted round
-//             the clock; the careful azimuth, where it is printed, serves
+//             the clock, or, placed nearest it, are no minute of its day;
+//             the careful azimuth, where it is printed, serves
 //             where the method has no answer or its azimuth is more than 1
 //             degree from it round the circle.
 //   Trace:    that of lst_to_clock where the method has an answer, else

@@ -20,6 +20,11 @@ static const int longest_month = 31;
 static const char *const month_names[] = {"January", "February", "March", "April",
     "May", "June", "July", "August", "September", "October", "November", "December"};
 
+const char *month_name(int32_t month)
+{
+	return month_names[month - 1];
+}
+
 bool is_leap_year(int32_t year)
 {
 	return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -40,12 +45,45 @@ static bool day_first(int16_t month, int16_t day, int16_t year)
 	    day <= months_per_year && month <= days_in_month(day, year);
 }
 
+const char *range_date_fault(int16_t month, int16_t day, int16_t year)
+{
+	if (month >= 1 && month <= months_per_year && day >= 1 &&
+	    day <= days_in_month(month, year))
+		return nullptr;
+	static char reason[160];
+	int n;
+	if (month < 1 || month > months_per_year)
+		n = std::snprintf(reason, sizeof reason, "there is no month %d", month);
+	else
+		n = std::snprintf(reason, sizeof reason, "%s %d has %d days", month_name(month),
+		    year, days_in_month(month, year));
+	if (day_first(month, day, year)) {
+		std::snprintf(reason + n, sizeof reason - (size_t)n, "; dates are month/day/year: "
+		    "for %d %s write %d/%d/%d", month, month_names[day - 1], day, month, year);
+		return reason;
+	}
+	int32_t m, d, y;
+	calendar_date(calendar_jd(Date{month, day, year}), m, d, y);
+	std::snprintf(reason + n, sizeof reason - (size_t)n, ": a range's dates are not "
+	    "carried (to %d/%d/%d)", (int)m, (int)d, (int)y);
+	return reason;
+}
+
 void carry_date()
 {
 	int16_t month = settings.month, day = settings.day, year = settings.year;
 	if (month >= 1 && month <= months_per_year && day >= 1 &&
 	    day <= days_in_month(month, year))
 		return;
+	// Each row of a range is its date: one carried to another would be a
+	// row of a date not asked for.
+	if (settings.days != 0) {
+		char text[200];
+		std::snprintf(text, sizeof text, "-d %d/%d/%d: %s", month, day, year,
+		    range_date_fault(month, day, year));
+		say_why(text);
+		usage();
+	}
 
 	int32_t m, d, y;
 	calendar_date(calendar_jd(Date{month, day, year}), m, d, y);

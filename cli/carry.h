@@ -17,6 +17,21 @@ bool is_leap_year(int32_t year);
 //   Returned: 28 to 31.
 int days_in_month(int32_t month, int32_t year);
 
+// month_name: a month's name in English, "June".
+//   Given:    month, 1 to 12.
+const char *month_name(int32_t month);
+
+// range_date_fault: why a date of a range (-d or --to with --days or
+// --to) outside the calendar's ranges is a fault.
+//   Given:    month, day, year, as written.
+//   Returned: null for a date of the calendar; else the reason, in a
+//             buffer that the next call writes again: "February 2027 has
+//             28 days: a range's dates are not carried (to 3/2/2027)",
+//             or for a date that reads as written day first "there is
+//             no month 21; dates are month/day/year: for 21 June write
+//             6/21/2027".
+const char *range_date_fault(int16_t month, int16_t day, int16_t year);
+
 // carry_date: the date of -d, within the calendar's ranges.
 //   Returned: when the month lies outside 1 to 12 or the day outside 1 to
 //             the month's length, month, day and year of the settings
@@ -32,7 +47,9 @@ int days_in_month(int32_t month, int32_t year);
 //             fields, without a warning: its Julian date, the same, is
 //             refused as before 1584 all the same.
 //   Ends the run through usage when the date is carried past the year
-//   32767, which the year's 16 bits cannot hold.
+//   32767, which the year's 16 bits cannot hold, and for a date outside
+//   the ranges that begins a range (settings' days not 0), with
+//   range_date_fault's reason.
 //   Called:   calendar_jd, calendar_date, warn, usage.
 void carry_date();
 

@@ -46,10 +46,49 @@ static bool read_iso_date(const char *word, int16_t &month, int16_t &day,
 	    digits_at(word + 5, 2, month) && word[7] == '-' && digits_at(word + 8, 2, day);
 }
 
+// year_first: the fields of YYYY/M/D, a year of four digits first, as
+// much of the world writes a date; false when the word has another shape.
+// Read as month/day/year it would be a month past 1000, carried by
+// centuries.
+static bool year_first(const char *word, int16_t &month, int16_t &day, int16_t &year)
+{
+	if (!digits_at(word, 4, year) || word[0] == '0' || word[4] != '/')
+		return false;
+	const char *p = word + 5;
+	int16_t *fields[2] = {&month, &day};
+	for (int i = 0; i < 2; i++) {
+		size_t n = std::strspn(p, "0123456789");
+		if (n < 1 || n > 2 || !digits_at(p, (int)n, *fields[i]))
+			return false;
+		p += n;
+		if (*p != (i == 0 ? '/' : '\0'))
+			return false;
+		p++;
+	}
+	return true;
+}
+
 const char *read_date_word(const char *word, int16_t &month, int16_t &day,
     int16_t &year)
 {
 	int16_t m, d, y;
+	if (year_first(word, m, d, y)) {
+		if (m < 1 || m > months_per_year) {
+			std::snprintf(reason, sizeof reason, "not a date: with the year first it is "
+			    "year/month/day, and there is no month %d", m);
+			return reason;
+		}
+		if (d < 1 || d > days_in_month(m, y)) {
+			std::snprintf(reason, sizeof reason, "not a date: with the year first it is "
+			    "year/month/day, and %s %d has %d days", month_name(m), y,
+			    days_in_month(m, y));
+			return reason;
+		}
+		month = m;
+		day = d;
+		year = y;
+		return nullptr;
+	}
 	if (read_iso_date(word, m, d, y)) {
 		if (m < 1 || m > months_per_year || d < 1 || d > days_in_month(m, y))
 			return "no such day in the calendar: months 01 to 12, days 01 to the "

@@ -10,12 +10,15 @@
 //             reads them, "6/21/2027" (blanks before each number, an
 //             optional sign, decimal digits, the slash at once after the
 //             number); or the date as ISO 8601 writes it, "2027-06-21":
-//             exactly 4, 2 and 2 digits joined by '-'.
+//             exactly 4, 2 and 2 digits joined by '-'; or the year of four
+//             digits first, "2027/6/21", the month and the day of one or
+//             two digits each, read as year/month/day.
 //   Returned: null, with month, day and year set; else the reason why the
 //             word is not a date, and the fields as they were.
 //   Notes:    m/d/y fields are not range-tested here: carry_date carries
-//             them into the calendar's ranges.  An ISO date is one of the
-//             calendar (months 01 to 12, days 01 to the month's length).
+//             them into the calendar's ranges.  An ISO date, and one of
+//             the year first, is one of the calendar (months 1 to 12, days
+//             1 to the month's length), else a fault.
 //             Any text after the year is a fault, and so is a number
 //             outside -32768 to 32767.
 const char *read_date_word(const char *word, int16_t &month, int16_t &day,

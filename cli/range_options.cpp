@@ -43,6 +43,8 @@ const char *take_to(const char *value)
 {
 	int16_t month, day, year;
 	const char *fault = read_date_word(value, month, day, year);
+	if (fault == nullptr)
+		fault = range_date_fault(month, day, year);
 	if (fault != nullptr)
 		return fault;
 	if (settings.days > 0)
@@ -71,18 +73,6 @@ const char *take_format(const char *value)
 
 // Years written with fewer digits than this are most likely cut short.
 static const int first_full_year = 1000;
-static const int months_per_year = 12, longest_month = 31;
-static const char *const month_names[] = {"January", "February", "March", "April",
-    "May", "June", "July", "August", "September", "October", "November", "December"};
-
-// day_first: whether a date reads as one written day first, as much of
-// the world writes it: the month a day of the month the day names
-// (21/6/2027 is 21 June).
-static bool day_first(Date d)
-{
-	return d.month > months_per_year && d.month <= longest_month && d.day >= 1 &&
-	    d.day <= months_per_year && d.month <= days_in_month(d.day, d.year);
-}
 
 void settle_range()
 {
@@ -90,8 +80,6 @@ void settle_range()
 		return;
 	double first = calendar_jd(Date{settings.month, settings.day, settings.year});
 	double last = calendar_jd(last_date);
-	int32_t month, day, year;
-	calendar_date(last, month, day, year);
 	char text[160];
 	std::snprintf(text, sizeof text, "%d/%d/%d", last_date.month, last_date.day,
 	    last_date.year);
@@ -101,17 +89,6 @@ void settle_range()
 		std::snprintf(reason, sizeof reason, "%d is the year %d: the year is written in full "
 		    "(1987, not 87)", last_date.year, last_date.year);
 		refuse_option("--to", text, reason);
-	}
-	if (month != last_date.month || day != last_date.day || year != last_date.year) {
-		char line[320];
-		int n = std::snprintf(line, sizeof line, "--to %s is %d/%d/%d", text, (int)month,
-		    (int)day, (int)year);
-		if (day_first(last_date))
-			std::snprintf(line + n, sizeof line - (size_t)n, "; dates are month/day/year: "
-			    "for %d %s write --to %d/%d/%d", last_date.month,
-			    month_names[last_date.day - 1], last_date.day, last_date.month,
-			    last_date.year);
-		warn(line);
 	}
 	if (last < first)
 		refuse_option("--to", text, "the last date comes before the first (-d)");

@@ -12,7 +12,8 @@ inline constexpr long most_days = 36600;
 //   Returned: null, with the settings it names: days (--days, 1 to 36600),
 //             format and format_given (--format: text, table, csv, json
 //             or ics), or the last date of the range (--to, as -d reads a
-//             date), which settle_range turns into days; else the reason
+//             date, and one of the calendar: range_date_fault), which
+//             settle_range turns into days; else the reason
 //             why the value is none of the option's, or why --days and
 //             --to may not both be given.
 const char *take_days(const char *value);
@@ -21,12 +22,11 @@ const char *take_format(const char *value);
 
 // settle_range: the days of --to, once the first date is known.
 //   Returned: days, the dates from the first through the date of --to,
-//             counted as the calendar formulas count them (a date outside
-//             its month is carried, with a warning, as -d carries it).
+//             counted as the calendar formulas count them.
 //   Settings: month, day, year (the first date, carried), days.
 //   Ends the run through usage where the date of --to comes before the
 //   first date; a range outside 1584 to 3000 is the run's to refuse.
-//   Called:   calendar_jd, calendar_date, warn, refuse_option.
+//   Called:   calendar_jd, refuse_option.
 void settle_range();
 
 // settle_format: the format against the other options, before anything

@@ -4,7 +4,10 @@
 // that says why.
 #include "front/early_end.h"
 
+#include <cstdint>
 #include <cstdio>
+
+#include "astro/degrees.h"
 
 #include "run/stop.h"
 
@@ -32,26 +35,49 @@ void refuse_date(Date date, DateRange range)
 	stop_run("Can't handle dates before 1583\n");
 }
 
+// clock_words: a careful clock time as the report prints it, "0:59".
+static void clock_words(double clock, char out[16])
+{
+	int hour, minute;
+	split_minutes(clock, hour, minute);
+	std::snprintf(out, 16, "%d:%02d", hour, minute);
+}
+
 // say_why_uncrossed: the line on the error stream that tells why the date
-// lacks a rising or a setting.
+// lacks a rising or a setting, with the time of the one event it has.
 static void say_why_uncrossed(const Crossings &c, Date date)
 {
-	const char *why = "";
+	char why[160] = "", at[16];
 	switch (uncrossed(c)) {
 	case rises_only:
-		why = "the sun rises but does not set on this date";
+		clock_words(c.rise.clock, at);
+		std::snprintf(why, sizeof why, "the sun rises at %s and does not set after it "
+		    "on this date or the next", at);
 		break;
 	case sets_only:
-		why = "the sun sets but does not rise on this date";
+		clock_words(c.set.clock, at);
+		std::snprintf(why, sizeof why, "the sun sets at %s and does not rise before it "
+		    "on this date or the one before", at);
 		break;
-	case midnight_sun:
-		why = "the sun stays above the horizon all day (midnight sun)";
-		break;
-	case polar_night:
-		why = "the sun stays below the horizon all day (polar night)";
+	case sets_for_day_before: {
+		clock_words(c.day_before_set.clock, at);
+		int32_t month, day, year;
+		calendar_date(calendar_jd(date) - 1.0, month, day, year);
+		std::snprintf(why, sizeof why, "the sun sets at %s but does not rise on this "
+		    "date: that setting is the sunset of %d/%d/%d", at, (int)month, (int)day,
+		    (int)year);
 		break;
 	}
-	char line[128];
+	case midnight_sun:
+		std::snprintf(why, sizeof why, "%s",
+		    "the sun stays above the horizon all day (midnight sun)");
+		break;
+	case polar_night:
+		std::snprintf(why, sizeof why, "%s",
+		    "the sun stays below the horizon all day (polar night)");
+		break;
+	}
+	char line[200];
 	std::snprintf(line, sizeof line, "%d/%d/%d: %s", date.month, date.day, date.year,
 	    why);
 	say_why(line);

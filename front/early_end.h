@@ -23,8 +23,11 @@
 //             date, named in the reason.
 //   Ends the run with "The object is circumpolar", after one line on the
 //   error stream that says why: the sun stays below the horizon all day
-//   (polar night), above it (midnight sun), or only rises or only sets on
-//   the date.
+//   (polar night), above it (midnight sun), or it rises and does not set
+//   after it to the end of the next date, or sets and has not risen since
+//   the start of the date before, each with the event's time, "the sun
+//   rises at 0:59 and does not set after it on this date or the next"; or
+//   its one setting is the sunset of the date before.
 //   Called:   say_why, stop_run.
 [[noreturn]] void stop_uncrossed(const Crossings &c, Date date);
 

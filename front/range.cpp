@@ -38,15 +38,15 @@ static const FormatWriter &writer_of(Format format)
 	return table_writer;
 }
 
-// placed: a printed clock time on the day of the event it stands for
-// (event_minute).
-static RowEvent placed(int hour, int minute, double hours, int day_offset)
+// placed: a printed clock time of the event's own day (event_minute).
+static RowEvent placed(int hour, int minute, int day_offset)
 {
 	RowEvent e = {};
 	e.found = true;
 	e.hour = hour;
 	e.minute = minute;
-	e.at = event_minute(hour, minute, hours, day_offset);
+	e.day = day_offset;
+	e.at = event_minute(hour, minute, day_offset);
 	return e;
 }
 
@@ -57,7 +57,7 @@ static RowEvent careful_event(const Crossing &c)
 		return RowEvent();
 	int h, m;
 	split_minutes(c.clock, h, m);
-	return placed(h, m, c.clock, c.day_offset);
+	return placed(h, m, c.day_offset);
 }
 
 static void set_angle(RowEvent &e, double degrees)
@@ -75,8 +75,8 @@ static void sun_row(const RangeHead &head, const SunDay &day, DayRow &row,
 	if (c.rise.found && c.set.found) {
 		rise = chosen_event(day, sunrise, head.azimuths, trace);
 		set = chosen_event(day, sunset, head.azimuths, trace);
-		row.rise = placed(rise.hour, rise.minute, c.rise.clock, c.rise.day_offset);
-		row.set = placed(set.hour, set.minute, c.set.clock, c.set.day_offset);
+		row.rise = placed(rise.hour, rise.minute, c.rise.day_offset);
+		row.set = placed(set.hour, set.minute, c.set.day_offset);
 		set_angle(row.rise, rise.az);
 		set_angle(row.set, set.az);
 	} else {
@@ -127,7 +127,7 @@ static DayRow compute_row(const RowWork &work, Date date, const SunDay *previous
 		Transit t = solar_transit(day.track);
 		int h, m;
 		split_minutes(t.clock, h, m);
-		row.noon = placed(h, m, t.clock, t.day_offset);
+		row.noon = placed(h, m, t.day_offset);
 		set_angle(row.noon, t.alt);
 	}
 	for (int k = 0; k < twilight_kinds; k++) {

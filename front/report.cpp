@@ -3,7 +3,6 @@
 // minutes, 16-bit integers each.
 #include "front/report.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -34,17 +33,9 @@ void print_event(const char *format, const PrintedEvent &e, bool with_azimuth)
 		print_angle("Azimuth: %3d %02d'\n", e.az);
 }
 
-int event_minute(int hour, int minute, double clock, int day_offset)
+int event_minute(int hour, int minute, int day_offset)
 {
-	int printed = hour * minutes_per_hour + minute;
-	double at = day_offset * minutes_per_day + clock * minutes_per_hour;
-	int best = printed;
-	for (int k = -1; k <= 1; k++) {
-		int candidate = printed + k * minutes_per_day;
-		if (std::fabs(candidate - at) < std::fabs(best - at))
-			best = candidate;
-	}
-	return best;
+	return day_offset * minutes_per_day + hour * minutes_per_hour + minute;
 }
 
 void warn_other_day(const SunDay &day, const char *what, int hour, int minute,
@@ -63,13 +54,10 @@ void warn_other_day(const SunDay &day, const char *what, int hour, int minute,
 
 void warn_across_midnight(const SunDay &day, SunEvent which, const PrintedEvent &e)
 {
-	// The printed minute stands for the careful moment nearest it, the
-	// method's as well: its day is that moment's.
+	// The printed minute is one of the careful moment's day (chosen_event).
 	const Crossing &c = which == sunrise ? day.careful.rise : day.careful.set;
-	int at = event_minute(e.hour, e.minute, c.clock, c.day_offset);
-	int day_offset = at < 0 ? -1 : at >= minutes_per_day ? 1 : 0;
 	warn_other_day(day, which == sunrise ? "the sun rises" : "the sun sets", e.hour,
-	    e.minute, day_offset);
+	    e.minute, c.day_offset);
 }
 
 void print_angle(const char *format, double value)

@@ -21,16 +21,13 @@ void trace_settings(const Settings &s, const Trace *trace);
 //   Called:   print_angle.
 void print_event(const char *format, const PrintedEvent &e, bool with_azimuth);
 
-// event_minute: a printed clock time on the day of the event it stands
-// for.
-//   Given:    hour, minute, the clock time as printed; clock, day_offset,
-//             the event's moment, hours on the day that day_offset names
-//             (-1, 0 or 1 from the date).
-//   Returned: minutes from 0:00 of the date to the printed time on the
-//             day before, of or after the date that lies nearest the
-//             moment: below 0 on the day before, from 1440 on the day
-//             after.
-int event_minute(int hour, int minute, double clock, int day_offset);
+// event_minute: a printed clock time counted from 0:00 of the date.
+//   Given:    hour, minute, the clock time as printed on the event's own
+//             day, 0:00 to 24:00; day_offset, that day (-1, 0 or 1 from
+//             the date), the day of the event's moment.
+//   Returned: minutes from 0:00 of the date: below 0 on the day before,
+//             from 1440 on the day after, or for 24:00 of the date.
+int event_minute(int hour, int minute, int day_offset);
 
 // warn_other_day: the warning for an event of the date that falls on the
 // day next to it.
@@ -49,8 +46,9 @@ void warn_other_day(const SunDay &day, const char *what, int hour, int minute,
 // next to the date: a setting just after its midnight, or a rising just
 // before its first.
 //   Given:    day, its careful answer; which, the event; e, as printed.
-//   Returned: nothing; where the printed minute lies on the day next to
-//             the date (event_minute), warn_other_day's line.
+//   Returned: nothing; where the event's moment lies on the day next to
+//             the date, warn_other_day's line (24:00 of the date is on
+//             it).
 void warn_across_midnight(const SunDay &day, SunEvent which, const PrintedEvent &e);
 
 // print_angle: prints whole units and minutes.

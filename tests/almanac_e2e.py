@@ -149,13 +149,15 @@ ROWS = [
      [4.549095, 19.493462, 23.597694, 12.035924, 39.4815], ""),
     # a zone 12 hours from the meridian: the passages fall at 23:59:52 of
     # the day before and 0:00:04 of the day after, and the nearer serves;
-    # the method's times there are up to 2.2 minutes off
+    # the method's times there are up to 2.2 minutes off; the daylight
+    # that begins at 17:39 ends at 6:21:15 on the next day
     ("solar noon just after midnight belongs to the date before",
      ["-d", "6/15/2027", "-a", "10", "-o", "-0.1", "-z", "-12", "--noon"], 0,
      "Sunrise: {r}\t\tSunset:  {r}      \nSolar noon:        {t}   Altitude: {a}\n",
-     [17.648354, 6.350273, 24.001228, 76.6900],
+     [17.648354, 6.354441, 24.001228, 76.6900],
      "dayarc: warning: zone 12 hours east of Greenwich against longitude 0.1 east, 12.0 hours "
      "from its meridian; dayarc counts both west of Greenwich positive: did you mean -z 0?\n"
+     "dayarc: warning: 6/15/2027: the sun sets at 6:23 on 6/16/2027, after midnight\n"
      "dayarc: warning: 6/15/2027: solar noon is at 0:00 on 6/16/2027, after midnight\n", 3.0),
     # the almanac's dates are the report's: none in 1583, polar night or not
     ("polar night of 1583", ["-d", "12/21/1583"] + TROMSO + ["--noon"], 1,

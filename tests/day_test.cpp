@@ -61,8 +61,14 @@ TEST(CarefulRule, DistancesCountRoundTheClock)
 	greenwich_zone.observer.zone_minutes = 0;
 	const double lst = 7.885;
 	EXPECT_EQ(event(greenwich_zone, true, lst, 23 + 56 / 60.0), "Sunrise: 23:56\t\t");
-	EXPECT_EQ(event(greenwich_zone, true, lst, 0.0), "Sunrise: 23:56\t\t");	/* 4 minutes */
 	EXPECT_EQ(event(greenwich_zone, true, lst, 2 / 60.0), "Sunrise:  0:02\t\t");	/* 6 minutes */
+	/* 4 minutes round the clock, but 23:56 is no minute of the moment's
+	   day: the careful minute serves */
+	EXPECT_EQ(event(greenwich_zone, true, lst, 0.0), "Sunrise:  0:00\t\t");
+	/* 7.89 hours is 0:00, which for a moment of the date's last minutes
+	   is 24:00 of the date, not 0:00 of its start */
+	EXPECT_EQ(event(greenwich_zone, true, 7.89, 23 + 58 / 60.0), "Sunrise: 24:00\t\t");
+	EXPECT_EQ(event(greenwich_zone, true, 7.89, 0.05), "Sunrise:  0:00\t\t");
 }
 
 TEST(CarefulRule, TheMethodsAzimuthServesWithinADegree)

@@ -187,3 +187,67 @@ def events(ephem, date, lat, lon_east, minutes_west):
     day, azimuth in degrees), or None for an event that does not come."""
     found = date_events(crossings(ephem, date, lat, lon_east, minutes_west))
     return [None if e is None else (e[0] % 1440.0, e[1]) for e in found]
+
+
+def sky_crossings(ephem, midnight, lat, lon_east, start_hours, end_hours, step_minutes=6):
+    """Every rising and setting of the ephemeris's sun (its centre at the
+    lowered horizon) from start_hours to end_hours after midnight (an
+    ephem.Date), as (minutes after midnight, rising, azimuth in degrees):
+    its altitude every step_minutes, each change of side halved down to a
+    tenth of a second.  Unlike next_rising, it finds the first setting
+    after a midnight sun too."""
+    observer = ephem.Observer()
+    observer.lat, observer.lon = str(lat), str(lon_east)
+    observer.pressure = 0
+    sun = ephem.Sun()
+    horizon = math.radians(float(HORIZON))
+
+    def height(t):
+        observer.date = t
+        sun.compute(observer)
+        return sun.alt - horizon
+
+    found = []
+    step = step_minutes * ephem.minute
+    a = ephem.Date(midnight + start_hours * ephem.hour)
+    ha = height(a)
+    while a < midnight + end_hours * ephem.hour:
+        b = ephem.Date(a + step)
+        hb = height(b)
+        if (ha > 0) != (hb > 0):
+            low, high = a, b
+            while high - low > 0.1 * ephem.second:
+                middle = (low + high) / 2
+                if (height(middle) > 0) == (hb > 0):
+                    high = middle
+                else:
+                    low = middle
+            when = (low + high) / 2
+            height(when)
+            found.append(((when - midnight) * 1440.0, hb > 0, math.degrees(sun.az)))
+        a, ha = b, hb
+    return found
+
+
+def daylight_events(ephem, date, lat, lon_east, minutes_west):
+    """The date's sunrise and sunset by the rule of the daylight: its first
+    rising, and the setting that ends the daylight it begins, up to the end
+    of the next date; without a rising, its first setting and the rising
+    that begins that daylight, from the start of the date before, unless
+    that rising is the date before's first (whose sunset the setting then
+    is: the date has neither, and the setting is given as the third).
+    Each (minutes after the date's midnight, azimuth), or None."""
+    midnight = ephem.Date(datetime.datetime(*date) + datetime.timedelta(minutes=minutes_west))
+    found = sorted(sky_crossings(ephem, midnight, lat, lon_east, -24, 48))
+    rises = [(m, az) for m, up, az in found if up]
+    sets = [(m, az) for m, up, az in found if not up]
+    rise = next((e for e in rises if 0 <= e[0] < 1440), None)
+    if rise is not None:
+        return rise, next((e for e in sets if rise[0] < e[0] < 2880), None), None
+    first_set = next((e for e in sets if 0 <= e[0] < 1440), None)
+    if first_set is None:
+        return None, None, None
+    before = next((e for e in rises if -1440 <= e[0] < 0), None)
+    if before is not None and not any(before[0] < e[0] < 0 for e in sets):
+        return None, None, first_set
+    return next((e for e in reversed(rises) if -1440 <= e[0] < first_set[0]), None), first_set, None

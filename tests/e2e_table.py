@@ -59,8 +59,18 @@ ROWS = [
      ["-v", "-d", "6/10/2027", "-a", "63.55", "-o", "-25", "-z", "-2"], "UTC0"),
     ("the linearised correction 1.001 minutes off, replaced",
      ["-v", "-d", "6/10/2027", "-a", "63.553", "-o", "-25", "-z", "-2"], "UTC0"),
-    ("a sunset a minute after local midnight",
+    ("the method's sunset a minute after midnight, the careful one before it",
      ["-d", "6/21/2027", "-a", "65.5", "-o", "7.0", "-z", "0"], "UTC0"),
+    # the daylight's own events: a sunset on the next date, a rising with
+    # none after it, a setting that is the date before's sunset, 24:00
+    ("the sunset that ends the daylight, on the next date",
+     ["-v", "-d", "5/13/2027", "-a", "68.3607", "-o", "133.7230", "-z", "6"], "UTC0"),
+    ("a rising with no setting after it to the end of the next date",
+     ["-d", "4/18/2027", "-a", "78.22", "-o", "-15.65", "-z", "-2"], "UTC0"),
+    ("a setting that is the date before's sunset",
+     ["-d", "2/2/2027", "-a", "-72.01", "-o", "-15.65", "-z", "0"], "UTC0"),
+    ("a sunrise at 24:00 of the date",
+     ["-v", "-d", "2/24/2027", "-a", "-78.4644", "-o", "-106.8372", "-z", "-5"], "UTC0"),
     # the mean right ascension across 24 hours
     ("the right ascension passes 24 h between the days",
      ["-v", "-p", "-d", "3/20/2027", "-t", "12:00:00"] + TORONTO, "UTC0"),

@@ -60,6 +60,9 @@ HORIZON = "-0.835608"
 # which is within a second of the ephemeris; in 2027 the method is within
 # about 1.5 minutes, and printing rounds to a minute.
 SUN_MINUTES = 2.5
+# Beyond the polar circles the method serves within 5 minutes of the
+# careful answer: the documented limit there is about 6 minutes.
+POLAR_MINUTES = 6.0
 # The twilights and noon are the careful answer's, to a second, rounded to
 # the printed minute; the altitude at noon to the printed minute of arc:
 # the almanac's documented limits.
@@ -483,6 +486,67 @@ def check_range_trace(binary):
           "Apia -v: %r" % zones)
 
 
+def check_daylights(binary, schema):
+    """Around short polar nights each date's sunrise and sunset are its
+    daylight's own, by the ephemeris (dayarc_run.daylight_events): no
+    event on two dates, and each day's length is its sunset less its
+    sunrise.  A moment of the last half-minute before a midnight is 00:00
+    of the next date in JSON, CSV and iCalendar, and 24:00 of its own in
+    the table, with no note."""
+    troll = ["-a", "72.01S", "-o", "15.65E", "-z", "Antarctica/Troll"]
+    for words, lat, lon, what in ((LONGYEARBYEN + ["-d", "4/16/2027", "--days", "4"], 78.22,
+                                   15.65, "Longyearbyen in April"),
+                                  (troll + ["-d", "1/31/2027", "--days", "3"], -72.01, 15.65,
+                                   "Troll in February")):
+        doc = json_run(binary, schema, words + ["--length"], what)
+        seen = []
+        for day in doc["days"]:
+            date = datetime.date.fromisoformat(day["date"])
+            sign, hours, minutes = day["zone"]["offset"][0], day["zone"]["offset"][1:3], \
+                day["zone"]["offset"][4:]
+            west = (-1 if sign == "+" else 1) * (int(hours) * 60 + int(minutes))
+            want = dayarc_run.daylight_events(ephem, (date.year, date.month, date.day), lat,
+                                              lon, west)
+            for key, event in zip(("sunrise", "sunset"), want):
+                got = day[key]
+                if not check((got is None) == (event is None),
+                             "%s, %s: %s %r, the ephemeris %r" % (what, date, key, got, event)):
+                    continue
+                if got is None:
+                    continue
+                midnight = datetime.datetime.combine(date, datetime.time(),
+                                                     moment(got).tzinfo)
+                off = (moment(got) - midnight).total_seconds() / 60 - event[0]
+                check(abs(off) <= POLAR_MINUTES and got not in seen,
+                      "%s, %s: %s %s, %.1f minutes from the ephemeris's, or twice"
+                      % (what, date, key, got, off))
+                seen.append(got)
+            if day["sunrise"] is not None and day["sunset"] is not None:
+                length = (moment(day["sunset"]) - moment(day["sunrise"])).total_seconds()
+                check(day["day_length"] == length, "%s, %s: day length %d, its events %r"
+                      % (what, date, day["day_length"], length))
+            # The row is the single run's, which searches the date before
+            # on its own.
+            alone = json_run(binary, schema, words[:-4] + ["-d", "%d/%d/%d" % (
+                date.month, date.day, date.year), "--length"], what)["days"][0]
+            check(alone == day, "%s, %s: row %r, single run %r" % (what, date, day, alone))
+    # 71.29 N in zone 9 sets at 23:59:37.8 on 6 August 2027.
+    words = ["-a", "71.29", "-o", "156.79", "-z", "9", "-d", "8/6/2027", "--days", "2"]
+    day = json_run(binary, schema, words, "a sunset at 24:00")["days"][0]
+    check(day["sunset"] == "2027-08-07T00:00:00-09:00" and day["notes"] == [],
+          "a sunset at 24:00, in JSON: %r" % day)
+    out, err, status = run(binary, words + ["--format=csv"])
+    row = list(csv.DictReader(io.StringIO(out)))[0]
+    check(row["sunset"] == "2027-08-07T00:00:00-09:00" and row["notes"] == "",
+          "a sunset at 24:00, in CSV: %r" % row)
+    out, err, status = run(binary, words)
+    check(table_rows(out)[1][0].split()[2:] == ["24:00", "-09:00"],
+          "a sunset at 24:00, in the table: %r" % out)
+    out, err, status = run(binary, words + ["--format=ics"], {"SOURCE_DATE_EPOCH": "0"})
+    check("UID:20270806-sunset+71.29-156.79@dayarc\r\nDTSTAMP:19700101T000000Z\r\n"
+          "DTSTART:20270807T090000Z\r\n" in out, "a sunset at 24:00, in iCalendar: %r" % out)
+
+
 def check_faults(binary):
     TOO_LATE = "Can't handle dates after 3000\n"
     TOO_EARLY = "Can't handle dates before 1583\n"
@@ -515,6 +579,14 @@ def check_faults(binary):
          TOO_LATE),
         (["-d", "12/31/1583", "--to", "1/2/1584"],
          "dayarc: the first date with a report is 1/1/1584\n", TOO_EARLY),
+        (["-d", "2/27/2027", "--to", "2/30/2027"], "dayarc: --to 2/30/2027: February 2027 "
+         "has 28 days: a range's dates are not carried (to 3/2/2027)\n", USAGE),
+        (["-d", "2/29/2100", "--days", "2"], "dayarc: -d 2/29/2100: February 2100 has 28 "
+         "days: a range's dates are not carried (to 3/1/2100)\n", USAGE),
+        (["--days", "2", "-d", "13/1/2027"], "dayarc: -d 13/1/2027: there is no month 13; "
+         "dates are month/day/year: for 13 January write 1/13/2027\n", USAGE),
+        (["-d", "1/0/2027", "--format=json", "--days", "2"], "dayarc: -d 1/0/2027: January "
+         "2027 has 31 days: a range's dates are not carried (to 12/31/2026)\n", USAGE),
     ]
     for words, err_want, out_want in cases:
         out, err, status = run(binary, ["-d", "1/1/2027"] + words if "-d" not in words else words)
@@ -553,6 +625,11 @@ def main():
           "zone 5: the zone of every day")
     check_ics([binary], hours, fixed, False)
     check_almanac(binary, schema, LONDON, 51.5, -0.13)
+    # Before 1900 a zone keeps local mean time, an offset with seconds: the
+    # calendar's offsets are the whole minutes of the times and the JSON.
+    stanley = ["-a", "51.7S", "-o", "57.85W", "-z", "Atlantic/Stanley", "-d", "1/1/1600",
+               "--days", "2"]
+    check_ics([binary], stanley, json_run(binary, schema, stanley, "Stanley in 1600"), True)
     # Without -z, the default zone serves every date, as a single run.
     default = json_run(binary, schema, year, "default zone")
     check(all(day["zone"] == {"label": "(EST)", "offset": "-05:00"} for day in default["days"]),
@@ -570,15 +647,17 @@ def main():
                                   for day in summer["days"]), "default zone in summer")
     else:
         check(os.environ.get("CI") != "true", "faketime is missing")
-    # A date of --to outside its month is carried, as -d carries it.
-    out, err, status = run(binary, ["-d", "2/27/2027", "--to", "2/30/2027"])
-    check(status == 0 and err == "dayarc: warning: --to 2/30/2027 is 3/2/2027\n" and
+    # A date of a range is one of the calendar: one carried would be a row
+    # of a date not asked for.  A year first is year/month/day.
+    out, err, status = run(binary, ["-d", "2027/2/27", "--to", "2027/3/2"])
+    check(status == 0 and err == "" and
           [row.split()[0] for row in table_rows(out)[1]] ==
-          ["2027-02-27", "2027-02-28", "2027-03-01", "2027-03-02"], "--to 2/30/2027: %r" % out)
+          ["2027-02-27", "2027-02-28", "2027-03-01", "2027-03-02"], "2027/2/27: %r" % out)
     check_polar(binary, schema)
     check_across_midnight(binary, schema)
     check_skipped_dates(binary, schema)
     check_range_trace(binary)
+    check_daylights(binary, schema)
     check_faults(binary)
 
     for f in failures:

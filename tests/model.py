@@ -26,6 +26,7 @@ fine search of the date and halving, not by dayarc's steps: the two agree
 on every printed minute except within a fraction of a second of a
 minute's rounding, which the table's rows keep clear of.
 """
+import datetime
 import math
 import time
 
@@ -388,11 +389,11 @@ class Run:
         self.verbose = verbose
         return alt + HORIZON_SHIFT, az
 
-    def crossings(self, jd):
-        """The first rising and setting of the date, as {"rise": (clock,
-        azimuth), "set": ...}, and whether the sun is up at 0:00: every
-        two minutes, with each turn of the altitude looked at, and each
-        crossing halved down to a millisecond."""
+    def all_crossings(self, jd):
+        """Every crossing of the date whose 0h UT is jd and of the hours
+        next to it, as (clock, rising): every two minutes, with each turn
+        of the altitude looked at, and each crossing halved down to a
+        millisecond."""
         step = 1.0 / 30.0
         times = [-1 + i * step for i in range(26 * 30 + 1)]
         heights = [self.height(jd, t)[0] for t in times]
@@ -428,29 +429,61 @@ class Run:
             m = (a + b) / 2
             if (self.height(jd, m)[0] > 0) != up:
                 found += [root(times[i - 1], m), root(m, times[i + 1])]
-        # The date's first rising and the setting that follows it, up to
-        # an hour after the date; a date without a rising takes the last
-        # rising of the hour before it, ahead of its first setting.
-        rises = sorted(m for m, up in found if up)
-        sets = sorted(m for m, up in found if not up)
-        rise = next((m for m in rises if 0 <= m < 24), None)
-        first_set = next((m for m in sets if 0 <= m < 24), None)
-        set_ = first_set
-        if rise is not None:
-            set_ = next((m for m in sets if rise <= m < 25), first_set)
-        elif first_set is not None:
-            rise = next((m for m in reversed(rises) if -1 <= m < 0), None)
+        return found
+
+    def crossings(self, jd):
+        """The date's sunrise and sunset, as {"rise": (clock, azimuth,
+        day), "set": ...} (day -1, 0 or 1 from the date, the clock of that
+        day), or {"before": (clock, azimuth, 0)} for a date whose one
+        setting is the date before's sunset; and whether the sun is up at
+        0:00.  The first rising of the date, and the setting that ends
+        the daylight it begins, to the end of the next date; a date
+        without a rising takes the rising that begins the daylight its
+        first setting ends, from the start of the date before, unless
+        that rising is the date before's sunrise."""
+        def kind(found, up, start, end):
+            return sorted(m for m, u in found if u == up and start <= m < end)
+        found = self.all_crossings(jd)
+        rises = kind(found, True, -1, 25)
+        rise = next(iter(kind(found, True, 0, 24)), None)
+        first_set = next(iter(kind(found, False, 0, 24)), None)
+        set_ = None
         events = {}
+        if rise is not None:
+            set_ = next((m for m in kind(found, False, rise, 25)), None)
+            if set_ is None:
+                later = kind(self.all_crossings(jd + 1), False, 0, 24)
+                set_ = later[0] + 24 if later else None
+        elif first_set is not None:
+            set_ = first_set
+            before = self.all_crossings(jd - 1)
+            first = next(iter(kind(before, True, 0, 24)), None)
+            if first is not None and not kind(before, False, first, 24):
+                events["before"] = (first_set, 0.0, 0)
+                set_ = None
+            else:
+                rise = next((m for m in reversed(rises) if m < 0), None)
+                if rise is None and kind(before, True, 0, 24):
+                    rise = kind(before, True, 0, 24)[-1] - 24
         for name, moment in (("rise", rise), ("set", set_)):
             if moment is not None:
-                events[name] = (moment % 24, self.height(jd, moment)[1])
+                day = -1 if moment < 0 else 1 if moment >= 24 else 0
+                events[name] = (moment - 24 * day, self.height(jd, moment)[1], day)
         return events, self.height(jd, 0.0)[0] > 0
 
     def why(self, events, up):
-        if "rise" in events:
-            text = "the sun rises but does not set on this date"
+        at = lambda e: "%d:%02d" % self.split(events[e][0])
+        if "before" in events:
+            before = datetime.date(self.year, self.month, self.day) - datetime.timedelta(1)
+            text = ("the sun sets at %s but does not rise on this date: that setting is "
+                    "the sunset of %d/%d/%d" % (at("before"), before.month, before.day,
+                                                before.year))
+        elif "rise" in events:
+            text = ("the sun rises at %s and does not set after it on this date or the next"
+                    % at("rise"))
         elif "set" in events:
-            text = "the sun sets but does not rise on this date"
+            text = ("the sun sets at %s and does not rise before it on this date or the "
+                    "one before" % at("set"))
         elif up:
             text = "the sun stays above the horizon all day (midnight sun)"
         else:
@@ -468,6 +501,14 @@ class Run:
             hour, minute = self.lst_to_clock(method[0], method[2])
             gap = abs(hour * 60 + minute - careful[0] * 60) % 1440
             use_time = min(gap, 1440 - gap) > 5
+            # The method's minute, placed nearest the careful moment, must be
+            # one of that moment's day, 0:00 to 24:00.
+            at = min((hour * 60 + minute + k * 1440 for k in (0, -1, 1)),
+                     key=lambda a: abs(a - careful[0] * 60))
+            if at < 0 or at > 1440:
+                use_time = True
+            elif not use_time and at == 1440:
+                hour, minute = 24, 0
             gap = abs(method[1] - careful[1]) % 360
             use_az = min(gap, 360 - gap) > 1
         else:

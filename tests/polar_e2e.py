@@ -13,8 +13,9 @@ stands for trace lines of the method, which the report table checks.  The
 exit status and the error stream must match exactly.  Where PyEphem is
 importable (under CI=true it must be), each value written in a row is
 computed again: it must be, within 0.1 minute or 0.01 degree, the time or
-the azimuth of the ephemeris's first rising or setting after local
-midnight, or the sun's azimuth or altitude at the clock time of -t.
+the azimuth of the date's sunrise or sunset by the rule of the daylight
+(dayarc_run.daylight_events), or the sun's azimuth or altitude at the
+clock time of -t.
 
 Usage: polar_e2e.py path/to/dayarc
 """
@@ -92,9 +93,56 @@ ROWS = [
     # the method reports a sunrise at 0:09, but the sun set at 23:17.7 and
     # rises again at 0:24.6 on the next date
     ("Tromso, 26 July: a setting and no rising", ["-d", "7/26/2027"] + TROMSO, 1,
-     CIRCUMPOLAR, [], why("7/26/2027", "the sun sets but does not rise on this date")),
+     CIRCUMPOLAR, [23.294647], why("7/26/2027", "the sun sets at {t} and does not rise "
+                                    "before it on this date or the one before")),
     ("Tromso, 18 May: it rises at 0:00.7 and stays up", ["-d", "5/18/2027"] + TROMSO, 1,
-     CIRCUMPOLAR, [], why("5/18/2027", "the sun rises but does not set on this date")),
+     CIRCUMPOLAR, [0.011403], why("5/18/2027", "the sun rises at {t} and does not set "
+                                   "after it on this date or the next")),
+    # a date's sunset ends the daylight its sunrise begins, up to the end
+    # of the next date: Inuvik's 13 May rises at 4:45.0 and sets at 1:02.5
+    # on 14 May, not at 0:56.6 of the 13th, which ends the 12th's daylight
+    ("Inuvik, 13 May: the daylight ends on 14 May",
+     ["-d", "5/13/2027", "-a", "68.3607", "-o", "133.7230", "-z", "6"], 0, REPORT,
+     [4.749475, 1.042151, 1.042151],
+     "dayarc: warning: 5/13/2027: the sun sets at {t} on 5/14/2027, after midnight\n"),
+    # Hammerfest rises at 0:58.9 and sets next on 31 July; the setting at
+    # 23:43 of 12 May is the 12th's
+    ("Hammerfest, 13 May: it rises and does not set again",
+     ["-d", "5/13/2027", "-a", "70.6634", "-o", "-23.6821", "-z", "-2"], 1, CIRCUMPOLAR,
+     [0.982410], why("5/13/2027", "the sun rises at {t} and does not set after it on this "
+                     "date or the next")),
+    # Longyearbyen's last night: the 17th's daylight ends at 0:04.2 on the
+    # 18th, whose own, from 1:47.4, does not end
+    ("Longyearbyen, 17 April: the last sunset, on 18 April",
+     ["-d", "4/17/2027", "-a", "78.22", "-o", "-15.65", "-z", "-2"], 0, REPORT,
+     [2.214636, 0.070593, 0.070593],
+     "dayarc: warning: 4/17/2027: the sun sets at {t} on 4/18/2027, after midnight\n"),
+    ("Longyearbyen, 18 April: the setting of the night is the 17th's",
+     ["-d", "4/18/2027", "-a", "78.22", "-o", "-15.65", "-z", "-2"], 1, CIRCUMPOLAR,
+     [1.789441], why("4/18/2027", "the sun rises at {t} and does not set after it on this "
+                     "date or the next")),
+    # Troll after the midnight sun: 1 February rises at 23:47.4 and its
+    # daylight ends at 22:16.2 on the 2nd, which does not rise (it rises
+    # again at 0:07 on the 3rd): the 2nd has neither event
+    ("Troll, 1 February: the daylight ends on 2 February",
+     ["-d", "2/1/2027", "-a", "-72.01", "-o", "-15.65", "-z", "0"], 0, REPORT,
+     [23.789392, 22.269788, 22.269788],
+     "dayarc: warning: 2/1/2027: the sun sets at {t} on 2/2/2027, after midnight\n"),
+    ("Troll, 2 February: its one setting is the 1st's sunset",
+     ["-d", "2/2/2027", "-a", "-72.01", "-o", "-15.65", "-z", "0"], 1, CIRCUMPOLAR,
+     [22.269788], why("2/2/2027", "the sun sets at {t} but does not rise on this date: that "
+                      "setting is the sunset of 2/1/2027")),
+    # a moment of the last half-minute before a midnight is 24:00 of its
+    # date, with no warning: Vostok rises at 23:59:42.6 on 24 February
+    # (and sets at 19:59.3 on the 25th), Barrow-like 71.29 N in zone 9
+    # sets at 23:59:37.8 on 6 August
+    ("Vostok, 24 February: a sunrise at 24:00",
+     ["-d", "2/24/2027", "-a", "-78.4644", "-o", "-106.8372", "-z", "-5"], 0,
+     "Sunrise: 24:00\t\tSunset:  {t}      \n", [19.988684, 19.988684],
+     "dayarc: warning: 2/24/2027: the sun sets at {t} on 2/25/2027, after midnight\n"),
+    ("71.29 N, 6 August: a sunset at 24:00",
+     ["-d", "8/6/2027", "-a", "71.29", "-o", "156.79", "-z", "9"], 0,
+     "Sunrise: {t}\t\tSunset:  24:00      \n", [2.970251], "", 5.0),
     ("polar night", ["-d", "12/21/2027", "-a", "80"], 1, CIRCUMPOLAR, [],
      why("12/21/2027", "the sun stays below the horizon all day (polar night)")),
     ("midnight sun", ["-d", "6/21/2027", "-a", "70", "-o", "-20", "-z", "-1"], 1,
@@ -145,8 +193,8 @@ def written_values(ephem, words, expected):
     lat = float(given.get("-a", "43.65997"))
     lon_west = float(given.get("-o", "79.39492"))
     zone = float(given.get("-z", "5")) * 60
-    found = dayarc_run.events(ephem, (year, month, day), lat, -lon_west, zone)
-    times = [e[0] / 60.0 for e in found if e]
+    found = dayarc_run.daylight_events(ephem, (year, month, day), lat, -lon_west, zone)
+    times = [e[0] % 1440 / 60.0 for e in found if e]
     angles = [e[1] for e in found if e]
     if "-t" in given:
         hour, minute, second = map(int, given["-t"].split(":"))

@@ -171,6 +171,21 @@ ROWS = [
     ("a date with dashes not as ISO 8601 writes it", ["-d", "2027-6-21"], 1,
      refused("-d 2027-6-21",
              "not a date: m/d/y, or YYYY-MM-DD as ISO 8601 writes it (2027-06-21)"), USAGE),
+    # a year of four digits first: year/month/day, not the month 2027
+    # carried by centuries to a year of three digits
+    ("a year first", ["-d", "2027/6/21", "-a", "40.71", "-o", "74.01", "-z", "5", "-v"], 0, "",
+     ("place", "New York", 40.71, 74.01)),
+    ("a year first, with zeros", ["-d", "2027/02/01", "-z", "5"], 0, "",
+     ("same", ["-d", "2/1/2027", "-z", "5"])),
+    ("a year first and no such month", ["-d", "2027/21/6"], 1,
+     refused("-d 2027/21/6",
+             "not a date: with the year first it is year/month/day, and there is no month 21"),
+     USAGE),
+    ("a year first and no such day", ["-d", "2100/2/29"], 1,
+     refused("-d 2100/2/29", "not a date: with the year first it is year/month/day, and "
+             "February 2100 has 28 days"), USAGE),
+    ("a year first with text after it", ["-d", "2027/6/21x"], 1,
+     refused("-d 2027/6/21x", "not a date m/d/y: nothing may follow the year"), USAGE),
     ("text after the date", ["-d", "6/21/2027xyz"], 1,
      refused("-d 6/21/2027xyz", "not a date m/d/y: nothing may follow the year"), USAGE),
     ("a fourth number after the date", ["-d", "1/2/2027/5"], 1,
@@ -249,9 +264,13 @@ ROWS = [
      "the first date with a report is 1/1/1584\n", EARLY),
     ("the year 1000", ["-d", "6/21/1000", "-z", "5"], 1, FIRST, EARLY),
     # the zone against the longitude
-    ("New York east positive", NY + ["-o", "-74.01", "-z", "5"], 0, NY_WARNING_WEST,
+    # a zone half a day off: the daylight that begins in the afternoon
+    # ends the next morning, which the warning names
+    ("New York east positive", NY + ["-o", "-74.01", "-z", "5"], 0, NY_WARNING_WEST +
+     "dayarc: warning: 6/21/2027: the sun sets at 9:38 on 6/22/2027, after midnight\n",
      "Sunrise: 18:32\t\tSunset:   9:38      \n"),
-    ("New York with the zone as UTC-5", NY + ["-o", "74.01", "-z", "-5"], 0, NY_WARNING_EAST,
+    ("New York with the zone as UTC-5", NY + ["-o", "74.01", "-z", "-5"], 0, NY_WARNING_EAST +
+     "dayarc: warning: 6/21/2027: the sun sets at 5:31 on 6/22/2027, after midnight\n",
      "Sunrise: 14:26\t\tSunset:   5:31      \n"),
     ("New York written rightly", NY + ["-o", "74.01", "-z", "5", "-v"], 0, "",
      ("place", "New York", 40.71, 74.01)),
@@ -265,7 +284,8 @@ ROWS = [
     ("Sydney without -z", ["-d", "6/21/2027", "-a", "33.87S", "-o", "151.21E"], 0,
      "dayarc: warning: zone 5 hours west of Greenwich, Toronto's unless -z gives another, "
      "against longitude 151.21 east, 8.9 hours from its meridian; dayarc counts both west of "
-     "Greenwich positive: did you mean -z -10?\n",
+     "Greenwich positive: did you mean -z -10?\n"
+     "dayarc: warning: 6/21/2027: the sun sets at 1:53 on 6/22/2027, after midnight\n",
      "Sunrise: 15:59\t\tSunset:   1:53   (EST)\n"),
     # help and version, where an option is expected
     ("-h", ["-h"], 0, "", "help"),
@@ -319,10 +339,11 @@ ROWS = [
       for word in ["--city", "--=x", "--x", "--place"]],
     # --to as -d: the year in full, the day first, no negative year; the
     # limit of --days; a range of one date in the text is its report
+    # (a range's dates are never carried)
     ("--to 13/1/2027, day first", ["-d", "1/1/2028", "--to", "13/1/2027", "--format=text",
-                                   "-z", "5"], 0,
-     "dayarc: warning: --to 13/1/2027 is 1/1/2028; dates are month/day/year: "
-     "for 13 January write --to 1/13/2027\n", ("same", ["-d", "1/1/2028", "-z", "5"])),
+                                   "-z", "5"], 1,
+     refused("--to 13/1/2027", "there is no month 13; dates are month/day/year: "
+             "for 13 January write 1/13/2027"), USAGE),
     ("--to a year cut short", ["-d", "1/1/2027", "--to=1/5/27"], 1,
      refused("--to 1/5/27", "27 is the year 27: the year is written in full (1987, not 87)"),
      USAGE),

@@ -102,15 +102,17 @@ static bool is_abbreviation(const char *name)
 	return n > 0 && n <= 10 && name[n] == '\0';
 }
 
+// put_offset_line: an offset, seconds east, as a UTC-OFFSET of whole
+// minutes: rounded to the nearest, half a minute away from zero, as the
+// events' times and the other formats' offsets take a local mean time's.
 static void put_offset_line(const char *name, long east)
 {
-	long magnitude = east < 0 ? -east : east;
+	long magnitude = (east < 0 ? -east : east) + seconds_per_minute / 2;
+	magnitude -= magnitude % seconds_per_minute;
 	char line[64];
-	int n = std::snprintf(line, sizeof line, "%s:%c%02ld%02ld", name, east < 0 ? '-' : '+',
-	    magnitude / seconds_per_hour, magnitude % seconds_per_hour / seconds_per_minute);
-	if (magnitude % seconds_per_minute != 0)
-		std::snprintf(line + n, sizeof line - (size_t)n, "%02ld",
-		    magnitude % seconds_per_minute);
+	std::snprintf(line, sizeof line, "%s:%c%02ld%02ld", name, east < 0 && magnitude != 0 ?
+	    '-' : '+', magnitude / seconds_per_hour, magnitude % seconds_per_hour /
+	    seconds_per_minute);
 	put_line(line);
 }
 

@@ -102,15 +102,6 @@ double printed_degrees(const RowEvent &e)
 	return e.whole + e.part / 60.0;
 }
 
-// day_after: which day next to the date an event falls on, 0 for the
-// date itself.
-static int day_after(const RowEvent &e)
-{
-	if (e.at < 0)
-		return -1;
-	return e.at >= minutes_per_day ? 1 : 0;
-}
-
 // note_missing: why a pair of events lacks one or both.
 static void note_missing(Note note, const char *rising, const char *setting,
     const char *below, Uncrossed why)
@@ -134,13 +125,17 @@ static void note_missing(Note note, const char *rising, const char *setting,
 		    below == nullptr ? "polar night: the sun stays below the horizon" : below,
 		    rising, setting);
 		break;
+	case sets_for_day_before:
+		std::snprintf(note, sizeof(Note), "no %s or %s: the %s on this date is the date "
+		    "before's", rising, setting, setting);
+		break;
 	}
 }
 
 // note_across: an event of the date on the day before or after it.
 static bool note_across(Note note, const DayRow &row, const RowEvent &e, const char *name)
 {
-	int after = day_after(e);
+	int after = e.day;
 	if (!e.found || after == 0)
 		return false;
 	char date[16];

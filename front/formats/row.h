@@ -18,15 +18,20 @@
 //   found          false where the date has no such event.
 //   hour, minute   its clock time as the report prints it, 0:00 up to
 //                  24:00.
+//   day            the day of its moment: -1 the day before the date, 0
+//                  the date, 1 the day after (an event that belongs to
+//                  the date); 24:00 is of the day it ends.
 //   at             that time in minutes from 0:00 of the date: below 0 or
 //                  from 1440 on for an event on the day before or after,
-//                  which belongs to the date.
+//                  and 1440 for 24:00 of the date, which the formats of
+//                  ISO 8601 write as 00:00 of the next.
 //   whole, part    an angle printed with it (the azimuth of a rising or a
 //                  setting, the altitude at noon): whole degrees and
 //                  minutes, both with the angle's sign.
 struct RowEvent {
 	bool found;
 	int hour, minute;
+	int day;
 	int at;
 	int whole, part;
 };
