@@ -425,22 +425,24 @@ static bool lat_turn_due(const Place &place)
 // degrees on a flat map, the root of the squares of the latitudes' and the
 // longitudes' differences, the latter counted round the circle.  A place
 // more than 14 degrees from every one of them, where the longitude or the
-// zone or both with their signs turned round bring it within 10 degrees
+// zone or both with their signs turned round bring it within 12 degrees
 // of one and at most half as far, is most likely such a slip.  Real places
 // lie within 14 degrees of one (Iceland's south coast 13.6 from
 // Danmarkshavn when summer takes the others from its zero); Stockholm
-// read west, 22.9 from Paris, turned round is 7.7 from Warsaw; Tindouf,
-// 14.4 from Algiers while Morocco keeps zero, lies 9.4 from Tunis read
-// east, not half as far.
+// read west, 22.9 from Paris, turned round is 7.7 from Warsaw, Lusaka
+// 11.4 from Maputo; Vorkuta in Moscow's zone, 16.9 from every place that
+// keeps it in summer, lies 10.2 from one with both signs turned round,
+// not half as far.
 static const double far_reference = 14.0;
-static const double near_reference = 10.0;
+static const double near_reference = 12.0;
 static const double nearer_share = 0.5;
 // A zone within an hour of the meridian, round the clock, reads no table;
-// of the others only the reference zones within this many degrees of
-// longitude of the place or of its mirror, and within 14 degrees on the
-// map of either, have their offsets worked out.
+// of the others only the reference zones within this many degrees of the
+// place or of its mirror, in longitude and on the map, have their offsets
+// worked out: a slip within 12 degrees at most half as far needs the
+// place's distance up to 24.
 static const double near_meridian_hours = 1.0;
-static const double reference_window = 20.0;
+static const double reference_reach = near_reference / nearer_share;
 // A longitude within this of Greenwich turned round is another real place.
 static const double greenwich_slip = 7.0;
 
@@ -448,7 +450,7 @@ static const double greenwich_slip = 7.0;
 // ([0]) and with the longitude's sign turned round, its mirror ([1]), to
 // the nearest reference places that keep the zone ([.][0]) and the zone
 // with its sign turned round ([.][1]) on the date; HUGE_VAL where none
-// does within 14 degrees.
+// does within 24 degrees.
 struct Nearest {
 	double d[2][2];
 };
@@ -481,13 +483,11 @@ static bool regular_zone(const char *name)
 	Row row;
 	while (next_row(f, row)) {
 		double apart[2] = {degrees_apart(row.place.lon, lon), degrees_apart(row.place.lon, -lon)};
-		if (apart[0] > reference_window && apart[1] > reference_window)
+		if (apart[0] > reference_reach && apart[1] > reference_reach)
 			continue;
-		// Only a place within 14 degrees of the place or its mirror can
-		// change a verdict.
 		double dlat = lat - row.place.lat;
 		double d[2] = {std::hypot(dlat, apart[0]), std::hypot(dlat, apart[1])};
-		if ((d[0] > far_reference && d[1] > far_reference) || !regular_zone(row.zone))
+		if ((d[0] > reference_reach && d[1] > reference_reach) || !regular_zone(row.zone))
 			continue;
 		enter_zone(row.zone, entered ? other : system);
 		entered = true;
@@ -516,7 +516,7 @@ enum Turn { turn_none = 0, turn_lon = 1, turn_zone = 2, turn_both = 3 };
 // slip_of: the slip that the reference places tell for the place and
 // the zone as read, with the longitude's sign turned round where mirror
 // and the zone's where turned: the nearest of the turns that bring the
-// place within 10 degrees of a reference place that keeps the zone, and
+// place within 12 degrees of a reference place that keeps the zone, and
 // at most half as far as it lies, where it lies more than 14 degrees from
 // every one and its zone more than an hour from its meridian round the
 // clock.  lon and zone are the values as read, west positive (degrees,

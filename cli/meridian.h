@@ -30,7 +30,7 @@
 //               than 14 degrees from every one of them, that the longitude
 //               (more than 7 degrees from Greenwich; never one written with
 //               a letter), the zone or both with their signs turned round
-//               bring within 10 degrees of one and at most half as far,
+//               bring within 12 degrees of one and at most half as far,
 //               draws a warning that names the nearest of these fixes.  A
 //               place within 14 degrees of one that keeps the zone draws
 //               none of the meridian below either; a fix of that warning

@@ -21,7 +21,7 @@ reads the database.  The verdicts come from the rules, never from dayarc:
   and where the zone lies more than an hour from the meridian round the
   clock, the place more than 14 degrees from every reference place that
   keeps the zone, and the longitude (beyond 7 degrees of Greenwich), the
-  zone, or both turned round bring it within 10 degrees of one and at
+  zone, or both turned round bring it within 12 degrees of one and at
   most half as far (degrees on a flat map: the root of the squares of
   the differences of latitude and of longitude round the circle);
 - a linked zone name (a symbolic link, a hard link, a line of tzdata.zi)
@@ -57,7 +57,7 @@ SOUTH_DEGREES = 25.0
 FAR_HOURS, FAR_ROUND_HOURS = 4.0, 2.0
 # The reference places' rule for zones in hours, degrees on a flat map;
 # a distance this close to a bound may fall either way.
-FAR_REFERENCE, NEAR_REFERENCE, NEARER_SHARE = 14.0, 10.0, 0.5
+FAR_REFERENCE, NEAR_REFERENCE, NEARER_SHARE = 14.0, 12.0, 0.5
 NEAR_MERIDIAN_HOURS, GREENWICH_SLIP = 1.0, 7.0
 MARGIN = 0.01
 
@@ -273,15 +273,20 @@ SLIPS = [
     (["-a", "-13.83", "-o", "171.77", "-z", "13"], "-z -13"),
     (["-a", "1.87", "-o", "-157.43", "-z", "-14"], "-o 157.43W"),
     (["-a", "1.87", "-o", "157.43", "-z", "14"], "-z -14"),
-    # slips that cannot be told: Berlin as maps write it with its winter
-    # zone in summer lies 7.2 from Dublin, which keeps +01:00 then; Paris
-    # turned round is near Greenwich; Tindouf while Morocco keeps zero is
-    # 14.4 from Algiers, and Tunis, 9.4 from it read east, is not half as
-    # near; Iceland's south coast in summer, 13.6 from Danmarkshavn
+    # Lusaka as maps write it: its mirror 11.4 from Maputo
+    (["-d", "1/15/2027", "-a", "-15.42", "-o", "28.28", "-z", "-2"], "-o 28.28E"),
+    # slips that cannot be told, and right places: Berlin as maps write
+    # it with its winter zone in summer lies 7.2 from Dublin, which keeps
+    # +01:00 then; Paris turned round is near Greenwich; Tindouf while
+    # Morocco keeps zero lies 8.7 from Ceuta; Iceland's south coast in
+    # summer, 13.6 from Danmarkshavn; Vorkuta in summer, 16.9 from every
+    # place that keeps its zone, 10.2 from one with both signs turned, not
+    # half as near
     (["-d", "7/15/2027", "-a", "52.52", "-o", "13.405", "-z", "-1"], None),
     (["-d", "7/15/2027", "-a", "48.86", "-o", "2.35", "-z", "-2"], None),
     (["-d", "2/20/2027", "-a", "27.67", "-o", "8.15", "-z", "-1"], None),
     (["-d", "7/15/2027", "-a", "63.30", "-o", "20.60", "-z", "0"], None),
+    (["-d", "7/15/2027", "-a", "67.4974", "-o", "-64.0611", "-z", "-3"], None),
     # the edges of the rule: 60 N 9 W in zone +1 lies 15.9 from every
     # place that keeps it and its mirror 8.7 from one, not half as far;
     # 33 N 6 W in zone +2 lies 19.2 from them and its mirror 7.2, within
