@@ -510,6 +510,133 @@ static bool regular_zone(const char *name)
 	return true;
 }
 
+// Candidate: a reference place within reach of the place or its mirror:
+// its distances from each ([0] the place, [1] the mirror), its zone, and
+// the zone's offset on the date once worked out (known), minutes west.
+struct Candidate {
+	double d[2];
+	char zone[64];
+	bool known, valid;
+	int west;
+};
+
+// Lookup: the candidates of a run, and the zones entered for them.
+struct Lookup {
+	Candidate *c;
+	int count;
+	Date date;
+	SystemZone *system, *other;
+	bool entered;
+};
+
+// offset_known: whether a candidate's zone, a regular file, has an
+// offset on the date, which is worked out once, and then noted in n
+// against the zone's offset west (and its sign turned).
+static bool offset_known(Lookup &l, Candidate &k, long west, Nearest &n)
+{
+	if (!k.known) {
+		k.known = true;
+		k.valid = false;
+		if (!regular_zone(k.zone))
+			return false;
+		enter_zone(k.zone, l.entered ? *l.other : *l.system);
+		l.entered = true;
+		DateZone zone;
+		k.valid = named_zone_on(l.date, zone) == nullptr;
+		k.west = zone.minutes_west;
+		for (int side = 0; side < 2 && k.valid; side++) {
+			if (k.west == west)
+				n.d[side][0] = std::fmin(n.d[side][0], k.d[side]);
+			if (west != 0 && k.west == -west)
+				n.d[side][1] = std::fmin(n.d[side][1], k.d[side]);
+		}
+	}
+	return k.valid;
+}
+
+// nearest_unknown: the candidate not yet worked out whose key (key[0]
+// times its distance from the place, plus key[1] times that from the
+// mirror, the larger where both are set) is least and at most bound; -1
+// where none is.
+static int nearest_unknown(const Lookup &l, const bool key[2], double bound)
+{
+	int best = -1;
+	double least = bound;
+	for (int i = 0; i < l.count; i++) {
+		const Candidate &k = l.c[i];
+		double distance = std::fmin(key[0] ? k.d[0] : HUGE_VAL, key[1] ? k.d[1] : HUGE_VAL);
+		if (!k.known && distance <= least) {
+			best = i;
+			least = distance;
+		}
+	}
+	return best;
+}
+
+// nearest_slips: the distances of Nearest that the slips of the place and
+// zone as read need, nearest first: that of the place to a reference
+// place that keeps the zone, where it is within 14 degrees (and then no
+// other), else the least of the possible slips' (possible: the longitude
+// alone, the zone, both turned round), and the place's again up to twice
+// that.  Each other distance is HUGE_VAL or not less than the least.
+// False where zone1970.tab cannot be read.  Kept out of line, as its
+// candidates and the system's TZ on its stack would cost every run their
+// pages.
+[[gnu::noinline]] static bool nearest_slips(double lat, double lon, long west, Date date,
+    const bool possible[3], Nearest &n)
+{
+	n = {{{HUGE_VAL, HUGE_VAL}, {HUGE_VAL, HUGE_VAL}}};
+	FILE *f = open_table(zone_tables[0]);
+	if (f == nullptr)
+		return false;
+	static const int most = 400;
+	Candidate c[most];
+	SystemZone system, other;
+	Lookup l = {c, 0, date, &system, &other, false};
+	Row row;
+	while (l.count < most && next_row(f, row)) {
+		Candidate &k = c[l.count];
+		double dlat = lat - row.place.lat;
+		k.d[0] = std::hypot(dlat, degrees_apart(row.place.lon, lon));
+		k.d[1] = std::hypot(dlat, degrees_apart(row.place.lon, -lon));
+		if ((k.d[0] > reference_reach && k.d[1] > reference_reach) ||
+		    std::strlen(row.zone) >= sizeof k.zone)
+			continue;
+		std::snprintf(k.zone, sizeof k.zone, "%s", row.zone);
+		k.known = false;
+		l.count++;
+	}
+	std::fclose(f);
+
+	// The place near one that keeps its zone: no slip.
+	const bool place_side[2] = {true, false};
+	for (int i; n.d[0][0] > far_reference &&
+	    (i = nearest_unknown(l, place_side, far_reference)) >= 0;)
+		offset_known(l, c[i], west, n);
+	if (n.d[0][0] > far_reference) {
+		// The slips, nearest first, until none can be nearer.
+		const bool slip_side[2] = {possible[1], possible[0] || possible[2]};
+		for (;;) {
+			double least = std::fmin(std::fmin(possible[0] ? n.d[1][0] : HUGE_VAL,
+			    possible[1] ? n.d[0][1] : HUGE_VAL), possible[2] ? n.d[1][1] : HUGE_VAL);
+			int i = nearest_unknown(l, slip_side, std::fmin(near_reference, least));
+			if (i < 0 || std::fmin(slip_side[0] ? c[i].d[0] : HUGE_VAL,
+			    slip_side[1] ? c[i].d[1] : HUGE_VAL) >= least)
+				break;
+			offset_known(l, c[i], west, n);
+		}
+		// The place's distance up to twice the nearest slip's.
+		double least = std::fmin(std::fmin(possible[0] ? n.d[1][0] : HUGE_VAL,
+		    possible[1] ? n.d[0][1] : HUGE_VAL), possible[2] ? n.d[1][1] : HUGE_VAL);
+		for (int i; least <= near_reference && n.d[0][0] > least / nearer_share &&
+		    (i = nearest_unknown(l, place_side, least / nearer_share)) >= 0;)
+			offset_known(l, c[i], west, n);
+	}
+	if (l.entered)
+		leave_zone(system);
+	return true;
+}
+
 // Turn: what a slip turns round: the longitude, the zone, or both.
 enum Turn { turn_none = 0, turn_lon = 1, turn_zone = 2, turn_both = 3 };
 
@@ -697,15 +824,21 @@ static void warn_hours()
 	long west = zone_minutes();
 	Nearest n;
 	Date date = {settings.month, settings.day, settings.year};
-	if (!nearest_references(settings.lat, lon, west, date, n)) {
-		warn_meridian(nullptr);
-		return;
-	}
 	if (far_from(zone, lon_hours)) {
-		if (n.d[0][0] > far_reference)
+		if (!nearest_references(settings.lat, lon, west, date, n))
+			warn_meridian(nullptr);
+		else if (n.d[0][0] > far_reference)
 			warn_meridian(nullptr, &n);
 		return;
 	}
+	// The slips that slip_of weighs, as it weighs them.
+	bool lon_turns = turnable(settings.lon_word) && lon != 0;
+	const bool possible[3] = {
+	    lon_turns && std::fabs(lon) > greenwich_slip && !far_from(zone, -lon_hours),
+	    west != 0 && !far_from(-zone, lon_hours),
+	    lon_turns && west != 0 && !far_from(-zone, -lon_hours)};
+	if (!nearest_slips(settings.lat, lon, west, date, possible, n))
+		return;
 	Turn slip = slip_of(n, 0, 0, lon, zone, turnable(settings.lon_word));
 	if (slip == turn_none)
 		return;
