@@ -427,12 +427,13 @@ static bool lat_turn_due(const Place &place)
 // more than 14 degrees from every one of them, where the longitude or the
 // zone or both with their signs turned round bring it within 12 degrees
 // of one and at most half as far, is most likely such a slip.  Real places
-// lie within 14 degrees of one (Iceland's south coast 13.6 from
-// Danmarkshavn when summer takes the others from its zero); Stockholm
-// read west, 22.9 from Paris, turned round is 7.7 from Warsaw, Lusaka
-// 11.4 from Maputo; Vorkuta in Moscow's zone, 16.9 from every place that
-// keeps it in summer, lies 10.2 from one with both signs turned round,
-// not half as far.
+// far from their meridians mostly lie within 14 degrees of one (Iceland's
+// south coast 13.6 from Danmarkshavn when summer takes the others from
+// its zero); those farther have no slip so near: western China none
+// within 12 degrees, Vorkuta in Moscow's zone, 16.9 from every place that
+// keeps it in summer, 10.2 from one with both signs turned round, not
+// half as far.  Stockholm read west, 22.9 from Paris, turned round is 7.7
+// from Warsaw; Lusaka so, 11.4 from Maputo.
 static const double far_reference = 14.0;
 static const double near_reference = 12.0;
 static const double nearer_share = 0.5;
@@ -450,7 +451,7 @@ static const double greenwich_slip = 7.0;
 // ([0]) and with the longitude's sign turned round, its mirror ([1]), to
 // the nearest reference places that keep the zone ([.][0]) and the zone
 // with its sign turned round ([.][1]) on the date; HUGE_VAL where none
-// does within 24 degrees.
+// does within 24 degrees, or none was worked out.
 struct Nearest {
 	double d[2][2];
 };
