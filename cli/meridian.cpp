@@ -200,12 +200,15 @@ static bool read_coordinate(const char *&p, int degree_digits, double &value)
 
 // open_table: a file of the zone database (zone1970.tab, zone.tab,
 // tzdata.zi) for reading, by its name in the database's directory; null
-// where it cannot be read.  Every file these warnings read opens here.
+// where it cannot be read or is no regular file (a FIFO would hold the
+// run).  Every file these warnings read opens here.
 static FILE *open_table(const char *table)
 {
 	char path[4200];
 	int n = std::snprintf(path, sizeof path, "%s/%s", zone_dir(), table);
-	if (n < 0 || (size_t)n >= sizeof path)
+	struct stat status;
+	if (n < 0 || (size_t)n >= sizeof path || stat(path, &status) != 0 ||
+	    !S_ISREG(status.st_mode))
 		return nullptr;
 	return std::fopen(path, "r");
 }

@@ -612,6 +612,18 @@ def check_links(checker):
             check_slip(checker, ["-a", "-35.28"] + words[2:], None, {"TZDIR": scratch})
 
 
+def check_fifo_table(checker):
+    """A zone1970.tab that is a FIFO is never opened: a zone in hours far
+    from its meridian is then judged by the meridian alone, and the run
+    never waits on it (it runs under a time limit)."""
+    with tempfile.TemporaryDirectory() as scratch:
+        os.mkfifo(os.path.join(scratch, "zone1970.tab"))
+        words = ["-d", "7/15/2027", "-a", "52.23", "-o", "21.01", "-z", "-2"]
+        got = checker.run(words, {"TZDIR": scratch})
+        if got.returncode != 0 or got.stderr != "":
+            checker.fail(words, "TZDIR with a FIFO for zone1970.tab", got)
+
+
 def check_fifo(checker):
     """A TZ that names a FIFO is universal time with a warning, and a run
     with -z in hours, -d and -t never waits on it."""
@@ -649,6 +661,7 @@ def main():
                       checker.references.verdict(lat, lon_east, west_minutes_of(zone)))
     check_slips(checker)
     check_links(checker)
+    check_fifo_table(checker)
     for words, due in EDGES:
         letters = tuple(o for o, v in zip(words[::2], words[1::2])
                         if v[-1:].upper() in "NSEW" and o in ("-a", "-o"))
