@@ -240,8 +240,9 @@ CITIES = [
     ("Stewart Island", -46.8997, 168.1267, "Pacific/Auckland"),
 ]
 
-# The seasons in which every city is also run with its zone in hours.
-SEASONS = [(2027, 1, 15), (2027, 7, 15)]
+# The seasons in which every city is also run with its zone in hours:
+# winter, summer, and Ramadan, when Morocco keeps zero.
+SEASONS = [(2027, 1, 15), (2027, 7, 15), (2027, 2, 20)]
 
 # Slips with a zone in hours, as people make them, and the fix each must
 # name (None: none can be told, and no warning is due).  The distances
