@@ -5,9 +5,13 @@
 // positive and longitude and zones west positive.
 #include "cli/meridian.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "astro/degrees.h"
@@ -195,49 +199,189 @@ static bool read_coordinate(const char *&p, int degree_digits, double &value)
 	return true;
 }
 
-// zone_place: the place of a named zone in the tables of the zone
+// open_table: a file of the zone database (zone1970.tab, zone.tab,
+// tzdata.zi) for reading, by its name in the database's directory; null
+// where it cannot be read or is no regular file (a FIFO would hold the
+// run).  Every file these warnings read opens here.
+static FILE *open_table(const char *table)
+{
+	char path[4200];
+	int n = std::snprintf(path, sizeof path, "%s/%s", zone_dir(), table);
+	if (n < 0 || (size_t)n >= sizeof path)
+		return nullptr;
+	FileFault fault;
+	return open_regular_stream(path, fault);
+}
+
+// Row: one row of a table of places: the zone's place and its name.
+struct Row {
+	Place place;
+	char zone[256];
+};
+
+// next_row: the next row of a table of places (country codes, ISO 6709
+// coordinates, the zone's name, each after a tab); false at its end.
+// Comments, and rows whose coordinates or name do not read, are passed.
+static bool next_row(FILE *f, Row &row)
+{
+	char line[512];
+	while (std::fgets(line, sizeof line, f) != nullptr) {
+		if (line[0] == '#')
+			continue;
+		const char *coordinates = std::strchr(line, '\t');
+		if (coordinates == nullptr)
+			continue;
+		coordinates++;
+		const char *zone = std::strchr(coordinates, '\t');
+		if (zone == nullptr)
+			continue;
+		zone++;
+		size_t length = std::strcspn(zone, "\t\n");
+		const char *p = coordinates;
+		double lat, east;
+		if (length == 0 || length >= sizeof row.zone || !read_coordinate(p, 2, lat) ||
+		    !read_coordinate(p, 3, east))
+			continue;
+		std::memcpy(row.zone, zone, length);
+		row.zone[length] = '\0';
+		row.place = {lat, -east};
+		return true;
+	}
+	return false;
+}
+
+// table_place: the place of the row of one table whose zone is name.
+static bool table_place(const char *table, const char *name, Place &place)
+{
+	FILE *f = open_table(table);
+	if (f == nullptr)
+		return false;
+	Row row;
+	bool found = false;
+	while (!found && next_row(f, row))
+		found = std::strcmp(row.zone, name) == 0;
+	std::fclose(f);
+	if (found)
+		place = row.place;
+	return found;
+}
+
+// listed_place: the place of a named zone in the tables of the zone
 // database: the row whose third field is the name.  False where neither
 // table names it (links such as US/Eastern, and UTC).
-static bool zone_place(const char *name, Place &place)
+static bool listed_place(const char *name, Place &place)
 {
-	const char *dir = zone_dir();
-	size_t length = std::strlen(name);
-	for (const char *table : zone_tables) {
-		char path[4200];
-		int n = std::snprintf(path, sizeof path, "%s/%s", dir, table);
-		if (n < 0 || (size_t)n >= sizeof path)
-			return false;
-		FileFault fault;
-		FILE *f = open_regular_stream(path, fault);
-		if (f == nullptr)
-			continue;
-		char line[512];
-		bool found = false;
-		while (!found && std::fgets(line, sizeof line, f) != nullptr) {
-			if (line[0] == '#')
-				continue;
-			const char *coordinates = std::strchr(line, '\t');
-			if (coordinates == nullptr)
-				continue;
-			coordinates++;
-			const char *zone = std::strchr(coordinates, '\t');
-			if (zone == nullptr)
-				continue;
-			zone++;
-			if (std::strncmp(zone, name, length) != 0 ||
-			    (zone[length] != '\t' && zone[length] != '\n' && zone[length] != '\0'))
-				continue;
-			const char *p = coordinates;
-			double lat, east;
-			if (read_coordinate(p, 2, lat) && read_coordinate(p, 3, east)) {
-				place.lat = lat;
-				place.lon = -east;
-				found = true;
-			}
-		}
-		std::fclose(f);
-		if (found)
+	for (const char *table : zone_tables)
+		if (table_place(table, name, place))
 			return true;
+	return false;
+}
+
+// Links are followed at most this many times (a link to a link).
+static const int link_hops = 4;
+
+// symbolic_target: the zone a symbolic link of the database names, as a
+// name of the database: the file it resolves to, less the directory.
+static bool symbolic_target(const char *path, char *target, size_t size)
+{
+	char real_dir[PATH_MAX], real_file[PATH_MAX];
+	if (realpath(zone_dir(), real_dir) == nullptr || realpath(path, real_file) == nullptr)
+		return false;
+	size_t n = std::strlen(real_dir);
+	if (std::strncmp(real_file, real_dir, n) != 0 || real_file[n] != '/' ||
+	    std::strlen(real_file + n + 1) >= size)
+		return false;
+	std::snprintf(target, size, "%s", real_file + n + 1);
+	return true;
+}
+
+// zi_target: the zone of the line "L zone name" of tzdata.zi, the
+// database's text, which names every link.
+static bool zi_target(const char *name, char *target, size_t size)
+{
+	FILE *f = open_table("tzdata.zi");
+	if (f == nullptr)
+		return false;
+	char line[512];
+	bool found = false;
+	size_t length = std::strlen(name);
+	while (!found && std::fgets(line, sizeof line, f) != nullptr) {
+		if (line[0] != 'L' || line[1] != ' ')
+			continue;
+		char *zone = line + 2;
+		char *link = std::strchr(zone, ' ');
+		if (link == nullptr)
+			continue;
+		*link++ = '\0';
+		found = std::strncmp(link, name, length) == 0 &&
+		    (link[length] == '\n' || link[length] == '\0') && std::strlen(zone) < size;
+		if (found)
+			std::snprintf(target, size, "%s", zone);
+	}
+	std::fclose(f);
+	return found;
+}
+
+// hard_target: the zone of zone1970.tab whose file is the same as that of
+// a hard link.
+static bool hard_target(const struct stat &link, char *target, size_t size)
+{
+	FILE *f = open_table(zone_tables[0]);
+	if (f == nullptr)
+		return false;
+	Row row;
+	bool found = false;
+	while (!found && next_row(f, row)) {
+		char path[4200];
+		struct stat status;
+		int n = std::snprintf(path, sizeof path, "%s/%s", zone_dir(), row.zone);
+		found = n > 0 && (size_t)n < sizeof path && stat(path, &status) == 0 &&
+		    status.st_dev == link.st_dev && status.st_ino == link.st_ino &&
+		    std::strlen(row.zone) < size;
+		if (found)
+			std::snprintf(target, size, "%s", row.zone);
+	}
+	std::fclose(f);
+	return found;
+}
+
+// link_target: the zone that a link of the database names: a symbolic
+// link (Debian's), a line of tzdata.zi, or a hard link to a zone of
+// zone1970.tab.  False where the name is no link.  Kept out of line, as
+// its paths would cost every run their pages of stack.
+[[gnu::noinline]] static bool link_target(const char *name, char *target, size_t size)
+{
+	char path[4200];
+	int n = std::snprintf(path, sizeof path, "%s/%s", zone_dir(), name);
+	struct stat status;
+	if (n < 0 || (size_t)n >= sizeof path || lstat(path, &status) != 0)
+		return false;
+	if (S_ISLNK(status.st_mode))
+		return symbolic_target(path, target, size) && std::strcmp(target, name) != 0;
+	if (zi_target(name, target, size))
+		return true;
+	return status.st_nlink > 1 && hard_target(status, target, size) &&
+	    std::strcmp(target, name) != 0;
+}
+
+// zone_place: the place of a named zone: its own row in the tables of
+// the zone database, else that of the zone it links to; linked names
+// kept for the name of that zone.
+static bool zone_place(const char *name, Place &place, char *linked, size_t size)
+{
+	linked[0] = '\0';
+	if (listed_place(name, place))
+		return true;
+	char target[256], next[256];
+	std::snprintf(target, sizeof target, "%s", name);
+	for (int hop = 0; hop < link_hops; hop++) {
+		if (!link_target(target, next, sizeof next))
+			return false;
+		std::snprintf(target, sizeof target, "%s", next);
+		if (listed_place(target, place)) {
+			std::snprintf(linked, size, "%s", target);
+			return true;
+		}
 	}
 	return false;
 }
@@ -279,11 +423,270 @@ static bool lat_turn_due(const Place &place)
 	    turned <= far_latitude;
 }
 
+// A zone in hours against the zone database's reference places (the
+// rows of zone1970.tab) that keep that offset on the date.  Distances are
+// degrees on a flat map, the root of the squares of the latitudes' and the
+// longitudes' differences, the latter counted round the circle.  A place
+// more than 14 degrees from every one of them, where the longitude or the
+// zone or both with their signs turned round bring it within 12 degrees
+// of one and at most half as far, is most likely such a slip.  Real places
+// far from their meridians mostly lie within 14 degrees of one (Iceland's
+// south coast 13.6 from Danmarkshavn when summer takes the others from
+// its zero); those farther have no slip so near: western China none
+// within 12 degrees, Vorkuta in Moscow's zone, 16.9 from every place that
+// keeps it in summer, 10.2 from one with both signs turned round, not
+// half as far.  Stockholm read west, 22.9 from Paris, turned round is 7.7
+// from Warsaw; Lusaka so, 11.4 from Maputo.
+static const double far_reference = 14.0;
+static const double near_reference = 12.0;
+static const double nearer_share = 0.5;
+// A zone within an hour of the meridian, round the clock, reads no table;
+// of the others only the reference zones within this many degrees of the
+// place or of its mirror, in longitude and on the map, have their offsets
+// worked out: a slip within 12 degrees at most half as far needs the
+// place's distance up to 24.
+static const double near_meridian_hours = 1.0;
+static const double reference_reach = near_reference / nearer_share;
+// A longitude within this of Greenwich turned round is another real place.
+static const double greenwich_slip = 7.0;
+
+// Nearest: the distances, degrees, from the place (lat, lon) as written
+// ([0]) and with the longitude's sign turned round, its mirror ([1]), to
+// the nearest reference places that keep the zone ([.][0]) and the zone
+// with its sign turned round ([.][1]) on the date; HUGE_VAL where none
+// does within 24 degrees, or none was worked out.
+struct Nearest {
+	double d[2][2];
+};
+
+// regular_zone: whether a zone of the database is a regular file, so that
+// the C library reads it without waiting (never a FIFO).
+static bool regular_zone(const char *name)
+{
+	char path[4200];
+	int n = std::snprintf(path, sizeof path, "%s/%s", zone_dir(), name);
+	struct stat status;
+	return n > 0 && (size_t)n < sizeof path && stat(path, &status) == 0 &&
+	    S_ISREG(status.st_mode);
+}
+
+// nearest_references: the distances of Nearest for a zone of west
+// minutes on date; once the place lies within 14 degrees of one that
+// keeps the zone, the others are left unread.  False where zone1970.tab
+// cannot be read.  Each reference zone is entered (TZ) for its offset,
+// then the system's zone again.  Kept out of line, as the system's TZ
+// that it keeps on its stack would cost every run its pages.
+[[gnu::noinline]] static bool nearest_references(double lat, double lon, long west, Date date, Nearest &n)
+{
+	n = {{{HUGE_VAL, HUGE_VAL}, {HUGE_VAL, HUGE_VAL}}};
+	FILE *f = open_table(zone_tables[0]);
+	if (f == nullptr)
+		return false;
+	SystemZone system, other;
+	bool entered = false;
+	Row row;
+	while (next_row(f, row)) {
+		double apart[2] = {degrees_apart(row.place.lon, lon), degrees_apart(row.place.lon, -lon)};
+		if (apart[0] > reference_reach && apart[1] > reference_reach)
+			continue;
+		double dlat = lat - row.place.lat;
+		double d[2] = {std::hypot(dlat, apart[0]), std::hypot(dlat, apart[1])};
+		if ((d[0] > reference_reach && d[1] > reference_reach) || !regular_zone(row.zone))
+			continue;
+		enter_zone(row.zone, entered ? other : system);
+		entered = true;
+		DateZone zone;
+		if (named_zone_on(date, zone) != nullptr)
+			continue;
+		for (int side = 0; side < 2; side++) {
+			if (zone.minutes_west == west)
+				n.d[side][0] = std::fmin(n.d[side][0], d[side]);
+			if (west != 0 && zone.minutes_west == -west)
+				n.d[side][1] = std::fmin(n.d[side][1], d[side]);
+		}
+		// A place near one that keeps its zone draws no warning.
+		if (n.d[0][0] <= far_reference)
+			break;
+	}
+	std::fclose(f);
+	if (entered)
+		leave_zone(system);
+	return true;
+}
+
+// Candidate: a reference place within reach of the place or its mirror:
+// its distances from each ([0] the place, [1] the mirror), its zone, and
+// the zone's offset on the date once worked out (known), minutes west.
+struct Candidate {
+	double d[2];
+	char zone[64];
+	bool known, valid;
+	int west;
+};
+
+// Lookup: the candidates of a run, and the zones entered for them.
+struct Lookup {
+	Candidate *c;
+	int count;
+	Date date;
+	SystemZone *system, *other;
+	bool entered;
+};
+
+// offset_known: whether a candidate's zone, a regular file, has an
+// offset on the date, which is worked out once, and then noted in n
+// against the zone's offset west (and its sign turned).
+static bool offset_known(Lookup &l, Candidate &k, long west, Nearest &n)
+{
+	if (!k.known) {
+		k.known = true;
+		k.valid = false;
+		if (!regular_zone(k.zone))
+			return false;
+		enter_zone(k.zone, l.entered ? *l.other : *l.system);
+		l.entered = true;
+		DateZone zone;
+		k.valid = named_zone_on(l.date, zone) == nullptr;
+		k.west = zone.minutes_west;
+		for (int side = 0; side < 2 && k.valid; side++) {
+			if (k.west == west)
+				n.d[side][0] = std::fmin(n.d[side][0], k.d[side]);
+			if (west != 0 && k.west == -west)
+				n.d[side][1] = std::fmin(n.d[side][1], k.d[side]);
+		}
+	}
+	return k.valid;
+}
+
+// nearest_unknown: the candidate not yet worked out whose key (key[0]
+// times its distance from the place, plus key[1] times that from the
+// mirror, the larger where both are set) is least and at most bound; -1
+// where none is.
+static int nearest_unknown(const Lookup &l, const bool key[2], double bound)
+{
+	int best = -1;
+	double least = bound;
+	for (int i = 0; i < l.count; i++) {
+		const Candidate &k = l.c[i];
+		double distance = std::fmin(key[0] ? k.d[0] : HUGE_VAL, key[1] ? k.d[1] : HUGE_VAL);
+		if (!k.known && distance <= least) {
+			best = i;
+			least = distance;
+		}
+	}
+	return best;
+}
+
+// nearest_slips: the distances of Nearest that the slips of the place and
+// zone as read need, nearest first: that of the place to a reference
+// place that keeps the zone, where it is within 14 degrees (and then no
+// other), else the least of the possible slips' (possible: the longitude
+// alone, the zone, both turned round), and the place's again up to twice
+// that.  Each other distance is HUGE_VAL or not less than the least.
+// False where zone1970.tab cannot be read.  Kept out of line, as its
+// candidates and the system's TZ on its stack would cost every run their
+// pages.
+[[gnu::noinline]] static bool nearest_slips(double lat, double lon, long west, Date date,
+    const bool possible[3], Nearest &n)
+{
+	n = {{{HUGE_VAL, HUGE_VAL}, {HUGE_VAL, HUGE_VAL}}};
+	FILE *f = open_table(zone_tables[0]);
+	if (f == nullptr)
+		return false;
+	static const int most = 400;
+	Candidate c[most];
+	SystemZone system, other;
+	Lookup l = {c, 0, date, &system, &other, false};
+	Row row;
+	while (l.count < most && next_row(f, row)) {
+		Candidate &k = c[l.count];
+		double dlat = lat - row.place.lat;
+		k.d[0] = std::hypot(dlat, degrees_apart(row.place.lon, lon));
+		k.d[1] = std::hypot(dlat, degrees_apart(row.place.lon, -lon));
+		if ((k.d[0] > reference_reach && k.d[1] > reference_reach) ||
+		    std::strlen(row.zone) >= sizeof k.zone)
+			continue;
+		std::snprintf(k.zone, sizeof k.zone, "%s", row.zone);
+		k.known = false;
+		l.count++;
+	}
+	std::fclose(f);
+
+	// The place near one that keeps its zone: no slip.
+	const bool place_side[2] = {true, false};
+	for (int i; n.d[0][0] > far_reference &&
+	    (i = nearest_unknown(l, place_side, far_reference)) >= 0;)
+		offset_known(l, c[i], west, n);
+	if (n.d[0][0] > far_reference) {
+		// The slips, nearest first, until none can be nearer.
+		const bool slip_side[2] = {possible[1], possible[0] || possible[2]};
+		for (;;) {
+			double least = std::fmin(std::fmin(possible[0] ? n.d[1][0] : HUGE_VAL,
+			    possible[1] ? n.d[0][1] : HUGE_VAL), possible[2] ? n.d[1][1] : HUGE_VAL);
+			int i = nearest_unknown(l, slip_side, std::fmin(near_reference, least));
+			if (i < 0 || std::fmin(slip_side[0] ? c[i].d[0] : HUGE_VAL,
+			    slip_side[1] ? c[i].d[1] : HUGE_VAL) >= least)
+				break;
+			offset_known(l, c[i], west, n);
+		}
+		// The place's distance up to twice the nearest slip's.
+		double least = std::fmin(std::fmin(possible[0] ? n.d[1][0] : HUGE_VAL,
+		    possible[1] ? n.d[0][1] : HUGE_VAL), possible[2] ? n.d[1][1] : HUGE_VAL);
+		for (int i; least <= near_reference && n.d[0][0] > least / nearer_share &&
+		    (i = nearest_unknown(l, place_side, least / nearer_share)) >= 0;)
+			offset_known(l, c[i], west, n);
+	}
+	if (l.entered)
+		leave_zone(system);
+	return true;
+}
+
+// Turn: what a slip turns round: the longitude, the zone, or both.
+enum Turn { turn_none = 0, turn_lon = 1, turn_zone = 2, turn_both = 3 };
+
+// slip_of: the slip that the reference places tell for the place and
+// the zone as read, with the longitude's sign turned round where mirror
+// and the zone's where turned: the nearest of the turns that bring the
+// place within 12 degrees of a reference place that keeps the zone, and
+// at most half as far as it lies, where it lies more than 14 degrees from
+// every one and its zone more than an hour from its meridian round the
+// clock.  lon and zone are the values as read, west positive (degrees,
+// hours); lon_turns, whether the longitude was written without a letter.
+static Turn slip_of(const Nearest &n, int mirror, int turned, double lon, double zone,
+    bool lon_turns)
+{
+	double l = mirror ? -lon : lon, z = turned ? -zone : zone;
+	double same = n.d[mirror][turned];
+	if (std::fabs(zone_from_meridian(z, l / degrees_per_hour)) <= near_meridian_hours ||
+	    same <= far_reference)
+		return turn_none;
+	Turn best = turn_none;
+	double best_distance = HUGE_VAL;
+	for (int t = turn_lon; t <= turn_both; t++) {
+		bool tl = (t & turn_lon) != 0, tz = (t & turn_zone) != 0;
+		// The longitude alone turned within 7 degrees of Greenwich is
+		// another real place.
+		if ((tl && (!lon_turns || l == 0)) || (tl && !tz && std::fabs(l) <= greenwich_slip) ||
+		    (tz && z == 0))
+			continue;
+		double distance = n.d[mirror ^ (int)tl][turned ^ (int)tz];
+		double to_lon = tl ? -l : l, to_zone = tz ? -z : z;
+		if (distance <= near_reference && distance <= nearer_share * same &&
+		    !far_from(to_zone, to_lon / degrees_per_hour) && distance < best_distance) {
+			best = (Turn)t;
+			best_distance = distance;
+		}
+	}
+	return best;
+}
+
 // warn_meridian: the zone in hours, or Toronto's, or a named zone's
 // offset on the date, against the meridian of the longitude.  fix_place,
 // where given, is the fix for a longitude the user did not write: the
-// named zone's own place.
-static void warn_meridian(const Place *fix_place)
+// named zone's own place.  near, where given, holds the reference places'
+// distances of a zone in hours: a fix whose place and zone they would
+// tell as a slip is left out.
+static void warn_meridian(const Place *fix_place, const Nearest *near = nullptr)
 {
 	double zone = zone_hours();
 	double lon = settings.lon;
@@ -295,7 +698,9 @@ static void warn_meridian(const Place *fix_place)
 	bool named = settings.zone_given == zone_by_name;
 	bool turn_lon = settings.lon_word == nullptr ? fix_place == nullptr :
 	    !lettered(settings.lon_word);
-	if (turn_lon && lon != 0 && !far_from(zone, -lon_hours)) {
+	bool lon_turns = turnable(settings.lon_word);
+	if (turn_lon && lon != 0 && !far_from(zone, -lon_hours) &&
+	    (near == nullptr || slip_of(*near, 1, 0, lon, zone, lon_turns) == turn_none)) {
 		char letter = lon < 0 ? 'W' : 'E';
 		if (settings.lon_word != nullptr)
 			put_angle_fix(fix, sizeof fix, 'o', settings.lon_word, letter);
@@ -305,7 +710,8 @@ static void warn_meridian(const Place *fix_place)
 			put_text(fix, sizeof fix, text);
 		}
 	}
-	if (!named && zone != 0 && !far_from(-zone, lon_hours)) {
+	if (!named && zone != 0 && !far_from(-zone, lon_hours) &&
+	    (near == nullptr || slip_of(*near, 0, 1, lon, zone, lon_turns) == turn_none)) {
 		if (fix[0] != '\0')
 			put_text(fix, sizeof fix, " or ");
 		put_zone_fix(fix, sizeof fix, -zone_minutes());
@@ -366,8 +772,9 @@ static void warn_meridian(const Place *fix_place)
 	warn(text);
 }
 
-// warn_place: a named zone against its own place in the zone database.
-static void warn_place(const Place &place)
+// warn_place: a named zone against its own place in the zone database,
+// or that of the zone it links to (linked, else empty).
+static void warn_place(const Place &place, const char *linked)
 {
 	double lat = settings.lat, lon = settings.lon;
 	double lon_written = degrees_apart(lon, place.lon);
@@ -388,7 +795,12 @@ static void warn_place(const Place &place)
 	put_side(text, sizeof text, place.lon, longitude_sides, false);
 	put_text(text, sizeof text, ", ");
 	put_text(text, sizeof text, settings.zone_name);
-	put_text(text, sizeof text, "'s place in the zone database; dayarc counts ");
+	put_text(text, sizeof text, "'s place in the zone database");
+	if (linked[0] != '\0') {
+		put_text(text, sizeof text, ", that of ");
+		put_text(text, sizeof text, linked);
+	}
+	put_text(text, sizeof text, "; dayarc counts ");
 	put_text(text, sizeof text, turn_lat && turn_lon ?
 	    "latitude north and longitude west positive" :
 	    turn_lat ? "latitude north positive" : "longitude west positive");
@@ -403,16 +815,98 @@ static void warn_place(const Place &place)
 	warn(text);
 }
 
+// warn_hours: a zone in hours against the reference places, and against
+// the meridian as warn_meridian judges it; a place within 14 degrees of a
+// reference place that keeps the zone draws neither (the Aleutians west of
+// the date line, a day from their meridians).
+static void warn_hours()
+{
+	double zone = zone_hours(), lon = settings.lon;
+	double lon_hours = lon / degrees_per_hour;
+	if (std::fabs(zone_from_meridian(zone, lon_hours)) <= near_meridian_hours)
+		return;
+	long west = zone_minutes();
+	Nearest n;
+	Date date = {settings.month, settings.day, settings.year};
+	if (far_from(zone, lon_hours)) {
+		if (!nearest_references(settings.lat, lon, west, date, n))
+			warn_meridian(nullptr);
+		else if (n.d[0][0] > far_reference)
+			warn_meridian(nullptr, &n);
+		return;
+	}
+	// The slips that slip_of weighs, as it weighs them.
+	bool lon_turns = turnable(settings.lon_word) && lon != 0;
+	const bool possible[3] = {
+	    lon_turns && std::fabs(lon) > greenwich_slip && !far_from(zone, -lon_hours),
+	    west != 0 && !far_from(-zone, lon_hours),
+	    lon_turns && west != 0 && !far_from(-zone, -lon_hours)};
+	if (!nearest_slips(settings.lat, lon, west, date, possible, n))
+		return;
+	Turn slip = slip_of(n, 0, 0, lon, zone, turnable(settings.lon_word));
+	if (slip == turn_none)
+		return;
+
+	char fix[256] = "";
+	if (slip & turn_lon)
+		put_angle_fix(fix, sizeof fix, 'o', settings.lon_word, lon < 0 ? 'W' : 'E');
+	if (slip == turn_both)
+		put_text(fix, sizeof fix, " ");
+	if (slip & turn_zone)
+		put_zone_fix(fix, sizeof fix, -west);
+
+	char text[768] = "zone 0 (Greenwich)";
+	if (west != 0) {
+		char amount[32];
+		zone_amount(amount, sizeof amount, west);
+		std::snprintf(text, sizeof text, "zone %s%s of Greenwich", amount,
+		    west_or_east(zone));
+	}
+	char when[64];
+	std::snprintf(when, sizeof when, " on %d/%d/%d against the place ", date.month, date.day,
+	    date.year);
+	put_text(text, sizeof text, when);
+	put_side(text, sizeof text, settings.lat, latitude_sides, true);
+	put_text(text, sizeof text, ", ");
+	put_side(text, sizeof text, lon, longitude_sides, true);
+	char far[128];
+	std::snprintf(far, sizeof far, ", which lies more than %g degrees from every place of the "
+	    "zone database that keeps that offset then; ", far_reference);
+	put_text(text, sizeof text, far);
+	if (slip == turn_lon)
+		put_text(text, sizeof text, "dayarc counts longitude west positive");
+	else if (slip == turn_zone && settings.zone_east)
+		put_text(text, sizeof text, "UTC+h is east of Greenwich");
+	else if (slip == turn_zone)
+		put_text(text, sizeof text, "dayarc counts zones west of Greenwich positive");
+	else if (settings.zone_east)
+		put_text(text, sizeof text, "dayarc counts longitude west positive, and UTC+h is "
+		    "east of Greenwich");
+	else
+		put_text(text, sizeof text, "dayarc counts longitude and zones west of Greenwich "
+		    "positive");
+	put_text(text, sizeof text, ": did you mean ");
+	put_text(text, sizeof text, fix);
+	put_text(text, sizeof text, "?");
+	warn(text);
+}
+
 void warn_far_zone()
 {
 	Place place;
-	if (settings.zone_given == zone_by_name && zone_place(settings.zone_name, place)) {
+	char linked[256];
+	if (settings.zone_given == zone_by_name &&
+	    zone_place(settings.zone_name, place, linked, sizeof linked)) {
 		// A longitude not written is judged by the zone's offset alone.
 		if (settings.lon_word == nullptr &&
 		    far_from(zone_hours(), settings.lon / degrees_per_hour))
 			warn_meridian(&place);
 		else
-			warn_place(place);
+			warn_place(place, linked);
+		return;
+	}
+	if (settings.zone_given == zone_in_hours) {
+		warn_hours();
 		return;
 	}
 	warn_meridian(nullptr);

@@ -17,11 +17,28 @@
 //               digits ("-o 151.2093E"); a value written with a letter is
 //               never turned.  Where -o is not given, the default
 //               longitude against the zone's offset as below, with the
-//               zone's place as the fix.
-//             - a zone in hours, Toronto's (without -z), or a named zone
-//               that the tables do not place: where the zone lies more than
-//               4 hours from the meridian (longitude / 15 hours) counted
-//               directly and more than 2 counted round the clock, the
+//               zone's place as the fix.  A name that is a link of the
+//               database (a symbolic link, a line "L zone name" of
+//               tzdata.zi, a hard link to a zone of zone1970.tab) takes
+//               the place of the zone it links to, unless the tables give
+//               the name a row of its own.
+//             - a zone in hours more than an hour from the meridian round
+//               the clock: against the rows of zone1970.tab whose zones
+//               keep its offset on the date (at local noon), degrees on a
+//               flat map (the root of the squares of the differences of
+//               latitude and of longitude round the circle).  A place more
+//               than 14 degrees from every one of them, that the longitude
+//               (more than 7 degrees from Greenwich; never one written with
+//               a letter), the zone or both with their signs turned round
+//               bring within 12 degrees of one and at most half as far,
+//               draws a warning that names the nearest of these fixes.  A
+//               place within 14 degrees of one that keeps the zone draws
+//               none of the meridian below either; a fix of that warning
+//               that the places would tell as a slip is left out.
+//             - a zone in hours (but as above), Toronto's (without -z), or
+//               a named zone that the tables do not place: where the zone
+//               lies more than 4 hours from the meridian (longitude / 15
+//               hours) counted directly and more than 2 round the clock, the
 //               longitude or the zone with its sign turned round where
 //               either ends the fault, else the whole zone nearest the
 //               meridian; never a zone in hours for a named zone.  Zones in
@@ -31,8 +48,10 @@
 //               2.6, the Aleutians 2.8), or next to the date line within
 //               about 1 hour round the clock (Kiribati's +14 at 157 W).
 //   Settings: tz, tz_minute, zone_given, zone_name, zone_east, lat, lon,
-//             lat_word, lon_word.
-//   Called:   warn.
+//             lat_word, lon_word, month, day, year.
+//   Called:   warn; enter_zone, named_zone_on and leave_zone for each
+//             reference zone near the place or its mirror, TZ as it was
+//             after them.
 void warn_far_zone();
 
 #endif

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 """dayarc against an accurate ephemeris (PyEphem).
 
-For each city, every few days of a year, the clock times of sunrise and
+For each place of the survey, all round the world and each in its own
+zone by name, every few days of a year, the clock times of sunrise and
 sunset that dayarc prints are compared with the ephemeris's first rising
 and setting of the sun's centre after local midnight, at the same horizon
 (-0.835608 degrees, no atmosphere beyond it).  With -p, the azimuths of
@@ -25,6 +26,13 @@ on seven meridians, each in its own zone, every second day: the largest
 differences, and the days on which dayarc and the ephemeris disagree on
 whether the sun rises and sets.
 
+With --every-day it prints each place's largest difference of sunrise and
+sunset on any day of the year, the largest first.
+
+With --world-centuries it prints, for every second century from 1600 to
+3000, the largest difference of sunrise and sunset at the survey's places
+within 60 degrees of the equator, each in its own zone, every sixth day.
+
 With --drift it prints, for each century from 1600, the largest
 difference of sunrise and sunset at mid-latitudes on one day of each
 month: how far the fixed orbit and the sidereal time drift from the sky.
@@ -40,6 +48,7 @@ CI=true, where nothing may be skipped.
 
 Usage: accuracy.py path/to/dayarc [year] | accuracy.py --grid path/to/dayarc | accuracy.py --polar-grid path/to/dayarc |
        accuracy.py --drift path/to/dayarc | accuracy.py --centuries path/to/dayarc |
+       accuracy.py --world-centuries path/to/dayarc | accuracy.py --every-day path/to/dayarc |
        accuracy.py --plot FILE path/to/dayarc | accuracy.py --almanac path/to/dayarc
 """
 import datetime
@@ -53,25 +62,27 @@ import dayarc_run  # noqa: E402
 
 ephem = dayarc_run.ephemeris_or_skip("accuracy check")
 
-# Limits, from the largest differences measured over the cities and a
+# Limits, from the largest differences measured over the survey and a
 # year: clock times in minutes; the azimuths of rising and setting in
 # degrees; the present position in degrees.  The present position takes
 # the mean of the sun's places at 0h UT on the date and the day after, so
 # it is off by up to about half a day's motion; its azimuth is compared
 # only below ALT_FOR_AZIMUTH, since near the zenith a small error of place
-# is a large one of azimuth.
-LIMIT_MINUTES = 3.5
+# is a large one of azimuth (Kashgar, three hours from its zone's
+# meridian, has the sun near 70 degrees at the clock's afternoon hours).
+LIMIT_MINUTES = 3.8
 LIMIT_EVENT_AZIMUTH = 0.5
-LIMIT_ALTITUDE = 1.0
-LIMIT_AZIMUTH = 2.0
+LIMIT_ALTITUDE = 1.1
+LIMIT_AZIMUTH = 3.0
 ALT_FOR_AZIMUTH = 70.0
 STEP_DAYS = 4
 CLOCK_HOURS = (3, 7, 10, 12, 14, 17, 21)
 HORIZON = "-0.835608"
 
-# name, latitude (north positive), longitude (WEST positive, as dayarc takes
-# it), zone in whole hours west of Greenwich near the place's own.
-CITIES = [
+# The almanac's cities and the picture's: name, latitude (north positive),
+# longitude (WEST positive, as dayarc takes it), zone in whole hours west
+# of Greenwich near the place's own.
+HOUR_CITIES = [
     ("Toronto", 43.65997, 79.39492, 5),
     ("Los Angeles", 34.05, 118.24, 8),
     ("Honolulu", 21.31, 157.86, 10),
@@ -86,6 +97,53 @@ CITIES = [
     ("Tokyo", 35.68, -139.69, -9),
     ("Sydney", -33.87, -151.21, -10),
     ("Auckland", -36.85, -174.76, -12),
+]
+
+# The survey of sunrise and sunset: places all round the world within 62
+# degrees of the equator, each in its own zone as its people keep it (the
+# zone's name, with each date's daylight-saving time), so that the figure
+# is the one a user meets; among them places far from their zone's
+# meridian (Madrid, Kashgar, Dakar, the date line's islands).  Name,
+# latitude, longitude (WEST positive), zone.
+CITIES = [
+    ("Toronto", 43.65997, 79.39492, "America/Toronto"),
+    ("Los Angeles", 34.05, 118.24, "America/Los_Angeles"),
+    ("Honolulu", 21.31, 157.86, "Pacific/Honolulu"),
+    ("Anchorage", 61.22, 149.90, "America/Anchorage"),
+    ("Quito", -0.18, 78.47, "America/Guayaquil"),
+    ("Buenos Aires", -34.60, 58.38, "America/Argentina/Buenos_Aires"),
+    ("London", 51.51, 0.13, "Europe/London"),
+    ("Oslo", 59.91, -10.75, "Europe/Oslo"),
+    ("Cape Town", -33.92, -18.42, "Africa/Johannesburg"),
+    ("Mumbai", 19.08, -72.88, "Asia/Kolkata"),
+    ("Singapore", 1.35, -103.82, "Asia/Singapore"),
+    ("Tokyo", 35.68, -139.69, "Asia/Tokyo"),
+    ("Sydney", -33.87, -151.21, "Australia/Sydney"),
+    ("Auckland", -36.85, -174.76, "Pacific/Auckland"),
+    ("Dunedin", -45.87, -170.50, "Pacific/Auckland"),
+    ("Chatham", -43.95, 176.56, "Pacific/Chatham"),
+    ("Nuku'alofa", -21.14, 175.20, "Pacific/Tongatapu"),
+    ("Apia", -13.83, 171.77, "Pacific/Apia"),
+    ("Kiritimati", 1.87, 157.43, "Pacific/Kiritimati"),
+    ("Hanga Roa", -27.11, 109.35, "Pacific/Easter"),
+    ("Mexico City", 19.43, 99.13, "America/Mexico_City"),
+    ("Santiago", -33.45, 70.67, "America/Santiago"),
+    ("Sao Paulo", -23.55, 46.63, "America/Sao_Paulo"),
+    ("St. John's", 47.56, 52.71, "America/St_Johns"),
+    ("Dakar", 14.72, 17.47, "Africa/Dakar"),
+    ("Madrid", 40.42, 3.70, "Europe/Madrid"),
+    ("Lagos", 6.52, -3.38, "Africa/Lagos"),
+    ("Cairo", 30.04, -31.24, "Africa/Cairo"),
+    ("Nairobi", -1.29, -36.82, "Africa/Nairobi"),
+    ("Moscow", 55.76, -37.62, "Europe/Moscow"),
+    ("Tehran", 35.69, -51.39, "Asia/Tehran"),
+    ("Kathmandu", 27.72, -85.32, "Asia/Kathmandu"),
+    ("Kashgar", 39.47, -75.99, "Asia/Shanghai"),
+    ("Beijing", 39.90, -116.41, "Asia/Shanghai"),
+    ("Perth", -31.95, -115.86, "Australia/Perth"),
+    ("Adelaide", -34.93, -138.60, "Australia/Adelaide"),
+    ("Vladivostok", 43.12, -131.89, "Asia/Vladivostok"),
+    ("Petropavlovsk", 53.02, -158.65, "Asia/Kamchatka"),
 ]
 
 
@@ -155,9 +213,23 @@ def observer_at(lat, lon, when):
     return observer
 
 
+def hours_west(tz, date):
+    """A zone's offset on a date, hours west of Greenwich: tz itself for a
+    zone in hours; for a zone's name, its offset at local noon of the date,
+    rounded to whole minutes as dayarc takes it (local mean times before
+    1900 have seconds)."""
+    if not isinstance(tz, str):
+        return tz
+    import zoneinfo
+    noon = datetime.datetime(date.year, date.month, date.day, 12, tzinfo=zoneinfo.ZoneInfo(tz))
+    east = noon.utcoffset().total_seconds()
+    minutes = math.floor(abs(east) / 60.0 + 0.5)
+    return (-minutes if east > 0 else minutes) / 60.0
+
+
 def local_midnight(date, tz):
     return ephem.Date(datetime.datetime(date.year, date.month, date.day)
-                      + datetime.timedelta(hours=tz))
+                      + datetime.timedelta(hours=hours_west(tz, date)))
 
 
 def ephem_events(date, lat, lon, tz):
@@ -181,7 +253,8 @@ def ephem_day(date, lat, lon, tz):
     counted), whether the day grazes, and the events (minutes after
     midnight, azimuth) where it has both."""
     midnight = local_midnight(date, tz)
-    found = dayarc_run.crossings(ephem, (date.year, date.month, date.day), lat, -lon, tz * 60)
+    found = dayarc_run.crossings(ephem, (date.year, date.month, date.day), lat, -lon,
+                                 round(hours_west(tz, date) * 60))
     grazing = any(min(abs(m / 60.0 - edge) for edge in (-1.0, 0.0, 24.0, 25.0)) < GRAZING_HOURS
                   for m, _, _ in found)
     rise, set_ = dayarc_run.date_events(found)
@@ -361,6 +434,45 @@ def survey(binary, year=2027):
     return 0
 
 
+def every_day(binary, year=2027):
+    """The survey's largest differences of sunrise and sunset on every day
+    of the year, the largest first, each place in its own zone."""
+    from concurrent.futures import ThreadPoolExecutor
+
+    def place_worst(city):
+        name, lat, lon, tz = city
+        return largest_difference(binary, year, lat, lon, tz, 1) + (name, lat)
+    with ThreadPoolExecutor(4) as pool:
+        rows = sorted(pool.map(place_worst, CITIES), key=lambda r: r[0], reverse=True)
+    print("largest difference of sunrise or sunset on any day of %d, minutes:" % year)
+    for worst, date, name, lat in rows:
+        print("  %5.2f  %-14s %6.2f  %s" % (worst, name, lat, date))
+    return 0
+
+
+# The years of the survey over the centuries: every second century from
+# 1600 to 3000.
+WORLD_YEARS = list(range(1600, 3001, 200))
+
+
+def world_centuries(binary, step=6):
+    """The survey's places within 60 degrees of the equator, each in its
+    own zone, every step days of each of WORLD_YEARS: the largest
+    difference of sunrise or sunset from the ephemeris by year, and where."""
+    from concurrent.futures import ThreadPoolExecutor
+    places = [c for c in CITIES if abs(c[1]) <= 60.0]
+
+    def year_worst(year):
+        return max((largest_difference(binary, year, lat, lon, tz, step) + (name,)
+                    for name, lat, lon, tz in places), key=lambda r: r[0])
+    with ThreadPoolExecutor(4) as pool:
+        rows = list(pool.map(year_worst, WORLD_YEARS))
+    print("year   max min  where")
+    for year, (worst, date, name) in zip(WORLD_YEARS, rows):
+        print("%4d  %7.2f  %s, %s" % (year, worst, name, date), flush=True)
+    return 0
+
+
 # Mid-latitudes, and the years of the drift table: every century from 1600
 # to 3500 (Python's dates end with 9999).
 DRIFT_LATITUDES = (-50.0, -30.0, 0.0, 30.0, 50.0)
@@ -421,7 +533,7 @@ def plot(path, binary, year=2027):
     ephemeris = "the ephemeris (PyEphem %s, sun's centre at -0.835608 degrees)" % ephem.__version__
     colours = plt.get_cmap("tab20").colors
     figure, axes = plt.subplots(4, 1, figsize=(10, 17))
-    for number, (name, lat, lon, tz) in enumerate(CITIES):
+    for number, (name, lat, lon, tz) in enumerate(HOUR_CITIES):
         rows = differences(binary, year, lat, lon, tz, 2)
         dates = [r[0] for r in rows]
         colour = colours[number % len(colours)]
@@ -490,8 +602,9 @@ def plot(path, binary, year=2027):
 def check(binary, year):
     """The cities' differences against the limits."""
     failed = False
-    print("%-14s %6s %6s %7s %6s %6s" % ("city", "max", "mean", "rise/set", "alt", "az"))
+    print("%-14s %6s %6s %7s %6s %6s" % ("place", "max", "mean", "rise/set", "alt", "az"))
     print("%-14s %6s %6s %7s %6s %6s" % ("", "min", "min", "az deg", "deg", "deg"))
+    largest = (0.0, "")
     for name, lat, lon, tz in CITIES:
         rows = differences(binary, year, lat, lon, tz, STEP_DAYS)
         sizes = [abs(d) for row in rows for d in row[1:]]
@@ -500,10 +613,13 @@ def check(binary, year):
         print("%-14s %6.2f %6.2f %7.2f %6.2f %6.2f" % (
             name, worst, sum(sizes) / len(sizes), position["event azimuth"],
             position["altitude"], position["azimuth"]))
+        if abs(lat) <= 60.0:
+            largest = max(largest, (worst, name))
         failed |= worst > LIMIT_MINUTES
         failed |= position["event azimuth"] > LIMIT_EVENT_AZIMUTH
         failed |= position["altitude"] > LIMIT_ALTITUDE
         failed |= position["azimuth"] > LIMIT_AZIMUTH
+    print("largest within 60 degrees of the equator: %.2f minutes (%s)" % largest)
     print()
     print("%-14s %6s %7s  %s" % ("polar place", "max", "rise/set", "days that disagree on"))
     print("%-14s %6s %7s  %s" % ("", "min", "az deg", "whether the sun rises and sets"))
@@ -760,7 +876,7 @@ def almanac(binary, year=2027):
     print("%-14s %8s %8s %8s %8s %8s %8s" % ("", "lines", "max min", "max min", "max deg",
                                               "lines", "lines"))
     wrong = []
-    for name, lat, lon, tz in CITIES + POLAR_PLACES:
+    for name, lat, lon, tz in HOUR_CITIES + POLAR_PLACES:
         tally = {"place": name, "twilight": 0.0, "noon": 0.0, "altitude": 0.0,
                  "grazing": 0, "lines": 0, "wrong": []}
         days = dates_of(year, ALMANAC_STEP_DAYS)
@@ -796,6 +912,10 @@ def main():
         return polar_grid(args[1])
     if len(args) == 2 and args[0] == "--almanac":
         return almanac(args[1])
+    if len(args) == 2 and args[0] == "--every-day":
+        return every_day(args[1])
+    if len(args) == 2 and args[0] == "--world-centuries":
+        return world_centuries(args[1])
     if len(args) == 2 and args[0] == "--drift":
         return drift(args[1])
     if len(args) == 2 and args[0] == "--centuries":

@@ -14,9 +14,18 @@ reads the database.  The verdicts come from the rules, never from dayarc:
   20 degrees;
 - a southern latitude beyond 25 degrees written positive with the place's
   zone name: a warning;
-- the map's longitude with the zone in hours: a warning exactly where the
-  place as read lies more than 4 hours from the zone counted directly and
-  more than 2 counted round the clock;
+- the map's longitude with the zone in hours: a warning where the place
+  as read lies more than 4 hours from the zone counted directly and more
+  than 2 counted round the clock, unless it lies within 14 degrees of a
+  reference place (a row of zone1970.tab) that keeps the zone on the date;
+  and where the zone lies more than an hour from the meridian round the
+  clock, the place more than 14 degrees from every reference place that
+  keeps the zone, and the longitude (beyond 7 degrees of Greenwich), the
+  zone, or both turned round bring it within 12 degrees of one and at
+  most half as far (degrees on a flat map: the root of the squares of
+  the differences of latitude and of longitude round the circle);
+- a linked zone name (a symbolic link, a hard link, a line of tzdata.zi)
+  is judged against its zone's place, unless zone.tab gives it a row;
 - a value written with a letter is never suggested turned round, and a
   named zone's fix never names a zone in hours.
 
@@ -27,6 +36,7 @@ must not hold a run, which runs under a time limit.
 Usage: cities_e2e.py path/to/dayarc
 """
 import datetime
+import math
 import os
 import re
 import shlex
@@ -37,6 +47,7 @@ import zoneinfo
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_table import run  # noqa: E402
+import dayarc_run  # noqa: E402
 
 DATE = (2027, 3, 20)
 WARNING = "dayarc: warning: "
@@ -44,6 +55,11 @@ FIX = re.compile(r"did you mean (.*)\?$")
 MOVE_DEGREES = 20.0
 SOUTH_DEGREES = 25.0
 FAR_HOURS, FAR_ROUND_HOURS = 4.0, 2.0
+# The reference places' rule for zones in hours, degrees on a flat map;
+# a distance this close to a bound may fall either way.
+FAR_REFERENCE, NEAR_REFERENCE, NEARER_SHARE = 14.0, 12.0, 0.5
+NEAR_MERIDIAN_HOURS, GREENWICH_SLIP = 1.0, 7.0
+MARGIN = 0.01
 
 # name, degrees north, degrees east, the zone the place keeps
 CITIES = [
@@ -185,6 +201,113 @@ CITIES = [
     ("Utqiagvik", 71.2906, -156.7886, "America/Anchorage"),
     ("Nome", 64.5011, -165.4064, "America/Nome"),
     ("Adak", 51.8800, -176.6581, "America/Adak"),
+    # far from their meridians, written rightly
+    ("A Coruna", 43.3623, -8.4115, "Europe/Madrid"),
+    ("Santiago de Compostela", 42.8782, -8.5448, "Europe/Madrid"),
+    ("Vigo", 42.2406, -8.7207, "Europe/Madrid"),
+    ("Seville", 37.3891, -5.9845, "Europe/Madrid"),
+    ("Quimper", 47.9960, -4.1024, "Europe/Paris"),
+    ("Nantes", 47.2184, -1.5536, "Europe/Paris"),
+    ("Porto", 41.1579, -8.6291, "Europe/Lisbon"),
+    ("Faro", 37.0194, -7.9304, "Europe/Lisbon"),
+    ("Isafjordur", 66.0750, -23.1240, "Atlantic/Reykjavik"),
+    ("Vestmannaeyjar", 63.4427, -20.2734, "Atlantic/Reykjavik"),
+    ("Akureyri", 65.6885, -18.1262, "Atlantic/Reykjavik"),
+    ("Agadir", 30.4278, -9.5981, "Africa/Casablanca"),
+    ("Tangier", 35.7595, -5.8340, "Africa/Casablanca"),
+    ("Laayoune", 27.1536, -13.2033, "Africa/El_Aaiun"),
+    ("Nouakchott", 18.0735, -15.9582, "Africa/Nouakchott"),
+    ("Nouadhibou", 20.9310, -17.0347, "Africa/Nouakchott"),
+    ("Banjul", 13.4549, -16.5790, "Africa/Banjul"),
+    ("Conakry", 9.6412, -13.5784, "Africa/Conakry"),
+    ("Freetown", 8.4657, -13.2317, "Africa/Freetown"),
+    ("Monrovia", 6.3156, -10.8074, "Africa/Monrovia"),
+    ("Bissau", 11.8636, -15.5977, "Africa/Bissau"),
+    ("Praia", 14.9330, -23.5133, "Atlantic/Cape_Verde"),
+    ("Urumqi in Beijing time", 43.8256, 87.6168, "Asia/Shanghai"),
+    ("Hotan", 37.1107, 79.9225, "Asia/Shanghai"),
+    ("Unalaska", 53.8898, -166.5422, "America/Anchorage"),
+    ("Atka", 52.1961, -174.2006, "America/Adak"),
+    ("Attu", 52.9000, 172.9000, "America/Adak"),
+    ("Neiafu", -18.6500, -173.9833, "Pacific/Tongatapu"),
+    ("Kanton", -2.8106, -171.6750, "Pacific/Kanton"),
+    ("Fakaofo", -9.3653, -171.2150, "Pacific/Fakaofo"),
+    ("Savai'i", -13.6000, -172.4500, "Pacific/Apia"),
+    ("Tabuaeran", 3.8600, -159.3600, "Pacific/Kiritimati"),
+    ("Bodo", 67.2804, 14.4049, "Europe/Oslo"),
+    ("Bergen", 60.3913, 5.3221, "Europe/Oslo"),
+    ("Dunedin", -45.8788, 170.5028, "Pacific/Auckland"),
+    ("Stewart Island", -46.8997, 168.1267, "Pacific/Auckland"),
+]
+
+# The seasons in which every city is also run with its zone in hours:
+# winter, summer, and Ramadan, when Morocco keeps zero.
+SEASONS = [(2027, 1, 15), (2027, 7, 15), (2027, 2, 20)]
+
+# Slips with a zone in hours, as people make them, and the fix each must
+# name (None: none can be told, and no warning is due).  The distances
+# are from zone1970.tab's places that keep the zone on the date.
+SLIPS = [
+    # Warsaw as maps write it in summer: 21.0 degrees from Madrid, 0.0
+    # from Warsaw turned round
+    (["-d", "7/15/2027", "-a", "52.23", "-o", "21.01", "-z", "-2"], "-o 21.01E"),
+    # Berlin with the zone's sign turned ("UTC+1" as hours west): 41.8
+    # degrees from the Azores, 0.0 from Berlin with -1
+    (["-d", "1/15/2027", "-a", "52.52", "-o", "13.405E", "-z", "1"], "-z -1"),
+    (["-d", "1/15/2027", "-a", "52.52", "-o", "13.405E", "-z", "UTC-1"], "-z UTC+1"),
+    # Madrid with both signs turned: 29.5 from the Azores; both turned
+    # round, 0.0 from Madrid (the zone alone, 3.0 from Andorra)
+    (["-d", "1/15/2027", "-a", "40.42", "-o", "-3.70", "-z", "1"], "-o 3.70W -z -1"),
+    # Helsinki and Athens as maps write them in winter, Stockholm in both
+    # seasons (22.9 from Paris; turned round 7.7 from Warsaw in winter,
+    # 5.2 from Kaliningrad in summer), and with its zone's sign turned
+    (["-d", "1/15/2027", "-a", "60.17", "-o", "24.94", "-z", "-2"], "-o 24.94E"),
+    (["-d", "1/15/2027", "-a", "37.98", "-o", "23.73", "-z", "-2"], "-o 23.73E"),
+    (["-d", "1/15/2027", "-a", "59.33", "-o", "18.07", "-z", "-1"], "-o 18.07E"),
+    (["-d", "7/15/2027", "-a", "59.33", "-o", "18.07", "-z", "-2"], "-o 18.07E"),
+    (["-d", "1/15/2027", "-a", "59.33", "-o", "-18.07", "-z", "1"], "-z -1"),
+    # Dakar as maps write it: 18.0 from Sao Tome, 3.4 from Bissau turned
+    (["-a", "14.72", "-o", "-17.47", "-z", "0"], "-o 17.47W"),
+    # Apia as maps write it, 14.9 from Tongatapu; and its zone's sign
+    # turned, which no place keeps
+    (["-a", "-13.83", "-o", "-171.77", "-z", "-13"], "-o 171.77W"),
+    (["-a", "-13.83", "-o", "171.77", "-z", "13"], "-z -13"),
+    (["-a", "1.87", "-o", "-157.43", "-z", "-14"], "-o 157.43W"),
+    (["-a", "1.87", "-o", "157.43", "-z", "14"], "-z -14"),
+    # Lusaka as maps write it: its mirror 11.4 from Maputo
+    (["-d", "1/15/2027", "-a", "-15.42", "-o", "28.28", "-z", "-2"], "-o 28.28E"),
+    # slips that cannot be told, and right places: Berlin as maps write
+    # it with its winter zone in summer lies 7.2 from Dublin, which keeps
+    # +01:00 then; Paris turned round is near Greenwich; Tindouf while
+    # Morocco keeps zero lies 8.7 from Ceuta; Iceland's south coast in
+    # summer, 13.6 from Danmarkshavn; Vorkuta in summer, 16.9 from every
+    # place that keeps its zone, 10.2 from one with both signs turned, not
+    # half as near
+    (["-d", "7/15/2027", "-a", "52.52", "-o", "13.405", "-z", "-1"], None),
+    (["-d", "7/15/2027", "-a", "48.86", "-o", "2.35", "-z", "-2"], None),
+    (["-d", "2/20/2027", "-a", "27.67", "-o", "8.15", "-z", "-1"], None),
+    (["-d", "7/15/2027", "-a", "63.30", "-o", "20.60", "-z", "0"], None),
+    (["-d", "7/15/2027", "-a", "67.4974", "-o", "-64.0611", "-z", "-3"], None),
+    # the edges of the rule: 60 N 9 W in zone +1 lies 15.9 from every
+    # place that keeps it and its mirror 8.7 from one, not half as far;
+    # 33 N 6 W in zone +2 lies 19.2 from them and its mirror 7.2, within
+    # 7 degrees of Greenwich
+    (["-d", "1/15/2027", "-a", "60", "-o", "9", "-z", "-1"], None),
+    (["-d", "1/15/2027", "-a", "33", "-o", "6", "-z", "-2"], None),
+    (["-d", "1/15/2027", "-a", "33", "-o", "9", "-z", "-2"], "-o 9E"),
+    # Attu, a day from its meridian, 10.4 from Adak, which keeps the zone
+    (["-d", "1/15/2027", "-a", "52.90", "-o", "-172.90", "-z", "10"], None),
+    # linked names, judged against their zones' places, and one that
+    # zone.tab places itself (Berlin's, 25.7 degrees of latitude from it,
+    # would not tell the south written for north)
+    (["-a", "34.6", "-o", "58.38", "-z", "America/Buenos_Aires"], "-a 34.6S"),
+    (["-a", "-35.28", "-o", "149.13", "-z", "Australia/Canberra"], "-o 149.13E"),
+    (["-a", "35.28", "-o", "-149.13", "-z", "Australia/Canberra"], "-a 35.28S"),
+    (["-a", "22.57", "-o", "88.36", "-z", "Asia/Calcutta"], "-o 88.36E"),
+    (["-a", "40.71", "-o", "-74.01", "-z", "US/Eastern"], "-o 74.01W"),
+    (["-a", "50.45", "-o", "30.52", "-z", "Europe/Kiev"], "-o 30.52E"),
+    (["-a", "-78.22", "-o", "-15.65", "-z", "Arctic/Longyearbyen"], "-a 78.22N"),
+    (["-a", "78.22", "-o", "-15.65", "-z", "Arctic/Longyearbyen"], None),
 ]
 
 # Hand-made rows at the edges of the rule: the words, whether a warning
@@ -238,9 +361,67 @@ def hours_word(west_minutes):
     return "%s%d" % (sign, hours) if minutes == 0 else "%s%d:%02d" % (sign, hours, minutes)
 
 
-def west_minutes_of(zone):
-    noon = datetime.datetime(*DATE, 12, tzinfo=zoneinfo.ZoneInfo(zone))
+def west_minutes_of(zone, date=DATE):
+    noon = datetime.datetime(*date, 12, tzinfo=zoneinfo.ZoneInfo(zone))
     return -round(noon.utcoffset().total_seconds() / 60)
+
+
+def flat_degrees(lat_a, east_a, lat_b, east_b):
+    """Degrees on a flat map between two places, the longitudes' difference
+    counted round the circle."""
+    d = abs(east_a - east_b) % 360.0
+    return math.hypot(lat_a - lat_b, min(d, 360.0 - d))
+
+
+class References:
+    """The rows of zone1970.tab with each zone's offset on a date, and the
+    rule of the far-zone warning for zones in hours."""
+
+    def __init__(self):
+        self.rows = table_places()
+        self.offsets = {}
+
+    def nearest(self, lat, east, west, date):
+        """The distance to the nearest reference place that keeps the zone
+        (minutes west) on the date; infinity where none does."""
+        if date not in self.offsets:
+            self.offsets[date] = {z: west_minutes_of(z, date) for _, _, z in self.rows}
+        keep = self.offsets[date]
+        return min((flat_degrees(lat, east, r_lat, r_east)
+                    for r_lat, r_east, zone in self.rows if keep[zone] == west),
+                   default=math.inf)
+
+    def verdict(self, lat, lon_west, west, date=DATE, turnable=True):
+        """Whether a zone in hours (minutes west) at a place (longitude
+        west positive) is due a warning: True, False, or None where a
+        distance lies within MARGIN of a bound."""
+        hours, lon_hours = west / 60.0, lon_west / 15.0
+        round_clock = (hours - lon_hours + 12.0) % 24.0 - 12.0
+        if abs(round_clock) <= NEAR_MERIDIAN_HOURS:
+            return False
+        same = self.nearest(lat, -lon_west, west, date)
+        if abs(same - FAR_REFERENCE) < MARGIN:
+            return None
+        if far_in_hours(hours, lon_west):
+            return same > FAR_REFERENCE
+        if same <= FAR_REFERENCE:
+            return False
+        slips = []
+        if turnable and abs(lon_west) > GREENWICH_SLIP:
+            slips.append((self.nearest(lat, lon_west, west, date), -lon_west, west))
+        if west != 0:
+            slips.append((self.nearest(lat, -lon_west, -west, date), lon_west, -west))
+        if turnable and west != 0 and lon_west != 0:
+            slips.append((self.nearest(lat, lon_west, -west, date), -lon_west, -west))
+        due = False
+        for distance, lon, zone in slips:
+            bound = min(NEAR_REFERENCE, NEARER_SHARE * same)
+            if far_in_hours(zone / 60.0, lon):
+                continue
+            if abs(distance - bound) < MARGIN:
+                return None
+            due |= distance <= bound
+        return due
 
 
 def far_in_hours(zone_west_hours, lon_west):
@@ -256,8 +437,17 @@ def meridian_move(lon_east):
 
 def midnight_warning(line):
     """Whether a line tells an event that belongs to the date across its
-    midnight, which a place misread far from its zone may well have."""
-    return line.endswith((", after midnight", ", before midnight"))
+    midnight, which a place misread far from its zone may well have, or
+    why a polar date has no sunrise or sunset."""
+    return line.endswith((", after midnight", ", before midnight")) or \
+        re.match(r"dayarc: \d+/\d+/\d+: the sun ", line) is not None
+
+
+def read(got):
+    """Whether a run was read: a report, or the early end of a date
+    without both events."""
+    return got.returncode == 0 or (got.returncode == 1 and
+                                   got.stdout == "The object is circumpolar\n")
 
 
 def replaced(words, fix):
@@ -275,6 +465,7 @@ def replaced(words, fix):
 class Checker:
     def __init__(self, binary):
         self.binary, self.failures, self.runs = binary, [], 0
+        self.references = References()
 
     def fail(self, words, why, got=None):
         text = "%s: %s" % (" ".join(shlex.quote(w) for w in words), why)
@@ -282,10 +473,10 @@ class Checker:
             text += "\n    " + got.stderr.strip().replace("\n", "\n    ")
         self.failures.append(text)
 
-    def run(self, words):
+    def run(self, words, environment=None):
         self.runs += 1
-        return run(self.binary, ["-d", "%d/%d/%d" % (DATE[1], DATE[2], DATE[0])] + words,
-                   "UTC0")
+        return dayarc_run.run(self.binary, ["-d", "%d/%d/%d" % (DATE[1], DATE[2], DATE[0])] +
+                              words, "UTC0", environment=environment)
 
     def check(self, words, due, letters=(), named=False):
         """One run: due is True (a warning), False (none) or None (either);
@@ -294,7 +485,7 @@ class Checker:
         got = self.run(words)
         lines = [line for line in got.stderr.splitlines() if not midnight_warning(line)]
         found = [line for line in lines if line.startswith(WARNING)]
-        if got.returncode != 0 or len(found) > 1 or len(lines) != len(found):
+        if not read(got) or len(found) > 1 or len(lines) != len(found):
             self.fail(words, "not read, or more than one line", got)
             return
         if due is not None and bool(found) != due:
@@ -314,7 +505,8 @@ class Checker:
                 self.fail(words, "a named zone's fix names a zone in hours", got)
             fixed = replaced(words, fix)
             again = self.run(fixed)
-            if again.returncode != 0 or again.stderr != "":
+            if not read(again) or any(not midnight_warning(line)
+                                      for line in again.stderr.splitlines()):
                 self.fail(fixed, "the fix %r is not read without a word more" % fix, again)
 
     def place(self, lat, lon_east, zone):
@@ -329,7 +521,17 @@ class Checker:
         mapped = ["-a", signed(lat), "-o", signed(lon_east)]
         move = meridian_move(lon_east)
         self.check(mapped + ["-z", zone], True if move > MOVE_DEGREES else None, named=True)
-        self.check(mapped + ["-z", hours], far_in_hours(west / 60.0, lon_east))
+        self.check(mapped + ["-z", hours], self.references.verdict(lat, lon_east, west))
+        # in winter and in summer, rightly, as maps write the longitude,
+        # and with the zone's sign turned round
+        for date in SEASONS:
+            season = ["-d", "%d/%d/%d" % (date[1], date[2], date[0])]
+            west = west_minutes_of(zone, date)
+            self.check(season + right + ["-z", hours_word(west)], False)
+            self.check(season + mapped + ["-z", hours_word(west)],
+                       self.references.verdict(lat, lon_east, west, date))
+            self.check(season + right + ["-z", hours_word(-west)],
+                       self.references.verdict(lat, -lon_east, -west, date))
         # the map's longitude with a letter of the wrong side: never turned
         wrong = ["-a", signed(lat), "-o", lettered(lon_east, "W", "E")]
         self.check(wrong + ["-z", zone], None, letters=("-o",), named=True)
@@ -366,6 +568,63 @@ def table_places():
     return rows
 
 
+def check_slip(checker, words, fix, environment=None):
+    """One run whose warning must name exactly the fix, or no warning."""
+    got = checker.run(words, environment)
+    lines = [line for line in got.stderr.splitlines() if not midnight_warning(line)]
+    found = [FIX.search(line) for line in lines if line.startswith(WARNING)]
+    named = [m.group(1) if m else "" for m in found]
+    if not read(got) or named != ([fix] if fix else []):
+        checker.fail(words, "the fix due is %r" % fix, got)
+
+
+def check_slips(checker):
+    for words, fix in SLIPS:
+        check_slip(checker, words, fix)
+
+
+def check_links(checker):
+    """A scratch zone database in which Australia/Canberra is Sydney's zone
+    by a hard link, and in another by a line of tzdata.zi beside a copy:
+    the link is judged against Sydney's place."""
+    directory = os.environ.get("TZDIR") or "/usr/share/zoneinfo"
+    sydney = os.path.join(directory, "Australia", "Sydney")
+    for kind in ("hard link", "tzdata.zi"):
+        with tempfile.TemporaryDirectory() as scratch:
+            os.mkdir(os.path.join(scratch, "Australia"))
+            for table in ("zone1970.tab", "zone.tab"):
+                with open(os.path.join(directory, table), "rb") as source, \
+                        open(os.path.join(scratch, table), "wb") as copy:
+                    copy.write(source.read())
+            with open(sydney, "rb") as source:
+                data = source.read()
+            with open(os.path.join(scratch, "Australia", "Sydney"), "wb") as copy:
+                copy.write(data)
+            canberra = os.path.join(scratch, "Australia", "Canberra")
+            if kind == "hard link":
+                os.link(os.path.join(scratch, "Australia", "Sydney"), canberra)
+            else:
+                with open(canberra, "wb") as copy:
+                    copy.write(data)
+                with open(os.path.join(scratch, "tzdata.zi"), "w") as zi:
+                    zi.write("# version\nL Australia/Sydney Australia/Canberra\n")
+            words = ["-a", "35.28", "-o", "-149.13", "-z", "Australia/Canberra"]
+            check_slip(checker, words, "-a 35.28S", {"TZDIR": scratch})
+            check_slip(checker, ["-a", "-35.28"] + words[2:], None, {"TZDIR": scratch})
+
+
+def check_fifo_table(checker):
+    """A zone1970.tab that is a FIFO is never opened: a zone in hours far
+    from its meridian is then judged by the meridian alone, and the run
+    never waits on it (it runs under a time limit)."""
+    with tempfile.TemporaryDirectory() as scratch:
+        os.mkfifo(os.path.join(scratch, "zone1970.tab"))
+        words = ["-d", "7/15/2027", "-a", "52.23", "-o", "21.01", "-z", "-2"]
+        got = checker.run(words, {"TZDIR": scratch})
+        if got.returncode != 0 or got.stderr != "":
+            checker.fail(words, "TZDIR with a FIFO for zone1970.tab", got)
+
+
 def check_fifo(checker):
     """A TZ that names a FIFO is universal time with a warning, and a run
     with -z in hours, -d and -t never waits on it."""
@@ -400,7 +659,10 @@ def main():
         checker.check(["-a", signed(lat), "-o", signed(lon_east), "-z", zone],
                       True if meridian_move(lon_east) > MOVE_DEGREES else None, named=True)
         checker.check(["-a", signed(lat), "-o", signed(lon_east), "-z", west],
-                      far_in_hours(west_minutes_of(zone) / 60.0, lon_east))
+                      checker.references.verdict(lat, lon_east, west_minutes_of(zone)))
+    check_slips(checker)
+    check_links(checker)
+    check_fifo_table(checker)
     for words, due in EDGES:
         letters = tuple(o for o, v in zip(words[::2], words[1::2])
                         if v[-1:].upper() in "NSEW" and o in ("-a", "-o"))
