@@ -13,6 +13,7 @@
 #include "cli/read_settings.h"
 #include "front/almanac_report.h"
 #include "front/early_end.h"
+#include "front/precise.h"
 #include "front/range.h"
 #include "front/report.h"
 #include "run/settings.h"
@@ -36,6 +37,8 @@ static void run(int argc, char **argv, time_t now)
 		refuse_date(date, range);
 	Observer observer = {s.lat, s.lon, zone_minutes()};
 	SunDay day = sun_day(date, observer, trace, nullptr, s.show_position != 0);
+	if (s.precise)
+		search_events(day);
 	// The clock times read the sidereal time of January 0 of the year:
 	// no date of 1583 has a report.  The almanac's dates are the report's.
 	Date january_0 = {1, 0, s.year};
@@ -56,10 +59,12 @@ static void run(int argc, char **argv, time_t now)
 		refuse_date(january_0, date_too_early);
 
 	bool with_azimuth = s.show_position != 0;
-	PrintedEvent rise = chosen_event(day, sunrise, with_azimuth, trace);
+	PrintedEvent rise = s.precise ? searched_event(day, sunrise) :
+	    chosen_event(day, sunrise, with_azimuth, trace);
 	warn_across_midnight(day, sunrise, rise);
 	print_event("Sunrise: %2d:%02d\t\t", rise, with_azimuth);
-	PrintedEvent set = chosen_event(day, sunset, with_azimuth, trace);
+	PrintedEvent set = s.precise ? searched_event(day, sunset) :
+	    chosen_event(day, sunset, with_azimuth, trace);
 	warn_across_midnight(day, sunset, set);
 	print_event("Sunset:  %2d:%02d   ", set, with_azimuth);
 	if (!with_azimuth) {
@@ -70,7 +75,8 @@ static void run(int argc, char **argv, time_t now)
 	}
 
 	ClockTime clock = {s.hour, s.minute, s.second};
-	Horizontal seen = present_position(day.jd, day.sun, clock, observer, trace);
+	Horizontal seen = s.precise ? searched_position(day, clock) :
+	    present_position(day.jd, day.sun, clock, observer, trace);
 	std::printf("The sun is at:   ");
 	print_angle("Azimuth: %3d %02d'  ", seen.az);
 	print_angle("Altitude: %3d %02d'\n", seen.alt);

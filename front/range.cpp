@@ -17,6 +17,7 @@
 #include "cli/zone.h"
 #include "cli/zone_on_date.h"
 #include "front/early_end.h"
+#include "front/precise.h"
 #include "front/formats/row.h"
 #include "front/report.h"
 #include "run/stop.h"
@@ -65,16 +66,20 @@ static void set_angle(RowEvent &e, double degrees)
 	split_minutes(degrees, e.whole, e.part);
 }
 
-// sun_row: sunrise, sunset and the day's length as the text prints them;
-// where the date lacks one, the other as the careful answer gives it.
+// sun_row: sunrise, sunset and the day's length as the text prints them
+// (with precise, as --precise prints them, the day's events placed by
+// search_events); where the date lacks one, the other as the careful
+// answer gives it.
 static void sun_row(const RangeHead &head, const SunDay &day, DayRow &row,
-    const Trace *trace)
+    bool precise, const Trace *trace)
 {
 	const Crossings &c = day.careful;
 	PrintedEvent rise = {0, 0, 0}, set = {0, 0, 0};
 	if (c.rise.found && c.set.found) {
-		rise = chosen_event(day, sunrise, head.azimuths, trace);
-		set = chosen_event(day, sunset, head.azimuths, trace);
+		rise = precise ? searched_event(day, sunrise) :
+		    chosen_event(day, sunrise, head.azimuths, trace);
+		set = precise ? searched_event(day, sunset) :
+		    chosen_event(day, sunset, head.azimuths, trace);
 		row.rise = placed(rise.hour, rise.minute, c.rise.clock, c.rise.day_offset);
 		row.set = placed(set.hour, set.minute, c.set.clock, c.set.day_offset);
 		set_angle(row.rise, rise.az);
@@ -94,6 +99,7 @@ struct RowWork {
 	const RangeHead *head;
 	Observer observer;	/* the place; each date gives its zone */
 	const Trace *trace;
+	bool precise;		/* --precise */
 };
 
 // compute_row: the row of a date, whose sun takes up the track of the
@@ -121,8 +127,10 @@ static DayRow compute_row(const RowWork &work, Date date, const SunDay *previous
 	Observer observer = work.observer;
 	observer.zone_minutes = row.zone.minutes_west;
 	day = sun_day(date, observer, work.trace, previous, head.azimuths);
+	if (work.precise)
+		search_events(day);
 	row.jd = day.jd;
-	sun_row(head, day, row, work.trace);
+	sun_row(head, day, row, work.precise, work.trace);
 	if (head.noon) {
 		Transit t = solar_transit(day.track);
 		int h, m;
@@ -188,7 +196,7 @@ void run_range(const Settings &s, const Trace *trace, time_t now)
 		head.zone = DateZone{zone_minutes(), "", false};
 	const FormatWriter &writer = writer_of(s.format_given ? s.format : format_table);
 	writer.begin(head);
-	RowWork work = {&head, Observer{s.lat, s.lon, 0}, trace};
+	RowWork work = {&head, Observer{s.lat, s.lon, 0}, trace, s.precise};
 	// Each date's sun takes up the track of the date before, where that
 	// date has one.
 	SunDay days_of[2];
