@@ -59,12 +59,10 @@ static void run(int argc, char **argv, time_t now)
 		refuse_date(january_0, date_too_early);
 
 	bool with_azimuth = s.show_position != 0;
-	PrintedEvent rise = s.precise ? searched_event(day, sunrise) :
-	    chosen_event(day, sunrise, with_azimuth, trace);
+	PrintedEvent rise = chosen_event(day, sunrise, with_azimuth, trace);
 	warn_across_midnight(day, sunrise, rise);
 	print_event("Sunrise: %2d:%02d\t\t", rise, with_azimuth);
-	PrintedEvent set = s.precise ? searched_event(day, sunset) :
-	    chosen_event(day, sunset, with_azimuth, trace);
+	PrintedEvent set = chosen_event(day, sunset, with_azimuth, trace);
 	warn_across_midnight(day, sunset, set);
 	print_event("Sunset:  %2d:%02d   ", set, with_azimuth);
 	if (!with_azimuth) {

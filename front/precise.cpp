@@ -5,10 +5,8 @@
 #include <cmath>
 
 #include "astro/calendar.h"
-#include "astro/degrees.h"
 #include "astro/events.h"
 #include "astro/search.h"
-#include "astro/track.h"
 
 static const double hours_per_day = 24.0;
 // The span about the careful moment searched, days (2 minutes), and the
@@ -40,10 +38,14 @@ static void searched(const SunDay &day, Crossing &c, Direction direction)
 	}
 	if (!nearest.found)
 		return;
-	DayClock d = day_of_clock((nearest.jd - day.jd) * hours_per_day -
-	    zone_hours(day.observer));
-	c.clock = d.clock;
-	c.day_offset = d.day_offset;
+	c.clock += (nearest.jd - careful) * hours_per_day;
+	if (c.clock < 0) {
+		c.clock += hours_per_day;
+		c.day_offset--;
+	} else if (c.clock >= hours_per_day) {
+		c.clock -= hours_per_day;
+		c.day_offset++;
+	}
 	c.az = sun_place(site, nearest.jd).az;
 }
 
@@ -51,14 +53,7 @@ void search_events(SunDay &day)
 {
 	searched(day, day.careful.rise, Direction::rising);
 	searched(day, day.careful.set, Direction::setting);
-}
-
-PrintedEvent searched_event(const SunDay &day, SunEvent which)
-{
-	const Crossing &c = which == sunrise ? day.careful.rise : day.careful.set;
-	int h, m;
-	split_minutes(c.clock, h, m);
-	return PrintedEvent{(int16_t)h, (int16_t)m, c.az};
+	day.method.answered = false;
 }
 
 Horizontal searched_position(const SunDay &day, ClockTime clock)

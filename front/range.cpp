@@ -66,20 +66,16 @@ static void set_angle(RowEvent &e, double degrees)
 	split_minutes(degrees, e.whole, e.part);
 }
 
-// sun_row: sunrise, sunset and the day's length as the text prints them
-// (with precise, as --precise prints them, the day's events placed by
-// search_events); where the date lacks one, the other as the careful
-// answer gives it.
+// sun_row: sunrise, sunset and the day's length as the text prints them;
+// where the date lacks one, the other as the careful answer gives it.
 static void sun_row(const RangeHead &head, const SunDay &day, DayRow &row,
-    bool precise, const Trace *trace)
+    const Trace *trace)
 {
 	const Crossings &c = day.careful;
 	PrintedEvent rise = {0, 0, 0}, set = {0, 0, 0};
 	if (c.rise.found && c.set.found) {
-		rise = precise ? searched_event(day, sunrise) :
-		    chosen_event(day, sunrise, head.azimuths, trace);
-		set = precise ? searched_event(day, sunset) :
-		    chosen_event(day, sunset, head.azimuths, trace);
+		rise = chosen_event(day, sunrise, head.azimuths, trace);
+		set = chosen_event(day, sunset, head.azimuths, trace);
 		row.rise = placed(rise.hour, rise.minute, c.rise.clock, c.rise.day_offset);
 		row.set = placed(set.hour, set.minute, c.set.clock, c.set.day_offset);
 		set_angle(row.rise, rise.az);
@@ -99,7 +95,7 @@ struct RowWork {
 	const RangeHead *head;
 	Observer observer;	/* the place; each date gives its zone */
 	const Trace *trace;
-	bool precise;		/* --precise */
+	bool precise;		/* --precise: the events by search_events */
 };
 
 // compute_row: the row of a date, whose sun takes up the track of the
@@ -130,7 +126,7 @@ static DayRow compute_row(const RowWork &work, Date date, const SunDay *previous
 	if (work.precise)
 		search_events(day);
 	row.jd = day.jd;
-	sun_row(head, day, row, work.precise, work.trace);
+	sun_row(head, day, row, work.trace);
 	if (head.noon) {
 		Transit t = solar_transit(day.track);
 		int h, m;

@@ -142,6 +142,28 @@ def check_report(binary, ephem, place, lat, lon, zone, date, table):
     return faults
 
 
+def check_trace(binary, place, lat, lon, zone, date):
+    """With -v, each printed value is traced as taken, none as corrected,
+    and the place at -t has no lines; a list of faults."""
+    got = dayarc_run.run(binary, words(lat, lon, zone, date) + ["-v", "-p", "-t", CLOCK])
+    lines = got.stdout.splitlines(True)
+    report = "".join(l for l in lines if l.startswith(("Sunrise:", "Sunset:", "The sun")))
+    match = REPORT.match(report)
+    taken = [float(x) for x in re.findall(r"^sun(?:rise|set)(?: azimuth)? taken as "
+                                           r"(-?\d+\.\d+) $", got.stdout, re.M)]
+    if got.returncode != 0 or not match or len(taken) != 4:
+        return ["%s %s -v: %r" % (place, date, got.stdout)]
+    v = match.groups()
+    printed = [angle(v[i], v[i + 1]) for i in (0, 2, 4, 6)]
+    faults = []
+    if any(abs(a - b) > 1e-6 for a, b in zip(taken, printed)):
+        faults.append("%s %s -v: traced %r, printed %r" % (place, date, taken, printed))
+    if " corrected from " in got.stdout or not lines[-1].startswith("The sun is at:") or \
+            not lines[-2].startswith("Sunset:"):
+        faults.append("%s %s -v: %r" % (place, date, got.stdout))
+    return faults
+
+
 def minutes_of(stamp, midnight):
     """Minutes after midnight (a naive datetime) of an ISO date-time."""
     at = datetime.datetime.fromisoformat(stamp)
@@ -212,6 +234,8 @@ def main():
     for place, lat, lon, zone, date in PLACES:
         faults += check_report(binary, ephem, place, lat, lon, zone, date, table)
     by_name = {p[0]: p for p in PLACES}
+    for name in ("Toronto", "McMurdo"):
+        faults += check_trace(binary, *by_name[name])
     for name, days in RANGES:
         faults += check_range(binary, ephem, *by_name[name], days)
     print("--precise against the ephemeris: minutes and degrees from the sky "
