@@ -143,7 +143,7 @@ Moment search_altitude(const Site &site, Direction direction, double start,
 	scan.rising = direction == Direction::rising;
 	scan.base = start;
 	double span = (limit - start) * hours_per_day;
-	if (!(span > 0))
+	if (!(span > 0) || !std::isfinite(span))
 		return Moment{false, 0};
 	double a = 0, fa = height(scan, a);
 	while (a < span) {

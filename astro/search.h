@@ -54,7 +54,8 @@ Horizontal sun_place(const Site &site, double jd);
 // search_altitude: the first crossing of an altitude by the sun's centre
 // in a direction, after a moment and before another.
 //   Given:    site; direction; start and limit, Julian dates UT, start
-//             below limit (else none is found); altitude, the geometric
+//             below limit, both finite (else none is found), the cost
+//             growing with the span between them; altitude, the geometric
 //             altitude of the centre, degrees, -90..90 (-0.835608 for
 //             sunrise and sunset, -6 for civil twilight).
 //   Returned: the moment, to within 0.05 s (it lies in a bracket of
@@ -84,7 +85,7 @@ Moment search_altitude(const Site &site, Direction direction, double start,
     double limit, double altitude);
 
 // next_transit: the sun's next upper passage of the meridian.
-//   Given:    site; start, a Julian date UT.
+//   Given:    site; start, a Julian date UT, finite.
 //   Returned: the first moment, at or after start, at which the sun's
 //             hour angle is 0: within a millisecond, from 0 to about
 //             24 h 0.5 min after start.

@@ -76,6 +76,11 @@ TEST(SearchTest, TheSpanIsKept)
 	EXPECT_NEAR(next.jd, 2461577.9000218 + 1, 2 * minute);
 	EXPECT_FALSE(search_altitude(toronto, Direction::rising, 2461578.5, 2461577.5,
 	    -0.835608).found);
+	/* a span without end is none, not a search that never ends */
+	EXPECT_FALSE(search_altitude(toronto, Direction::rising, 2461578.5, INFINITY,
+	    -0.835608).found);
+	EXPECT_FALSE(search_altitude(toronto, Direction::rising, NAN, 2461578.5,
+	    -0.835608).found);
 }
 
 TEST(SearchTest, TransitsAgainstTheEphemeris)
