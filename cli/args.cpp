@@ -113,6 +113,8 @@ static const char help_text[] =
     "  --noon     also solar noon: its clock time and the sun's altitude\n"
     "  --length   also the day's length, from sunrise to sunset\n"
     "  --almanac  all three twilights, solar noon and the day's length\n"
+    "  --precise  sunrise, sunset, their azimuths and -p's position as the sky\n"
+    "             has them, within a minute, not the method's (within 5)\n"
     "  --days=N   N dates from -d, one row each;  --to=DATE  the dates through DATE\n"
     "  --format=F text (one date), table (the default for many), csv, json, ics\n"
     "  -h, --help this help;  --version  the version\n"
@@ -123,6 +125,12 @@ static const char help_text[] =
 [[noreturn]] static const char *help(const char *)
 {
 	finish_run(help_text);
+}
+
+static const char *take_precise(const char *)
+{
+	settings.precise = true;
+	return nullptr;
 }
 
 [[noreturn]] static const char *version(const char *)
@@ -150,6 +158,7 @@ static const LongOption long_options[] = {
 	{"noon", false, take_noon},
 	{"length", false, take_length},
 	{"almanac", false, take_almanac},
+	{"precise", false, take_precise},
 };
 
 // The longest name that the nearest long option is sought for.

@@ -13,6 +13,7 @@
 #include "cli/read_settings.h"
 #include "front/almanac_report.h"
 #include "front/early_end.h"
+#include "front/precise.h"
 #include "front/range.h"
 #include "front/report.h"
 #include "run/settings.h"
@@ -36,6 +37,8 @@ static void run(int argc, char **argv, time_t now)
 		refuse_date(date, range);
 	Observer observer = {s.lat, s.lon, zone_minutes()};
 	SunDay day = sun_day(date, observer, trace, nullptr, s.show_position != 0);
+	if (s.precise)
+		search_events(day);
 	// The clock times read the sidereal time of January 0 of the year:
 	// no date of 1583 has a report.  The almanac's dates are the report's.
 	Date january_0 = {1, 0, s.year};
@@ -70,7 +73,8 @@ static void run(int argc, char **argv, time_t now)
 	}
 
 	ClockTime clock = {s.hour, s.minute, s.second};
-	Horizontal seen = present_position(day.jd, day.sun, clock, observer, trace);
+	Horizontal seen = s.precise ? searched_position(day, clock) :
+	    present_position(day.jd, day.sun, clock, observer, trace);
 	std::printf("The sun is at:   ");
 	print_angle("Azimuth: %3d %02d'  ", seen.az);
 	print_angle("Altitude: %3d %02d'\n", seen.alt);

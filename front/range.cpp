@@ -17,6 +17,7 @@
 #include "cli/zone.h"
 #include "cli/zone_on_date.h"
 #include "front/early_end.h"
+#include "front/precise.h"
 #include "front/formats/row.h"
 #include "front/report.h"
 #include "run/stop.h"
@@ -94,6 +95,7 @@ struct RowWork {
 	const RangeHead *head;
 	Observer observer;	/* the place; each date gives its zone */
 	const Trace *trace;
+	bool precise;		/* --precise: the events by search_events */
 };
 
 // compute_row: the row of a date, whose sun takes up the track of the
@@ -121,6 +123,8 @@ static DayRow compute_row(const RowWork &work, Date date, const SunDay *previous
 	Observer observer = work.observer;
 	observer.zone_minutes = row.zone.minutes_west;
 	day = sun_day(date, observer, work.trace, previous, head.azimuths);
+	if (work.precise)
+		search_events(day);
 	row.jd = day.jd;
 	sun_row(head, day, row, work.trace);
 	if (head.noon) {
@@ -188,7 +192,7 @@ void run_range(const Settings &s, const Trace *trace, time_t now)
 		head.zone = DateZone{zone_minutes(), "", false};
 	const FormatWriter &writer = writer_of(s.format_given ? s.format : format_table);
 	writer.begin(head);
-	RowWork work = {&head, Observer{s.lat, s.lon, 0}, trace};
+	RowWork work = {&head, Observer{s.lat, s.lon, 0}, trace, s.precise};
 	// Each date's sun takes up the track of the date before, where that
 	// date has one.
 	SunDay days_of[2];

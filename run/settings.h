@@ -47,6 +47,8 @@ enum Format { format_text, format_table, format_csv, format_json, format_ics };
 //   twilights            the twilights asked for, one bit each (1 << the
 //                        kind: civil, nautical, astronomical).
 //   noon, length         solar noon, the day's length asked for.
+//   precise              --precise: sunrise, sunset, their azimuths and the
+//                        present position by the search of moments.
 //   days                 how many dates from the date on (--days, --to);
 //                        0 for a single date, as without them.
 //   format, format_given how the days are written, and whether --format
@@ -71,6 +73,7 @@ struct Settings {
 	bool date_given = false, time_given = false;
 	unsigned twilights = 0;
 	bool noon = false, length = false;
+	bool precise = false;
 	int32_t days = 0;
 	Format format = format_text;
 	bool format_given = false;

@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: MIT
+// The sun at moments of universal time; described in search.h.
+//
+// Why the search of an altitude misses no crossing.  Let
+//     f(t) = sin h(t) - sin h0
+//          = sin(lat) sin(decl) + cos(lat) cos(decl) cos(H) - sin h0,
+// t in hours, H the hour angle and decl the declination, both functions
+// of t, h0 the altitude sought.  f has the sign of h - h0.  Its second
+// derivative is
+//     f'' = - cos(lat) cos(decl) cos(H) H'^2 - cos(lat) cos(decl) sin(H) H''
+//           + 2 cos(lat) sin(decl) sin(H) H' decl'
+//           - sin(h) decl'^2 + (sin(lat) cos(decl) - cos(lat) sin(decl) cos(H)) decl''
+// and every factor of sines and cosines is at most 1 in size (the last
+// is the product of two vectors of length at most 1), but the 2 of the
+// third term.  The rates, in radians and hours:
+//   H'      the earth turns 15.0411 degrees an hour of UT against the
+//           stars and the sun's right ascension grows by 0.9 to 1.1
+//           degrees a day, never less: H' is within 14.99..15.01
+//           degrees an hour, below 15.05 = 0.26267 rad/h, H'^2 < 0.0690;
+//   H''     the right ascension's rate changes by under 0.2 degrees a day
+//           in a quarter of a year: under 1e-6 rad/h^2;
+//   decl'   under 0.41 degrees a day, 2.98e-4 rad/h, so that
+//           2 H' decl' < 1.57e-4 and decl'^2 < 1e-7;
+//   decl''  under 0.41 degrees a day times 2 pi / 365.25 a day: under
+//           3e-7 rad/h^2.  The theory's short terms (the Moon's 0.0018
+//           degrees in 29.5 days, nutation) add under 1e-6.
+// So |f''| <= M = 0.0690 cos(lat) + 0.0005 per hour squared, the
+// constant three times what the small terms sum to.  On an interval
+// [a, b] of s hours, f departs from its chord by at most
+// M (t - a)(b - t) / 2 <= M s^2 / 8; where f(a) and f(b) have one sign
+// and both exceed M s^2 / 8 in size, f keeps that sign on the whole
+// interval: no crossing there.  Else the interval is halved and each half
+// judged again, down to 0.1 s.  Every crossing is thus found but those of
+// a touch that goes past the altitude and back within 0.1 s, by at most
+// M s^2 / 8 = 8e-12 in the sine.  delta_t's pieces meet within 0.3 s of
+// dynamical time, which moves the sun by under 4e-6 degrees: a step of
+// f under 1e-7, added to the bound so that it cannot hide a crossing.
+#include "astro/search.h"
+
+#include <cmath>
+
+#include "astro/apparent_sun.h"
+#include "astro/calendar.h"
+#include "astro/degrees.h"
+#include "astro/horizon.h"
+
+static const double hours_per_day = 24.0;
+// The sampling step, hours, and the narrowest bracket, hours (0.1 s).
+static const double sample_step = 1.0;
+static const double narrowest = 0.1 / 3600.0;
+// The bound on |f''|, per hour squared: curvature_lat cos(lat) +
+// curvature_rest (see above), and the step of f that delta_t's joins may
+// make.
+static const double curvature_lat = 0.0690;
+static const double curvature_rest = 0.0005;
+static const double joins = 1e-7;
+// Newton's steps of next_transit: each shrinks the error by 3.5e-4, from
+// under 0.1 h after the first guess.
+static const int transit_steps = 4;
+
+// Sky: the sun's place and the sidereal time at a moment.
+struct Sky {
+	Equatorial sun;
+	double gst;	/* hours, 0..24 */
+};
+
+// sky_at: the sun (apparent_sun) and gst at a Julian date UT, split at
+// the noon before it as both take an instant.
+static Sky sky_at(double jd)
+{
+	double noon = std::floor(jd);	/* a Julian date at noon ends in .0 */
+	double f = jd - noon;
+	return Sky{apparent_sun(noon, f), gst(noon, f, nullptr)};
+}
+
+// hour_angle_of: the sun's local hour angle, hours, -12 up to 12, west
+// positive.
+static double hour_angle_of(const Site &site, const Sky &sky)
+{
+	double h = std::fmod(sky.gst - site.lon / degrees_per_hour - sky.sun.ra, hours_per_day);
+	if (h >= hours_per_day / 2)
+		h -= hours_per_day;
+	if (h < -hours_per_day / 2)
+		h += hours_per_day;
+	return h;
+}
+
+Horizontal sun_place(const Site &site, double jd)
+{
+	Sky sky = sky_at(jd);
+	return horizon_coords(Observer{site.lat, site.lon, 0}, sky.sun, sky.gst, nullptr);
+}
+
+// Scan: what every placing of a search needs.
+struct Scan {
+	Site site;
+	double sin_lat, cos_lat;
+	double sin_sought;	/* sin h0 */
+	double curvature;	/* M, per hour squared */
+	bool rising;
+	double base;		/* the Julian date that hours count from */
+};
+
+// height: f at t hours after the base.
+static double height(const Scan &scan, double t)
+{
+	Sky sky = sky_at(scan.base + t / hours_per_day);
+	double h = (sky.gst - scan.site.lon / degrees_per_hour - sky.sun.ra) * degrees_per_hour;
+	return (scan.sin_lat * sind(sky.sun.decl) +
+	    scan.cos_lat * cosd(sky.sun.decl) * cosd(h)) - scan.sin_sought;
+}
+
+// first_within: the first crossing in the scan's direction within a..b,
+// hours, with f(a) = fa and f(b) = fb; -1 where there is none (a is never
+// below 0).
+static double first_within(const Scan &scan, double a, double fa, double b, double fb)
+{
+	bool up_a = fa > 0, up_b = fb > 0;
+	double s = b - a;
+	if (up_a == up_b && std::fabs(fa) > scan.curvature * s * s / 8 + joins &&
+	    std::fabs(fb) > scan.curvature * s * s / 8 + joins)
+		return -1;	/* f keeps its sign within */
+	if (s <= narrowest) {
+		if (up_a != up_b && up_b == scan.rising)
+			return (a + b) / 2;
+		return -1;
+	}
+	double m = (a + b) / 2;
+	double fm = height(scan, m);
+	double t = first_within(scan, a, fa, m, fm);
+	return t >= 0 ? t : first_within(scan, m, fm, b, fb);
+}
+
+Moment search_altitude(const Site &site, Direction direction, double start,
+    double limit, double altitude)
+{
+	Scan scan;
+	scan.site = site;
+	scan.sin_lat = sind(site.lat);
+	scan.cos_lat = cosd(site.lat);
+	scan.sin_sought = sind(altitude);
+	scan.curvature = curvature_lat * std::fabs(scan.cos_lat) + curvature_rest;
+	scan.rising = direction == Direction::rising;
+	scan.base = start;
+	double span = (limit - start) * hours_per_day;
+	if (!(span > 0) || !std::isfinite(span))
+		return Moment{false, 0};
+	double a = 0, fa = height(scan, a);
+	while (a < span) {
+		double b = a + sample_step < span ? a + sample_step : span;
+		double fb = height(scan, b);
+		double t = first_within(scan, a, fa, b, fb);
+		if (t >= 0)
+			return Moment{true, start + t / hours_per_day};
+		a = b;
+		fa = fb;
+	}
+	return Moment{false, 0};
+}
+
+Moment next_transit(const Site &site, double start)
+{
+	double h = hour_angle_of(site, sky_at(start));
+	double jd = start + (h > 0 ? hours_per_day - h : -h) / hours_per_day;
+	for (int i = 0; i < transit_steps; i++)
+		jd -= hour_angle_of(site, sky_at(jd)) / hours_per_day;
+	return Moment{true, jd < start ? start : jd};
+}
