@@ -66,15 +66,14 @@ static TzifFault check_counts(const Counts &c)
 	if (c.type == 0 || c.chars == 0 || c.type > (uint64_t)tzif_most_types ||
 	    (c.isstd != 0 && c.isstd != c.type) || (c.isut != 0 && c.isut != c.type))
 		return tzif_counts;
-	if (c.time > (uint64_t)tzif_most_transitions || c.chars > (uint64_t)tzif_most_chars)
+	if (c.time > (uint64_t)tzif_most_transitions || c.chars > (uint64_t)tzif_most_chars ||
+	    c.leap > (uint64_t)tzif_most_transitions)
 		return tzif_too_large;
-	if (c.leap != 0)
-		return tzif_leap_seconds;
 	return tzif_whole;
 }
 
 // read_block: the data block at p, whose length the caller has checked,
-// into zone.
+// into zone.  Leap second records are counted and passed over.
 static TzifFault read_block(const unsigned char *p, const Counts &c, size_t time_size,
     Tzif &zone)
 {
@@ -98,7 +97,8 @@ static TzifFault read_block(const unsigned char *p, const Counts &c, size_t time
 	// Every abbreviation must end within the characters.
 	if (zone.chars[c.chars - 1] != '\0')
 		return tzif_bad_name;
-	p += c.chars;
+	p += c.chars + c.leap * (time_size + leap_correction_size);
+	zone.leap_seconds = (int32_t)c.leap;
 	for (uint64_t i = 0; i < c.type; i++) {
 		const unsigned char *t = types + i * type_size;
 		int64_t offset = read_be(t, 4);
@@ -189,8 +189,6 @@ const char *tzif_fault_text(TzifFault fault)
 		return "a zone file whose header counts no zone file has";
 	case tzif_too_large:
 		return "a zone file of more transitions or abbreviations than any zone has";
-	case tzif_leap_seconds:
-		return "a zone file that counts leap seconds (right/)";
 	case tzif_order:
 		return "a zone file whose transitions are out of order";
 	case tzif_bad_type:

@@ -69,13 +69,18 @@ struct PosixRule {
 //                  type_of[i] the type that begins there.
 //   types, type    the local time types; type[0] holds before at[0].
 //   chars          the abbreviations, each ended by a NUL.
+//   leap_seconds   how many leap second records the file has: where
+//                  any, its transitions count the leap seconds too (the
+//                  right/ zones), so that a moment of Unix time is read
+//                  against them up to the leap seconds before it (27 since
+//                  2017), as the C library reads them.
 //   has_rule       whether the footer holds a rule: it then gives the
 //                  zone's state after the last transition; else the last
 //                  transition's type holds for ever (a version 1 file, or
 //                  an empty footer).
 struct Tzif {
 	char version;
-	int32_t transitions, types;
+	int32_t transitions, types, leap_seconds;
 	int64_t at[tzif_most_transitions];
 	uint8_t type_of[tzif_most_transitions];
 	TzifType type[tzif_most_types];
@@ -92,8 +97,8 @@ enum TzifFault {
 	tzif_cut,		/* fewer bytes than the headers announce, or no footer */
 	tzif_counts,		/* counts no zone file has: no type, no abbreviation,
 				   indicators not one per type, a type the index cannot name */
-	tzif_too_large,		/* more transitions or abbreviations than a Tzif holds */
-	tzif_leap_seconds,	/* leap second records: times that are not Unix time */
+	tzif_too_large,		/* more transitions, leap seconds or abbreviations than a
+				   Tzif holds */
 	tzif_order,		/* transitions not strictly ascending */
 	tzif_bad_type,		/* a transition's type beyond the types */
 	tzif_bad_offset,	/* an offset beyond -89999..93599 seconds */
@@ -112,7 +117,7 @@ enum TzifFault {
 //             version 1 block and the version 1 header are only skipped
 //             from version 2 on (RFC 8536 section 4: readers use the
 //             second).  Leap second records, which only the right/ zones
-//             have, are refused: their transitions count leap seconds.
+//             have, are counted (leap_seconds) and passed over.
 //   References: RFC 8536 sections 3 (format), 3.1 (header), 3.2 (data
 //             block), 3.3 (footer), 3.3.1 (extensions of version 3), 4.
 TzifFault parse_tzif(const unsigned char *bytes, size_t length, Tzif &zone);

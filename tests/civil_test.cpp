@@ -414,12 +414,9 @@ TEST(CivilTzif, RefusesDamagedFiles)
 				EXPECT_NE(parse_tzif(bad.data(), bad.size(), *zone), tzif_whole)
 				    << header << " " << count << " " << value;
 			}
-	// Leap seconds, indicators that are not one per type, a second header
-	// that is not "TZif".
+	// Indicators that are not one per type, a second header that is not
+	// "TZif".
 	std::vector<unsigned char> bad = b;
-	bad[second + 20 + 8 + 3] = 1;
-	EXPECT_EQ(parse_tzif(bad.data(), bad.size(), *zone), tzif_leap_seconds);
-	bad = b;
 	bad[second + 20 + 3] = 1;
 	EXPECT_EQ(parse_tzif(bad.data(), bad.size(), *zone), tzif_counts);
 	bad = b;
@@ -463,6 +460,11 @@ TEST(CivilTzif, ReadsFilesSafely)
 {
 	auto zone = std::make_unique<Tzif>();
 	FileFault fault;
+	// The right/ zones count the 27 leap seconds from 1972 to 2016.
+	if (read_zone_file("/usr/share/zoneinfo/right/Europe/London", *zone, fault) == tzif_whole)
+		EXPECT_EQ(zone->leap_seconds, 27);
+	else
+		EXPECT_EQ(fault, file_missing);
 	EXPECT_EQ(read_zone_file("/nonexistent/zone", *zone, fault), tzif_cut);
 	EXPECT_EQ(fault, file_missing);
 	EXPECT_EQ(read_zone_file("/usr/share/zoneinfo", *zone, fault), tzif_cut);
