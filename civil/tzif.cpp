@@ -15,8 +15,8 @@ static const size_t leap_correction_size = 4;
 // Offsets RFC 8536 section 3.2 allows: -25 hours exclusive to +26 hours
 // exclusive.
 static const int32_t least_offset = -89999, most_offset = 93599;
-// The names of a TZ rule: POSIX asks for at least 3 characters.
-static const size_t least_name = 3;
+// The shortest name of a TZ rule taken (name_char).
+static const size_t least_name = 1;
 static const int32_t seconds_per_hour = 3600, seconds_per_minute = 60;
 // Hours of a rule's offsets (POSIX: 0 to 24) and of its times of change
 // (RFC 8536 section 3.3.1: -167 to 167).
@@ -67,13 +67,13 @@ static TzifFault check_counts(const Counts &c)
 	    (c.isstd != 0 && c.isstd != c.type) || (c.isut != 0 && c.isut != c.type))
 		return tzif_counts;
 	if (c.time > (uint64_t)tzif_most_transitions || c.chars > (uint64_t)tzif_most_chars ||
-	    c.leap > (uint64_t)tzif_most_transitions)
+	    c.leap > (uint64_t)tzif_most_leaps)
 		return tzif_too_large;
 	return tzif_whole;
 }
 
 // read_block: the data block at p, whose length the caller has checked,
-// into zone.  Leap second records are counted and passed over.
+// into zone.
 static TzifFault read_block(const unsigned char *p, const Counts &c, size_t time_size,
     Tzif &zone)
 {
@@ -93,12 +93,18 @@ static TzifFault read_block(const unsigned char *p, const Counts &c, size_t time
 	p += c.time;
 	const unsigned char *types = p;
 	p += c.type * type_size;
-	std::memcpy(zone.chars, p, c.chars);
+	std::memcpy(zone.chars, p, (size_t)c.chars);
 	// Every abbreviation must end within the characters.
 	if (zone.chars[c.chars - 1] != '\0')
 		return tzif_bad_name;
-	p += c.chars + c.leap * (time_size + leap_correction_size);
+	p += c.chars;
 	zone.leap_seconds = (int32_t)c.leap;
+	for (uint64_t i = 0; i < c.leap; i++, p += time_size + leap_correction_size) {
+		zone.leap_at[i] = read_be(p, time_size);
+		zone.leap_correction[i] = (int32_t)read_be(p + time_size, leap_correction_size);
+		if (i > 0 && zone.leap_at[i] <= zone.leap_at[i - 1])
+			return tzif_order;
+	}
 	for (uint64_t i = 0; i < c.type; i++) {
 		const unsigned char *t = types + i * type_size;
 		int64_t offset = read_be(t, 4);
@@ -190,7 +196,7 @@ const char *tzif_fault_text(TzifFault fault)
 	case tzif_too_large:
 		return "a zone file of more transitions or abbreviations than any zone has";
 	case tzif_order:
-		return "a zone file whose transitions are out of order";
+		return "a zone file whose transitions or leap seconds are out of order";
 	case tzif_bad_type:
 		return "a zone file with a transition to a type it lacks";
 	case tzif_bad_offset:
@@ -212,32 +218,37 @@ struct RuleText {
 	bool digit() const { return p < end && *p >= '0' && *p <= '9'; }
 };
 
-// read_name: a rule's abbreviation, letters alone, or <...> of letters,
-// digits, '+' and '-', 3 to 15 characters.
+// name_char: whether c may stand in a rule's abbreviation: no blank or
+// control character, and, outside <>, nothing that begins an offset or
+// ends the name.  POSIX asks for letters alone, or <> of letters, digits,
+// '+' and '-', at least 3; zic writes what the zone's source gives ("A",
+// "<A_B>") and the C library reads it, so the names are taken as they
+// are, one character or more.
+static bool name_char(char c, bool quoted)
+{
+	if ((unsigned char)c <= ' ' || c == '\x7f' || c == '<' || c == '>' || c == ',')
+		return false;
+	return quoted || !((c >= '0' && c <= '9') || c == '+' || c == '-' || c == ':' || c == '.');
+}
+
+// read_name: a rule's abbreviation, bare or in <>, 1 to 15 characters.
 static bool read_name(RuleText &r, char (&name)[tzif_name_size])
 {
-	size_t n = 0;
-	if (r.at('<')) {
+	bool quoted = r.at('<');
+	if (quoted)
 		r.p++;
-		while (r.p < r.end && *r.p != '>') {
-			char c = *r.p++;
-			bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-			if (!(letter || (c >= '0' && c <= '9') || c == '+' || c == '-') ||
-			    n + 1 >= tzif_name_size)
-				return false;
-			name[n++] = c;
-		}
+	size_t n = 0;
+	while (r.p < r.end && name_char(*r.p, quoted)) {
+		if (n + 1 >= tzif_name_size)
+			return false;
+		name[n++] = *r.p++;
+	}
+	name[n] = '\0';
+	if (quoted) {
 		if (!r.at('>'))
 			return false;
 		r.p++;
-	} else {
-		while (r.p < r.end && ((*r.p >= 'A' && *r.p <= 'Z') || (*r.p >= 'a' && *r.p <= 'z'))) {
-			if (n + 1 >= tzif_name_size)
-				return false;
-			name[n++] = *r.p++;
-		}
 	}
-	name[n] = '\0';
 	return n >= least_name;
 }
 

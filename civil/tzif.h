@@ -13,6 +13,8 @@
 inline constexpr int32_t tzif_most_transitions = 2000;
 inline constexpr int32_t tzif_most_types = 256;
 inline constexpr int32_t tzif_most_chars = 256;
+// Leap seconds: 27 from 1972 to 2016.
+inline constexpr int32_t tzif_most_leaps = 256;
 // An abbreviation as the value keeps it: at most 15 bytes and its NUL
 // (the database's are 3 to 6).
 inline constexpr size_t tzif_name_size = 16;
@@ -71,9 +73,11 @@ struct PosixRule {
 //   chars          the abbreviations, each ended by a NUL.
 //   leap_seconds   how many leap second records the file has: where
 //                  any, its transitions count the leap seconds too (the
-//                  right/ zones), so that a moment of Unix time is read
-//                  against them up to the leap seconds before it (27 since
-//                  2017), as the C library reads them.
+//                  right/ zones), and a moment is read against them as
+//                  the C library reads them, as given; leap_at[i] is the
+//                  count at which the i-th leap second is inserted (or
+//                  removed), leap_correction[i] the seconds inserted in
+//                  all from then on.  Strictly ascending.
 //   has_rule       whether the footer holds a rule: it then gives the
 //                  zone's state after the last transition; else the last
 //                  transition's type holds for ever (a version 1 file, or
@@ -84,6 +88,8 @@ struct Tzif {
 	int64_t at[tzif_most_transitions];
 	uint8_t type_of[tzif_most_transitions];
 	TzifType type[tzif_most_types];
+	int64_t leap_at[tzif_most_leaps];
+	int32_t leap_correction[tzif_most_leaps];
 	char chars[tzif_most_chars];
 	bool has_rule;
 	PosixRule rule;
@@ -99,7 +105,7 @@ enum TzifFault {
 				   indicators not one per type, a type the index cannot name */
 	tzif_too_large,		/* more transitions, leap seconds or abbreviations than a
 				   Tzif holds */
-	tzif_order,		/* transitions not strictly ascending */
+	tzif_order,		/* transitions or leap seconds not strictly ascending */
 	tzif_bad_type,		/* a transition's type beyond the types */
 	tzif_bad_offset,	/* an offset beyond -89999..93599 seconds */
 	tzif_bad_flag,		/* a daylight flag or an indicator other than 0 or 1 */
@@ -117,7 +123,7 @@ enum TzifFault {
 //             version 1 block and the version 1 header are only skipped
 //             from version 2 on (RFC 8536 section 4: readers use the
 //             second).  Leap second records, which only the right/ zones
-//             have, are counted (leap_seconds) and passed over.
+//             have, are kept (leap_seconds, leap_at, leap_correction).
 //   References: RFC 8536 sections 3 (format), 3.1 (header), 3.2 (data
 //             block), 3.3 (footer), 3.3.1 (extensions of version 3), 4.
 TzifFault parse_tzif(const unsigned char *bytes, size_t length, Tzif &zone);
@@ -130,14 +136,16 @@ const char *tzif_fault_text(TzifFault fault);
 //   Given:    text, length: the rule's bytes (no NUL needed), e.g.
 //             "GMT0BST,M3.5.0/1,M10.5.0", "<+1030>-10:30<+11>-11,M10.1.0,
 //             M4.1.0", "EST5EDT,0/0,J365/25".
-//   Returned: true with rule filled; false for anything else: a name of
-//             fewer than 3 or more than 15 characters, an offset beyond 24
+//   Returned: true with rule filled; false for anything else: no name,
+//             a name of more than 15 characters, an offset beyond 24
 //             hours or without hours, minutes or seconds beyond 59, a
 //             daylight-saving time without ",start,end" (its dates would be
 //             the system's choice), a date or time out of its range,
 //             anything after the rule.
 //   Notes:    times of the dates may be negative and up to 167 hours, as
-//             RFC 8536 section 3.3.1 allows in every version.
+//             RFC 8536 section 3.3.1 allows in every version.  Names are
+//             taken as zic writes them, though POSIX asks for 3 letters or
+//             more: "A", "<A_B>"; none holds a blank, '<', '>' or ','.
 //   References: POSIX.1-2017, Base Definitions, section 8.3 (TZ); RFC 8536
 //             sections 3.3 and 3.3.1.
 bool parse_posix_rule(const char *text, size_t length, PosixRule &rule);

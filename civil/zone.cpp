@@ -152,6 +152,14 @@ ZoneState zone_state_at(const Tzif &zone, int64_t t)
 	return type_state(zone, zone.type_of[i]);
 }
 
+int64_t zone_clock_seconds(const Tzif &zone, int64_t t)
+{
+	int32_t correction = 0;
+	for (int32_t i = 0; i < zone.leap_seconds && zone.leap_at[i] <= t; i++)
+		correction = zone.leap_correction[i];
+	return clamp_moment(t) + zone_state_at(zone, t).offset - correction;
+}
+
 static bool same_clock(const ZoneState &a, const ZoneState &b)
 {
 	return a.offset == b.offset && a.daylight == b.daylight;

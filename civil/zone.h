@@ -38,6 +38,16 @@ struct ZoneState {
 //             Definitions 8.3 (TZ: the dates Jn, n, Mm.w.d and their times).
 ZoneState zone_state_at(const Tzif &zone, int64_t t);
 
+// zone_clock_seconds: the zone's clock at a moment, as seconds from
+// 1970-01-01 00:00 of that clock (civil_from_days and the remainder give
+// its date and time).
+//   Given:    zone; t, seconds of the Unix epoch, within +-civil_moment_limit.
+//   Returned: t plus the offset at t, less the leap seconds inserted by t
+//             where the zone file counts them (the right/ zones, whose
+//             count t is then taken to be); a leap second itself reads as
+//             the second after it.
+int64_t zone_clock_seconds(const Tzif &zone, int64_t t);
+
 // The moments the rule is worked out for, seconds either way: about 999
 // million years, inside the calendar's civil_year_limit.
 inline constexpr int64_t civil_moment_limit = 31536000000000000LL;

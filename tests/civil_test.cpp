@@ -91,6 +91,12 @@ TEST(CivilRule, ReadsPosixRules)
 	ASSERT_TRUE(parse("<+0545>-5:45"));
 	EXPECT_STREQ(r.std_name, "+0545");
 	EXPECT_EQ(r.std_offset, 20700);
+	// Names POSIX would refuse, which zic writes from a zone's source.
+	ASSERT_TRUE(parse("A2:30"));
+	EXPECT_STREQ(r.std_name, "A");
+	EXPECT_EQ(r.std_offset, -9000);
+	ASSERT_TRUE(parse("<A_B>-3"));
+	EXPECT_STREQ(r.std_name, "A_B");
 	ASSERT_TRUE(parse("<-03>3"));
 	EXPECT_EQ(r.std_offset, -10800);
 	ASSERT_TRUE(parse("EST5EDT,M3.2.0,M11.1.0"));
@@ -119,7 +125,7 @@ TEST(CivilRule, ReadsPosixRules)
 	EXPECT_EQ(r.dst_offset, -86400);
 	EXPECT_EQ(r.start.time, -167 * 3600);
 	const char *refused[] = {
-		"", "UT0", "UTC", "UTC25", "UTC5:60", "UTC5:00:60", "UTC+", "5", "<+05", "<+0>0",
+		"", "<>0", "UTC", "UTC25", "UTC5:60", "UTC5:00:60", "UTC+", "5", "<+05", "<+0",
 		"<+05 >-5", "ABCDEFGHIJKLMNOP5", "EST5EDT", "EST5EDT4", "EST5EDT,M3.2.0",
 		"EST5EDT,M3.2.0,", "EST5EDT,M13.2.0,M11.1.0", "EST5EDT,M0.2.0,M11.1.0",
 		"EST5EDT,M3.6.0,M11.1.0", "EST5EDT,M3.0.0,M11.1.0", "EST5EDT,M3.2.7,M11.1.0",
@@ -460,11 +466,18 @@ TEST(CivilTzif, ReadsFilesSafely)
 {
 	auto zone = std::make_unique<Tzif>();
 	FileFault fault;
-	// The right/ zones count the 27 leap seconds from 1972 to 2016.
-	if (read_zone_file("/usr/share/zoneinfo/right/Europe/London", *zone, fault) == tzif_whole)
+	// The right/ zones count the 27 leap seconds from 1972 to 2016: their
+	// clock at 1800000000 (2027-01-15 08:00:00 UT, London's winter) reads
+	// them as 07:59:33, as the C library does.
+	if (read_zone_file("/usr/share/zoneinfo/right/Europe/London", *zone, fault) == tzif_whole) {
 		EXPECT_EQ(zone->leap_seconds, 27);
-	else
+		EXPECT_EQ(zone_clock_seconds(*zone, 1800000000), 1800000000 - 27);
+	} else {
 		EXPECT_EQ(fault, file_missing);
+	}
+	if (read_zone_file("/usr/share/zoneinfo/Asia/Kolkata", *zone, fault) == tzif_whole) {
+		EXPECT_EQ(zone_clock_seconds(*zone, 1800000000), 1800000000 + 19800);
+	}
 	EXPECT_EQ(read_zone_file("/nonexistent/zone", *zone, fault), tzif_cut);
 	EXPECT_EQ(fault, file_missing);
 	EXPECT_EQ(read_zone_file("/usr/share/zoneinfo", *zone, fault), tzif_cut);
