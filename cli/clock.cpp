@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "civil/zone.h"
 #include "cli/usage.h"
 #include "cli/zone.h"
 #include "run/settings.h"
@@ -135,10 +136,12 @@ static void warn_season(bool dst_now)
 	struct tm present;
 	SystemZone system;
 	enter_zone(settings.zone_name, system);
-	if (localtime_r(&now, &present) != nullptr)
+	if (system.read == tzif_whole &&
+	    universal_time((time_t)zone_clock_seconds(system.zone, now), present))
 		fill_present(present);
 	DateZone zone;
-	const char *fault = named_zone_on(Date{settings.month, settings.day, settings.year}, zone);
+	const char *fault = named_zone_on(system, Date{settings.month, settings.day, settings.year},
+	    zone);
 	leave_zone(system);
 	if (fault != nullptr)
 		refuse_option("-z", settings.zone_name, fault);
