@@ -10,11 +10,11 @@
 // The most a zone value holds.  The database's largest files have 310
 // transitions, 18 local time types and 40 bytes of abbreviations; a type
 // is named by one byte, so there are never more than 256.
-inline constexpr int32_t tzif_most_transitions = 2000;
+inline constexpr int32_t tzif_most_transitions = 1000;
 inline constexpr int32_t tzif_most_types = 256;
 inline constexpr int32_t tzif_most_chars = 256;
 // Leap seconds: 27 from 1972 to 2016.
-inline constexpr int32_t tzif_most_leaps = 256;
+inline constexpr int32_t tzif_most_leaps = 64;
 // An abbreviation as the value keeps it: at most 15 bytes and its NUL
 // (the database's are 3 to 6).
 inline constexpr size_t tzif_name_size = 16;

@@ -6,10 +6,11 @@
 #include "civil/tzif.h"
 #include "run/safe_file.h"
 
-// The most bytes of a zone file read: a file of tzif_most_transitions
-// transitions (with both blocks) is under 40 KiB; the database's largest
-// is under 4 KiB.
-inline constexpr long long zone_file_most_bytes = 64 * 1024;
+// The most bytes of a zone file read: a file of the most a Tzif holds
+// (both blocks, every type, character and leap second) is under 20 KiB;
+// the database's largest is under 4 KiB.  The buffer stands on the stack,
+// whose pages the stack-clash probes touch: it is kept small.
+inline constexpr long long zone_file_most_bytes = 20 * 1024;
 
 // read_zone_file: the zone of a file.
 //   Given:    path, the file's path; zone, to be filled; fault, set.
