@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Zone files of the zone database (TZif, RFC 8536, versions 1 to 4) and
 // the POSIX TZ rule of their footer, read from bytes into a value.
+// Version 4 (RFC 9636, which takes up RFC 8536) changes only what a leap
+// second table may hold: it is read as version 3 is.
 #ifndef DAYARC_CIVIL_TZIF_H
 #define DAYARC_CIVIL_TZIF_H
 
