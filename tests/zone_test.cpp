@@ -18,6 +18,7 @@
 
 #include "front/dayarc.h"
 #include "cli/zone.h"
+#include "cli/zone_on_date.h"
 #include "run/settings.h"
 #include "capture.h"
 
@@ -344,6 +345,34 @@ TEST(Zone, NamedZoneLeavesTheSystemZone)
 	enter_zone("UTC", system);
 	leave_zone(system);
 	EXPECT_EQ(std::getenv("TZ"), nullptr);
+}
+
+// A range's changes of the clock run to the end of the day after its last
+// date: Paris's clocks went forward on the last Sunday of March 2027,
+// the 28th, at 01:00 UT; a range of the 27th alone holds it, one ending
+// on the 26th does not.  The first shift is the state at the first
+// midnight, 2027-03-26 23:00 UT for the 27th.
+TEST(Zone, ShiftsOfARange)
+{
+	SystemZone system;
+	enter_zone("Europe/Paris", system);
+	std::vector<ZoneShift> seen;
+	auto keep = [](const ZoneShift &shift, void *context) {
+		static_cast<std::vector<ZoneShift> *>(context)->push_back(shift);
+	};
+	zone_shifts(system, Date{3, 27, 2027}, 1, keep, &seen);
+	ASSERT_EQ(seen.size(), 2u);
+	EXPECT_EQ(seen[0].at, 1806102000);
+	EXPECT_EQ(seen[0].to, 3600);
+	EXPECT_FALSE(seen[0].daylight);
+	EXPECT_EQ(seen[1].at, 1806195600);
+	EXPECT_EQ(seen[1].from, 3600);
+	EXPECT_EQ(seen[1].to, 7200);
+	EXPECT_TRUE(seen[1].daylight);
+	seen.clear();
+	zone_shifts(system, Date{3, 26, 2027}, 1, keep, &seen);
+	EXPECT_EQ(seen.size(), 1u);
+	leave_zone(system);
 }
 
 // Daylight-saving time in force: the present offset ahead of the least
