@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "civil/gregorian.h"
+#include "civil/zone.h"
 #include "cli/usage.h"
 #include "cli/zone.h"
 #include "cli/zone_name.h"
@@ -17,11 +19,6 @@
 static const time_t seconds_per_minute = 60;
 static const long long seconds_per_day = 86400;
 static const int seconds_per_hour = 3600;
-// The civil calendar from a day count (H. Hinnant, "chrono-compatible
-// low-level date algorithms"): days from 0000-03-01 to 1970-01-01, and
-// the days of a 400-year era of the Gregorian calendar.
-static const long long unix_epoch_from_march_0000 = 719468;
-static const long long days_per_era = 146097;
 // The dates the report serves; the season is judged on no other.
 static const int first_year = 1584, last_year = 3000;
 static const char toronto[] = "America/Toronto";
@@ -51,26 +48,15 @@ static void fill_present(const struct tm &present)
 
 bool universal_time(long long seconds, struct tm &out)
 {
-	long long days = seconds / seconds_per_day, rest = seconds % seconds_per_day;
-	if (rest < 0) {
-		rest += seconds_per_day;
-		days--;
-	}
-	long long z = days + unix_epoch_from_march_0000;
-	long long era = (z >= 0 ? z : z - (days_per_era - 1)) / days_per_era;
-	long long doe = z - era * days_per_era;			/* 0 to 146096 */
-	long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-	long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);	/* from 1 March */
-	long long mp = (5 * doy + 2) / 153;
-	long long day = doy - (153 * mp + 2) / 5 + 1;
-	long long month = mp < 10 ? mp + 3 : mp - 9;
-	long long year = yoe + era * 400 + (month <= 2 ? 1 : 0);
-	if (year - 1900 > INT_MAX || year - 1900 < INT_MIN)
+	int64_t days = floor_div(seconds, seconds_per_day);
+	int64_t rest = floor_mod(seconds, seconds_per_day);
+	CivilDate date = civil_from_days(days);
+	if (date.year - 1900 > INT_MAX || date.year - 1900 < INT_MIN)
 		return false;
 	out = {};
-	out.tm_year = (int)(year - 1900);
-	out.tm_mon = (int)(month - 1);
-	out.tm_mday = (int)day;
+	out.tm_year = (int)(date.year - 1900);
+	out.tm_mon = date.month - 1;
+	out.tm_mday = date.day;
 	out.tm_hour = (int)(rest / seconds_per_hour);
 	out.tm_min = (int)(rest % seconds_per_hour / seconds_per_minute);
 	out.tm_sec = (int)(rest % seconds_per_minute);
@@ -137,10 +123,12 @@ static void warn_season(bool dst_now)
 	struct tm present;
 	SystemZone system;
 	enter_zone(settings.zone_name, system);
-	if (localtime_r(&now, &present) != nullptr)
+	if (system.read == tzif_whole &&
+	    universal_time((time_t)zone_clock_seconds(system.zone, now), present))
 		fill_present(present);
 	DateZone zone;
-	const char *fault = named_zone_on(Date{settings.month, settings.day, settings.year}, zone);
+	const char *fault = named_zone_on(system, Date{settings.month, settings.day, settings.year},
+	    zone);
 	leave_zone(system);
 	if (fault != nullptr)
 		refuse_option("-z", settings.zone_name, fault);

@@ -473,16 +473,16 @@ static bool regular_zone(const char *name)
 // nearest_references: the distances of Nearest for a zone of west
 // minutes on date; once the place lies within 14 degrees of one that
 // keeps the zone, the others are left unread.  False where zone1970.tab
-// cannot be read.  Each reference zone is entered (TZ) for its offset,
-// then the system's zone again.  Kept out of line, as the system's TZ
-// that it keeps on its stack would cost every run its pages.
+// cannot be read.  Each reference zone is read from its own file for its
+// offset.  Kept out of line, as the zone it keeps on its stack would
+// cost every run its pages.
 [[gnu::noinline]] static bool nearest_references(double lat, double lon, long west, Date date, Nearest &n)
 {
 	n = {{{HUGE_VAL, HUGE_VAL}, {HUGE_VAL, HUGE_VAL}}};
 	FILE *f = open_table(zone_tables[0]);
 	if (f == nullptr)
 		return false;
-	SystemZone system, other;
+	SystemZone reference;
 	bool entered = false;
 	Row row;
 	while (next_row(f, row)) {
@@ -493,10 +493,10 @@ static bool regular_zone(const char *name)
 		double d[2] = {std::hypot(dlat, apart[0]), std::hypot(dlat, apart[1])};
 		if ((d[0] > reference_reach && d[1] > reference_reach) || !regular_zone(row.zone))
 			continue;
-		enter_zone(row.zone, entered ? other : system);
+		enter_zone(row.zone, reference);
 		entered = true;
 		DateZone zone;
-		if (named_zone_on(date, zone) != nullptr)
+		if (named_zone_on(reference, date, zone) != nullptr)
 			continue;
 		for (int side = 0; side < 2; side++) {
 			if (zone.minutes_west == west)
@@ -510,7 +510,7 @@ static bool regular_zone(const char *name)
 	}
 	std::fclose(f);
 	if (entered)
-		leave_zone(system);
+		leave_zone(reference);
 	return true;
 }
 
@@ -529,7 +529,7 @@ struct Lookup {
 	Candidate *c;
 	int count;
 	Date date;
-	SystemZone *system, *other;
+	SystemZone *reference;
 	bool entered;
 };
 
@@ -543,10 +543,10 @@ static bool offset_known(Lookup &l, Candidate &k, long west, Nearest &n)
 		k.valid = false;
 		if (!regular_zone(k.zone))
 			return false;
-		enter_zone(k.zone, l.entered ? *l.other : *l.system);
+		enter_zone(k.zone, *l.reference);
 		l.entered = true;
 		DateZone zone;
-		k.valid = named_zone_on(l.date, zone) == nullptr;
+		k.valid = named_zone_on(*l.reference, l.date, zone) == nullptr;
 		k.west = zone.minutes_west;
 		for (int side = 0; side < 2 && k.valid; side++) {
 			if (k.west == west)
@@ -584,7 +584,7 @@ static int nearest_unknown(const Lookup &l, const bool key[2], double bound)
 // alone, the zone, both turned round), and the place's again up to twice
 // that.  Each other distance is HUGE_VAL or not less than the least.
 // False where zone1970.tab cannot be read.  Kept out of line, as its
-// candidates and the system's TZ on its stack would cost every run their
+// candidates and the zone on its stack would cost every run their
 // pages.
 [[gnu::noinline]] static bool nearest_slips(double lat, double lon, long west, Date date,
     const bool possible[3], Nearest &n)
@@ -595,8 +595,8 @@ static int nearest_unknown(const Lookup &l, const bool key[2], double bound)
 		return false;
 	static const int most = 400;
 	Candidate c[most];
-	SystemZone system, other;
-	Lookup l = {c, 0, date, &system, &other, false};
+	SystemZone reference;
+	Lookup l = {c, 0, date, &reference, false};
 	Row row;
 	while (l.count < most && next_row(f, row)) {
 		Candidate &k = c[l.count];
@@ -637,7 +637,7 @@ static int nearest_unknown(const Lookup &l, const bool key[2], double bound)
 			offset_known(l, c[i], west, n);
 	}
 	if (l.entered)
-		leave_zone(system);
+		leave_zone(reference);
 	return true;
 }
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Zones: the value of -z, the zones of the system's zone database and the
-// daylight-saving state of the system's zone.  The database is read only
-// through the C library (TZ, tzset, localtime_r, mktime), which keeps
-// each zone's rules for every date.
+// daylight-saving state of the system's zone.  A named zone is read from
+// its own zone file (civil/), which keeps the zone's rules for every date,
+// and never through TZ; only the system's zone is the C library's (TZ,
+// tzset, localtime_r).
 #include "cli/zone.h"
 
 #include <dirent.h>
@@ -16,6 +17,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "civil/zone.h"
+#include "civil/zone_file.h"
 #include "cli/carry.h"
 #include "cli/number.h"
 #include "cli/zone_name.h"
@@ -23,6 +26,8 @@
 #include "run/settings.h"
 
 static const char default_zone_dir[] = "/usr/share/zoneinfo";
+// The longest path of a zone file, and of a system TZ, that is read.
+static constexpr size_t zone_path_size = 4096;
 // Every zone file of the database begins with these bytes.
 static const char zone_file_magic[] = "TZif";
 // The widest offset a zone may have, minutes either way: 16 hours.  The
@@ -39,8 +44,6 @@ static const int seconds_per_minute = 60;
 static const time_t month_seconds = 2629746;
 // The database's abbreviations are 3 to 6 letters, digits, '+' and '-'.
 static const size_t abbreviation_max = 10;
-// The years of one 28-year run of the calendar that a 32-bit time_t holds.
-static const int calendar_first = 2010, calendar_last = 2037;
 
 static const char form_reason[] =
     "not a zone: hours west of Greenwich (5, -5:30, 5.5) or a zone name";
@@ -407,7 +410,7 @@ static ZoneFile zone_path(const char *path, FileFault &fault)
 
 // database_path: the path of name in the zone database; false where it
 // is too long to be one.
-static bool database_path(const char *name, char (&path)[sizeof SystemZone().tz])
+static bool database_path(const char *name, char (&path)[zone_path_size])
 {
 	int length = std::snprintf(path, sizeof path, "%s/%s", zone_dir(), name);
 	return length >= 0 && (size_t)length < sizeof path;
@@ -416,7 +419,7 @@ static bool database_path(const char *name, char (&path)[sizeof SystemZone().tz]
 // in_database: whether name is a whole zone file of the zone database.
 static bool in_database(const char *name)
 {
-	char path[sizeof SystemZone().tz];
+	char path[zone_path_size];
 	FileFault fault;
 	return database_path(name, path) && zone_path(path, fault) == zone_whole;
 }
@@ -435,7 +438,7 @@ static const char *zone_file_reason(const char *name)
 		    dir == default_zone_dir ? "" : " (TZDIR)");
 		return composed_reason;
 	}
-	char path[sizeof SystemZone().tz];
+	char path[zone_path_size];
 	FileFault fault = file_opened;
 	if (!database_path(name, path))
 		return nullptr;
@@ -482,9 +485,9 @@ static bool same_loosely(const char *written, size_t length, const char *entry)
 // LooseMatch: a search of the database for a name written loosely: the
 // path found so far, how many zones match (counted up to 2), and the first.
 struct LooseMatch {
-	char found[sizeof SystemZone().tz];
+	char found[zone_path_size];
 	int count;
-	char first[sizeof SystemZone().tz];
+	char first[zone_path_size];
 };
 
 // find_loosely: the zones of the database under the path found, of
@@ -494,7 +497,7 @@ static void find_loosely(LooseMatch &m, size_t found_length, const char *rest)
 {
 	const char *slash = std::strchr(rest, '/');
 	size_t part = slash == nullptr ? std::strlen(rest) : (size_t)(slash - rest);
-	char dir[sizeof SystemZone().tz];
+	char dir[zone_path_size];
 	int n = std::snprintf(dir, sizeof dir, "%s%s%.*s", zone_dir(), found_length ? "/" : "",
 	    (int)found_length, m.found);
 	if (n < 0 || (size_t)n >= sizeof dir || part == 0)
@@ -691,7 +694,7 @@ const char *system_zone_fault()
 	    tz[0] == ':' ? tz + 1 : tz;
 	if (name[0] == '\0')
 		name = default_local_zone;
-	char path[sizeof SystemZone().tz + 8];
+	char path[zone_path_size + 8];
 	if (name[0] == '/')
 		std::snprintf(path, sizeof path, "%s", name);
 	else
@@ -729,42 +732,14 @@ bool zone_in_database(const char *name)
 
 void enter_zone(const char *name, SystemZone &system)
 {
-	const char *tz = std::getenv("TZ");
-	system.unset = tz == nullptr;
-	system.lost = tz != nullptr && std::strlen(tz) >= sizeof system.tz;
-	if (tz != nullptr && !system.lost)
-		std::snprintf(system.tz, sizeof system.tz, "%s", tz);
-
-	// The colon makes the C library read the name as a file of the
-	// database and never as a rule written out.
-	char value[sizeof system.tz + 1];
-	std::snprintf(value, sizeof value, ":%s", name);
-	setenv("TZ", value, 1);
-	tzset();
+	char path[zone_path_size];
+	FileFault fault;
+	system.read = database_path(name, path) ? read_zone_file(path, system.zone, fault) :
+	    tzif_cut;
 }
 
-// put_back: the system's TZ as it was.
-static void put_back(const SystemZone &system)
+void leave_zone(const SystemZone &)
 {
-	if (system.unset)
-		unsetenv("TZ");
-	else if (!system.lost)
-		setenv("TZ", system.tz, 1);
-}
-
-// The C library's local time becomes the system's again, except where TZ
-// names a file that cannot be read without waiting (a FIFO): it is then
-// universal time, TZ as it was all the same.
-void leave_zone(const SystemZone &system)
-{
-	put_back(system);
-	if (system_zone_fault() == nullptr) {
-		tzset();
-		return;
-	}
-	setenv("TZ", "UTC0", 1);
-	tzset();
-	put_back(system);
 }
 
 // is_abbreviation: whether text is a label as the database writes them.
@@ -791,27 +766,6 @@ static void write_offset_label(int east_minutes, char label[16])
 		    magnitude % minutes_per_hour);
 }
 
-// new_year_weekday: the weekday of 1 January, 0 for Sunday (Gauss).
-static long new_year_weekday(long year)
-{
-	long y = year - 1;
-	return (1 + 5 * (y % 4) + 4 * (y % 100) + 6 * (y % 400)) % 7;
-}
-
-// same_calendar: a year that a 32-bit time_t holds, after the zone
-// files' transitions (which zic writes up to 2037), whose calendar is
-// year's: the same leap state and weekday of 1 January, so that the
-// database's rule for the years after its last transition falls on the
-// same dates.  2010 to 2037 hold every such pair.
-static int same_calendar(int year)
-{
-	for (int y = calendar_first; y <= calendar_last; y++)
-		if (is_leap_year(y) == is_leap_year(year) &&
-		    new_year_weekday(y) == new_year_weekday(year))
-			return y;
-	return year;
-}
-
 struct tm local_hour(Date date, int hour)
 {
 	struct tm local = {};
@@ -823,25 +777,6 @@ struct tm local_hour(Date date, int hour)
 	return local;
 }
 
-// A skipped date is sought from a day and a half before the noon that
-// mktime gives for it to a day and a half after, every quarter of an
-// hour: no zone's clock shows a date for less.
-static const time_t skip_search_seconds = 36 * 3600, skip_search_step = 900;
-
-// never_shown: whether the entered zone's clock never shows the date of
-// asked (fields of the calendar's ranges), whose noon mktime gave as t.
-static bool never_shown(time_t t, const struct tm &asked)
-{
-	for (time_t at = t - skip_search_seconds; at <= t + skip_search_seconds;
-	     at += skip_search_step) {
-		struct tm local;
-		if (localtime_r(&at, &local) != nullptr && local.tm_year == asked.tm_year &&
-		    local.tm_mon == asked.tm_mon && local.tm_mday == asked.tm_mday)
-			return false;
-	}
-	return true;
-}
-
 const char *skipped_date_reason(const char *name)
 {
 	std::snprintf(composed_reason, sizeof composed_reason, "the date does not exist in "
@@ -849,28 +784,40 @@ const char *skipped_date_reason(const char *name)
 	return composed_reason;
 }
 
-const char *named_zone_on(Date date, DateZone &zone)
+// carried: a date as the civil calendar takes it, with second its noon
+// on the zone's clock, seconds from midnight; a month beyond 1..12 is carried into the years around it, a
+// day beyond the month's length into the months (days_from_civil).
+static CivilDate carried(Date date, int32_t &second)
 {
-	struct tm noon = local_hour(date, noon_hour);
-	// With a 64-bit time_t every date of 16-bit fields is in range; with
-	// a 32-bit one a date after 2037 takes a year of the same calendar.
-	struct tm asked = noon;
-	time_t t = mktime(&noon);
-	if (t == (time_t)-1 && date.year > calendar_last) {
-		noon = asked;
-		noon.tm_year = same_calendar(date.year) - 1900;
-		asked = noon;
-		t = mktime(&noon);
-	}
-	// mktime moves a noon that the clock does not show; the date itself
-	// may still be shown at other hours.
+	int32_t months = date.month - 1;
+	int32_t years = months >= 0 ? months / 12 : -((11 - months) / 12);
+	second = noon_hour * minutes_per_hour * seconds_per_minute;
+	return CivilDate{(int64_t)date.year + years, months - years * 12 + 1, date.day};
+}
+
+const char *named_zone_on(const SystemZone &named, Date date, DateZone &zone)
+{
+	if (named.read != tzif_whole)
+		return tzif_fault_text(named.read);
+	const Tzif &file = named.zone;
+	int32_t noon;
+	CivilDate day = carried(date, noon);
+	LocalMoments m = local_moments(file, day, noon);
+	// A noon shown twice is the first; one skipped is read on the clock
+	// before the change and lies after it, as mktime moves it.
+	int64_t t = m.count > 0 ? m.at[0] :
+	    days_from_civil(day) * seconds_per_civil_day + noon - m.offset[0];
+	ZoneState state = zone_state_at(file, t);
+	// The date is skipped whole where its first second lies in a gap of
+	// the clock that lasts to the next date's.
 	bool in_calendar = date.month >= 1 && date.month <= 12 && date.day >= 1 &&
 	    date.day <= days_in_month(date.month, date.year);
-	zone.skipped = in_calendar && t != (time_t)-1 &&
-	    (noon.tm_mday != asked.tm_mday || noon.tm_mon != asked.tm_mon ||
-	    noon.tm_year != asked.tm_year) && never_shown(t, asked);
-	long east = noon.tm_gmtoff;
-	const char *abbreviation = noon.tm_zone;
+	LocalMoments midnight = local_moments(file, day, 0);
+	zone.skipped = in_calendar && midnight.count == 0 &&
+	    midnight.at[0] + midnight.offset[1] >=
+	    (days_from_civil(day) + 1) * seconds_per_civil_day;
+	long east = state.offset;
+	const char *abbreviation = state.name;
 
 	// To the nearest minute, half a minute away from zero.
 	long magnitude = (east < 0 ? -east : east) + seconds_per_minute / 2;
@@ -882,8 +829,8 @@ const char *named_zone_on(Date date, DateZone &zone)
 	if (west_minutes < -most_zone_minutes || west_minutes > most_zone_minutes)
 		return "the zone's offset lies beyond 16 hours, wider than any zone's";
 	zone.minutes_west = west_minutes;
-	if (abbreviation != nullptr && is_abbreviation(abbreviation))
-		std::snprintf(zone.label, sizeof zone.label, "(%s)", abbreviation);
+	if (is_abbreviation(abbreviation))
+		std::snprintf(zone.label, sizeof zone.label, "(%.13s)", abbreviation);
 	else
 		write_offset_label(east_minutes, zone.label);
 	return nullptr;

@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "astro/observer.h"
+#include "civil/tzif.h"
 
 // DateZone: the zone of one date.
 //   minutes_west   the offset, minutes WEST of Greenwich.
@@ -78,35 +79,43 @@ const char *zone_dir();
 // zone_in_database: whether name is a whole zone file of the database.
 bool zone_in_database(const char *name);
 
-// The system's TZ while a named zone is entered, kept by the caller: a
-// large buffer in the program's data would cost every run a page.
+// SystemZone: a named zone as the run reads it, from its own zone file:
+// kept by the caller, on its stack (a large buffer in the program's data
+// would cost every run a page).
+//   zone       the zone file's value.
+//   read       tzif_whole where the file was read whole; else why not.
 struct SystemZone {
-	bool unset, lost;
-	char tz[4096];
+	Tzif zone;
+	TzifFault read;
 };
 
-// enter_zone, leave_zone: the C library's local time becomes that of the
-// named zone, then the system's again, TZ as it was.
-//   Given:    name, a zone that read_zone has accepted; system, where
-//             enter_zone keeps the system's TZ for leave_zone.
-//   Notes:    a system TZ too long to keep stays replaced.
+// enter_zone, leave_zone: the named zone read into system, and let go.
+//   Given:    name, a zone that read_zone has accepted; system, filled.
+//   Notes:    neither reads nor sets TZ: the C library's local time stays
+//             the system's, and no conversion of a named zone goes through
+//             it.  leave_zone has nothing to undo and is kept so that every
+//             use of a zone ends where it is seen to.
 void enter_zone(const char *name, SystemZone &system);
 void leave_zone(const SystemZone &system);
 
-// named_zone_on: the entered zone's offset and label on a date.
-//   Given:    date, a date of the calendar; a day or month beyond its
-//             range is carried, as mktime carries it.
+// named_zone_on: the named zone's offset and label on a date.
+//   Given:    named, entered (enter_zone); date, a date of the calendar;
+//             a day or month beyond its range is carried into the years
+//             and months around it.
 //   Returned: null, with zone filled: the offset in force at local noon
 //             of the date, rounded to whole minutes (local mean times
 //             before 1900 have seconds), and the zone's abbreviation for
 //             that date in parentheses, "(IST)", or its offset as the
 //             database writes numbers, "(+0545)", where the abbreviation
 //             is not one; skipped where the zone's clock never shows
-//             the date, when the zone moved across the date line (no
-//             moment from a day and a half before its noon to a day and
-//             a half after lies on it).  Or the reason the offset is not
-//             a zone's: beyond 16 hours.
-const char *named_zone_on(Date date, DateZone &zone);
+//             the date, when the zone moved across the date line.  A noon
+//             shown twice takes the first; a noon the clock skipped, the
+//             state after the change, as mktime moves it.  Or the reason
+//             the offset is not a zone's: beyond 16 hours, or a zone file
+//             that read_zone took but whose data or footer no zone has.
+//   References: RFC 8536; POSIX.1-2017 Base Definitions 8.3 (through
+//             civil/zone.h).
+const char *named_zone_on(const SystemZone &named, Date date, DateZone &zone);
 
 // skipped_date_reason: the reason a date that the named zone's clock
 // skips has no report.

@@ -12,8 +12,9 @@
 
 // zone_on_date: the run's zone on a date, as a single run of that date
 // would take it.
-//   Given:    date, a date of the calendar.  A named zone must be entered
-//             (enter_zone) while this is called.
+//   Given:    named, the run's named zone, entered (enter_zone), or null
+//             where the zone is given in hours; date, a date of the
+//             calendar.
 //   Returned: null, with zone filled: for a named zone, the offset and
 //             label that named_zone_on gives for the date, and whether
 //             the zone's clock skips it; else the settings' own zone and
@@ -21,7 +22,7 @@
 //             the reason the named zone's offset is not a zone's.
 //   Settings: reads zone_given, tz, tz_minute and zone_label.
 //   Called:   named_zone_on, zone_minutes.
-const char *zone_on_date(Date date, DateZone &zone);
+const char *zone_on_date(const SystemZone *named, Date date, DateZone &zone);
 
 // ZoneShift: a change of a named zone's offset, or its first offset.
 //   at             the moment of the change, seconds of the Unix epoch.
@@ -35,15 +36,16 @@ struct ZoneShift {
 	const char *name;
 };
 
-// zone_shifts: every change of the entered zone's offset over a range.
-//   Given:    first, the range's first date; days, how many; each, called
-//             for the zone's state at 0:00 of the first date (from equal
-//             to to) and then for each change to the end of the last date,
-//             in order, with context.
-//   Notes:    the zone is looked at once a day and each change found to
-//             the second between the two looks; a zone that changes and
-//             changes back within a day is not seen.
-void zone_shifts(Date first, int32_t days, void (*each)(const ZoneShift &, void *),
-    void *context);
+// zone_shifts: every change of a named zone's offset over a range.
+//   Given:    named, the zone, entered (enter_zone); first, the range's
+//             first date; days, how many; each, called for the zone's
+//             state at 0:00 of the first date (from equal to to; where the
+//             clock skips that midnight, the moment it is read as on the
+//             clock before the change) and then for each change of the
+//             offset or the daylight flag to the end of the day after the
+//             last date, in order, with context.
+//   Called:   local_moments, zone_state_at, zone_changes (civil/zone.h).
+void zone_shifts(const SystemZone &named, Date first, int32_t days,
+    void (*each)(const ZoneShift &, void *), void *context);
 
 #endif

@@ -109,7 +109,7 @@ static DayRow compute_row(const RowWork &work, Date date, const SunDay *previous
 	const RangeHead &head = *work.head;
 	DayRow row = DayRow();
 	row.date = date;
-	const char *fault = zone_on_date(date, row.zone);
+	const char *fault = zone_on_date(head.named, date, row.zone);
 	if (fault != nullptr)
 		refuse_option("-z", head.zone_name, fault);
 	if (row.zone.skipped) {
@@ -178,6 +178,7 @@ void run_range(const Settings &s, const Trace *trace, time_t now)
 	head.latitude = s.lat;
 	head.longitude = 0.0 - s.lon;
 	head.zone_name = s.zone_given == zone_by_name ? s.zone_name : nullptr;
+	head.named = s.zone_given == zone_by_name ? &system : nullptr;
 	head.with_azimuth = s.show_position != 0;
 	// The table shows the azimuths only with -p; the other formats always
 	// carry them.
@@ -188,7 +189,7 @@ void run_range(const Settings &s, const Trace *trace, time_t now)
 	head.first = first;
 	head.days = days;
 	head.now = now;
-	if (zone_on_date(first, head.zone) != nullptr)
+	if (zone_on_date(head.named, first, head.zone) != nullptr)
 		head.zone = DateZone{zone_minutes(), "", false};
 	const FormatWriter &writer = writer_of(s.format_given ? s.format : format_table);
 	writer.begin(head);

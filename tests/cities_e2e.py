@@ -627,7 +627,7 @@ def check_fifo_table(checker):
 
 def check_fifo(checker):
     """A TZ that names a FIFO is universal time with a warning, and a run
-    with -z in hours, -d and -t never waits on it."""
+    with -z in hours, -d and -t, or an iCalendar file, never waits on it."""
     with tempfile.TemporaryDirectory() as directory:
         fifo = os.path.join(directory, "fifo")
         os.mkfifo(fifo)
@@ -644,6 +644,19 @@ def check_fifo(checker):
                        "zone is taken as universal time\n" % tz)
             if (got.stdout, got.stderr, got.returncode) != (want.stdout, warning, 0):
                 checker.fail(["-d", "6/21/2027"], "TZ=%s: not universal time" % tz, got)
+            # The iCalendar file's moments in universal time, its stamp too,
+            # never wait on it either; the stamp (the present) is left out.
+            for zone in ("5", "Europe/Paris"):
+                words = ["-d", "3/27/2027", "--days=3", "--format=ics", "-a", "48.85",
+                         "-o", "2.35E", "-z", zone]
+                got = run(checker.binary, words, tz)
+                want = run(checker.binary, words, "UTC0")
+                unstamped = [line for line in got.stdout.splitlines()
+                             if not line.startswith("DTSTAMP:")]
+                if (unstamped, got.returncode) != ([line for line in want.stdout.splitlines()
+                                                    if not line.startswith("DTSTAMP:")], 0):
+                    checker.fail(words, "TZ=%s: the iCalendar file is not as with UTC0" % tz,
+                                 got)
 
 
 def main():

@@ -18,6 +18,7 @@
 
 #include "front/dayarc.h"
 #include "cli/zone.h"
+#include "cli/zone_on_date.h"
 #include "run/settings.h"
 #include "capture.h"
 
@@ -264,8 +265,8 @@ TEST(Zone, NamedZoneOnItsDate)
 		ASSERT_EQ(read_zone(c.name), nullptr) << c.name;
 		DateZone zone;
 		enter_zone(c.name, system);
-		EXPECT_EQ(named_zone_on(Date{(int16_t)c.month, (int16_t)c.day, (int16_t)c.year},
-		    zone), nullptr) << c.name;
+		EXPECT_EQ(named_zone_on(system, Date{(int16_t)c.month, (int16_t)c.day,
+		    (int16_t)c.year}, zone), nullptr) << c.name;
 		leave_zone(system);
 		EXPECT_EQ(zone.minutes_west, c.tz * 60 + c.minute) << c.name << " " << c.year;
 		EXPECT_STREQ(zone.label, c.label) << c.name << " " << c.year;
@@ -308,7 +309,7 @@ TEST(Zone, OddZoneFiles)
 		settings = Settings();
 		ASSERT_EQ(read_zone(c.name), nullptr) << c.name;
 		enter_zone(c.name, system);
-		EXPECT_EQ(named_zone_on(Date{1, 1, 2027}, zone), nullptr) << c.name;
+		EXPECT_EQ(named_zone_on(system, Date{1, 1, 2027}, zone), nullptr) << c.name;
 		leave_zone(system);
 		EXPECT_STREQ(zone.label, c.label) << c.name;
 	}
@@ -322,21 +323,20 @@ TEST(Zone, OddZoneFiles)
 	EXPECT_STREQ(std::getenv("TZ"), "UTC0");
 }
 
-// Leaving a named zone gives back the system's TZ as it was, unset too;
-// a run with a named zone leaves it so.  A TZ too long to keep stays
-// replaced.
-TEST(Zone, LeavingRestoresTheSystemZone)
+// A named zone is read from its file: neither entering it nor a run with
+// it sets or unsets TZ, and the C library's local time stays the system's.
+TEST(Zone, NamedZoneLeavesTheSystemZone)
 {
 	SystemZone system;
 	system_zone("Asia/Tokyo");
 	enter_zone("Europe/Paris", system);
-	EXPECT_STREQ(std::getenv("TZ"), ":Europe/Paris");
-	leave_zone(system);
 	EXPECT_STREQ(std::getenv("TZ"), "Asia/Tokyo");
 	time_t t = january_noon;
 	struct tm local;
 	localtime_r(&t, &local);
 	EXPECT_EQ(local.tm_gmtoff, 9 * 3600);
+	leave_zone(system);
+	EXPECT_STREQ(std::getenv("TZ"), "Asia/Tokyo");
 
 	run_at(july_noon, {"-z", "Europe/Paris"});
 	EXPECT_STREQ(std::getenv("TZ"), "Asia/Tokyo");
@@ -345,12 +345,34 @@ TEST(Zone, LeavingRestoresTheSystemZone)
 	enter_zone("UTC", system);
 	leave_zone(system);
 	EXPECT_EQ(std::getenv("TZ"), nullptr);
+}
 
-	std::string long_tz(5000, 'A');
-	system_zone(long_tz.c_str());
-	enter_zone("UTC", system);
+// A range's changes of the clock run to the end of the day after its last
+// date: Paris's clocks went forward on the last Sunday of March 2027,
+// the 28th, at 01:00 UT; a range of the 27th alone holds it, one ending
+// on the 26th does not.  The first shift is the state at the first
+// midnight, 2027-03-26 23:00 UT for the 27th.
+TEST(Zone, ShiftsOfARange)
+{
+	SystemZone system;
+	enter_zone("Europe/Paris", system);
+	std::vector<ZoneShift> seen;
+	auto keep = [](const ZoneShift &shift, void *context) {
+		static_cast<std::vector<ZoneShift> *>(context)->push_back(shift);
+	};
+	zone_shifts(system, Date{3, 27, 2027}, 1, keep, &seen);
+	ASSERT_EQ(seen.size(), 2u);
+	EXPECT_EQ(seen[0].at, 1806102000);
+	EXPECT_EQ(seen[0].to, 3600);
+	EXPECT_FALSE(seen[0].daylight);
+	EXPECT_EQ(seen[1].at, 1806195600);
+	EXPECT_EQ(seen[1].from, 3600);
+	EXPECT_EQ(seen[1].to, 7200);
+	EXPECT_TRUE(seen[1].daylight);
+	seen.clear();
+	zone_shifts(system, Date{3, 26, 2027}, 1, keep, &seen);
+	EXPECT_EQ(seen.size(), 1u);
 	leave_zone(system);
-	EXPECT_STREQ(std::getenv("TZ"), ":UTC");
 }
 
 // Daylight-saving time in force: the present offset ahead of the least

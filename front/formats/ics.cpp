@@ -7,10 +7,12 @@
 // calendar that reads the file again replaces its events; the stamp comes
 // from SOURCE_DATE_EPOCH where it is set, so that one run gives the same
 // bytes each time.
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "civil/gregorian.h"
 #include "cli/clock.h"
 #include "front/formats/row.h"
 #include "run/escape.h"
@@ -57,17 +59,22 @@ static void put_line(const char *text)
 	std::fputs(line_end, stdout);
 }
 
-// The moment of seconds since 1970, in universal time, as a DATE-TIME;
-// broken down by hand, as gmtime_r would read the system's zone (TZ).
-static void utc_text(long long t, char out[48], const char *suffix)
+// The moment a time_t names, in universal time, as a DATE-TIME.  Broken
+// down by the calendar's day counts, not by gmtime_r, which reads TZ on
+// its first call and would wait on a TZ that names a FIFO; a moment whose
+// year does not fit an int, as gmtime_r's fields take it, is the epoch.
+static void utc_text(time_t t, char out[48], const char *suffix)
 {
-	struct tm u;
-	if (!universal_time(t, u)) {
+	int64_t days = floor_div((int64_t)t, seconds_per_civil_day);
+	long rest = (long)floor_mod((int64_t)t, seconds_per_civil_day);
+	CivilDate u = civil_from_days(days);
+	if (u.year - 1900 > INT_MAX || u.year - 1900 < INT_MIN) {
 		std::snprintf(out, 48, "19700101T000000%s", suffix);
 		return;
 	}
-	std::snprintf(out, 48, "%04d%02d%02dT%02d%02d%02d%s", u.tm_year + 1900, u.tm_mon + 1,
-	    u.tm_mday, u.tm_hour, u.tm_min, u.tm_sec, suffix);
+	std::snprintf(out, 48, "%04d%02d%02dT%02ld%02ld%02ld%s", (int)u.year, (int)u.month,
+	    (int)u.day, rest / seconds_per_hour, rest % seconds_per_hour / seconds_per_minute,
+	    rest % seconds_per_minute, suffix);
 }
 
 // put_text: a TEXT value as RFC 5545 escapes it: a backslash, a ';' and
@@ -161,7 +168,7 @@ static void begin(const RangeHead &h)
 	std::memcpy(line, "TZID:", 5);
 	put_text(line + 5, sizeof line - 5, head.zone_name);
 	put_line(line);
-	zone_shifts(head.first, head.days, put_observance, nullptr);
+	zone_shifts(*head.named, head.first, head.days, put_observance, nullptr);
 	put_line("END:VTIMEZONE");
 }
 

@@ -73,6 +73,7 @@ struct DayRow {
 struct RangeHead {
 	double latitude, longitude;
 	const char *zone_name;
+	const SystemZone *named;	/* the named zone, null for hours */
 	DateZone zone;
 	bool with_azimuth;
 	bool azimuths;
