@@ -157,6 +157,32 @@ ROWS = [
      "dayarc: warning: zone 12 hours east of Greenwich against longitude 0.1 east, 12.0 hours "
      "from its meridian; dayarc counts both west of Greenwich positive: did you mean -z 0?\n"
      "dayarc: warning: 6/15/2027: solar noon is at 0:00 on 6/16/2027, after midnight\n", 3.0),
+    # a zone 12 hours east of a place 0.75 degrees east, the sun 14 minutes
+    # late: solar noon at 0:11 of the date; on Greenwich's meridian in
+    # November, 16 minutes early: at 23:44 of the date; neither on another
+    # day, so without a warning of one
+    ("solar noon just after midnight of its own date",
+     ["-d", "2/11/2027", "-a", "0", "-o", "-0.75", "-z", "-12", "--noon", "--length"], 0,
+     "Sunrise: {r}\t\tSunset:  {r}      \nSolar noon:        {t}   Altitude: {a}\n"
+     "Day length:        {d}\n",
+     [18.129351, 6.243847, 0.186485, 75.6705, 12.114496],
+     "dayarc: warning: zone 12 hours east of Greenwich against longitude 0.75 east, 11.9 hours "
+     "from its meridian; dayarc counts both west of Greenwich positive: did you mean -z 0?\n",
+     3.0),
+    ("solar noon just before midnight of its own date",
+     ["-d", "11/3/2027", "-a", "0", "-o", "0", "-z", "-12", "--noon"], 0,
+     "Sunrise: {r}\t\tSunset:  {r}      \nSolar noon:        {t}   Altitude: {a}\n",
+     [17.668471, 5.783491, 23.725963, 74.9271],
+     "dayarc: warning: zone 12 hours east of Greenwich against longitude 0, 12.0 hours "
+     "from its meridian; dayarc counts both west of Greenwich positive: did you mean -z 0?\n",
+     3.0),
+    # Nome in May: the sun sets at 0:13 of the next day, and the day's
+    # length runs across the midnight
+    ("a day's length across midnight",
+     ["-d", "5/14/2027", "-a", "64.5", "-o", "165.4", "-z", "America/Nome", "--length"], 0,
+     "Sunrise: {r}\t\tSunset:  {r}   (AKDT)\nDay length:        {d}\n",
+     [5.762881, 0.212480, 18.449600],
+     "dayarc: warning: 5/14/2027: the sun sets at 0:14 on 5/15/2027, after midnight\n"),
     # the almanac's dates are the report's: none in 1583, polar night or not
     ("polar night of 1583", ["-d", "12/21/1583"] + TROMSO + ["--noon"], 1,
      "Can't handle dates before 1583\n", [],
