@@ -32,8 +32,10 @@ static const int seconds_per_minute = 60;
 static const time_t month_seconds = 2629746;
 // The database's abbreviations are 3 to 6 letters, digits, '+' and '-'.
 static const size_t abbreviation_max = 10;
-// The years of one 28-year run of the calendar that a 32-bit time_t holds.
-static const int calendar_first = 2010, calendar_last = 2037;
+// The build asks every target for a 64-bit time_t (_TIME_BITS=64), so
+// that the C library gives a named zone's offset on every date of 16-bit
+// fields.
+static_assert(sizeof(time_t) >= 8, "a named zone's dates need a 64-bit time_t");
 
 static const char form_reason[] =
     "not a zone: hours west of Greenwich (5, -5:30, 5.5) or a zone name";
@@ -712,27 +714,6 @@ static void write_offset_label(int east_minutes, char label[16])
 		    magnitude % minutes_per_hour);
 }
 
-// new_year_weekday: the weekday of 1 January, 0 for Sunday (Gauss).
-static long new_year_weekday(long year)
-{
-	long y = year - 1;
-	return (1 + 5 * (y % 4) + 4 * (y % 100) + 6 * (y % 400)) % 7;
-}
-
-// same_calendar: a year that a 32-bit time_t holds, after the zone
-// files' transitions (which zic writes up to 2037), whose calendar is
-// year's: the same leap state and weekday of 1 January, so that the
-// database's rule for the years after its last transition falls on the
-// same dates.  2010 to 2037 hold every such pair.
-static int same_calendar(int year)
-{
-	for (int y = calendar_first; y <= calendar_last; y++)
-		if (is_leap_year(y) == is_leap_year(year) &&
-		    new_year_weekday(y) == new_year_weekday(year))
-			return y;
-	return year;
-}
-
 struct tm local_hour(Date date, int hour)
 {
 	struct tm local = {};
@@ -747,14 +728,7 @@ struct tm local_hour(Date date, int hour)
 const char *named_zone_on(Date date, DateZone &zone)
 {
 	struct tm noon = local_hour(date, noon_hour);
-	// With a 64-bit time_t every date of 16-bit fields is in range; with
-	// a 32-bit one a date after 2037 takes a year of the same calendar.
-	struct tm asked = noon;
-	if (mktime(&noon) == (time_t)-1 && date.year > calendar_last) {
-		noon = asked;
-		noon.tm_year = same_calendar(date.year) - 1900;
-		mktime(&noon);
-	}
+	mktime(&noon);
 	long east = noon.tm_gmtoff;
 	const char *abbreviation = noon.tm_zone;
 
