@@ -13,6 +13,10 @@ meet their edges.
   minutes of the ephemeris's sunset less its sunrise (each of the two
   within 2), in every format that shows them, with no note of another
   day where the event falls on the date.
+- Under the midnight sun every row holds several notes: the JSON's list,
+  the CSV's joined by "; ".  The table's almanac cells are the JSON's.
+- The VTIMEZONE of a range across a change of the clocks is the zone's
+  law: each observance, its start and offsets and its name.
 - Zone names of every byte class, from a scratch zone database (TZDIR):
   the JSON is valid by RFC 8259 (UTF-8, every control escaped) and gives
   back every name that is UTF-8 as its characters; the iCalendar file is
@@ -159,6 +163,14 @@ def check_polar_azimuths(binary):
                       % (name, day["date"], key, " ".join(cells)))
 
 
+def clock(text):
+    """The clock time of a moment as the table prints it, or "--"."""
+    if text is None:
+        return "--"
+    t = moment(text)
+    return "%d:%02d" % (t.hour, t.minute)
+
+
 # Places, spans and what the span's dates hold: solar noon just after
 # midnight (0:11, a zone 12 hours east of Greenwich, 0.75 degrees east,
 # in February, the sun late by 14 minutes) and just before it (23:44, on
@@ -173,7 +185,7 @@ NEAR_MIDNIGHT = [
 
 def check_near_midnight(binary):
     for name, lat, lon, span, limit in NEAR_MIDNIGHT:
-        words = ["-a", str(lat), "-o", str(-lon)] + span + ["--noon", "--length"]
+        words = ["-a", str(lat), "-o", str(-lon)] + span + ["--almanac"]
         days = json_days(binary, words, name)
         rows = csv_rows(binary, words)
         out, err, status = run(binary, words)
@@ -215,11 +227,71 @@ def check_near_midnight(binary):
                   float(row["noon_altitude"]) == day["noon_altitude"] and
                   row["day_length"] == str(day["day_length"]),
                   "%s: csv %r, json %r" % (what, row, day))
-            length_cell = "%d:%02d" % divmod(day["day_length"] // 60, 60)
-            noon_cell = "%d:%s" % (moment(day["solar_noon"]).hour, day["solar_noon"][14:16])
-            check(length_cell in line.split() and noon_cell in line.split(),
-                  "%s: the table's line %r, the json's %s and %s"
-                  % (what, line, noon_cell, length_cell))
+            # The table's cells: the date, sunrise, sunset, noon, its
+            # altitude (two cells), the length, the six twilights, the zone.
+            want = [day["date"], clock(day["sunrise"]), clock(day["sunset"]),
+                    clock(day["solar_noon"])]
+            cells = line.split()
+            want_twilights = [clock(day["%s_%s" % (k, e)]) for k in
+                              ("civil", "nautical", "astronomical") for e in ("dawn", "dusk")]
+            check(cells[:4] == want and cells[6] == "%d:%02d" % divmod(day["day_length"] // 60,
+                                                                      60) and
+                  cells[7:13] == want_twilights and cells[13] == (day["zone"]["label"] or
+                                                                  cells[13]),
+                  "%s: the table's line %r, the json's %r" % (what, line, day))
+
+
+def check_polar_notes(binary):
+    """Tromso under the midnight sun with the almanac: no twilight on any
+    date, by the ephemeris, so that each row holds three notes or more;
+    the JSON holds them as a list, the CSV joined by "; "."""
+    lat, lon = 69.65, 18.96
+    words = ["-a", str(lat), "-o", str(-lon), "-z", "Europe/Oslo", "-d", "5/16/2027", "--days",
+             "6", "--almanac"]
+    days = json_days(binary, words, "Tromso in May")
+    rows = csv_rows(binary, words)
+    check(len(days) == len(rows) == 6, "Tromso in May: %d days, %d rows" % (len(days), len(rows)))
+    for day, row in zip(days, rows):
+        date = datetime.date.fromisoformat(day["date"])
+        midnight = ephem.Date(datetime.datetime(date.year, date.month, date.day) -
+                              datetime.timedelta(hours=2))
+        lowest = min(dayarc_run.extremes(ephem, midnight, lat, lon))
+        check(lowest > -6 + dayarc_run.GRAZING_DEGREES and
+              all(day["%s_%s" % (k, e)] is None for k in ("civil", "nautical", "astronomical")
+                  for e in ("dawn", "dusk")) and len(day["notes"]) >= 3,
+              "Tromso %s: the sun at least %.2f degrees high, the json %r" % (date, lowest, day))
+        check(row["notes"] == "; ".join(day["notes"]), "Tromso %s: csv notes %r, json %r"
+              % (date, row["notes"], day["notes"]))
+
+
+# The VTIMEZONE of a range across a change of the clocks, by the laws of
+# the zones: Toronto from -5 to -4 hours at 2:00 local time on the second
+# Sunday of March, London from +1 to 0 at 1:00 universal time (2:00 of
+# summer time) on the last Sunday of October; each observance from the
+# range's first midnight, its offsets as hours and minutes.
+VTIMEZONES = [
+    (["-a", "43.65", "-o", "79.38", "-z", "America/Toronto", "-d", "3/12/2027", "--days", "4"],
+     ["TZID:America/Toronto",
+      "BEGIN:STANDARD", "DTSTART:20270312T000000", "TZOFFSETFROM:-0500", "TZOFFSETTO:-0500",
+      "TZNAME:EST", "END:STANDARD",
+      "BEGIN:DAYLIGHT", "DTSTART:20270314T020000", "TZOFFSETFROM:-0500", "TZOFFSETTO:-0400",
+      "TZNAME:EDT", "END:DAYLIGHT"]),
+    (["-a", "51.5", "-o", "0.13", "-z", "Europe/London", "-d", "10/30/2027", "--days", "3"],
+     ["TZID:Europe/London",
+      "BEGIN:DAYLIGHT", "DTSTART:20271030T000000", "TZOFFSETFROM:+0100", "TZOFFSETTO:+0100",
+      "TZNAME:BST", "END:DAYLIGHT",
+      "BEGIN:STANDARD", "DTSTART:20271031T020000", "TZOFFSETFROM:+0100", "TZOFFSETTO:+0000",
+      "TZNAME:GMT", "END:STANDARD"]),
+]
+
+
+def check_vtimezones(binary):
+    for words, want in VTIMEZONES:
+        out, err, status = run(binary, words + ["--format=ics"], EPOCH)
+        lines = out.split("\r\n")
+        got = lines[lines.index("BEGIN:VTIMEZONE") + 1:lines.index("END:VTIMEZONE")] \
+            if "BEGIN:VTIMEZONE" in lines and "END:VTIMEZONE" in lines else lines
+        check(status == 0 and got == want, "%s: the VTIMEZONE %r" % (words[5], got))
 
 
 # Zone names and what the JSON must give back for each: the name itself
@@ -379,6 +451,8 @@ def main():
     if not pending:
         check_polar_azimuths(binary)
         check_near_midnight(binary)
+        check_polar_notes(binary)
+        check_vtimezones(binary)
     check_names(binary, pending)
     for f in failures:
         print("FAILED:", f)
