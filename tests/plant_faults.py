@@ -449,8 +449,9 @@ def main():
         tally[verdict] = tally.get(verdict, 0) + 1
     for folder, tally in sorted(folders.items()):
         caught, shown = tally.get("caught", 0), tally.get("caught", 0) + tally.get("survives", 0)
-        print("%-15s %4d planted, %4d seen, %4d caught (%s), %4d change nothing seen"
-              % (folder, sum(tally.values()), shown, caught,
+        print("%-15s %4d judged, %4d seen, %4d caught (%s), %4d change nothing seen"
+              % (folder, sum(tally.values()) - tally.get("not judged: out of time", 0), shown,
+                 caught,
                  "%.1f%%" % (100.0 * caught / shown) if shown else "-",
                  tally.get("changes nothing a user can see", 0)))
     for (path, lines, (number, what, new_line)), verdict, _ in results:
