@@ -44,6 +44,10 @@ static const int seconds_per_minute = 60;
 static const time_t month_seconds = 2629746;
 // The database's abbreviations are 3 to 6 letters, digits, '+' and '-'.
 static const size_t abbreviation_max = 10;
+// The build asks every target for a 64-bit time_t (_TIME_BITS=64), so
+// that the C library gives the system's zone's offset on every date of
+// 16-bit fields (a named zone is read from its own file).
+static_assert(sizeof(time_t) >= 8, "the system zone's dates need a 64-bit time_t");
 
 static const char form_reason[] =
     "not a zone: hours west of Greenwich (5, -5:30, 5.5) or a zone name";

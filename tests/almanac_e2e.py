@@ -14,7 +14,11 @@ ephemeris's, given in the row in the order of the placeholders:
   {t}  a clock time of the almanac, within 1 minute as printed;
   {a}  an angle, "%3d %02d'", within 1.5 minutes of arc;
   {d}  the day's length, "%2d:%02d", within twice the row's minutes, as
-       it is the report's sunset less its sunrise.
+       it is the report's sunset less its sunrise;
+  {p}  an angle of -p's lines (the azimuths of sunrise and sunset, the
+       present position), "%3d %02d'", within a degree: the 1-degree
+       rule of the azimuths, and the present position's documented
+       error (doc/accuracy.md).
 The ephemeris's values are PyEphem 4.1's (Debian python3-ephem): the
 roots of the sun's geometric altitude, with no atmosphere, at -0.835608
 degrees for sunrise and sunset and at -6, -12 and -18 for the twilights,
@@ -159,6 +163,41 @@ ROWS = [
      "from its meridian; dayarc counts both west of Greenwich positive: did you mean -z 0?\n"
      "dayarc: warning: 6/15/2027: the sun sets at 6:23 on 6/16/2027, after midnight\n"
      "dayarc: warning: 6/15/2027: solar noon is at 0:00 on 6/16/2027, after midnight\n", 3.0),
+    # a zone 12 hours east of a place 0.75 degrees east, the sun 14 minutes
+    # late: solar noon at 0:11 of the date; on Greenwich's meridian in
+    # November, 16 minutes early: at 23:44 of the date; neither on another
+    # day, so without a warning of one
+    ("solar noon just after midnight of its own date",
+     ["-d", "2/11/2027", "-a", "0", "-o", "-0.75", "-z", "-12", "--noon", "--length"], 0,
+     "Sunrise: {r}\t\tSunset:  {r}      \nSolar noon:        {t}   Altitude: {a}\n"
+     "Day length:        {d}\n",
+     [18.129351, 6.243847, 0.186485, 75.6705, 12.114496],
+     "dayarc: warning: zone 12 hours east of Greenwich against longitude 0.75 east, 11.9 hours "
+     "from its meridian; dayarc counts both west of Greenwich positive: did you mean -z 0?\n",
+     3.0),
+    ("solar noon just before midnight of its own date",
+     ["-d", "11/3/2027", "-a", "0", "-o", "0", "-z", "-12", "--noon"], 0,
+     "Sunrise: {r}\t\tSunset:  {r}      \nSolar noon:        {t}   Altitude: {a}\n",
+     [17.668471, 5.783491, 23.725963, 74.9271],
+     "dayarc: warning: zone 12 hours east of Greenwich against longitude 0, 12.0 hours "
+     "from its meridian; dayarc counts both west of Greenwich positive: did you mean -z 0?\n",
+     3.0),
+    # Nome in May: the sun sets at 0:13 of the next day, and the day's
+    # length runs across the midnight
+    ("a day's length across midnight",
+     ["-d", "5/14/2027", "-a", "64.5", "-o", "165.4", "-z", "America/Nome", "--length"], 0,
+     "Sunrise: {r}\t\tSunset:  {r}   (AKDT)\nDay length:        {d}\n",
+     [5.762881, 0.212480, 18.449600],
+     "dayarc: warning: 5/14/2027: the sun sets at 0:14 on 5/15/2027, after midnight\n"),
+    # -p's three lines, then the almanac's (the present position at 11:00
+    # universal time)
+    ("the almanac after -p's lines",
+     ["-d", "6/21/2027", "-a", "51.48", "-o", "0", "-z", "Europe/London", "-p", "-t", "12:00:00",
+      "--noon"], 0,
+     "Sunrise: {r}\t\tAzimuth: {p}\nSunset:  {r}   Azimuth: {p}\n"
+     "The sun is at:   Azimuth: {p}  Altitude: {p}\n"
+     "Solar noon:        {t}   Altitude: {a}\n",
+     [4.711340, 48.9307, 21.347615, 311.0702, 151.1960, 59.5379, 13.029450, 61.9561], ""),
     # the almanac's dates are the report's: none in 1583, polar night or not
     ("polar night of 1583", ["-d", "12/21/1583"] + TROMSO + ["--noon"], 1,
      "Can't handle dates before 1583\n", [],
@@ -187,7 +226,9 @@ ROWS = [
 
 USAGE = "Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]\n"
 CLOCK, ANGLE = r"([ \d]\d):(\d\d)", r"( *-?\d+) (-?\d+)'"
-PIECES = {"{r}": (CLOCK, "r"), "{t}": (CLOCK, "t"), "{d}": (CLOCK, "d"), "{a}": (ANGLE, "a")}
+PIECES = {"{r}": (CLOCK, "r"), "{t}": (CLOCK, "t"), "{d}": (CLOCK, "d"), "{a}": (ANGLE, "a"),
+          "{p}": (ANGLE, "p")}
+POSITION_DEGREES = 1.0
 
 
 def check(binary, name, words, status, stdout, expected, stderr, minutes=MINUTES):
@@ -210,6 +251,8 @@ def check(binary, name, words, status, stdout, expected, stderr, minutes=MINUTES
             got = whole + part / 60.0
             if kind == "a":
                 off, limit = got - want, DEGREES
+            elif kind == "p":
+                off, limit = got - want, POSITION_DEGREES
             elif kind == "d":
                 off, limit = (got - want) * 60, 2 * minutes
             else:
