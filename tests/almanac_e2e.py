@@ -173,14 +173,16 @@ ROWS = [
      "Day length:        {d}\n",
      [18.129351, 6.243847, 0.186485, 75.6705, 12.114496],
      "dayarc: warning: zone 12 hours east of Greenwich against longitude 0.75 east, 11.9 hours "
-     "from its meridian; dayarc counts both west of Greenwich positive: did you mean -z 0?\n",
+     "from its meridian; dayarc counts both west of Greenwich positive: did you mean -z 0?\n"
+     "dayarc: warning: 2/11/2027: the sun sets at {#1} on 2/12/2027, after midnight\n",
      3.0),
     ("solar noon just before midnight of its own date",
      ["-d", "11/3/2027", "-a", "0", "-o", "0", "-z", "-12", "--noon"], 0,
      "Sunrise: {r}\t\tSunset:  {r}      \nSolar noon:        {t}   Altitude: {a}\n",
      [17.668471, 5.783491, 23.725963, 74.9271],
      "dayarc: warning: zone 12 hours east of Greenwich against longitude 0, 12.0 hours "
-     "from its meridian; dayarc counts both west of Greenwich positive: did you mean -z 0?\n",
+     "from its meridian; dayarc counts both west of Greenwich positive: did you mean -z 0?\n"
+     "dayarc: warning: 11/3/2027: the sun sets at {#1} on 11/4/2027, after midnight\n",
      3.0),
     # Nome in May: the sun sets at 0:13 of the next day, and the day's
     # length runs across the midnight
@@ -236,10 +238,17 @@ def check(binary, name, words, status, stdout, expected, stderr, minutes=MINUTES
     problems = []
     if run.returncode != status:
         problems.append("status %s, expected %d" % (run.returncode, status))
-    if run.stderr != stderr:
-        problems.append("error stream %r, expected %r" % (run.stderr, stderr))
     regex, kinds = dayarc_run.pattern(stdout.replace("{usage}", USAGE), PIECES)
     match = regex.match(run.stdout)
+    # "{#N}" in the error stream is the Nth clock time of the report as
+    # printed (from 0): a warning names the time the report shows.
+    if match is not None:
+        groups = match.groups()
+        for i in range(len(kinds)):
+            stderr = stderr.replace("{#%d}" % i, "%d:%02d" % (int(groups[2 * i]),
+                                                              int(groups[2 * i + 1])))
+    if run.stderr != stderr:
+        problems.append("error stream %r, expected %r" % (run.stderr, stderr))
     if len(kinds) != len(expected):
         problems.append("%d values in the pattern, %d given" % (len(kinds), len(expected)))
     elif match is None:

@@ -30,11 +30,11 @@ icalendar package (python3-icalendar).  Where the Python that runs it
 lacks them it runs itself again with /usr/bin/python3; where that lacks
 them too it reports itself skipped (77), and fails under CI=true.
 
---utf8-names checks only the zone names whose JSON and iCalendar
-writing needs a writer that takes UTF-8 names as characters and folds a
-run of bytes that are not UTF-8 (see tests/CMakeLists.txt).
+A name that no document can hold (a control character anywhere; in
+iCalendar, bytes that are not UTF-8 or a double quote) must be refused by
+-z with its reason.
 
-Usage: writers_e2e.py [--utf8-names] path/to/dayarc
+Usage: writers_e2e.py path/to/dayarc
 """
 import csv
 import datetime
@@ -328,17 +328,6 @@ FOLDS = [
     (b"j" * 45 + "\U0001f600".encode(), True), (b"l" * 99 + "é".encode() * 30, True),
     (b"k" + b"\x80" * 160, False),
 ]
-# The checks that need a writer that takes UTF-8 names as characters
-# and folds every run of bytes: --utf8-names.  The JSON of a name beyond
-# ASCII, and the iCalendar file of the run of bytes.
-def json_pending(name, utf8):
-    return utf8 and not name.isascii()
-
-
-def ics_pending(name, utf8):
-    return not utf8 and len(name) > OCTETS
-
-
 def unfolded(raw, utf8):
     """The content lines of an iCalendar file (bytes), and the faults of
     its folding; utf8: whether every line is UTF-8."""
@@ -376,9 +365,44 @@ def unfolded(raw, utf8):
     return lines, faults
 
 
+# The names that no document can hold are refused by -z with the reason
+# (RFC 8259 and RFC 5545 have no place for a control character in a name
+# that is read back as the same name; an iCalendar TZID is UTF-8 and
+# cannot quote a double quote, RFC 5545 3.1 and 3.2).
+USAGE = "Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]\n"
+CONTROL = "a control character (a line end, a tab) in a zone name, which no format can write"
+NOT_UTF8 = "not UTF-8, which an iCalendar TZID must be; --format=json writes its bytes as escapes"
+QUOTE = "a double quote in a zone name, which an iCalendar TZID cannot hold"
+
+
+def refusal(name, utf8, ics):
+    """The reason -z refuses name with, for --format=ics where ics, or
+    None where the name is written."""
+    if any(b < 0x20 or b == 0x7f for b in name):
+        return CONTROL
+    if ics and not utf8:
+        return NOT_UTF8
+    if ics and b'"' in name:
+        return QUOTE
+    return None
+
+
+def check_refused(got, what, reason):
+    """got, a run that -z must refuse with reason: the usage line, status
+    1, and one line that names the option and gives the reason."""
+    return check(got.returncode == 1 and got.stdout == USAGE and
+                 got.stderr.startswith("dayarc: -z ") and got.stderr.endswith(": %s\n" % reason)
+                 and got.stderr.count("\n") == 1,
+                 "%s: refused with %r? status %s, %r" % (what, reason, got.returncode, got.stderr))
+
+
 def check_json_name(binary, words, env, name, utf8):
     what = repr(name)
     got = dayarc_run.run(binary, words + ["--format=json"], environment=env)
+    reason = refusal(name, utf8, False)
+    if reason is not None:
+        check_refused(got, what, reason)
+        return
     raw = got.stdout.encode("utf-8", "surrogateescape")
     if not check(got.returncode == 0 and got.stderr == "",
                  "%s: json status %s, %r" % (what, got.returncode, got.stderr)):
@@ -396,6 +420,10 @@ def check_json_name(binary, words, env, name, utf8):
 def check_ics_name(binary, words, env, name, utf8):
     what = repr(name)
     got = dayarc_run.run(binary, words + ["--format=ics"], environment=env)
+    reason = refusal(name, utf8, True)
+    if reason is not None:
+        check_refused(got, what, reason)
+        return
     raw = got.stdout.encode("utf-8", "surrogateescape")
     if not check(got.returncode == 0 and got.stderr == "",
                  "%s: ics status %s, %r" % (what, got.returncode, got.stderr)):
@@ -416,7 +444,7 @@ def check_ics_name(binary, words, env, name, utf8):
             check(False, "%s: icalendar cannot read the file: %s" % (what, e))
 
 
-def check_names(binary, pending):
+def check_names(binary):
     directory = tempfile.mkdtemp(prefix="dayarc-zones.")
     try:
         berlin = os.path.join("/usr/share/zoneinfo", "Europe", "Berlin")
@@ -430,30 +458,22 @@ def check_names(binary, pending):
         for name, utf8 in NAMES + FOLDS:
             what = repr(name)
             words = ["-a", "52.52", "-o", "-13.4", "-z", name, "-d", "3/27/2027", "--days", "2"]
-            if json_pending(name, utf8) == pending:
-                check_json_name(binary, words, env, name, utf8)
-            # A C0 control has no place in an iCalendar value (RFC 5545,
-            # 3.3.11), and no rule for writing it in one.
-            if ics_pending(name, utf8) == pending and not any(b < 0x20 for b in name):
-                check_ics_name(binary, words, env, name, utf8)
+            check_json_name(binary, words, env, name, utf8)
+            check_ics_name(binary, words, env, name, utf8)
     finally:
         shutil.rmtree(directory, ignore_errors=True)
 
 
 def main():
     args = sys.argv[1:]
-    pending = args[:1] == ["--utf8-names"]
-    if pending:
-        args = args[1:]
     if len(args) != 1:
         sys.exit(__doc__.strip().splitlines()[-1])
     binary = args[0]
-    if not pending:
-        check_polar_azimuths(binary)
-        check_near_midnight(binary)
-        check_polar_notes(binary)
-        check_vtimezones(binary)
-    check_names(binary, pending)
+    check_polar_azimuths(binary)
+    check_near_midnight(binary)
+    check_polar_notes(binary)
+    check_vtimezones(binary)
+    check_names(binary)
     for f in failures:
         print("FAILED:", f)
     print("%d failed" % len(failures))
