@@ -89,6 +89,30 @@ def run(binary, words, tz="UTC0", merge=False, limit=LIMIT_SECONDS, wrapper=None
     return Run(_text(done.stdout), _text(done.stderr), done.returncode)
 
 
+# Debian's Python, which has the packages the checks name (python3-ephem,
+# python3-icalendar, python3-jsonschema) where another python3 comes
+# first on the PATH without them.
+SYSTEM_PYTHON = "/usr/bin/python3"
+
+
+def modules_or_skip(names):
+    """The modules of names, imported.  Where the Python that runs the
+    script lacks one, the script runs again under SYSTEM_PYTHON (once);
+    where that lacks it too, it ends skipped (status 77), and under
+    CI=true as a failure."""
+    import importlib
+    try:
+        return [importlib.import_module(name) for name in names]
+    except ImportError:
+        if os.path.exists(SYSTEM_PYTHON) and os.path.realpath(sys.executable) != \
+                os.path.realpath(SYSTEM_PYTHON) and "DAYARC_REEXEC" not in os.environ:
+            os.environ["DAYARC_REEXEC"] = "1"
+            os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON] + sys.argv)
+        print("skipped: %s missing in %s and %s" % (" or ".join(names), sys.executable,
+                                                     SYSTEM_PYTHON))
+        sys.exit(1 if IN_CI else 77)
+
+
 def ephemeris_or_skip(check):
     """The ephem module, for a check that has nothing to compare without
     it: where it is missing the script ends skipped (status 77), and under

@@ -41,17 +41,7 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import dayarc_run  # noqa: E402
 
-SKIPPED = 77
-SYSTEM_PYTHON = "/usr/bin/python3"
-try:
-    import icalendar
-except ImportError:
-    if os.path.exists(SYSTEM_PYTHON) and os.path.realpath(sys.executable) != \
-            os.path.realpath(SYSTEM_PYTHON) and "DAYARC_REEXEC" not in os.environ:
-        os.environ["DAYARC_REEXEC"] = "1"
-        os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON] + sys.argv)
-    print("skipped: icalendar is missing")
-    sys.exit(1 if os.environ.get("CI") == "true" else SKIPPED)
+icalendar, = dayarc_run.modules_or_skip(["icalendar"])
 
 USAGE = b"Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]\n"
 SYSTEM_ZONES = os.environ.get("TZDIR") or "/usr/share/zoneinfo"

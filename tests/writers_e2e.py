@@ -50,19 +50,7 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import dayarc_run  # noqa: E402
 
-SKIPPED = 77
-SYSTEM_PYTHON = "/usr/bin/python3"
-try:
-    import ephem
-    import icalendar
-except ImportError:
-    if os.path.exists(SYSTEM_PYTHON) and os.path.realpath(sys.executable) != \
-            os.path.realpath(SYSTEM_PYTHON) and "DAYARC_REEXEC" not in os.environ:
-        os.environ["DAYARC_REEXEC"] = "1"
-        os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON] + sys.argv)
-    print("skipped: ephem or icalendar is missing in %s and %s" % (sys.executable,
-                                                                  SYSTEM_PYTHON))
-    sys.exit(1 if os.environ.get("CI") == "true" else SKIPPED)
+ephem, icalendar = dayarc_run.modules_or_skip(["ephem", "icalendar"])
 
 # The method's limits: its times within 2 minutes of the ephemeris (3 in
 # a zone 12 hours from its meridian), its azimuths within a degree;
