@@ -8,16 +8,54 @@
 
 #include "astro/calendar.h"
 #include "astro/day.h"
+#include "astro/degrees.h"
 #include "astro/position.h"
 #include "cli/meridian.h"
 #include "cli/read_settings.h"
 #include "front/almanac_report.h"
 #include "front/early_end.h"
+#include "front/own_clock.h"
 #include "front/precise.h"
 #include "front/range.h"
 #include "front/report.h"
 #include "run/settings.h"
 #include "run/stop.h"
+
+// drop_date_before: a careful event of the date that falls on the clock
+// of the date before (own_time), taken as not found.
+static void drop_date_before(const SystemZone *named, const SunDay &day, Crossing &c)
+{
+	if (named == nullptr || !c.found)
+		return;
+	int hour, minute;
+	split_minutes(c.clock, hour, minute);
+	if (!own_time(named, day.jd, day.observer.zone_minutes, event_minute(hour, minute,
+	    c.day_offset), c.day_offset).belongs)
+		c = Crossing{};
+}
+
+// on_own_clock: a printed rising or setting on the clock of its moment,
+// with the warning of one on the day next to the date.
+//   Given:    named, the zone or null; day; what, the event in words;
+//             e, as printed on the date's noon offset; day_offset, its day;
+//             label, filled with " (CET)" where its offset is not the
+//             date's, else "".
+//   Returned: the event as printed on its own clock.
+static PrintedEvent on_own_clock(const SystemZone *named, const SunDay &day,
+    const char *what, PrintedEvent e, int day_offset, char label[24])
+{
+	OwnTime own = own_time(named, day.jd, day.observer.zone_minutes,
+	    event_minute(e.hour, e.minute, day_offset), day_offset);
+	label[0] = '\0';
+	if (own.label[0] != '\0') {
+		e.hour = (int16_t)own.hour;
+		e.minute = (int16_t)own.minute;
+		day_offset = own.day;
+		std::snprintf(label, 24, " %s", own.label);
+	}
+	warn_other_day(day, what, e.hour, e.minute, day_offset);
+	return e;
+}
 
 static void run(int argc, char **argv, time_t now)
 {
@@ -39,6 +77,15 @@ static void run(int argc, char **argv, time_t now)
 	SunDay day = sun_day(date, observer, trace, nullptr, s.show_position != 0);
 	if (s.precise)
 		search_events(day);
+	SystemZone system;
+	const SystemZone *named = nullptr;
+	if (s.zone_given == zone_by_name) {
+		enter_zone(s.zone_name, system);
+		named = &system;
+	}
+	// An event that falls on the clock of the date before is not the date's.
+	drop_date_before(named, day, day.careful.rise);
+	drop_date_before(named, day, day.careful.set);
 	// The clock times read the sidereal time of January 0 of the year:
 	// no date of 1583 has a report.  The almanac's dates are the report's.
 	Date january_0 = {1, 0, s.year};
@@ -51,7 +98,7 @@ static void run(int argc, char **argv, time_t now)
 		// A date without both events still has its almanac.
 		say_uncrossed(day.careful, date);
 		PrintedEvent none = {0, 0, 0};
-		if (!print_almanac(s, day, none, none))
+		if (!print_almanac(s, named, day, none, none))
 			stop_run("");
 		return;
 	}
@@ -60,15 +107,17 @@ static void run(int argc, char **argv, time_t now)
 
 	bool with_azimuth = s.show_position != 0;
 	PrintedEvent rise = chosen_event(day, sunrise, with_azimuth, trace);
-	warn_across_midnight(day, sunrise, rise);
-	print_event("Sunrise: %2d:%02d\t\t", rise, with_azimuth);
+	char label[24];
+	PrintedEvent shown = on_own_clock(named, day, "the sun rises", rise,
+	    day.careful.rise.day_offset, label);
+	print_event("Sunrise: %2d:%02d%s\t\t", shown, label, with_azimuth);
 	PrintedEvent set = chosen_event(day, sunset, with_azimuth, trace);
-	warn_across_midnight(day, sunset, set);
-	print_event("Sunset:  %2d:%02d   ", set, with_azimuth);
+	shown = on_own_clock(named, day, "the sun sets", set, day.careful.set.day_offset, label);
+	print_event("Sunset:  %2d:%02d%s   ", shown, label, with_azimuth);
 	if (!with_azimuth) {
 		std::printf("%s\n", s.zone_label);
 		if (almanac)
-			print_almanac(s, day, rise, set);
+			print_almanac(s, named, day, rise, set);
 		return;
 	}
 
@@ -79,7 +128,7 @@ static void run(int argc, char **argv, time_t now)
 	print_angle("Azimuth: %3d %02d'  ", seen.az);
 	print_angle("Altitude: %3d %02d'\n", seen.alt);
 	if (almanac)
-		print_almanac(s, day, rise, set);
+		print_almanac(s, named, day, rise, set);
 }
 
 struct Run {
