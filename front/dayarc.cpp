@@ -5,11 +5,14 @@
 #include "front/dayarc.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "astro/calendar.h"
 #include "astro/day.h"
 #include "astro/degrees.h"
 #include "astro/position.h"
+#include "civil/gregorian.h"
+#include "civil/zone.h"
 #include "cli/meridian.h"
 #include "cli/read_settings.h"
 #include "front/almanac_report.h"
@@ -55,6 +58,38 @@ static PrintedEvent on_own_clock(const SystemZone *named, const SunDay &day,
 	}
 	warn_other_day(day, what, e.hour, e.minute, day_offset);
 	return e;
+}
+
+// on_noon_clock: -t's reading of the named zone's clock, as a reading of
+// the clock of the date's noon offset, which the position is worked out
+// on.  A reading the clock showed twice names the first of its moments
+// (as RFC 5545 reads a local time); one it skipped, the moment at which
+// the clock before the change would have shown it (as mktime reads it).
+//   Given:    named, the zone or null; day; clock, -t's reading.
+//   Returned: the reading of the same moment on the noon offset, hours
+//             below 0 or from 24 on where it lies on the day next to the
+//             date; clock itself for a zone in hours, a reading beyond
+//             the day's, or one whose moment keeps the noon offset.
+static ClockTime on_noon_clock(const SystemZone *named, const SunDay &day, ClockTime clock)
+{
+	const int32_t per_hour = 3600, per_minute = 60;
+	int32_t reading = clock.hour * per_hour + clock.minute * per_minute + clock.second;
+	if (named == nullptr || named->read != tzif_whole || reading < 0 ||
+	    reading >= 24 * per_hour)
+		return clock;
+	CivilDate date = {day.date.year, day.date.month, day.date.day};
+	// The offset the reading is taken on: that of its first moment, or
+	// the clock's before the change that skipped it; in whole minutes,
+	// half a minute away from zero, as the date's offset is.
+	int32_t east = local_moments(named->zone, date, reading).offset[0];
+	int32_t east_minutes = (std::abs(east) + per_minute / 2) / per_minute;
+	if (east < 0)
+		east_minutes = -east_minutes;
+	if (east_minutes == -day.observer.zone_minutes)
+		return clock;
+	int32_t c = reading - (east_minutes + day.observer.zone_minutes) * per_minute;
+	return ClockTime{(int16_t)(c / per_hour), (int16_t)(c % per_hour / per_minute),
+	    (int16_t)(c % per_minute)};
 }
 
 static void run(int argc, char **argv, time_t now)
@@ -121,7 +156,7 @@ static void run(int argc, char **argv, time_t now)
 		return;
 	}
 
-	ClockTime clock = {s.hour, s.minute, s.second};
+	ClockTime clock = on_noon_clock(named, day, ClockTime{s.hour, s.minute, s.second});
 	Horizontal seen = s.precise ? searched_position(day, clock) :
 	    present_position(day.jd, day.sun, clock, observer, trace);
 	std::printf("The sun is at:   ");
