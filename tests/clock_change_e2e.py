@@ -14,7 +14,10 @@ that Python's zoneinfo gives for that moment, not for the date's noon:
   with the offset of its own moment, on the row's local date or with the
   note of the day next to it, and no moment is written for two dates;
 - text: the event's clock time on the clock of its moment, with that
-  clock's label where it is not the date's.
+  clock's label where it is not the date's;
+- -p's -t in an hour the clock skips or shows twice: the position at the
+  moment the manual page gives, that of the same reading in a zone in
+  hours.
 
 Usage: clock_change_e2e.py path/to/dayarc
 """
@@ -206,6 +209,32 @@ def check_text(binary):
     return faults
 
 
+# -t on a date of a change: a reading the clock skips is the moment the
+# clock before the change would show it, one it shows twice the first of
+# its moments; either is the same reading on that clock's offset in hours.
+# The words, the zone in hours it must equal (hours west).
+PRESENT = [
+    (["-p", "-d", "3/28/2027", "-t", "2:30:00", "-a", "59.33", "-o", "18.07E"],
+     "Europe/Stockholm", "-1"),
+    (["-p", "-d", "3/28/2027", "-t", "1:30:00", "-a", "59.33", "-o", "18.07E"],
+     "Europe/Stockholm", "-1"),
+    (["-p", "-d", "10/31/2027", "-t", "2:30:00", "-a", "59.33", "-o", "18.07E"],
+     "Europe/Stockholm", "-2"),
+    (["-p", "-d", "10/31/2027", "-t", "1:55:00"] + TROLL[:4], "Antarctica/Troll", "-2"),
+]
+
+
+def check_present(binary):
+    faults = []
+    for words, zone, hours in PRESENT:
+        got, want = [[x for x in dayarc_run.run(binary, words + ["-z", z]).stdout.splitlines()
+                      if x.startswith("The sun is at:")] for z in (zone, hours)]
+        if got != want or not got:
+            faults.append("-t in %s, %s: %s, as %s hours west %s" %
+                          (zone, " ".join(words), got, hours, want))
+    return faults
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__.strip().splitlines()[-1])
@@ -215,9 +244,10 @@ def main():
         faults += check_ics(binary, *row)
     faults += check_json(binary)
     faults += check_text(binary)
+    faults += check_present(binary)
     for f in faults:
         print(f)
-    print("%d rows, %d faults" % (len(ICS) + 2, len(faults)))
+    print("%d rows, %d faults" % (len(ICS) + 2 + len(PRESENT), len(faults)))
     sys.exit(1 if faults else 0)
 
 
