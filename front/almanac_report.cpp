@@ -33,8 +33,9 @@ struct Shown {
 };
 
 // shown: a careful event on the clock of its moment (own_time); not found
-// where it falls on the clock of the date before.
-static Shown shown(const SystemZone *named, const SunDay &day, const Crossing &c)
+// where it falls on the clock of the date before, unless kept (solar noon).
+static Shown shown(const SystemZone *named, const SunDay &day, const Crossing &c,
+    bool kept = false)
 {
 	Shown e = {};
 	if (!c.found)
@@ -43,7 +44,7 @@ static Shown shown(const SystemZone *named, const SunDay &day, const Crossing &c
 	split_minutes(c.clock, hour, minute);
 	OwnTime own = own_time(named, day.jd, day.observer.zone_minutes,
 	    event_minute(hour, minute, c.day_offset), c.day_offset);
-	if (!own.belongs)
+	if (!own.belongs && !kept)
 		return e;
 	e.found = true;
 	e.at = own.at;
@@ -128,9 +129,7 @@ bool print_almanac(const Settings &s, const SystemZone *named, const SunDay &day
 			answered |= print_twilight(named, day, (Twilight)k);
 	if (s.noon) {
 		Transit t = solar_transit(day.track);
-		Shown noon = shown(named, day, Crossing{true, t.clock, 0, t.day_offset});
-		if (!noon.found)	/* on the date before's clock: as it was */
-			noon = shown(nullptr, day, Crossing{true, t.clock, 0, t.day_offset});
+		Shown noon = shown(named, day, Crossing{true, t.clock, 0, t.day_offset}, true);
 		warn_if_other_day(day, "solar noon is", noon);
 		std::printf("%-18s ", "Solar noon:");
 		print_clock(noon);

@@ -38,10 +38,7 @@ OwnTime own_time(const SystemZone *named, double jd, int noon_west, int at, int 
 		int local = (int)(ut_minute - zone.minutes_west);
 		int on = local >= 0 ? local / minutes_per_day :
 		    -((minutes_per_day - 1 - local) / minutes_per_day);
-		if (day == 0 && on < 0) {
-			own.belongs = false;
-			return own;
-		}
+		own.belongs = !(day == 0 && on < 0);
 		own.at = local;
 		own.day = on;
 		rest = local - on * minutes_per_day;

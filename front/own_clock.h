@@ -12,7 +12,9 @@
 //                  the date itself, falls on the clock of the date before
 //                  (the first hours of a date whose clocks go forward,
 //                  which the date before holds as its own): the date does
-//                  not have it, and nothing else is set.
+//                  not have it, but for its solar noon, which is its own
+//                  wherever it falls and is then told as on the date
+//                  before; the other fields are set all the same.
 //   at, day        minutes from 0:00 of the date, and the day they fall
 //                  on (-1, 0, 1), on that clock.
 //   hour, minute   the clock time on that day, 0:00 to 23:59; 24:00 only

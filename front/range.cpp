@@ -95,7 +95,8 @@ static void sun_row(const RangeHead &head, const SunDay &day, DayRow &row,
 enum OwnClock { on_date, on_date_before };
 
 // own_clock: an event written on the clock the zone keeps at its moment
-// (own_time), or on_date_before where the date does not have it.
+// (own_time); on_date_before where the date does not have it (the event is
+// then written all the same, for solar noon, which the date keeps).
 static OwnClock own_clock(const SystemZone *named, const DayRow &row, RowEvent &e)
 {
 	e.minutes_west = row.zone.minutes_west;
@@ -104,8 +105,7 @@ static OwnClock own_clock(const SystemZone *named, const DayRow &row, RowEvent &
 	if (!e.found)
 		return on_date;
 	OwnTime own = own_time(named, row.jd, row.zone.minutes_west, e.at, e.day);
-	if (!own.belongs)
-		return on_date_before;
+	OwnClock where = own.belongs ? on_date : on_date_before;
 	if (own.label[0] != '\0') {
 		e.at = own.at;
 		e.day = own.day;
@@ -115,7 +115,7 @@ static OwnClock own_clock(const SystemZone *named, const DayRow &row, RowEvent &
 		std::snprintf(e.label, sizeof e.label, "%s", own.label);
 	}
 	e.repeated = own.repeated;
-	return on_date;
+	return where;
 }
 
 // own_clocks: own_clock for each event of the row; an event that the date
@@ -134,8 +134,8 @@ static void own_clocks(const SystemZone *named, DayRow &row, Crossings sun,
 		sun.set.found = false;
 		row.sun_missing = uncrossed(sun);
 	}
-	// Noon is the date's own, on the date's offset where that clock puts
-	// it on the date before, as the text writes it.
+	// Noon is the date's own, told as on the date before where its clock
+	// puts it there.
 	own_clock(named, row, row.noon);
 	for (int k = 0; k < twilight_kinds; k++) {
 		if (own_clock(named, row, row.dawn[k]) == on_date_before) {
