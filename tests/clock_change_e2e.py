@@ -15,6 +15,8 @@ that Python's zoneinfo gives for that moment, not for the date's noon:
   note of the day next to it, and no moment is written for two dates;
 - text: the event's clock time on the clock of its moment, with that
   clock's label where it is not the date's;
+- the day's length, on a day whose sunrise and sunset keep different
+  offsets: the time elapsed between them;
 - -p's -t in an hour the clock skips or shows twice: the position at the
   moment the manual page gives, that of the same reading in a zone in
   hours.
@@ -235,6 +237,32 @@ def check_present(binary):
     return faults
 
 
+def check_length(binary):
+    """A day whose sunrise and sunset keep different offsets: its length
+    is the time elapsed between them, each on its own offset, held to the
+    ephemeris."""
+    name = "Nuuk's clocks going forward between sunrise and sunset"
+    words = ["-d", "3/28/2020", "-a", "38.47", "-o", "-90.63", "-z", "America/Nuuk",
+             "--length"]
+    zone = zoneinfo.ZoneInfo("America/Nuuk")
+    row = json.loads(dayarc_run.run(binary, words + ["--format=json"]).stdout)["days"][0]
+    start = datetime.datetime(2020, 3, 28, 12, tzinfo=UTC)
+    rise = moments(words, -0.835608, True, start, 1)[0]
+    set_ = moments(words, -0.835608, False, rise, 1)[0]
+    faults = []
+    for key, want in (("sunrise", rise), ("sunset", set_)):
+        t = datetime.datetime.fromisoformat(row[key])
+        # the method's printed minute: within the 3.5 minutes of the README
+        if minutes_apart(t, want) > 3.5 or t.utcoffset() != want.astimezone(zone).utcoffset():
+            faults.append("%s: %s %s, the ephemeris %s" % (name, key, t, want.astimezone(zone)))
+    elapsed = (datetime.datetime.fromisoformat(row["sunset"]) -
+               datetime.datetime.fromisoformat(row["sunrise"])).total_seconds()
+    if row["day_length"] != elapsed or abs(elapsed - (set_ - rise).total_seconds()) > 7 * 60:
+        faults.append("%s: day_length %s, elapsed %s, the ephemeris %s" %
+                      (name, row["day_length"], elapsed, (set_ - rise).total_seconds()))
+    return faults
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__.strip().splitlines()[-1])
@@ -245,9 +273,10 @@ def main():
     faults += check_json(binary)
     faults += check_text(binary)
     faults += check_present(binary)
+    faults += check_length(binary)
     for f in faults:
         print(f)
-    print("%d rows, %d faults" % (len(ICS) + 2 + len(PRESENT), len(faults)))
+    print("%d rows, %d faults" % (len(ICS) + 3 + len(PRESENT), len(faults)))
     sys.exit(1 if faults else 0)
 
 
