@@ -799,6 +799,31 @@ static CivilDate carried(Date date, int32_t &second)
 	return CivilDate{(int64_t)date.year + years, months - years * 12 + 1, date.day};
 }
 
+// state_on_clock: a zone's state as the run's offset and label: the offset
+// to the nearest minute, the label its abbreviation or, where it is none,
+// the offset in numbers; or why the offset is no zone's.
+static const char *state_on_clock(const ZoneState &state, DateZone &zone)
+{
+	long east = state.offset;
+	const char *abbreviation = state.name;
+
+	// To the nearest minute, half a minute away from zero.
+	long magnitude = (east < 0 ? -east : east) + seconds_per_minute / 2;
+	int east_minutes = (int)(magnitude / seconds_per_minute);
+	if (east < 0)
+		east_minutes = -east_minutes;
+	int west_minutes = -east_minutes;
+	// A zone file may be written with any offset.
+	if (west_minutes < -most_zone_minutes || west_minutes > most_zone_minutes)
+		return "the zone's offset lies beyond 16 hours, wider than any zone's";
+	zone.minutes_west = west_minutes;
+	if (is_abbreviation(abbreviation))
+		std::snprintf(zone.label, sizeof zone.label, "(%.13s)", abbreviation);
+	else
+		write_offset_label(east_minutes, zone.label);
+	return nullptr;
+}
+
 const char *named_zone_on(const SystemZone &named, Date date, DateZone &zone)
 {
 	if (named.read != tzif_whole)
@@ -820,22 +845,13 @@ const char *named_zone_on(const SystemZone &named, Date date, DateZone &zone)
 	zone.skipped = in_calendar && midnight.count == 0 &&
 	    midnight.at[0] + midnight.offset[1] >=
 	    (days_from_civil(day) + 1) * seconds_per_civil_day;
-	long east = state.offset;
-	const char *abbreviation = state.name;
+	return state_on_clock(state, zone);
+}
 
-	// To the nearest minute, half a minute away from zero.
-	long magnitude = (east < 0 ? -east : east) + seconds_per_minute / 2;
-	int east_minutes = (int)(magnitude / seconds_per_minute);
-	if (east < 0)
-		east_minutes = -east_minutes;
-	int west_minutes = -east_minutes;
-	// A zone file may be written with any offset.
-	if (west_minutes < -most_zone_minutes || west_minutes > most_zone_minutes)
-		return "the zone's offset lies beyond 16 hours, wider than any zone's";
-	zone.minutes_west = west_minutes;
-	if (is_abbreviation(abbreviation))
-		std::snprintf(zone.label, sizeof zone.label, "(%.13s)", abbreviation);
-	else
-		write_offset_label(east_minutes, zone.label);
-	return nullptr;
+const char *named_zone_at(const SystemZone &named, int64_t t, DateZone &zone)
+{
+	if (named.read != tzif_whole)
+		return tzif_fault_text(named.read);
+	zone.skipped = false;
+	return state_on_clock(zone_state_at(named.zone, t), zone);
 }

@@ -117,6 +117,13 @@ void leave_zone(const SystemZone &system);
 //             civil/zone.h).
 const char *named_zone_on(const SystemZone &named, Date date, DateZone &zone);
 
+// named_zone_at: the named zone's offset and label at a moment, as
+// named_zone_on gives them for a date.
+//   Given:    named, entered; t, seconds of the Unix epoch.
+//   Returned: null, with zone filled (never skipped), or the reason the
+//             offset is not a zone's, as named_zone_on.
+const char *named_zone_at(const SystemZone &named, int64_t t, DateZone &zone);
+
 // skipped_date_reason: the reason a date that the named zone's clock
 // skips has no report.
 //   Given:    name, the zone's name.

@@ -9,6 +9,7 @@
 #include "astro/almanac.h"
 #include "astro/degrees.h"
 #include "astro/transit.h"
+#include "front/own_clock.h"
 #include "front/report.h"
 #include "run/stop.h"
 
@@ -23,61 +24,91 @@ bool almanac_asked(const Settings &s)
 	return s.twilights != 0 || s.noon || s.length;
 }
 
-// print_clock: a clock time as the report prints it.
-static void print_clock(double clock)
-{
+// Shown: an event of the almanac as printed, on the clock of its moment.
+struct Shown {
+	bool found;
+	int at, day;		/* minutes from 0:00 of the date, and its day */
 	int hour, minute;
-	split_minutes(clock, hour, minute);
-	std::printf("%2d:%02d", hour, minute);
+	char label[24];		/* " (CET)" where its offset is not the date's */
+};
+
+// shown: a careful event on the clock of its moment (own_time); not found
+// where it falls on the clock of the date before, unless kept (solar noon).
+static Shown shown(const SystemZone *named, const SunDay &day, const Crossing &c,
+    bool kept = false)
+{
+	Shown e = {};
+	if (!c.found)
+		return e;
+	int hour, minute;
+	split_minutes(c.clock, hour, minute);
+	OwnTime own = own_time(named, day.jd, day.observer.zone_minutes,
+	    event_minute(hour, minute, c.day_offset), c.day_offset);
+	if (!own.belongs && !kept)
+		return e;
+	e.found = true;
+	e.at = own.at;
+	e.day = own.day;
+	e.hour = own.hour;
+	e.minute = own.minute;
+	if (own.label[0] != '\0')
+		std::snprintf(e.label, sizeof e.label, " %s", own.label);
+	return e;
+}
+
+// print_clock: a clock time as the report prints it, and its label.
+static void print_clock(const Shown &e)
+{
+	std::printf("%2d:%02d%s", e.hour, e.minute, e.label);
 }
 
 // warn_if_other_day: warn_other_day for an event of the almanac, its clock
 // time as printed: "6/16/2027: civil twilight ends at 0:01 on 6/17/2027,
 // after midnight".
-static void warn_if_other_day(const SunDay &day, const char *what, double clock,
-    int day_offset)
+static void warn_if_other_day(const SunDay &day, const char *what, const Shown &e)
 {
-	int hour, minute;
-	split_minutes(clock, hour, minute);
-	warn_other_day(day, what, hour, minute, day_offset);
+	warn_other_day(day, what, e.hour, e.minute, e.day);
 }
 
 // print_twilight: one twilight's line; whether it gives a time.
-static bool print_twilight(const SunDay &day, Twilight kind)
+static bool print_twilight(const SystemZone *named, const SunDay &day, Twilight kind)
 {
 	Crossings c = twilight_events(day.track, kind);
+	Shown rise = shown(named, day, c.rise), set = shown(named, day, c.set);
+	c.rise.found = rise.found;
+	c.set.found = set.found;
 	int altitude = (int)twilight_altitude(kind);
 	char what[64];
 	std::snprintf(what, sizeof what, "%s begins", names[kind]);
-	if (c.rise.found)
-		warn_if_other_day(day, what, c.rise.clock, c.rise.day_offset);
+	if (rise.found)
+		warn_if_other_day(day, what, rise);
 	std::snprintf(what, sizeof what, "%s ends", names[kind]);
-	if (c.set.found)
-		warn_if_other_day(day, what, c.set.clock, c.set.day_offset);
+	if (set.found)
+		warn_if_other_day(day, what, set);
 
 	std::printf("%-18s ", labels[kind]);
-	bool night_between = c.rise.found && c.set.found && c.rise.day_offset == 0 &&
-	    c.set.day_offset == 0 && c.set.clock < c.rise.clock;
+	bool night_between = rise.found && set.found && rise.day == 0 && set.day == 0 &&
+	    set.at < rise.at;
 	if (night_between) {
 		// The dusk ends the twilight of the night before, and the one
 		// that begins at dawn goes on past midnight.
 		std::printf("ends ");
-		print_clock(c.set.clock);
+		print_clock(set);
 		std::printf(", begins again ");
-		print_clock(c.rise.clock);
+		print_clock(rise);
 		std::printf(": the sun stays above %d degrees past midnight\n", altitude);
-	} else if (c.rise.found && c.set.found) {
-		print_clock(c.rise.clock);
+	} else if (rise.found && set.found) {
+		print_clock(rise);
 		std::printf(" to ");
-		print_clock(c.set.clock);
+		print_clock(set);
 		std::printf("\n");
-	} else if (c.rise.found) {
-		print_clock(c.rise.clock);
+	} else if (rise.found) {
+		print_clock(rise);
 		std::printf(" to no end: the sun stays above %d degrees past midnight\n",
 		    altitude);
-	} else if (c.set.found) {
+	} else if (set.found) {
 		std::printf("no start to ");
-		print_clock(c.set.clock);
+		print_clock(set);
 		std::printf(": the sun stays above %d degrees from before midnight\n",
 		    altitude);
 	} else {
@@ -89,18 +120,19 @@ static bool print_twilight(const SunDay &day, Twilight kind)
 	return true;
 }
 
-bool print_almanac(const Settings &s, const SunDay &day, const PrintedEvent &rise,
-    const PrintedEvent &set)
+bool print_almanac(const Settings &s, const SystemZone *named, const SunDay &day,
+    const PrintedEvent &rise, const PrintedEvent &set)
 {
 	bool answered = false;
 	for (int k = 0; k < twilight_kinds; k++)
 		if (s.twilights & (1u << k))
-			answered |= print_twilight(day, (Twilight)k);
+			answered |= print_twilight(named, day, (Twilight)k);
 	if (s.noon) {
 		Transit t = solar_transit(day.track);
-		warn_if_other_day(day, "solar noon is", t.clock, t.day_offset);
+		Shown noon = shown(named, day, Crossing{true, t.clock, 0, t.day_offset}, true);
+		warn_if_other_day(day, "solar noon is", noon);
 		std::printf("%-18s ", "Solar noon:");
-		print_clock(t.clock);
+		print_clock(noon);
 		print_angle("   Altitude: %3d %02d'\n", t.alt);
 		answered = true;
 	}

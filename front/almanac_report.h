@@ -5,6 +5,7 @@
 #define DAYARC_FRONT_ALMANAC_REPORT_H
 
 #include "astro/day.h"
+#include "cli/zone.h"
 #include "run/settings.h"
 
 // almanac_asked: whether the settings ask for any line of the almanac.
@@ -13,7 +14,8 @@ bool almanac_asked(const Settings &s);
 // print_almanac: the lines asked for, in this order whatever the order of
 // the options: civil, nautical and astronomical twilight, solar noon, the
 // day's length.
-//   Given:    s, the settings; day, the date's careful answer; rise and
+//   Given:    s, the settings; named, the run's named zone or null; day,
+//             the date's careful answer; rise and
 //             set, the events as the report printed them, read only where
 //             the careful answer has both.
 //   Returned: whether some line gives an answer: a twilight's beginning
@@ -21,7 +23,11 @@ bool almanac_asked(const Settings &s);
 //             neither begins nor ends on the date ("none: ...") gives
 //             none.
 //   Lines:    each begins with its label, padded to 19 columns; times are
-//             "%2d:%02d" in the report's zone, rounded as the report's;
+//             "%2d:%02d" in the report's zone, rounded as the report's,
+//             or where the named zone's offset at the event is not the
+//             date's, in that offset and followed by its label, " 0:32
+//             (CET)" (own_time; one that falls on the date before's clock
+//             is not the date's);
 //             "Civil twilight:     3:55 to 22:09", or, where the sun's
 //             centre does not cross the altitude both ways on the date,
 //             " 1:23 to no end: the sun stays above -6 degrees past
@@ -36,7 +42,7 @@ bool almanac_asked(const Settings &s);
 //             its clock time, with a warning that names its day.
 //   Called:   twilight_events, solar_transit, day_length_minutes,
 //             print_angle, warn.
-bool print_almanac(const Settings &s, const SunDay &day, const PrintedEvent &rise,
-    const PrintedEvent &set);
+bool print_almanac(const Settings &s, const SystemZone *named, const SunDay &day,
+    const PrintedEvent &rise, const PrintedEvent &set);
 
 #endif

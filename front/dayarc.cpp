@@ -5,19 +5,92 @@
 #include "front/dayarc.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "astro/calendar.h"
 #include "astro/day.h"
+#include "astro/degrees.h"
 #include "astro/position.h"
+#include "civil/gregorian.h"
+#include "civil/zone.h"
 #include "cli/meridian.h"
 #include "cli/read_settings.h"
 #include "front/almanac_report.h"
 #include "front/early_end.h"
+#include "front/own_clock.h"
 #include "front/precise.h"
 #include "front/range.h"
 #include "front/report.h"
 #include "run/settings.h"
 #include "run/stop.h"
+
+// drop_date_before: a careful event of the date that falls on the clock
+// of the date before (own_time), taken as not found.
+static void drop_date_before(const SystemZone *named, const SunDay &day, Crossing &c)
+{
+	if (named == nullptr || !c.found)
+		return;
+	int hour, minute;
+	split_minutes(c.clock, hour, minute);
+	if (!own_time(named, day.jd, day.observer.zone_minutes, event_minute(hour, minute,
+	    c.day_offset), c.day_offset).belongs)
+		c = Crossing{};
+}
+
+// on_own_clock: a printed rising or setting on the clock of its moment,
+// with the warning of one on the day next to the date.
+//   Given:    named, the zone or null; day; what, the event in words;
+//             e, as printed on the date's noon offset; day_offset, its day;
+//             label, filled with " (CET)" where its offset is not the
+//             date's, else "".
+//   Returned: the event as printed on its own clock.
+static PrintedEvent on_own_clock(const SystemZone *named, const SunDay &day,
+    const char *what, PrintedEvent e, int day_offset, char label[24])
+{
+	OwnTime own = own_time(named, day.jd, day.observer.zone_minutes,
+	    event_minute(e.hour, e.minute, day_offset), day_offset);
+	label[0] = '\0';
+	if (own.label[0] != '\0') {
+		e.hour = (int16_t)own.hour;
+		e.minute = (int16_t)own.minute;
+		day_offset = own.day;
+		std::snprintf(label, 24, " %s", own.label);
+	}
+	warn_other_day(day, what, e.hour, e.minute, day_offset);
+	return e;
+}
+
+// on_noon_clock: -t's reading of the named zone's clock, as a reading of
+// the clock of the date's noon offset, which the position is worked out
+// on.  A reading the clock showed twice names the first of its moments
+// (as RFC 5545 reads a local time); one it skipped, the moment at which
+// the clock before the change would have shown it (as mktime reads it).
+//   Given:    named, the zone or null; day; clock, -t's reading.
+//   Returned: the reading of the same moment on the noon offset, hours
+//             below 0 or from 24 on where it lies on the day next to the
+//             date; clock itself for a zone in hours, a reading beyond
+//             the day's, or one whose moment keeps the noon offset.
+static ClockTime on_noon_clock(const SystemZone *named, const SunDay &day, ClockTime clock)
+{
+	const int32_t per_hour = 3600, per_minute = 60;
+	int32_t reading = clock.hour * per_hour + clock.minute * per_minute + clock.second;
+	if (named == nullptr || named->read != tzif_whole || reading < 0 ||
+	    reading >= 24 * per_hour)
+		return clock;
+	CivilDate date = {day.date.year, day.date.month, day.date.day};
+	// The offset the reading is taken on: that of its first moment, or
+	// the clock's before the change that skipped it; in whole minutes,
+	// half a minute away from zero, as the date's offset is.
+	int32_t east = local_moments(named->zone, date, reading).offset[0];
+	int32_t east_minutes = (std::abs(east) + per_minute / 2) / per_minute;
+	if (east < 0)
+		east_minutes = -east_minutes;
+	if (east_minutes == -day.observer.zone_minutes)
+		return clock;
+	int32_t c = reading - (east_minutes + day.observer.zone_minutes) * per_minute;
+	return ClockTime{(int16_t)(c / per_hour), (int16_t)(c % per_hour / per_minute),
+	    (int16_t)(c % per_minute)};
+}
 
 static void run(int argc, char **argv, time_t now)
 {
@@ -39,6 +112,15 @@ static void run(int argc, char **argv, time_t now)
 	SunDay day = sun_day(date, observer, trace, nullptr, s.show_position != 0);
 	if (s.precise)
 		search_events(day);
+	SystemZone system;
+	const SystemZone *named = nullptr;
+	if (s.zone_given == zone_by_name) {
+		enter_zone(s.zone_name, system);
+		named = &system;
+	}
+	// An event that falls on the clock of the date before is not the date's.
+	drop_date_before(named, day, day.careful.rise);
+	drop_date_before(named, day, day.careful.set);
 	// The clock times read the sidereal time of January 0 of the year:
 	// no date of 1583 has a report.  The almanac's dates are the report's.
 	Date january_0 = {1, 0, s.year};
@@ -51,7 +133,7 @@ static void run(int argc, char **argv, time_t now)
 		// A date without both events still has its almanac.
 		say_uncrossed(day.careful, date);
 		PrintedEvent none = {0, 0, 0};
-		if (!print_almanac(s, day, none, none))
+		if (!print_almanac(s, named, day, none, none))
 			stop_run("");
 		return;
 	}
@@ -60,26 +142,28 @@ static void run(int argc, char **argv, time_t now)
 
 	bool with_azimuth = s.show_position != 0;
 	PrintedEvent rise = chosen_event(day, sunrise, with_azimuth, trace);
-	warn_across_midnight(day, sunrise, rise);
-	print_event("Sunrise: %2d:%02d\t\t", rise, with_azimuth);
+	char label[24];
+	PrintedEvent shown = on_own_clock(named, day, "the sun rises", rise,
+	    day.careful.rise.day_offset, label);
+	print_event("Sunrise: %2d:%02d%s\t\t", shown, label, with_azimuth);
 	PrintedEvent set = chosen_event(day, sunset, with_azimuth, trace);
-	warn_across_midnight(day, sunset, set);
-	print_event("Sunset:  %2d:%02d   ", set, with_azimuth);
+	shown = on_own_clock(named, day, "the sun sets", set, day.careful.set.day_offset, label);
+	print_event("Sunset:  %2d:%02d%s   ", shown, label, with_azimuth);
 	if (!with_azimuth) {
 		std::printf("%s\n", s.zone_label);
 		if (almanac)
-			print_almanac(s, day, rise, set);
+			print_almanac(s, named, day, rise, set);
 		return;
 	}
 
-	ClockTime clock = {s.hour, s.minute, s.second};
+	ClockTime clock = on_noon_clock(named, day, ClockTime{s.hour, s.minute, s.second});
 	Horizontal seen = s.precise ? searched_position(day, clock) :
 	    present_position(day.jd, day.sun, clock, observer, trace);
 	std::printf("The sun is at:   ");
 	print_angle("Azimuth: %3d %02d'  ", seen.az);
 	print_angle("Altitude: %3d %02d'\n", seen.alt);
 	if (almanac)
-		print_almanac(s, day, rise, set);
+		print_almanac(s, named, day, rise, set);
 }
 
 struct Run {

@@ -17,6 +17,7 @@
 #include "cli/zone.h"
 #include "cli/zone_on_date.h"
 #include "front/early_end.h"
+#include "front/own_clock.h"
 #include "front/precise.h"
 #include "front/formats/row.h"
 #include "front/report.h"
@@ -90,6 +91,66 @@ static void sun_row(const RangeHead &head, const SunDay &day, DayRow &row,
 	row.length = day_length_minutes(day, rise, set);
 }
 
+// OwnClock: what own_clock did with an event.
+enum OwnClock { on_date, on_date_before };
+
+// own_clock: an event written on the clock the zone keeps at its moment
+// (own_time); on_date_before where the date does not have it (the event is
+// then written all the same, for solar noon, which the date keeps).
+static OwnClock own_clock(const SystemZone *named, const DayRow &row, RowEvent &e)
+{
+	e.minutes_west = row.zone.minutes_west;
+	e.label[0] = '\0';
+	e.repeated = false;
+	if (!e.found)
+		return on_date;
+	OwnTime own = own_time(named, row.jd, row.zone.minutes_west, e.at, e.day);
+	OwnClock where = own.belongs ? on_date : on_date_before;
+	if (own.label[0] != '\0') {
+		e.at = own.at;
+		e.day = own.day;
+		e.hour = own.hour;
+		e.minute = own.minute;
+		e.minutes_west = own.minutes_west;
+		std::snprintf(e.label, sizeof e.label, "%s", own.label);
+	}
+	e.repeated = own.repeated;
+	return where;
+}
+
+// own_clocks: own_clock for each event of the row; an event that the date
+// does not have is dropped, and the date's reason for lacking it is that
+// of its crossings without it.
+static void own_clocks(const SystemZone *named, DayRow &row, Crossings sun,
+    Crossings dark[twilight_kinds])
+{
+	if (own_clock(named, row, row.rise) == on_date_before) {
+		row.rise = RowEvent();
+		sun.rise.found = false;
+		row.sun_missing = uncrossed(sun);
+	}
+	if (own_clock(named, row, row.set) == on_date_before) {
+		row.set = RowEvent();
+		sun.set.found = false;
+		row.sun_missing = uncrossed(sun);
+	}
+	// Noon is the date's own, told as on the date before where its clock
+	// puts it there.
+	own_clock(named, row, row.noon);
+	for (int k = 0; k < twilight_kinds; k++) {
+		if (own_clock(named, row, row.dawn[k]) == on_date_before) {
+			row.dawn[k] = RowEvent();
+			dark[k].rise.found = false;
+			row.dark_missing[k] = uncrossed(dark[k]);
+		}
+		if (own_clock(named, row, row.dusk[k]) == on_date_before) {
+			row.dusk[k] = RowEvent();
+			dark[k].set.found = false;
+			row.dark_missing[k] = uncrossed(dark[k]);
+		}
+	}
+}
+
 // RowWork: what every row of a range is computed with.
 struct RowWork {
 	const RangeHead *head;
@@ -134,15 +195,18 @@ static DayRow compute_row(const RowWork &work, Date date, const SunDay *previous
 		row.noon = placed(h, m, t.day_offset);
 		set_angle(row.noon, t.alt);
 	}
+	Crossings dark[twilight_kinds] = {};
 	for (int k = 0; k < twilight_kinds; k++) {
 		if (!asked(head, k))
 			continue;
 		Crossings c = twilight_events(day.track, (Twilight)k);
+		dark[k] = c;
 		row.dawn[k] = careful_event(c.rise);
 		row.dusk[k] = careful_event(c.set);
 		if (!c.rise.found || !c.set.found)
 			row.dark_missing[k] = uncrossed(c);
 	}
+	own_clocks(head.named, row, day.careful, dark);
 	return row;
 }
 

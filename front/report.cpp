@@ -26,9 +26,10 @@ void trace_settings(const Settings &s, const Trace *trace)
 	    s.month, s.day, s.year, s.hour, s.minute, s.second, zone, s.lat, s.lon);
 }
 
-void print_event(const char *format, const PrintedEvent &e, bool with_azimuth)
+void print_event(const char *format, const PrintedEvent &e, const char *label,
+    bool with_azimuth)
 {
-	std::printf(format, e.hour, e.minute);
+	std::printf(format, e.hour, e.minute, label);
 	if (with_azimuth)
 		print_angle("Azimuth: %3d %02d'\n", e.az);
 }
@@ -50,14 +51,6 @@ void warn_other_day(const SunDay &day, const char *what, int hour, int minute,
 	    day.date.month, day.date.day, day.date.year, what, hour, minute, (int)month,
 	    (int)dd, (int)year, day_offset > 0 ? "after midnight" : "before midnight");
 	warn(text);
-}
-
-void warn_across_midnight(const SunDay &day, SunEvent which, const PrintedEvent &e)
-{
-	// The printed minute is one of the careful moment's day (chosen_event).
-	const Crossing &c = which == sunrise ? day.careful.rise : day.careful.set;
-	warn_other_day(day, which == sunrise ? "the sun rises" : "the sun sets", e.hour,
-	    e.minute, c.day_offset);
 }
 
 void print_angle(const char *format, double value)

@@ -17,9 +17,12 @@ void trace_settings(const Settings &s, const Trace *trace);
 // print_event: prints a rising or a setting, its clock time and, with the
 // azimuth, the azimuth and the line end.
 //   Given:    format, a printf format of two 16-bit integers (hour and
-//             minute); e, the event as chosen; with_azimuth.
+//             minute) and a string, the label; e, the event as chosen;
+//             label, " (CET)" for an event whose offset is not the
+//             date's, else ""; with_azimuth.
 //   Called:   print_angle.
-void print_event(const char *format, const PrintedEvent &e, bool with_azimuth);
+void print_event(const char *format, const PrintedEvent &e, const char *label,
+    bool with_azimuth);
 
 // event_minute: a printed clock time counted from 0:00 of the date.
 //   Given:    hour, minute, the clock time as printed on the event's own
@@ -41,15 +44,6 @@ int event_minute(int hour, int minute, int day_offset);
 //   Called:   calendar_date, warn.
 void warn_other_day(const SunDay &day, const char *what, int hour, int minute,
     int day_offset);
-
-// warn_across_midnight: a warning where the event printed lies on the day
-// next to the date: a setting just after its midnight, or a rising just
-// before its first.
-//   Given:    day, its careful answer; which, the event; e, as printed.
-//   Returned: nothing; where the event's moment lies on the day next to
-//             the date, warn_other_day's line (24:00 of the date is on
-//             it).
-void warn_across_midnight(const SunDay &day, SunEvent which, const PrintedEvent &e);
 
 // print_angle: prints whole units and minutes.
 //   Given:    format, a printf format of two 16-bit integers; value,

@@ -14,7 +14,7 @@
 #include "capture.h"
 #include "stdout_trace.h"
 
-static const char sunrise_format[] = "Sunrise: %2d:%02d\t\t";
+static const char sunrise_format[] = "Sunrise: %2d:%02d%s\t\t";
 static const double worked_lst = 12.025307;
 static const double seven_32 = 7 + 32 / 60.0;	/* hours */
 static const Observer toronto = {43.65997, 79.39492, 5 * 60};
@@ -40,7 +40,7 @@ static std::string event(const Rule &rule, bool answered, double lst, double car
 	return printed_by([&] {
 		PrintedEvent e = chosen_event(day, sunrise, rule.with_azimuth,
 		    rule.traced ? stdout_trace() : nullptr);
-		print_event(sunrise_format, e, rule.with_azimuth);
+		print_event(sunrise_format, e, "", rule.with_azimuth);
 	});
 }
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // iCalendar (RFC 5545): an event for each sunrise and sunset and each
 // twilight's dawn and dusk asked for.  A named zone's events carry its
-// TZID, described by a VTIMEZONE of the offsets the range passes through;
-// a zone in hours has no name, and its events are written in universal
-// time.  UIDs are made of the date, the event and the place, so that a
+// TZID, described by a VTIMEZONE of the offsets the range passes through,
+// but for one in an hour the clock showed twice, which is written in
+// universal time; a zone in hours has no name, and its events are written
+// in universal time.  UIDs are made of the date, the event and the place, so that a
 // calendar that reads the file again replaces its events; the stamp comes
 // from SOURCE_DATE_EPOCH where it is set, so that one run gives the same
 // bytes each time.
@@ -172,7 +173,8 @@ static void begin(const RangeHead &h)
 	put_line("END:VTIMEZONE");
 }
 
-// put_event: one event, its start the printed minute.
+// put_event: one event, its start the printed minute on the clock of its
+// own moment.
 static void put_event(const DayRow &row, const RowEvent &e, const char *key,
     const char *summary)
 {
@@ -187,8 +189,10 @@ static void put_event(const DayRow &row, const RowEvent &e, const char *key,
 	put_line(line);
 	std::snprintf(line, sizeof line, "DTSTAMP:%s", stamp);
 	put_line(line);
-	bool named = head.zone_name != nullptr;
-	CivilTime t = civil_time(row.jd, e.at + (named ? 0 : row.zone.minutes_west));
+	// A minute the named zone's clock showed twice names its moment only
+	// in universal time: a calendar reads such a local time as the first.
+	bool named = head.zone_name != nullptr && !e.repeated;
+	CivilTime t = civil_time(row.jd, e.at + (named ? 0 : e.minutes_west));
 	char when[24];
 	std::snprintf(when, sizeof when, "%04d%02d%02dT%02d%02d00%s", (int)t.year, (int)t.month,
 	    (int)t.day, t.hour, t.minute, named ? "" : "Z");

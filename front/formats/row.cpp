@@ -87,7 +87,7 @@ void iso_date_time(const DayRow &row, const RowEvent &e, char out[40])
 {
 	CivilTime t = civil_time(row.jd, e.at);
 	char offset[16];
-	iso_offset(row.zone.minutes_west, offset);
+	iso_offset(e.minutes_west, offset);
 	std::snprintf(out, 40, "%04d-%02d-%02dT%02d:%02d:00%s", (int)t.year, (int)t.month,
 	    (int)t.day, t.hour, t.minute, offset);
 }

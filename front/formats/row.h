@@ -28,12 +28,23 @@
 //   whole, part    an angle printed with it (the azimuth of a rising or a
 //                  setting, the altitude at noon): whole degrees and
 //                  minutes, both with the angle's sign.
+//   minutes_west   the offset of the zone's clock at the event's moment,
+//                  in which hour, minute, day and at are written: the
+//                  row's own (that of the date's noon) but for a named
+//                  zone's event in the hours around a change of its clock.
+//   label          where minutes_west is not the row's, the zone's label
+//                  at the event, "(CET)"; else empty.
+//   repeated       the clock showed the event's minute twice (a change
+//                  back), so that only its offset tells which it is.
 struct RowEvent {
 	bool found;
 	int hour, minute;
 	int day;
 	int at;
 	int whole, part;
+	int minutes_west;
+	char label[16];
+	bool repeated;
 };
 
 // DayRow: everything the formats write for a date.
@@ -124,7 +135,7 @@ void iso_date(double jd, int days_after, char out[16]);
 void iso_offset(int minutes_west, char out[16]);
 
 // iso_date_time: an event of the row as a local date-time with the
-// date's offset, "2027-06-21T04:43:00+01:00".
+// offset of its own moment, "2027-06-21T04:43:00+01:00".
 void iso_date_time(const DayRow &row, const RowEvent &e, char out[40]);
 
 // blank_label: whether a zone's label is the blank one of a zone in hours,

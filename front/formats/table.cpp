@@ -79,6 +79,9 @@ static void time_text(const RowEvent &e, char text[32])
 		return;
 	}
 	clock_text(e.hour, e.minute, text);
+	// An event on another offset than the row's carries its own label.
+	if (e.label[0] != '\0')
+		std::snprintf(text + std::strlen(text), 32 - std::strlen(text), " %s", e.label);
 }
 
 static void angle_text(const RowEvent &e, char out[32])
