@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "run/whole_number.h"
+
 // The header (RFC 8536 section 3.1): "TZif", the version, 15 reserved
 // bytes, then six 4-byte big-endian counts in this order.
 static const size_t header_size = 44;
@@ -255,15 +257,17 @@ static bool read_name(RuleText &r, char (&name)[tzif_name_size])
 // read_number: one to three digits, at most most, into value.
 static bool read_number(RuleText &r, int32_t most, int32_t &value)
 {
-	if (!r.digit())
-		return false;
-	value = 0;
-	for (int digits = 0; r.digit(); digits++) {
-		if (digits == 3)
+	const char *first = r.p;
+	while (r.digit()) {
+		if (r.p - first == 3)
 			return false;
-		value = value * 10 + (*r.p++ - '0');
+		r.p++;
 	}
-	return value <= most;
+	long long number;
+	if (read_whole(first, r.p, 0, most, number) != nullptr)
+		return false;
+	value = (int32_t)number;
+	return true;
 }
 
 // read_clock: [+|-]hh[:mm[:ss]] with hours at most most_hours, into

@@ -19,6 +19,7 @@
 #include "run/safe_file.h"
 #include "run/settings.h"
 #include "run/stop.h"
+#include "run/whole_number.h"
 
 // Real zones lie within about 3 hours of their meridians counted
 // directly; those next to the date line (Kiribati's +14 at 157 W) lie a
@@ -187,11 +188,13 @@ static bool read_coordinate(const char *&p, int degree_digits, double &value)
 		n++;
 	if (n != degree_digits + 2 && n != degree_digits + 4)
 		return false;
-	long fields[3] = {0, 0, 0};
+	long long fields[3] = {0, 0, 0};
 	int widths[3] = {degree_digits, 2, n - degree_digits - 2};
-	for (int f = 0; f < 3; f++)
-		for (int i = 0; i < widths[f]; i++)
-			fields[f] = fields[f] * 10 + (*p++ - '0');
+	for (int f = 0; f < 3; f++) {
+		if (widths[f] > 0)	/* digits alone, at most 3: always read */
+			read_whole(p, p + widths[f], 0, 999, fields[f]);
+		p += widths[f];
+	}
 	value = (double)fields[0] + (double)fields[1] / minutes_per_degree +
 	    (double)fields[2] / seconds_per_degree;
 	if (negative)
