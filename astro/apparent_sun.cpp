@@ -5,11 +5,11 @@
 
 #include <cmath>
 
+#include "astro/constants.h"
 #include "astro/degrees.h"
 #include "astro/delta_t.h"
 
 static const double j2000 = 2451545.0;		/* J2000.0, Julian date TT */
-static const double days_per_century = 36525;	/* Julian centuries */
 static const double seconds_per_day = 86400;
 static const double arcsec_per_degree = 3600;
 

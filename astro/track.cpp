@@ -6,6 +6,7 @@
 
 #include "astro/apparent_sun.h"
 #include "astro/calendar.h"
+#include "astro/constants.h"
 #include "astro/degrees.h"
 #include "astro/horizon.h"
 
@@ -14,7 +15,6 @@
 static const double first_node = 0.0;
 static const double node_step = 12.0;
 static const double node_days = 0.5;
-static const double hours_per_day = 24.0;
 // Local mean noon is 12:00 plus the longitude (west) less the zone.
 static const double mean_noon = 12.0;
 

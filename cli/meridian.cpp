@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "astro/constants.h"
 #include "astro/degrees.h"
 #include "cli/zone.h"
 #include "run/safe_file.h"
@@ -26,8 +27,6 @@
 // day from them, and within about 1 hour round the clock.
 static const double far_hours = 4.0;
 static const double far_round_hours = 2.0;
-static const double hours_per_day = 24.0;
-static const int minutes_per_hour = 60;
 
 // A zone's place in the zone database is its principal city.  Real places
 // lie within about 46 degrees of longitude of their zone's place (Kashgar
