@@ -10,7 +10,6 @@
 #include "astro/delta_t.h"
 
 static const double j2000 = 2451545.0;		/* J2000.0, Julian date TT */
-static const double seconds_per_day = 86400;
 static const double arcsec_per_degree = 3600;
 
 // within_turn: an angle brought within 0 to 360 degrees by one rounded

@@ -113,7 +113,6 @@ double gst(double jd, double f, const Trace *trace)
 	static const double gmst_rate = 8640184.812866;
 	static const double gmst_t2 = 0.093104;
 	static const double gmst_t3 = 0.0000062;
-	static const double seconds_per_day = 86400;
 
 	double t = (jd - j2000) / days_per_century;
 	double w = std::floor(t);

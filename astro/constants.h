@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The units of the clock and the calendar and the years the program
-// serves, each named once.  Each keeps the type of the arithmetic it
-// enters: the hours of a day are a double, as every expression that
-// takes them is; the whole units are int, as the counts of minutes are.
+// serves, each named once.  The hours of a day are a double, as every
+// expression that takes them is; the whole units are int, and where one
+// meets a double (seconds of a day dividing a count of seconds) it is
+// converted exactly, so that the division is the same one.  The civil
+// clock's units, which civil/ (no part of the method) needs, are its own
+// (civil/gregorian.h).
 #ifndef DAYARC_ASTRO_CONSTANTS_H
 #define DAYARC_ASTRO_CONSTANTS_H
 
@@ -12,6 +15,10 @@
 // than 5 minutes from the sky.
 inline constexpr int first_year = 1584, last_year = 3000;
 
+inline constexpr int months_per_year = 12;
+inline constexpr int seconds_per_minute = 60;
+inline constexpr int seconds_per_hour = 3600;
+inline constexpr int seconds_per_day = 86400;
 inline constexpr int minutes_per_hour = 60;
 inline constexpr int minutes_per_day = 1440;
 inline constexpr double hours_per_day = 24.0;

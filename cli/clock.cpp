@@ -18,9 +18,6 @@
 #include "run/stop.h"
 #include "run/whole_number.h"
 
-static const time_t seconds_per_minute = 60;
-static const long long seconds_per_day = 86400;
-static const int seconds_per_hour = 3600;
 static const char toronto[] = "America/Toronto";
 // The last second an iCalendar DATE-TIME writes, 9999-12-31 23:59:59 UTC.
 static const long long last_stamp = 253402300799LL;

@@ -7,13 +7,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "astro/constants.h"
 #include "cli/carry.h"
 #include "cli/number.h"
 #include "run/whole_number.h"
 
-static const long seconds_per_minute = 60, seconds_per_hour = 3600;
-static const long seconds_per_day = 86400;
-static const long months_per_year = 12;
 // Hours of the 12-hour clock, and the last hour of the afternoon.
 static const long half_day_hours = 12, last_afternoon_hour = 5;
 

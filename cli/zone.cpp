@@ -38,7 +38,6 @@ static const char zone_file_magic[] = "TZif";
 static const long most_zone_minutes = 16 * 60;
 static const char too_far_reason[] =
     "a zone lies within 16 hours of Greenwich, as every zone of the zone database has";
-static const int seconds_per_minute = 60;
 // A twelfth of a mean Gregorian year, seconds: the offsets a zone keeps
 // in a year are those at now and at eleven such steps around it, which no
 // daylight-saving period of a month or more slips between.
