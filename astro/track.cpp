@@ -79,13 +79,7 @@ Horizontal careful_sun(const SunTrack &track, double clock)
 double hour_angle(const SunTrack &track, double clock)
 {
 	CarefulSky sky = careful_sky(track, clock);
-	double h = sky.gst - track.observer.lon / degrees_per_hour - sky.sun.ra;
-	h = std::fmod(h, hours_per_day);
-	if (h > hours_per_day / 2)
-		h -= hours_per_day;
-	if (h < -hours_per_day / 2)
-		h += hours_per_day;
-	return h;
+	return round_the_clock(sky.gst - track.observer.lon / degrees_per_hour - sky.sun.ra);
 }
 
 double sine_of_altitude(const SunTrack &track, double clock)

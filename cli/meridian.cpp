@@ -59,12 +59,7 @@ struct Place {
 // round the clock, -12 to 12.
 static double zone_from_meridian(double zone, double lon_hours)
 {
-	double d = std::fmod(zone - lon_hours, hours_per_day);
-	if (d > hours_per_day / 2)
-		d -= hours_per_day;
-	if (d < -hours_per_day / 2)
-		d += hours_per_day;
-	return d;
+	return round_the_clock(zone - lon_hours);
 }
 
 // far_from: whether a zone, hours west, lies far from the meridian of
