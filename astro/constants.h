@@ -24,4 +24,8 @@ inline constexpr int minutes_per_day = 1440;
 inline constexpr double hours_per_day = 24.0;
 inline constexpr double days_per_century = 36525;	/* Julian centuries */
 
+// Minutes and seconds of arc in a degree.
+inline constexpr double minutes_per_degree = 60.0;
+inline constexpr double seconds_per_degree = 3600.0;
+
 #endif

@@ -42,8 +42,6 @@ static const double far_latitude = 20.0;
 static const double near_longitude = 50.0;
 static const double half_turn = 180.0;
 static const double turn = 360.0;
-static const double minutes_per_degree = 60.0;
-static const double seconds_per_degree = 3600.0;
 
 // The tables of the zone database that give each zone's place: the
 // newer first, then the older, which also names the zones of each
