@@ -9,15 +9,13 @@
 #include "astro/degrees.h"
 #include "astro/delta_t.h"
 
-static const double j2000 = 2451545.0;		/* J2000.0, Julian date TT */
 
 // within_turn: an angle brought within 0 to 360 degrees by one rounded
 // step, not range360's exact remainder: the theory's arguments run to
 // millions of degrees, and a last-place error here is far below its own.
 static double within_turn(double deg)
 {
-	static const double turn = 360.0;
-	return deg - turn * std::floor(deg / turn);
+	return deg - degrees_per_turn * std::floor(deg / degrees_per_turn);
 }
 
 // poly: c0 + c1 T + c2 T^2, by Horner's rule.

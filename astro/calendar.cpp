@@ -102,7 +102,6 @@ double frac_hours(ClockTime clock, const Trace *trace)
 
 double gst(double jd, double f, const Trace *trace)
 {
-	static const double j2000 = 2451545.0;
 	static const double sidereal_per_solar = 1.002737909;
 	// The IAU 1982 polynomial of the sidereal time at 0h UT, seconds of
 	// sidereal time: its constant, the rate beyond 100 days a century

@@ -24,7 +24,13 @@ inline constexpr int minutes_per_day = 1440;
 inline constexpr double hours_per_day = 24.0;
 inline constexpr double days_per_century = 36525;	/* Julian centuries */
 
-// Minutes and seconds of arc in a degree.
+// The epoch J2000.0, 2000 January 1.5, as a Julian date: of TT in the
+// solar theory, of UT in the sidereal time.
+inline constexpr double j2000 = 2451545.0;
+
+// The degrees of a whole turn, and the minutes and seconds of arc in a
+// degree.
+inline constexpr double degrees_per_turn = 360.0;
 inline constexpr double minutes_per_degree = 60.0;
 inline constexpr double seconds_per_degree = 3600.0;
 

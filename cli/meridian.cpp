@@ -41,7 +41,6 @@ static const double far_longitude = 14.0;
 static const double far_latitude = 20.0;
 static const double near_longitude = 50.0;
 static const double half_turn = 180.0;
-static const double turn = 360.0;
 
 // The tables of the zone database that give each zone's place: the
 // newer first, then the older, which also names the zones of each
@@ -384,8 +383,8 @@ static bool zone_place(const char *name, Place &place, char *linked, size_t size
 // degrees_apart: the angle between two longitudes, 0 to 180.
 static double degrees_apart(double a, double b)
 {
-	double d = std::fabs(std::fmod(a - b, turn));
-	return d > half_turn ? turn - d : d;
+	double d = std::fabs(std::fmod(a - b, degrees_per_turn));
+	return d > half_turn ? degrees_per_turn - d : d;
 }
 
 // Sides: the words of an axis's two sides, the positive one first.
