@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The units of the clock and the calendar and the years the program
-// serves, each named once.  The hours of a day are a double, as every
+// The units of time, of the calendar and of angle, the epoch J2000.0 and
+// the years the program serves, each named once.  The hours of a day are a double, as every
 // expression that takes them is; the whole units are int, and where one
 // meets a double (seconds of a day dividing a count of seconds) it is
 // converted exactly, so that the division is the same one.  The civil
