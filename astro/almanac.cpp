@@ -2,11 +2,10 @@
 // The almanac of a date.
 #include "astro/almanac.h"
 
+#include "astro/constants.h"
 #include "astro/degrees.h"
 
 static const double altitudes[twilight_kinds] = {-6.0, -12.0, -18.0};	/* degrees */
-static const int minutes_per_day = 1440;
-static const int minutes_per_hour = 60;
 
 double twilight_altitude(Twilight kind)
 {

@@ -16,6 +16,9 @@ inline constexpr int twilight_kinds = 3;
 
 // twilight_altitude: the altitude of the sun's centre that bounds a
 // twilight, degrees: -6 (civil), -12 (nautical), -18 (astronomical).
+//   References: Seidelmann, P. K. (ed.), Explanatory Supplement to the
+//             Astronomical Almanac, University Science Books, 1992, ch. 9
+//             (rising, setting and twilight).
 double twilight_altitude(Twilight kind);
 
 // twilight_events: a twilight's beginning (dawn) and end (dusk) on a date.
@@ -27,6 +30,10 @@ double twilight_altitude(Twilight kind);
 //             whether the sun's centre stands above the altitude at 0:00.
 //   Notes:    the careful answer's search (altitude_crossings), each
 //             event to better than a second.
+//   References: Seidelmann, P. K. (ed.), Explanatory Supplement to the
+//             Astronomical Almanac, University Science Books, 1992, ch. 9
+//             (twilight); Meeus, Astronomical Algorithms, 2nd ed., 1998,
+//             ch. 15 (eq. 15.1).
 Crossings twilight_events(const SunTrack &track, Twilight kind);
 
 // day_length_minutes: the day's length from the printed sunrise to the

@@ -5,21 +5,17 @@
 
 #include <cmath>
 
+#include "astro/constants.h"
 #include "astro/degrees.h"
 #include "astro/delta_t.h"
 
-static const double j2000 = 2451545.0;		/* J2000.0, Julian date TT */
-static const double days_per_century = 36525;	/* Julian centuries */
-static const double seconds_per_day = 86400;
-static const double arcsec_per_degree = 3600;
 
 // within_turn: an angle brought within 0 to 360 degrees by one rounded
 // step, not range360's exact remainder: the theory's arguments run to
 // millions of degrees, and a last-place error here is far below its own.
 static double within_turn(double deg)
 {
-	static const double turn = 360.0;
-	return deg - turn * std::floor(deg / turn);
+	return deg - degrees_per_turn * std::floor(deg / degrees_per_turn);
 }
 
 // poly: c0 + c1 T + c2 T^2, by Horner's rule.
@@ -82,13 +78,13 @@ Equatorial apparent_sun(double jd, double f)
 	nutation(t, dpsi, deps);
 	// The constant of aberration, arcseconds at one unit of distance.
 	static const double aberration = 20.4898;
-	double lambda = longitude + (dpsi - aberration / r) / arcsec_per_degree;
+	double lambda = longitude + (dpsi - aberration / r) / seconds_per_degree;
 
 	// The mean obliquity, IAU 1980: 23 deg 26' 21.448" and its rates,
 	// arcseconds a century, its square and its cube.
-	static const double eps0 = 23 + 26.0 / 60 + 21.448 / arcsec_per_degree;
+	static const double eps0 = 23 + 26.0 / 60 + 21.448 / seconds_per_degree;
 	double de = ((0.001813 * t - 0.00059) * t - 46.8150) * t;
-	double eps = eps0 + (de + deps) / arcsec_per_degree;
+	double eps = eps0 + (de + deps) / seconds_per_degree;
 
 	double sin_lambda = sind(lambda);
 	Equatorial p;

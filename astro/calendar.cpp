@@ -5,18 +5,18 @@
 #include <cmath>
 #include <cstdio>
 
+#include "astro/constants.h"
 #include "astro/degrees.h"
 
 // The Julian date from which the day counts of julian_date are reckoned.
 static const double jd_calendar_origin = 1720994.5;
-static const int first_year = 1583;
+static const int first_calendar_year = 1583;
 // 1 January 1583, 0h UT: no earlier day, however its fields are written
 // (a month of -32768, a day of -400), is a date of this calendar here.
 static const double first_jd = 2299238.5;
 // 31 December 3000, 0h UT: the last date the fixed orbit and the sidereal
 // time serve; later they drift more than about 5 minutes from the sky.
 static const double last_jd = 2817151.5;
-static const double days_per_century = 36525;
 
 // adjust: the month and year the day count takes: January and February
 // count as months 13 and 14 of the year before.
@@ -72,7 +72,7 @@ DateRange date_range(Date date)
 {
 	int32_t m, y;
 	adjust(date.month, date.year, m, y);
-	if (y < first_year)
+	if (y < first_calendar_year)
 		return date_too_early;
 	double jd = adjusted_jd(m, date.day, y);
 	if (jd < first_jd)
@@ -102,7 +102,6 @@ double frac_hours(ClockTime clock, const Trace *trace)
 
 double gst(double jd, double f, const Trace *trace)
 {
-	static const double j2000 = 2451545.0;
 	static const double sidereal_per_solar = 1.002737909;
 	// The IAU 1982 polynomial of the sidereal time at 0h UT, seconds of
 	// sidereal time: its constant, the rate beyond 100 days a century
@@ -113,7 +112,6 @@ double gst(double jd, double f, const Trace *trace)
 	static const double gmst_rate = 8640184.812866;
 	static const double gmst_t2 = 0.093104;
 	static const double gmst_t3 = 0.0000062;
-	static const double seconds_per_day = 86400;
 
 	double t = (jd - j2000) / days_per_century;
 	double w = std::floor(t);
@@ -144,7 +142,6 @@ static const double sidereal_1900_0h = 6.6460656;
 static const double sidereal_1900_rate = 2400.05126;
 static const double sidereal_1900_t2 = 0.0000258;
 static const double sidereal_gain_per_day = 0.0657098;
-static const double hours_per_day = 24.0;
 
 ClockReading lst_to_clock(double lst, Date date, const Observer &observer,
     const Trace *trace)

@@ -49,6 +49,9 @@ double julian_date(Date date, const Trace *trace);
 //   Returned: the Julian date of 0h UT, days; it ends in .5.  For a date
 //             of the Gregorian calendar from the year 1 on it is the
 //             date's own.
+//   References: Duffett-Smith, P., Practical Astronomy with your
+//             Calculator, 3rd ed., Cambridge 1988, section 4; Meeus,
+//             Astronomical Algorithms, 2nd ed., 1998, ch. 7 (eq. 7.1).
 double calendar_jd(Date date);
 
 // calendar_date: the Gregorian date of a Julian date.
@@ -57,6 +60,8 @@ double calendar_jd(Date date);
 //             Greenwich that holds jd, in the proleptic Gregorian calendar
 //             for every date, astronomical years (0 is 1 BC); 32-bit
 //             fields, so that every date the formulas can give fits.
+//   References: Meeus, J., Astronomical Algorithms, 2nd ed., Willmann-Bell,
+//             1998, ch. 7 (the calendar date from the Julian day).
 void calendar_date(double jd, int32_t &month, int32_t &day, int32_t &year);
 
 // frac_hours: a clock time in decimal hours.

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "astro/calendar.h"
+#include "astro/constants.h"
 #include "astro/degrees.h"
 
 // Every moment is found within a bracket this narrow, hours (0.2 s).
@@ -25,7 +26,6 @@ static const double scan_step = 0.25;
 static const double scan_from = -1.0, scan_to = 25.0;
 static const int scan_points = 105;	/* (scan_to - scan_from) / scan_step + 1 */
 static const int midnight_point = 4;	/* 0:00 */
-static const double hours_per_day = 24.0;
 // The altitude turns at most twice a day, so that at most four crossings
 // fall in the 26 hours searched; a path that grazes may add a few.
 static const int max_found = most_crossings;

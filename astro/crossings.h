@@ -73,6 +73,9 @@ struct Crossings {
 //             does not set before 24:00 takes the first setting within
 //             the hour after, and one that sets but does not rise after
 //             0:00 the last rising within the hour before (day_offset).
+//   References: Meeus, J., Astronomical Algorithms, 2nd ed., Willmann-Bell,
+//             1998, ch. 5 (iteration: regula falsi) and ch. 15 (rising and
+//             setting: the altitude of the centre).
 Crossings sun_crossings(const SunTrack &track, const MethodEvents &method,
     bool azimuths);
 
@@ -90,6 +93,9 @@ Crossings sun_crossings(const SunTrack &track, const MethodEvents &method,
 //             0 or 180 (the sun only just reaches the altitude), where a
 //             crossing lies outside the date or in its last hour, and
 //             beyond 60 degrees.
+//   References: Meeus, J., Astronomical Algorithms, 2nd ed., Willmann-Bell,
+//             1998, ch. 15 (eq. 15.1, the hour angle of an altitude h0) and
+//             ch. 5 (iteration: regula falsi).
 Crossings altitude_crossings(const SunTrack &track, double altitude);
 
 // Uncrossed: why a date lacks a rising or a setting.
@@ -119,6 +125,9 @@ struct CrossingList {
 // lowered by 0.835608 degrees on a date's track.
 //   Given:    track; azimuths, whether their azimuths are wanted.
 //   Returned: the crossings, found as sun_crossings searches a whole date.
+//   References: Meeus, J., Astronomical Algorithms, 2nd ed., Willmann-Bell,
+//             1998, ch. 5 (iteration: regula falsi) and ch. 15 (rising and
+//             setting).
 CrossingList all_crossings(const SunTrack &track, bool azimuths);
 
 // crossing_among: the first crossing of a kind from a clock time and

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "astro/constants.h"
+
 // The method's pi, ten significant digits, about 4.1e-10 above the true
 // value (see degrees.h for why the method keeps it).
 static const double method_pi = 3.141592654;
@@ -50,6 +52,16 @@ double range360(double angle)
 double range24(double hours)
 {
 	return reduce(hours, 24.0);
+}
+
+double round_the_clock(double hours)
+{
+	double h = std::fmod(hours, hours_per_day);
+	if (h > hours_per_day / 2)
+		h -= hours_per_day;
+	if (h < -hours_per_day / 2)
+		h += hours_per_day;
+	return h;
 }
 
 double sind(double deg)

@@ -35,6 +35,13 @@ double rad_to_deg(double rad);
 double range360(double angle);
 double range24(double hours);
 
+// round_the_clock: hours counted round the clock from -12 to 12, as an
+// hour angle or the distance of a zone from a meridian is.
+//   Given:    any finite number of hours.
+//   Returned: the hours less the whole days of their remainder, -12 to 12
+//             (both ends occur: 12 stays 12, -12 stays -12).
+double round_the_clock(double hours);
+
 // sind, cosd, tand: trigonometry of an angle in degrees, through
 // deg_to_rad; no reduction or test of the argument.  tand(90) is a large
 // negative finite number (about -4.876e9).

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "astro/calendar.h"
+#include "astro/constants.h"
 #include "astro/degrees.h"
 #include "astro/riseset.h"
 #include "astro/sun.h"
@@ -22,9 +23,8 @@ static const double sidereal_hours_per_day = 24.07;
 // not a wrap past 24.  Near the poles an event really moves by more than
 // an hour a day.
 static const double half_day = 12.0;
-// Seconds of time for each degree of hour angle, and in an hour.
+// Seconds of time for each degree of hour angle.
 static const double time_seconds_per_degree = 240.0;
-static const double seconds_per_hour = 3600.0;
 // The linearised time correction serves while it is within a minute of
 // the exact one, hours.
 static const double dt_tolerance = 1.0 / 60.0;

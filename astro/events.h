@@ -28,6 +28,8 @@ struct SunPlaces {
 //             ecliptic_to_equatorial for both.
 //   Notes:    the orbit's day count starts at 1980 January 0.0 UT, Julian
 //             date 2444238.5.
+//   References: Duffett-Smith, P., Practical Astronomy with your
+//             Calculator, 3rd ed., Cambridge 1988, sections 46 and 49.
 SunPlaces sun_places(double jd, const Trace *trace);
 
 // mean_declination: the mean of the two days' declinations, degrees.
@@ -40,6 +42,9 @@ double mean_declination(const SunPlaces &sun);
 //   Trace:    that of gst, then "local sidereal time of midnight is %f \n".
 //   Notes:    gst's two arguments, a noon and the time since it, add up
 //             to jd + the zone / 24.
+//   References: Meeus, J., Astronomical Algorithms, 2nd ed., Willmann-Bell,
+//             1998, ch. 12 (eq. 12.4, in the IAU 1982 form of gst; the
+//             local sidereal time is it less the longitude west).
 double midnight_lst(double jd, const Observer &observer, const Trace *trace);
 
 // TwoDays: a quantity on the date and on the day after.
@@ -69,6 +74,8 @@ struct EventWords {
 //             has wrapped past 24 or below 0 and is moved by 24 hours
 //             toward it; near the poles an event really moves by more
 //             than an hour a day, and that move is kept.
+//   References: Duffett-Smith, P., Practical Astronomy with your
+//             Calculator, 3rd ed., Cambridge 1988, section 49.
 double interpolate_event(TwoDays st, double lst_midnight,
     const EventWords &words, const Trace *trace);
 
@@ -76,6 +83,8 @@ double interpolate_event(TwoDays st, double lst_midnight,
 //   Given:    az, its azimuths on the two days, degrees.
 //   Returned: (a1 x 360) / (360 + a1 - a2), degrees; no weight of the
 //             part of the day enters.
+//   References: Duffett-Smith, P., Practical Astronomy with your
+//             Calculator, 3rd ed., Cambridge 1988, section 49.
 double interpolate_azimuth(TwoDays az);
 
 // Corrections: the corrections for the lowered horizon.
@@ -130,6 +139,8 @@ struct MethodEvents {
 //             answer, the second; where both have, those of midnight_lst,
 //             interpolate_event (rising, then setting), "Uncorrected rise
 //             = %f, set = %f \n" and horizon_corrections.
+//   References: Duffett-Smith, P., Practical Astronomy with your
+//             Calculator, 3rd ed., Cambridge 1988, sections 33 and 49.
 MethodEvents method_events(double jd, const SunPlaces &sun,
     const Observer &observer, const Trace *trace);
 

@@ -25,6 +25,9 @@
 //             angle is not reduced: it enters only through its sine and
 //             cosine.  At the zenith or nadir, where the azimuth has no
 //             meaning, the azimuth is 0.
+//   References: Meeus, J., Astronomical Algorithms, 2nd ed., Willmann-Bell,
+//             1998, ch. 13 (eqs. 13.5 and 13.6, the hour angle to azimuth
+//             and altitude).
 Horizontal horizon_coords(const Observer &observer, Equatorial body,
     double gmt, const Trace *trace);
 

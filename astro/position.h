@@ -20,6 +20,10 @@
 //             interpolated to the clock time; only the sidereal time
 //             follows the clock.  The mean right ascension is taken
 //             across 24 hours where it passes 24 between the days.
+//   References: Duffett-Smith, P., Practical Astronomy with your
+//             Calculator, 3rd ed., Cambridge 1988, section 46; Meeus,
+//             Astronomical Algorithms, 2nd ed., 1998, ch. 13 (eqs. 13.5 and
+//             13.6).
 Horizontal present_position(double jd, const SunPlaces &sun, ClockTime clock,
     const Observer &observer, const Trace *trace);
 

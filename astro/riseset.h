@@ -13,6 +13,8 @@
 //             arccosine of -tand(lat) x tand(decl); that cosine is clamped
 //             into -1..1, which it may leave by a last place where the
 //             body only just rises.
+//   References: Meeus, J., Astronomical Algorithms, 2nd ed., Willmann-Bell,
+//             1998, ch. 15 (eq. 15.1, with h0 = 0).
 double horizon_hour_angle(double lat, double decl);
 
 // RiseSet: the crossings of the geometric horizon by a body's centre.

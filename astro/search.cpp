@@ -41,10 +41,10 @@
 
 #include "astro/apparent_sun.h"
 #include "astro/calendar.h"
+#include "astro/constants.h"
 #include "astro/degrees.h"
 #include "astro/horizon.h"
 
-static const double hours_per_day = 24.0;
 // The sampling step, hours, and the narrowest bracket, hours (0.1 s).
 static const double sample_step = 1.0;
 static const double narrowest = 0.1 / 3600.0;

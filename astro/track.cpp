@@ -6,6 +6,7 @@
 
 #include "astro/apparent_sun.h"
 #include "astro/calendar.h"
+#include "astro/constants.h"
 #include "astro/degrees.h"
 #include "astro/horizon.h"
 
@@ -14,7 +15,6 @@
 static const double first_node = 0.0;
 static const double node_step = 12.0;
 static const double node_days = 0.5;
-static const double hours_per_day = 24.0;
 // Local mean noon is 12:00 plus the longitude (west) less the zone.
 static const double mean_noon = 12.0;
 
@@ -79,13 +79,7 @@ Horizontal careful_sun(const SunTrack &track, double clock)
 double hour_angle(const SunTrack &track, double clock)
 {
 	CarefulSky sky = careful_sky(track, clock);
-	double h = sky.gst - track.observer.lon / degrees_per_hour - sky.sun.ra;
-	h = std::fmod(h, hours_per_day);
-	if (h > hours_per_day / 2)
-		h -= hours_per_day;
-	if (h < -hours_per_day / 2)
-		h += hours_per_day;
-	return h;
+	return round_the_clock(sky.gst - track.observer.lon / degrees_per_hour - sky.sun.ra);
 }
 
 double sine_of_altitude(const SunTrack &track, double clock)

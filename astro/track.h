@@ -33,6 +33,9 @@ struct SunTrack {
 //             beyond them, the place is the parabola through the three,
 //             within 1e-5 degrees of apparent_sun's own (the sun's motion
 //             on the sky changes by a few per cent a day).
+//   References: Meeus, J., Astronomical Algorithms, 2nd ed., Willmann-Bell,
+//             1998, ch. 3 (eq. 3.3, interpolation from three tabular
+//             values).
 SunTrack sun_track(double jd, const Observer &observer, const SunTrack *previous);
 
 // CarefulSky: the careful answer's sun and sidereal time at a moment.
@@ -48,12 +51,17 @@ struct CarefulSky {
 //   Given:    track, of the date; clock, a clock time of the date, hours,
 //             -1 to 25 (below 0 or past 24 for the days next to it).
 //   Returned: the sun's place on the track and gst at that moment.
+//   References: Meeus, J., Astronomical Algorithms, 2nd ed., Willmann-Bell,
+//             1998, ch. 3 (eq. 3.3) and ch. 12 (eq. 12.4, in the IAU 1982
+//             form of gst).
 CarefulSky careful_sky(const SunTrack &track, double clock);
 
 // careful_sun: the careful answer's sun as the observer sees it.
 //   Given:    track; clock, as careful_sky takes it.
 //   Returned: its geometric altitude and azimuth (horizon_coords),
 //             degrees.
+//   References: Meeus, J., Astronomical Algorithms, 2nd ed., Willmann-Bell,
+//             1998, ch. 13 (eqs. 13.5 and 13.6).
 Horizontal careful_sun(const SunTrack &track, double clock);
 
 // sine_of_altitude: the sine of the sun's geometric altitude.
@@ -61,11 +69,15 @@ Horizontal careful_sun(const SunTrack &track, double clock);
 //   Returned: sin(alt) = sin(lat) sin(decl) + cos(lat) cos(decl) cos(H),
 //             H the local hour angle: what a search for a crossing needs,
 //             without the inverse functions of horizon_coords.
+//   References: Meeus, J., Astronomical Algorithms, 2nd ed., Willmann-Bell,
+//             1998, ch. 13 (eq. 13.6).
 double sine_of_altitude(const SunTrack &track, double clock);
 
 // hour_angle: the sun's local hour angle.
 //   Given:    track; clock, as careful_sky takes it.
 //   Returned: hours, -12 to 12, west of the meridian positive.
+//   References: Meeus, J., Astronomical Algorithms, 2nd ed., Willmann-Bell,
+//             1998, ch. 13 (H = theta0 - L - alpha, L west positive).
 double hour_angle(const SunTrack &track, double clock);
 
 // DayClock: a clock time on its own day.
@@ -97,6 +109,9 @@ inline constexpr int transit_steps = 3;
 //   Given:    track; clock, a clock time within a few hours of a passage.
 //   Returned: the clock time of the passage, hours, as careful_sky takes
 //             it: the root of hour_angle, by transit_steps Newton steps.
+//   References: Meeus, J., Astronomical Algorithms, 2nd ed., Willmann-Bell,
+//             1998, ch. 15 (eq. 15.2 and its correction, the transit as the
+//             moment of hour angle 0).
 double transit_near(const SunTrack &track, double clock);
 
 #endif

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-static const double hours_per_day = 24.0;
+#include "astro/constants.h"
 
 Transit solar_transit(const SunTrack &track)
 {

@@ -33,6 +33,9 @@ struct Transit {
 //             passage comes once a solar day, so a date has one, or none
 //             where the zone lies far from the meridian and the passage
 //             falls a few minutes across a midnight.
+//   References: Meeus, J., Astronomical Algorithms, 2nd ed., Willmann-Bell,
+//             1998, ch. 15 (eq. 15.2, the transit as the moment of hour
+//             angle 0).
 Transit solar_transit(const SunTrack &track);
 
 #endif

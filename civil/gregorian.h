@@ -22,6 +22,7 @@ struct CivilDate {
 inline constexpr int64_t civil_year_limit = 1000000000;
 
 inline constexpr int64_t seconds_per_civil_day = 86400;
+inline constexpr int32_t seconds_per_civil_hour = 3600, seconds_per_civil_minute = 60;
 
 // days_from_civil: the day count of a date.
 //   Given:    date, with year within +-civil_year_limit, month 1 to 12 and

@@ -5,6 +5,9 @@
 
 #include <cstring>
 
+#include "civil/gregorian.h"
+#include "run/whole_number.h"
+
 // The header (RFC 8536 section 3.1): "TZif", the version, 15 reserved
 // bytes, then six 4-byte big-endian counts in this order.
 static const size_t header_size = 44;
@@ -17,7 +20,6 @@ static const size_t leap_correction_size = 4;
 static const int32_t least_offset = -89999, most_offset = 93599;
 // The shortest name of a TZ rule taken (name_char).
 static const size_t least_name = 1;
-static const int32_t seconds_per_hour = 3600, seconds_per_minute = 60;
 // Hours of a rule's offsets (POSIX: 0 to 24) and of its times of change
 // (RFC 8536 section 3.3.1: -167 to 167).
 static const int32_t most_offset_hours = 24, most_time_hours = 167;
@@ -255,15 +257,17 @@ static bool read_name(RuleText &r, char (&name)[tzif_name_size])
 // read_number: one to three digits, at most most, into value.
 static bool read_number(RuleText &r, int32_t most, int32_t &value)
 {
-	if (!r.digit())
-		return false;
-	value = 0;
-	for (int digits = 0; r.digit(); digits++) {
-		if (digits == 3)
+	const char *first = r.p;
+	while (r.digit()) {
+		if (r.p - first == 3)
 			return false;
-		value = value * 10 + (*r.p++ - '0');
+		r.p++;
 	}
-	return value <= most;
+	long long number;
+	if (read_whole(first, r.p, 0, most, number) != nullptr)
+		return false;
+	value = (int32_t)number;
+	return true;
 }
 
 // read_clock: [+|-]hh[:mm[:ss]] with hours at most most_hours, into
@@ -286,7 +290,8 @@ static bool read_clock(RuleText &r, int32_t most_hours, bool is_signed, int32_t 
 				return false;
 		}
 	}
-	seconds = sign * (hours * seconds_per_hour + minutes * seconds_per_minute + secs);
+	seconds = sign * (hours * seconds_per_civil_hour + minutes * seconds_per_civil_minute +
+	    secs);
 	return true;
 }
 
@@ -329,7 +334,7 @@ bool parse_posix_rule(const char *text, size_t length, PosixRule &rule)
 	rule.std_offset = -west;
 	rule.has_dst = false;
 	rule.dst_name[0] = '\0';
-	rule.dst_offset = rule.std_offset + seconds_per_hour;
+	rule.dst_offset = rule.std_offset + seconds_per_civil_hour;
 	if (r.p == r.end)
 		return true;
 	if (!read_name(r, rule.dst_name))

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
-static const double minutes_per_degree = 60.0;
-static const double seconds_per_degree = 3600.0;
+#include "astro/constants.h"
+
 // Minutes and seconds lie from 0 to under this.
 static const double sexagesimal_base = 60.0;
 

@@ -7,13 +7,11 @@
 #include <cstdio>
 
 #include "astro/calendar.h"
+#include "astro/constants.h"
 #include "cli/usage.h"
 #include "run/settings.h"
 #include "run/stop.h"
 
-static const int months_per_year = 12;
-static const int32_t seconds_per_minute = 60, seconds_per_hour = 3600;
-static const int32_t seconds_per_day = 86400;
 // The last day that a month can have.
 static const int longest_month = 31;
 

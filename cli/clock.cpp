@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "astro/constants.h"
 #include "civil/gregorian.h"
 #include "civil/zone.h"
 #include "cli/usage.h"
@@ -15,18 +16,11 @@
 #include "cli/zone_name.h"
 #include "run/settings.h"
 #include "run/stop.h"
+#include "run/whole_number.h"
 
-static const time_t seconds_per_minute = 60;
-static const long long seconds_per_day = 86400;
-static const int seconds_per_hour = 3600;
-// The dates the report serves; the season is judged on no other.
-static const int first_year = 1584, last_year = 3000;
 static const char toronto[] = "America/Toronto";
-// The last second an iCalendar DATE-TIME writes, 9999-12-31 23:59:59 UTC,
-// and the digits it takes.
+// The last second an iCalendar DATE-TIME writes, 9999-12-31 23:59:59 UTC.
 static const long long last_stamp = 253402300799LL;
-static const size_t stamp_digits_max = 12;
-static const int minutes_per_hour = 60;
 // The label of a named zone on the run's date, which the report prints.
 static char named_zone_label[sizeof DateZone().label];
 
@@ -104,6 +98,7 @@ bool universal_time(long long seconds, struct tm &out)
 // else Toronto's, else the hours of the date's season.
 static void warn_season(bool dst_now)
 {
+	// The season is judged on no date but those the report serves.
 	if (!settings.date_given || settings.year < first_year || settings.year > last_year)
 		return;
 	struct tm noon = local_hour(Date{settings.month, settings.day, settings.year}, noon_hour);
@@ -148,12 +143,10 @@ const char *stamp_moment(time_t now, long long &moment)
 	size_t digits = std::strspn(epoch, "0123456789");
 	if (epoch[digits] != '\0')
 		return "not a count of seconds since 1970 in decimal digits alone";
-	// Leading zeros are digits of the same count.
-	const char *first = epoch + std::strspn(epoch, "0");
-	if (std::strlen(first) > stamp_digits_max || std::strtoll(first, nullptr, 10) > last_stamp)
+	// Digits alone, so that the one fault left is a count too large.
+	if (read_whole(epoch, epoch + digits, 0, last_stamp, moment) != nullptr)
 		return "seconds past 9999-12-31 23:59:59 UTC, the last moment an iCalendar "
 		    "DTSTAMP can write";
-	moment = std::strtoll(first, nullptr, 10);
 	return nullptr;
 }
 

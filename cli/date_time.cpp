@@ -7,12 +7,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "astro/constants.h"
 #include "cli/carry.h"
 #include "cli/number.h"
+#include "run/whole_number.h"
 
-static const long seconds_per_minute = 60, seconds_per_hour = 3600;
-static const long seconds_per_day = 86400;
-static const long months_per_year = 12;
 // Hours of the 12-hour clock, and the last hour of the afternoon.
 static const long half_day_hours = 12, last_afternoon_hour = 5;
 
@@ -25,14 +24,13 @@ static const char clock_form[] = "not a clock time h:m:s";
 static char reason[160];
 
 // digits_at: whether p holds count decimal digits; value is their number.
+// No sign may stand among them; count is at most 4.
 static bool digits_at(const char *p, int count, int16_t &value)
 {
-	int v = 0;
-	for (int i = 0; i < count; i++) {
-		if (!std::isdigit((unsigned char)p[i]))
-			return false;
-		v = v * 10 + (p[i] - '0');
-	}
+	long long v;
+	if (std::strspn(p, "0123456789") < (size_t)count ||
+	    read_whole(p, p + count, 0, 9999, v) != nullptr)
+		return false;
 	value = (int16_t)v;
 	return true;
 }

@@ -14,19 +14,19 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "astro/constants.h"
 #include "astro/degrees.h"
 #include "cli/zone.h"
 #include "run/safe_file.h"
 #include "run/settings.h"
 #include "run/stop.h"
+#include "run/whole_number.h"
 
 // Real zones lie within about 3 hours of their meridians counted
 // directly; those next to the date line (Kiribati's +14 at 157 W) lie a
 // day from them, and within about 1 hour round the clock.
 static const double far_hours = 4.0;
 static const double far_round_hours = 2.0;
-static const double hours_per_day = 24.0;
-static const int minutes_per_hour = 60;
 
 // A zone's place in the zone database is its principal city.  Real places
 // lie within about 46 degrees of longitude of their zone's place (Kashgar
@@ -41,9 +41,6 @@ static const double far_longitude = 14.0;
 static const double far_latitude = 20.0;
 static const double near_longitude = 50.0;
 static const double half_turn = 180.0;
-static const double turn = 360.0;
-static const double minutes_per_degree = 60.0;
-static const double seconds_per_degree = 3600.0;
 
 // The tables of the zone database that give each zone's place: the
 // newer first, then the older, which also names the zones of each
@@ -59,12 +56,7 @@ struct Place {
 // round the clock, -12 to 12.
 static double zone_from_meridian(double zone, double lon_hours)
 {
-	double d = std::fmod(zone - lon_hours, hours_per_day);
-	if (d > hours_per_day / 2)
-		d -= hours_per_day;
-	if (d < -hours_per_day / 2)
-		d += hours_per_day;
-	return d;
+	return round_the_clock(zone - lon_hours);
 }
 
 // far_from: whether a zone, hours west, lies far from the meridian of
@@ -187,11 +179,13 @@ static bool read_coordinate(const char *&p, int degree_digits, double &value)
 		n++;
 	if (n != degree_digits + 2 && n != degree_digits + 4)
 		return false;
-	long fields[3] = {0, 0, 0};
+	long long fields[3] = {0, 0, 0};
 	int widths[3] = {degree_digits, 2, n - degree_digits - 2};
-	for (int f = 0; f < 3; f++)
-		for (int i = 0; i < widths[f]; i++)
-			fields[f] = fields[f] * 10 + (*p++ - '0');
+	for (int f = 0; f < 3; f++) {
+		if (widths[f] > 0)	/* digits alone, at most 3: always read */
+			read_whole(p, p + widths[f], 0, 999, fields[f]);
+		p += widths[f];
+	}
 	value = (double)fields[0] + (double)fields[1] / minutes_per_degree +
 	    (double)fields[2] / seconds_per_degree;
 	if (negative)
@@ -389,8 +383,8 @@ static bool zone_place(const char *name, Place &place, char *linked, size_t size
 // degrees_apart: the angle between two longitudes, 0 to 180.
 static double degrees_apart(double a, double b)
 {
-	double d = std::fabs(std::fmod(a - b, turn));
-	return d > half_turn ? turn - d : d;
+	double d = std::fabs(std::fmod(a - b, degrees_per_turn));
+	return d > half_turn ? degrees_per_turn - d : d;
 }
 
 // Sides: the words of an axis's two sides, the positive one first.

@@ -4,6 +4,8 @@
 
 #include <cctype>
 
+#include "run/whole_number.h"
+
 // The range of the 16-bit fields that take whole numbers.
 static const long field_max = 32767, field_min = -32768;
 
@@ -13,16 +15,16 @@ const char *read_int16(const char *&p, const char *form, long &value,
 	while (std::isspace((unsigned char)*p))
 		p++;
 	negative = *p == '-';
+	const char *first = p;
 	if (*p == '-' || *p == '+')
 		p++;
 	if (!std::isdigit((unsigned char)*p))
 		return form;
-	long magnitude = 0;
-	for (; std::isdigit((unsigned char)*p); p++)
-		if (magnitude <= field_max + 1)	/* saturates past the range */
-			magnitude = magnitude * 10 + (*p - '0');
-	value = negative ? -magnitude : magnitude;
-	if (value < field_min || value > field_max)
+	while (std::isdigit((unsigned char)*p))
+		p++;
+	long long number;
+	if (read_whole(first, p, field_min, field_max, number) != nullptr)
 		return "a number outside -32768 to 32767";
+	value = (long)number;
 	return nullptr;
 }

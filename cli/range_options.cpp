@@ -15,6 +15,7 @@
 #include "cli/usage.h"
 #include "run/settings.h"
 #include "run/stop.h"
+#include "run/whole_number.h"
 
 
 // The date of --to, as written; while the command line is read, days
@@ -24,14 +25,10 @@ static const int32_t days_to_settle = -1;
 
 const char *take_days(const char *value)
 {
-	// More days than 16 bits hold: digits only, and few enough of them,
-	// after the zeros that lead, that the number cannot overflow.
-	while (value[0] == '0' && value[1] >= '0' && value[1] <= '9')
-		value++;
+	// More days than 16 bits hold, in digits only: no sign, no blank.
 	size_t digits = std::strspn(value, "0123456789");
-	long n = digits > 0 && digits <= 6 && value[digits] == '\0' ?
-	    std::strtol(value, nullptr, 10) : 0;
-	if (n < 1 || n > most_days)
+	long long n;
+	if (value[digits] != '\0' || read_whole(value, value + digits, 1, most_days, n) != nullptr)
 		return "a whole number of days from 1 to 36600";
 	if (settings.days == days_to_settle)
 		return "--days and --to cannot both end the range";

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "astro/constants.h"
 #include "civil/zone.h"
 #include "civil/zone_file.h"
 #include "cli/carry.h"
@@ -24,6 +25,7 @@
 #include "cli/zone_name.h"
 #include "run/safe_file.h"
 #include "run/settings.h"
+#include "run/whole_number.h"
 
 static const char default_zone_dir[] = "/usr/share/zoneinfo";
 // The longest path of a zone file, and of a system TZ, that is read.
@@ -36,8 +38,6 @@ static const char zone_file_magic[] = "TZif";
 static const long most_zone_minutes = 16 * 60;
 static const char too_far_reason[] =
     "a zone lies within 16 hours of Greenwich, as every zone of the zone database has";
-static const int minutes_per_hour = 60;
-static const int seconds_per_minute = 60;
 // A twelfth of a mean Gregorian year, seconds: the offsets a zone keeps
 // in a year are those at now and at eleven such steps around it, which no
 // daylight-saving period of a month or more slips between.
@@ -88,10 +88,13 @@ static const char *read_minutes(const char *&p, long &minutes)
 {
 	if (!std::isdigit((unsigned char)*p))
 		return form_reason;
-	for (int i = 0; i < 2 && std::isdigit((unsigned char)*p); i++, p++)
-		minutes = minutes * 10 + (*p - '0');
-	if (minutes >= minutes_per_hour)
+	const char *first = p;
+	while (p < first + 2 && std::isdigit((unsigned char)*p))
+		p++;
+	long long number;
+	if (read_whole(first, p, 0, minutes_per_hour - 1, number) != nullptr)
 		return "the minutes of a zone are 0 to 59";
+	minutes = (long)number;
 	return nullptr;
 }
 
@@ -552,24 +555,22 @@ static bool read_offset(const char *p, long &east_minutes)
 		p += sizeof minus_sign - 1;
 	} else
 		return false;
-	long hours = 0, minutes = 0;
-	int digits = 0;
-	for (; digits < 2 && std::isdigit((unsigned char)*p); digits++, p++)
-		hours = hours * 10 + (*p - '0');
-	if (digits == 0)
+	long long hours, minutes = 0;
+	const char *first = p;
+	while (p < first + 2 && std::isdigit((unsigned char)*p))
+		p++;
+	if (read_whole(first, p, 0, 99, hours) != nullptr)
 		return false;
 	if (*p == ':') {
 		p++;
-		if (!std::isdigit((unsigned char)p[0]) || !std::isdigit((unsigned char)p[1]))
+		if (std::strspn(p, "0123456789") < 2 ||
+		    read_whole(p, p + 2, 0, minutes_per_hour - 1, minutes) != nullptr)
 			return false;
-		minutes = (p[0] - '0') * 10 + (p[1] - '0');
 		p += 2;
-		if (minutes >= minutes_per_hour)
-			return false;
 	}
 	if (*p != '\0')
 		return false;
-	east_minutes = sign * (hours * minutes_per_hour + minutes);
+	east_minutes = (long)(sign * (hours * minutes_per_hour + minutes));
 	return true;
 }
 

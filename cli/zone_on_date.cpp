@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "astro/constants.h"
 #include "civil/zone.h"
 #include "cli/zone.h"
 #include "run/settings.h"
 
-static const int64_t seconds_per_day = 86400;
 
 const char *zone_on_date(const SystemZone *named, Date date, DateZone &zone)
 {

@@ -17,7 +17,7 @@ static const char *const labels[twilight_kinds] = {"Civil twilight:",
     "Nautical twilight:", "Astronomical twilight:"};
 static const char *const names[twilight_kinds] = {"civil twilight",
     "nautical twilight", "astronomical twilight"};
-static const int minutes_per_hour = 60;
+#include "astro/constants.h"
 
 bool almanac_asked(const Settings &s)
 {

@@ -12,7 +12,7 @@
 #include "run/stop.h"
 
 // The last year the method serves.
-static const int last_year = 3000;
+#include "astro/constants.h"
 // Years written with fewer digits than this are most likely cut short.
 static const int first_full_year = 1000;
 

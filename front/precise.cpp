@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "astro/calendar.h"
+#include "astro/constants.h"
 #include "astro/events.h"
 #include "astro/search.h"
 
-static const double hours_per_day = 24.0;
 // The span about the careful moment searched, days (2 minutes), and the
 // step past a crossing found before the next is sought, days (0.1 s, the
 // search's bracket).

@@ -11,8 +11,7 @@
 #include "astro/degrees.h"
 #include "run/stop.h"
 
-static const int minutes_per_hour = 60;
-static const int minutes_per_day = 1440;
+#include "astro/constants.h"
 
 void trace_settings(const Settings &s, const Trace *trace)
 {

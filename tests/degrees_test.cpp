@@ -59,6 +59,19 @@ TEST(Degrees, RangesAreClosedAtBothEnds)
 	EXPECT_TRUE(std::signbit(range24(-0.0)));
 }
 
+// Hours round the clock: both ends kept, a day or days taken off, the
+// sign of what is left kept (a zone 13 hours west of its meridian is 11
+// east of it).
+TEST(Degrees, RoundTheClockKeepsMinusTwelveToTwelve)
+{
+	const struct { double in, want; } cases[] = {
+	    {0.0, 0.0}, {12.0, 12.0}, {-12.0, -12.0}, {13.0, -11.0}, {-13.0, 11.0},
+	    {23.5, -0.5}, {24.0, 0.0}, {25.0, 1.0}, {36.0, 12.0}, {-36.0, -12.0},
+	    {-47.75, 0.25}, {240.0 + 11.5, 11.5}};
+	for (const auto &c : cases)
+		EXPECT_EQ(round_the_clock(c.in), c.want) << c.in;
+}
+
 TEST(Degrees, RangesGiveExactlyTheResultOfOnePeriodPerPass)
 {
 	std::mt19937_64 rng(1987);

@@ -8,7 +8,7 @@
 
 #include "front/formats/row.h"
 
-static const int seconds_per_minute = 60;
+#include "astro/constants.h"
 static const char line_end[] = "\r\n";
 
 static RangeHead head;

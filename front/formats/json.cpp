@@ -8,7 +8,7 @@
 #include "front/formats/row.h"
 #include "run/escape.h"
 
-static const int seconds_per_minute = 60;
+#include "astro/constants.h"
 
 static RangeHead head;
 static bool first_day;
