@@ -587,7 +587,10 @@ static void check_shape(int status, const std::string &out, const std::string &e
 			wrong("an early end without its one line of reason", out + err);
 		if (status == 1)
 			return;
-		if (reasons != 0)
+		// A date without sunrise or sunset goes on with the almanac's
+		// lines after the report's message and its one reason.
+		bool uncrossed = out.find(circumpolar) != std::string::npos;
+		if (reasons > (uncrossed ? 1 : 0))
 			wrong("a complete run with a reason on the error stream", out + err);
 		if (out == version_line || out.compare(0, sizeof usage_line - 1, usage_line) == 0)
 			return;
