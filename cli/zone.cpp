@@ -747,8 +747,7 @@ void leave_zone(const SystemZone &)
 {
 }
 
-// is_abbreviation: whether text is a label as the database writes them.
-static bool is_abbreviation(const char *text)
+bool is_abbreviation(const char *text)
 {
 	size_t n = 0;
 	for (; text[n] != '\0'; n++)

@@ -72,6 +72,11 @@ const char *system_zone_fault();
 // ":Name"), a whole zone file; null for a rule, a path or nothing.
 const char *system_zone_name();
 
+// is_abbreviation: whether text is a zone's abbreviation as the
+// database writes them, which a label shows as it is: 1 to 10 letters,
+// digits, '+' and '-' ("EST", "+0545"); else the label is the offset.
+bool is_abbreviation(const char *text);
+
 // zone_dir: the directory of the system's zone database: TZDIR where it
 // is set and not empty, else /usr/share/zoneinfo.
 const char *zone_dir();

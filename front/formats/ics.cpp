@@ -8,13 +8,12 @@
 // calendar that reads the file again replaces its events; the stamp comes
 // from SOURCE_DATE_EPOCH where it is set, so that one run gives the same
 // bytes each time.
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "civil/gregorian.h"
 #include "cli/clock.h"
+#include "cli/zone.h"
 #include "front/formats/row.h"
 #include "run/escape.h"
 
@@ -60,22 +59,18 @@ static void put_line(const char *text)
 	std::fputs(line_end, stdout);
 }
 
-// The moment a time_t names, in universal time, as a DATE-TIME.  Broken
-// down by the calendar's day counts, not by gmtime_r, which reads TZ on
-// its first call and would wait on a TZ that names a FIFO; a moment whose
-// year does not fit an int, as gmtime_r's fields take it, is the epoch.
+// The moment a time_t names, in universal time, as a DATE-TIME (broken
+// down by universal_time, not gmtime_r, which reads TZ); a moment whose
+// year does not fit an int, as broken-down time takes it, is the epoch.
 static void utc_text(time_t t, char out[48], const char *suffix)
 {
-	int64_t days = floor_div((int64_t)t, seconds_per_civil_day);
-	long rest = (long)floor_mod((int64_t)t, seconds_per_civil_day);
-	CivilDate u = civil_from_days(days);
-	if (u.year - 1900 > INT_MAX || u.year - 1900 < INT_MIN) {
+	struct tm u;
+	if (!universal_time((long long)t, u)) {
 		std::snprintf(out, 48, "19700101T000000%s", suffix);
 		return;
 	}
-	std::snprintf(out, 48, "%04d%02d%02dT%02ld%02ld%02ld%s", (int)u.year, (int)u.month,
-	    (int)u.day, rest / seconds_per_hour, rest % seconds_per_hour / seconds_per_minute,
-	    rest % seconds_per_minute, suffix);
+	std::snprintf(out, 48, "%04d%02d%02dT%02d%02d%02d%s", u.tm_year + 1900, u.tm_mon + 1,
+	    u.tm_mday, u.tm_hour, u.tm_min, u.tm_sec, suffix);
 }
 
 // put_text: a TEXT value as RFC 5545 escapes it: a backslash, a ';' and
@@ -99,15 +94,6 @@ static void tzid_parameter(char *out, size_t size, const char *name)
 {
 	bool quoted = std::strpbrk(name, ",;:") != nullptr;
 	std::snprintf(out, size, "TZID=%s%s%s", quoted ? "\"" : "", name, quoted ? "\"" : "");
-}
-
-// is_abbreviation: whether a state's name is one as the labels take
-// them: 1 to 10 letters, digits, '+' and '-'.
-static bool is_abbreviation(const char *name)
-{
-	size_t n = std::strspn(name, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
-	    "0123456789+-");
-	return n > 0 && n <= 10 && name[n] == '\0';
 }
 
 // put_offset_line: an offset, seconds east, as a UTC-OFFSET of whole
