@@ -109,7 +109,8 @@ PrintedEvent chosen_event(const SunDay &day, SunEvent which, bool with_azimuth,
 	double lst = which == sunrise ? day.method.lst_rise : day.method.lst_set;
 	double az = which == sunrise ? day.method.az_rise : day.method.az_set;
 	const Crossing &careful = which == sunrise ? day.careful.rise : day.careful.set;
-	bool answered = day.method.answered;
+	// The searched events stand without the method's answer.
+	bool answered = day.method.answered && !day.searched;
 
 	PrintedEvent e = {0, 0, az};
 	bool careful_time = true, careful_azimuth = true;

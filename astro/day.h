@@ -27,6 +27,7 @@ struct SunDay {
 	MethodEvents method;
 	SunTrack track;
 	Crossings careful;
+	bool searched = false;
 };
 
 // sun_day: the method's and the careful answer's events of a date.
@@ -74,17 +75,19 @@ struct PrintedEvent {
 //             with_azimuth, whether its azimuth is printed (the day's
 //             azimuths asked for, sun_day); trace, or null.
 //   Returned: the event as printed.  The careful time serves where the
-//             method has no answer, or where the method's printed hour
+//             method has no answer, where the careful events were placed
+//             by the search of moments (searched, as for --precise), or
+//             where the method's printed hour
 //             and minute are more than 5 minutes from it, counted round
 //             the clock, or, placed nearest it, are no minute of its day;
 //             the careful azimuth, where it is printed, serves
 //             where the method has no answer or its azimuth is more than 1
-//             degree from it round the circle.
-//   Trace:    that of lst_to_clock where the method has an answer, else
+//             degree from it round the circle, and wherever searched.
+//   Trace:    that of lst_to_clock where the method's answer is weighed, else
 //             julian_date's line for January 0 of the year; then, for each
 //             value the careful answer gives, "%s corrected from %f to %f
 //             \n" ("sunrise", "sunset azimuth", ...) or, where the method
-//             has none, "%s taken as %f \n", with the printed values
+//             has none or searched, "%s taken as %f \n", with the printed values
 //             (whole units + minutes / 60).
 PrintedEvent chosen_event(const SunDay &day, SunEvent which, bool with_azimuth,
     const Trace *trace);

@@ -53,7 +53,7 @@ void search_events(SunDay &day)
 {
 	searched(day, day.careful.rise, Direction::rising);
 	searched(day, day.careful.set, Direction::setting);
-	day.method.answered = false;
+	day.searched = true;
 }
 
 Horizontal searched_position(const SunDay &day, ClockTime clock)

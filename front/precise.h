@@ -18,9 +18,9 @@
 //             the crossing of the lowered horizon in its direction nearest
 //             its careful moment, within 2 minutes of it.  Its clock moves
 //             by as much, onto the day before or after where it crosses a
-//             midnight (day_offset).  The method's answer is marked none
-//             (answered false), so that chosen_event prints these events
-//             and their azimuths, and traces them as taken.
+//             midnight (day_offset).  The day is marked searched, so that
+//             chosen_event prints these events and their azimuths, and
+//             traces them as taken; the method's answer stays as it was.
 //   Notes:    the careful answer's track is within 1e-5 degrees of the
 //             sun searched, so that their moments differ by a fraction of
 //             a second but where the sun only just reaches the horizon;
