@@ -799,19 +799,20 @@ static CivilDate carried(Date date, int32_t &second)
 	return CivilDate{(int64_t)date.year + years, months - years * 12 + 1, date.day};
 }
 
+int whole_minutes_east(long east)
+{
+	long magnitude = (east < 0 ? -east : east) + seconds_per_minute / 2;
+	int minutes = (int)(magnitude / seconds_per_minute);
+	return east < 0 ? -minutes : minutes;
+}
+
 // state_on_clock: a zone's state as the run's offset and label: the offset
 // to the nearest minute, the label its abbreviation or, where it is none,
 // the offset in numbers; or why the offset is no zone's.
 static const char *state_on_clock(const ZoneState &state, DateZone &zone)
 {
-	long east = state.offset;
 	const char *abbreviation = state.name;
-
-	// To the nearest minute, half a minute away from zero.
-	long magnitude = (east < 0 ? -east : east) + seconds_per_minute / 2;
-	int east_minutes = (int)(magnitude / seconds_per_minute);
-	if (east < 0)
-		east_minutes = -east_minutes;
+	int east_minutes = whole_minutes_east(state.offset);
 	int west_minutes = -east_minutes;
 	// A zone file may be written with any offset.
 	if (west_minutes < -most_zone_minutes || west_minutes > most_zone_minutes)

@@ -77,6 +77,11 @@ const char *system_zone_name();
 // digits, '+' and '-' ("EST", "+0545"); else the label is the offset.
 bool is_abbreviation(const char *text);
 
+// whole_minutes_east: an offset of seconds east in whole minutes east,
+// to the nearest, half a minute away from zero, as every output writes a
+// local mean time's offset (-3:51:24 is -3:51).
+int whole_minutes_east(long east);
+
 // zone_dir: the directory of the system's zone database: TZDIR where it
 // is set and not empty, else /usr/share/zoneinfo.
 const char *zone_dir();

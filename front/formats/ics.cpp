@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "astro/constants.h"
 #include "cli/clock.h"
 #include "cli/zone.h"
 #include "front/formats/row.h"
@@ -20,8 +21,6 @@
 // Lines end in CRLF, and are folded after 75 octets.
 static const char line_end[] = "\r\n";
 static const size_t line_octets = 75;
-static const long seconds_per_minute = 60;
-static const long seconds_per_hour = 3600;
 
 static RangeHead head;
 static char stamp[48];
@@ -101,12 +100,11 @@ static void tzid_parameter(char *out, size_t size, const char *name)
 // events' times and the other formats' offsets take a local mean time's.
 static void put_offset_line(const char *name, long east)
 {
-	long magnitude = (east < 0 ? -east : east) + seconds_per_minute / 2;
-	magnitude -= magnitude % seconds_per_minute;
+	int minutes = whole_minutes_east(east);
+	int magnitude = minutes < 0 ? -minutes : minutes;
 	char line[64];
-	std::snprintf(line, sizeof line, "%s:%c%02ld%02ld", name, east < 0 && magnitude != 0 ?
-	    '-' : '+', magnitude / seconds_per_hour, magnitude % seconds_per_hour /
-	    seconds_per_minute);
+	std::snprintf(line, sizeof line, "%s:%c%02d%02d", name, minutes < 0 ? '-' : '+',
+	    magnitude / minutes_per_hour, magnitude % minutes_per_hour);
 	put_line(line);
 }
 
