@@ -39,31 +39,31 @@ static unsigned twilight_bits(const char *value)
 	}
 }
 
-const char *take_twilight(const char *value)
+const char *take_twilight(Settings &s, const char *value, Reason &)
 {
 	unsigned bits = twilight_bits(value);
 	if (bits == 0)
 		return "a twilight is civil, nautical or astronomical, a comma list of them, or all";
-	settings.twilights |= bits;
+	s.twilights |= bits;
 	return nullptr;
 }
 
-const char *take_noon(const char *)
+const char *take_noon(Settings &s, const char *, Reason &)
 {
-	settings.noon = true;
+	s.noon = true;
 	return nullptr;
 }
 
-const char *take_length(const char *)
+const char *take_length(Settings &s, const char *, Reason &)
 {
-	settings.length = true;
+	s.length = true;
 	return nullptr;
 }
 
-const char *take_almanac(const char *)
+const char *take_almanac(Settings &s, const char *, Reason &)
 {
-	settings.noon = true;
-	settings.length = true;
-	settings.twilights = all_twilights;
+	s.noon = true;
+	s.length = true;
+	s.twilights = all_twilights;
 	return nullptr;
 }

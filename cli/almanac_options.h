@@ -4,6 +4,9 @@
 #ifndef DAYARC_CLI_ALMANAC_OPTIONS_H
 #define DAYARC_CLI_ALMANAC_OPTIONS_H
 
+#include "run/settings.h"
+#include "run/stop.h"
+
 #include "astro/almanac.h"
 
 // The names of the twilights, in the order of Twilight, as --twilight
@@ -22,9 +25,9 @@ extern const char *const twilight_names[twilight_kinds];
 //   Notes:    a twilight is civil, nautical, astronomical, all, or a list
 //             of them joined by commas, in small letters, with no blanks.
 //             --almanac asks for all three twilights, noon and length.
-const char *take_twilight(const char *value);
-const char *take_noon(const char *value);
-const char *take_length(const char *value);
-const char *take_almanac(const char *value);
+const char *take_twilight(Settings &s, const char *value, Reason &why);
+const char *take_noon(Settings &s, const char *value, Reason &why);
+const char *take_length(Settings &s, const char *value, Reason &why);
+const char *take_almanac(Settings &s, const char *value, Reason &why);
 
 #endif

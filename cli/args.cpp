@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The command line: options override the settings, left to right.  A fault
-// ends the run through usage, after one line on the error stream that
-// names the word and what is wrong with it.
+// ends the walk with the reason that names the word and what is wrong
+// with it, which the run's top writes before the usage line.
 #include "cli/args.h"
 
 #include <algorithm>
@@ -28,27 +28,33 @@
 static const double pole_latitude = 90.0;
 static const double turn_degrees = 360.0;
 
-// refuse: refuse_option for the option letter, or '\0' for a word that is
-// not the value of one.
-[[noreturn]] static void refuse(char letter, const char *word, const char *reason)
+// The option letters as refuse names them, each a string of its own.
+static const char *const letter_options[] = {"-a", "-d", "-o", "-t", "-z"};
+
+// refuse: refuse_option for the option letter (a, d, o, t or z), or '\0'
+// for a word that is not the value of one.
+static bool refuse(Stop &stop, char letter, const char *word, const char *reason)
 {
-	const char option[] = {'-', letter, '\0'};
-	refuse_option(letter != '\0' ? option : nullptr, word, reason);
+	const char *option = nullptr;
+	for (const char *o : letter_options)
+		if (o[1] == letter)
+			option = o;
+	return refuse_option(stop, option, word, reason);
 }
 
 // next_value: the next unconsumed word, the value of option letter in
 // the option word; a letter with no word left for it is a fault, told
-// with its word.
-static const char *next_value(char letter, const char *word, int argc, char **argv,
-    int &next)
+// with its word, and null.
+static const char *next_value(Stop &stop, char letter, const char *word, int argc,
+    char **argv, int &next)
 {
 	if (next >= argc) {
 		if (word[2] == '\0')
-			refuse('\0', word, "the option needs a value");
+			return refuse(stop, '\0', word, "the option needs a value"), nullptr;
 		char reason[64];
 		std::snprintf(reason, sizeof reason, "'%c' needs a value, and no word is left for it",
 		    letter);
-		refuse('\0', word, reason);
+		return refuse(stop, '\0', word, reason), nullptr;
 	}
 	return argv[next++];
 }
@@ -56,39 +62,45 @@ static const char *next_value(char letter, const char *word, int argc, char **ar
 // read_angle: an angle as people write it (see read_degrees), with the
 // hemisphere letters keep and flip; anything else is a fault with its
 // reason.
-static double read_angle(char letter, const char *word, char keep, char flip)
+static bool read_angle(Stop &stop, char letter, const char *word, char keep, char flip,
+    double &value)
 {
-	double value;
 	const char *reason = read_degrees(word, keep, flip, value);
 	if (reason != nullptr)
-		refuse(letter, word, reason);
-	return value;
+		return refuse(stop, letter, word, reason);
+	return true;
 }
 
 // read_latitude: a latitude in degrees, north positive, with its letter;
 // one beyond a pole is a fault.
-static void read_latitude(const char *word)
+static bool read_latitude(Settings &s, Stop &stop, const char *word)
 {
-	double lat = read_angle('a', word, 'N', 'S');
+	double lat;
+	if (!read_angle(stop, 'a', word, 'N', 'S', lat))
+		return false;
 	if (std::fabs(lat) > pole_latitude)
-		refuse('a', word, "a latitude lies within 90 degrees of the equator");
-	settings.lat = lat;
-	settings.lat_word = word;
+		return refuse(stop, 'a', word, "a latitude lies within 90 degrees of the equator");
+	s.lat = lat;
+	s.lat_word = word;
+	return true;
 }
 
 // read_longitude: a longitude in degrees, west positive, with its letter.
 // One beyond a whole turn is reduced by whole turns, exactly, so that
 // every value names its meridian; within a turn it is kept as it is.
-static void read_longitude(const char *word)
+static bool read_longitude(Settings &s, Stop &stop, const char *word)
 {
-	double lon = read_angle('o', word, 'W', 'E');
+	double lon;
+	if (!read_angle(stop, 'o', word, 'W', 'E', lon))
+		return false;
 	if (std::fabs(lon) > turn_degrees) {
 		lon = std::fmod(lon, turn_degrees);
 		if (lon == 0)
 			lon = 0.0;	/* no sign on a whole number of turns */
 	}
-	settings.lon = lon;
-	settings.lon_word = word;
+	s.lon = lon;
+	s.lon_word = word;
+	return true;
 }
 
 // The help: the usage line, one line for each option with its unit and
@@ -122,30 +134,34 @@ static const char help_text[] =
     "or EDT (4) while the system's zone keeps daylight-saving time.\n"
     "Angles take decimal degrees, D\u00b0M'S\" or D:M:S. See man dayarc.\n";
 
-[[noreturn]] static const char *help(const char *)
+static const char *help(Settings &s, const char *, Reason &)
 {
-	finish_run(help_text);
-}
-
-static const char *take_precise(const char *)
-{
-	settings.precise = true;
+	s.answer = help_text;
 	return nullptr;
 }
 
-[[noreturn]] static const char *version(const char *)
+static const char *take_precise(Settings &s, const char *, Reason &)
 {
-	finish_run("dayarc " DAYARC_VERSION "\n");
+	s.precise = true;
+	return nullptr;
+}
+
+static const char version_text[] = "dayarc " DAYARC_VERSION "\n";
+
+static const char *version(Settings &s, const char *, Reason &)
+{
+	s.answer = version_text;
+	return nullptr;
 }
 
 // The long options: the name after "--", whether the option takes a value
 // (after '=', "--days=30", or as the next word, "--days 30"), and what
 // it does with it, which returns null or the reason why the value is
-// none of the option's.
+// none of the option's (a text of its own, or why's).
 struct LongOption {
 	const char *name;
 	bool takes_value;
-	const char *(*take)(const char *value);
+	const char *(*take)(Settings &s, const char *value, Reason &why);
 };
 
 static const LongOption long_options[] = {
@@ -257,7 +273,8 @@ static void meant_for(const char *name, size_t n, char *out, size_t size, const 
 
 // read_long: the option word "--name" or "--name=value"; a name that no
 // long option has is a fault that names what was most likely meant.
-static void read_long(const char *word, int argc, char **argv, int &next)
+static bool read_long(Settings &s, Stop &stop, Reason &why, const char *word, int argc,
+    char **argv, int &next)
 {
 	const char *name = word + 2;
 	const char *equals = std::strchr(name, '=');
@@ -267,18 +284,18 @@ static void read_long(const char *word, int argc, char **argv, int &next)
 			continue;
 		const char *value = nullptr;
 		if (!option.takes_value && equals != nullptr)
-			refuse('\0', word, "the option takes no value");
+			return refuse(stop, '\0', word, "the option takes no value");
 		if (option.takes_value && equals != nullptr)
 			value = equals + 1;
 		else if (option.takes_value && next >= argc)
-			refuse('\0', word, "the option needs a value");
+			return refuse(stop, '\0', word, "the option needs a value");
 		else if (option.takes_value)
 			value = argv[next++];
-		const char *fault = option.take(value);
+		const char *fault = option.take(s, value, why);
 		if (fault != nullptr)
-			refuse_option(equals != nullptr ? nullptr : word,
+			return refuse_option(stop, equals != nullptr ? nullptr : word,
 			    equals != nullptr ? word : value, fault);
-		return;
+		return true;
 	}
 	const char *value = equals != nullptr ? equals + 1 : nullptr;
 	char meant[96];
@@ -293,7 +310,7 @@ static void read_long(const char *word, int argc, char **argv, int &next)
 		    "not an option (did you mean %s?); see dayarc --help or man dayarc", meant);
 	else
 		std::snprintf(reason, sizeof reason, "not an option; see dayarc --help or man dayarc");
-	refuse('\0', word, reason);
+	return refuse(stop, '\0', word, reason);
 }
 
 // count: one more occurrence of a switch; the count stops at its limit
@@ -319,70 +336,69 @@ static void count(int16_t &field)
 // option word) and the words --help and --version end the run with their
 // answer, status 0, when the walk reaches them: what comes after them is
 // not read, and a fault before them ends the run first.
-void parse_args(int argc, char **argv)
+bool parse_args(Settings &s, int argc, char **argv, FILE *err, Stop &stop)
 {
 	int next = 1;
 	bool options_ended = false;
+	Reason why;
 
-	while (next < argc) {
+	while (next < argc && s.answer == nullptr) {
 		const char *word = argv[next++];
 		if (options_ended)
-			refuse('\0', word, "a word after '--', which ends the options; dayarc "
+			return refuse(stop, '\0', word, "a word after '--', which ends the options; dayarc "
 			    "takes no other words");
 		if (word[0] != '-')
-			refuse('\0', word, "not an option: options begin with '-'");
+			return refuse(stop, '\0', word, "not an option: options begin with '-'");
 		if (word[1] == '\0')
-			refuse('\0', word, "not an option: a '-' alone names no option letter");
+			return refuse(stop, '\0', word, "not an option: a '-' alone names no option "
+			    "letter");
 		if (word[1] == '-' && word[2] == '\0') {
 			options_ended = true;
 			continue;
 		}
 		if (word[1] == '-') {
-			read_long(word, argc, argv, next);
+			if (!read_long(s, stop, why, word, argc, argv, next))
+				return false;
 			continue;
 		}
 		for (const char *letter = word + 1; *letter != '\0'; letter++) {
 			char l = *letter;
+			const char *value = nullptr;
+			if (std::strchr("aotdz", l) != nullptr) {
+				value = next_value(stop, l, word, argc, argv, next);
+				if (value == nullptr)
+					return false;
+			}
+			const char *fault = nullptr;
 			switch (l) {
 			case 'h':
-				help(nullptr);
+				s.answer = help_text;
+				return true;
 			case 'p':
-				count(settings.show_position);
+				count(s.show_position);
 				break;
 			case 'v':
-				count(settings.verbose);
+				count(s.verbose);
 				break;
 			case 'a':
-				read_latitude(next_value(l, word, argc, argv, next));
+				if (!read_latitude(s, stop, value))
+					return false;
 				break;
 			case 'o':
-				read_longitude(next_value(l, word, argc, argv, next));
+				if (!read_longitude(s, stop, value))
+					return false;
 				break;
-			case 'z': {
-				const char *zone = next_value(l, word, argc, argv, next);
-				const char *fault = read_zone(zone);
-				if (fault != nullptr)
-					refuse(l, zone, fault);
+			case 'z':
+				fault = read_zone(s, value, why);
 				break;
-			}
-			case 't': {
-				const char *clock = next_value(l, word, argc, argv, next);
-				const char *fault = read_clock_word(clock, settings.hour,
-				    settings.minute, settings.second);
-				if (fault != nullptr)
-					refuse(l, clock, fault);
-				settings.time_given = true;
+			case 't':
+				fault = read_clock_word(value, why, s.hour, s.minute, s.second);
+				s.time_given = fault == nullptr;
 				break;
-			}
-			case 'd': {
-				const char *date = next_value(l, word, argc, argv, next);
-				const char *fault = read_date_word(date, settings.month, settings.day,
-				    settings.year);
-				if (fault != nullptr)
-					refuse(l, date, fault);
-				settings.date_given = true;
+			case 'd':
+				fault = read_date_word(value, why, s.month, s.day, s.year);
+				s.date_given = fault == nullptr;
 				break;
-			}
 			default: {
 				// A letter outside ASCII is named whole, all its bytes.
 				int length = 1;
@@ -393,14 +409,19 @@ void parse_args(int argc, char **argv)
 				std::snprintf(reason, sizeof reason,
 				    "'%.*s' is not an option letter; see dayarc --help or man dayarc", length,
 				    letter);
-				refuse('\0', word, reason);
+				return refuse(stop, '\0', word, reason);
 			}
 			}
+			if (fault != nullptr)
+				return refuse(stop, l, value, fault);
 		}
 	}
+	if (s.answer != nullptr)
+		return true;
 	// Only the last -d and -t count, so their carries come after the walk.
-	if (settings.date_given)
-		carry_date();
-	if (settings.time_given)
-		warn_carried_clock();
+	if (s.date_given && !carry_date(s, err, stop))
+		return false;
+	if (s.time_given)
+		warn_carried_clock(s, err);
+	return true;
 }

@@ -3,6 +3,11 @@
 #ifndef DAYARC_CLI_ARGS_H
 #define DAYARC_CLI_ARGS_H
 
+#include <cstdio>
+
+#include "run/settings.h"
+#include "run/stop.h"
+
 // parse_args: the options of the command line, left to right.
 //   Given:    argc and argv, as main receives them; argv[0] is the
 //             program's name and argv[argc] a null pointer.
@@ -11,17 +16,18 @@
 //             A date outside its calendar ranges, or a clock time whose
 //             minutes or seconds pass their ranges, is then carried, with
 //             a warning (carry_date, warn_carried_clock).
-//   Ends the run through usage at the first fault, after one line on the
-//   error stream that names the word and what is wrong with it; with the
-//   help (-h, --help) or the version (--version) on standard output and
-//   status 0 when the walk reaches one of them first.
+//             Warnings go to err.  The walk ends at the help (-h,
+//             --help) or the version (--version), when it reaches one of
+//             them first, with s.answer set to its text.
+//   Returned: true; false at the first fault, with stop's reason that
+//             names the word and what is wrong with it.
 //   Notes:    option letters follow one '-', long options "--" (their
 //             values after '=' or as the next word); "--" alone ends the
 //             options, and a word after it is a fault, as are a '-' alone
 //             and a long option that no row of the table of long options
 //             names (the reason names the nearest).
 //   Called:   read_degrees, read_zone, read_date_word, read_clock_word,
-//             carry_date, warn_carried_clock, finish_run, usage.
-void parse_args(int argc, char **argv);
+//             carry_date, warn_carried_clock, refuse_option.
+bool parse_args(Settings &s, int argc, char **argv, FILE *err, Stop &stop);
 
 #endif

@@ -43,44 +43,43 @@ static bool day_first(int16_t month, int16_t day, int16_t year)
 	    day <= months_per_year && month <= days_in_month(day, year);
 }
 
-const char *range_date_fault(int16_t month, int16_t day, int16_t year)
+const char *range_date_fault(int16_t month, int16_t day, int16_t year, Reason &why)
 {
 	if (month >= 1 && month <= months_per_year && day >= 1 &&
 	    day <= days_in_month(month, year))
 		return nullptr;
-	static char reason[160];
 	int n;
 	if (month < 1 || month > months_per_year)
-		n = std::snprintf(reason, sizeof reason, "there is no month %d", month);
+		n = std::snprintf(why.text, sizeof why.text, "there is no month %d", month);
 	else
-		n = std::snprintf(reason, sizeof reason, "%s %d has %d days", month_name(month),
+		n = std::snprintf(why.text, sizeof why.text, "%s %d has %d days", month_name(month),
 		    year, days_in_month(month, year));
 	if (day_first(month, day, year)) {
-		std::snprintf(reason + n, sizeof reason - (size_t)n, "; dates are month/day/year: "
+		std::snprintf(why.text + n, sizeof why.text - (size_t)n, "; dates are month/day/year: "
 		    "for %d %s write %d/%d/%d", month, month_names[day - 1], day, month, year);
-		return reason;
+		return why.text;
 	}
 	int32_t m, d, y;
 	calendar_date(calendar_jd(Date{month, day, year}), m, d, y);
-	std::snprintf(reason + n, sizeof reason - (size_t)n, ": a range's dates are not "
+	std::snprintf(why.text + n, sizeof why.text - (size_t)n, ": a range's dates are not "
 	    "carried (to %d/%d/%d)", (int)m, (int)d, (int)y);
-	return reason;
+	return why.text;
 }
 
-void carry_date()
+bool carry_date(Settings &s, FILE *err, Stop &stop)
 {
-	int16_t month = settings.month, day = settings.day, year = settings.year;
+	int16_t month = s.month, day = s.day, year = s.year;
 	if (month >= 1 && month <= months_per_year && day >= 1 &&
 	    day <= days_in_month(month, year))
-		return;
+		return true;
 	// Each row of a range is its date: one carried to another would be a
 	// row of a date not asked for.
-	if (settings.days != 0) {
-		char text[200];
+	if (s.days != 0) {
+		Reason why;
+		char text[320];
 		std::snprintf(text, sizeof text, "-d %d/%d/%d: %s", month, day, year,
-		    range_date_fault(month, day, year));
-		say_why(text);
-		usage();
+		    range_date_fault(month, day, year, why));
+		return usage(stop, text);
 	}
 
 	int32_t m, d, y;
@@ -89,27 +88,27 @@ void carry_date()
 	if (y > INT16_MAX) {
 		std::snprintf(text, sizeof text, "-d %d/%d/%d: the date is carried to %d/%d/%d, "
 		    "past the year 32767", month, day, year, (int)m, (int)d, (int)y);
-		say_why(text);
-		usage();
+		return usage(stop, text);
 	}
 	// A date carried before the year's 16 bits keeps its fields, and the
 	// refusal of its Julian date, the same, is all that is said.
 	if (y < INT16_MIN)
-		return;
+		return true;
 	int n = std::snprintf(text, sizeof text, "-d %d/%d/%d is taken as %d/%d/%d", month,
 	    day, year, (int)m, (int)d, (int)y);
 	if (day_first(month, day, year))
 		std::snprintf(text + n, sizeof text - (size_t)n, "; dates are month/day/year: "
 		    "for %d %s write -d %d/%d/%d", month, month_names[day - 1], day, month, year);
-	warn(text);
-	settings.month = (int16_t)m;
-	settings.day = (int16_t)d;
-	settings.year = (int16_t)y;
+	warn(err, text);
+	s.month = (int16_t)m;
+	s.day = (int16_t)d;
+	s.year = (int16_t)y;
+	return true;
 }
 
-void warn_carried_clock()
+void warn_carried_clock(const Settings &s, FILE *err)
 {
-	int16_t hour = settings.hour, minute = settings.minute, second = settings.second;
+	int16_t hour = s.hour, minute = s.minute, second = s.second;
 	if (hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 &&
 	    second <= 59)
 		return;
@@ -126,5 +125,5 @@ void warn_carried_clock()
 		    minute, second, (int)(total / seconds_per_hour),
 		    (int)(total % seconds_per_hour / seconds_per_minute),
 		    (int)(total % seconds_per_minute));
-	warn(text);
+	warn(err, text);
 }

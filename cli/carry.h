@@ -4,6 +4,11 @@
 #ifndef DAYARC_CLI_CARRY_H
 #define DAYARC_CLI_CARRY_H
 
+#include <cstdio>
+
+#include "run/settings.h"
+#include "run/stop.h"
+
 #include <cstdint>
 
 // is_leap_year: whether a year of the Gregorian calendar is a leap year.
@@ -24,13 +29,13 @@ const char *month_name(int32_t month);
 // range_date_fault: why a date of a range (-d or --to with --days or
 // --to) outside the calendar's ranges is a fault.
 //   Given:    month, day, year, as written.
-//   Returned: null for a date of the calendar; else the reason, in a
-//             buffer that the next call writes again: "February 2027 has
+//   Returned: null for a date of the calendar; else the reason, in why's
+//             text: "February 2027 has
 //             28 days: a range's dates are not carried (to 3/2/2027)",
 //             or for a date that reads as written day first "there is
 //             no month 21; dates are month/day/year: for 21 June write
 //             6/21/2027".
-const char *range_date_fault(int16_t month, int16_t day, int16_t year);
+const char *range_date_fault(int16_t month, int16_t day, int16_t year, Reason &why);
 
 // carry_date: the date of -d, within the calendar's ranges.
 //   Returned: when the month lies outside 1 to 12 or the day outside 1 to
@@ -46,12 +51,12 @@ const char *range_date_fault(int16_t month, int16_t day, int16_t year);
 //             is.  A date carried to before the year -32768 keeps its
 //             fields, without a warning: its Julian date, the same, is
 //             refused as before 1584 all the same.
-//   Ends the run through usage when the date is carried past the year
-//   32767, which the year's 16 bits cannot hold, and for a date outside
-//   the ranges that begins a range (settings' days not 0), with
-//   range_date_fault's reason.
+//   Returned: true; false, with stop's fault (usage), when the date is
+//   carried past the year 32767, which the year's 16 bits cannot hold,
+//   and for a date outside the ranges that begins a range (days not 0),
+//   with range_date_fault's reason.  The warning goes to err.
 //   Called:   calendar_jd, calendar_date, warn, usage.
-void carry_date();
+bool carry_date(Settings &s, FILE *err, Stop &stop);
 
 // warn_carried_clock: the clock time of -t, read within the clock's ranges.
 //   Given:    hour, minute and second of the settings, which add up to a
@@ -64,6 +69,6 @@ void carry_date();
 //             23:59:60 is 24:00:00, the end of the date); 24:00:00 itself,
 //             the end of the date, draws none.
 //   Called:   warn.
-void warn_carried_clock();
+void warn_carried_clock(const Settings &s, FILE *err);
 
 #endif

@@ -21,12 +21,10 @@
 static const char toronto[] = "America/Toronto";
 // The last second an iCalendar DATE-TIME writes, 9999-12-31 23:59:59 UTC.
 static const long long last_stamp = 253402300799LL;
-// The label of a named zone on the run's date, which the report prints.
-static char named_zone_label[sizeof DateZone().label];
 
 // fill_present: the fields of the date and of the clock time that no
 // option gave, from the present moment broken down in the report's zone.
-static void fill_present(const struct tm &present)
+static void fill_present(Settings &settings, const struct tm &present)
 {
 	if (!settings.date_given) {
 		settings.year = (int16_t)(present.tm_year + 1900);
@@ -61,7 +59,8 @@ bool universal_time(long long seconds, struct tm &out)
 // clock and its daylight-saving state.  Kept out of line: its buffers,
 // which the stack-clash probes touch page by page on entry, would else
 // cost every run without -z its pages.
-[[gnu::noinline]] static void say_season(const struct tm &noon, bool dst_date)
+[[gnu::noinline]] static void say_season(const Settings &settings, FILE *err,
+    const struct tm &noon, bool dst_date)
 {
 	// Toronto's offsets: 5 hours west in standard time, 4 in summer.
 	long toronto_east = dst_date ? -4L * seconds_per_hour : -5L * seconds_per_hour;
@@ -88,7 +87,7 @@ bool universal_time(long long seconds, struct tm &out)
 	std::snprintf(text, sizeof text, "the report is in %.*s, the zone of the present "
 	    "moment; on %d/%d/%d the system's zone keeps %s (%s)", (int)(label_length - 2),
 	    label + 1, settings.month, settings.day, settings.year, season, fix);
-	warn(text);
+	warn(err, text);
 }
 
 // warn_season: without -z, the report's zone is that of the present
@@ -96,7 +95,7 @@ bool universal_time(long long seconds, struct tm &out)
 // date asked, naming a zone that follows each date for the default place:
 // the system's own where it names one with Toronto's offsets on the date,
 // else Toronto's, else the hours of the date's season.
-static void warn_season(bool dst_now)
+static void warn_season(const Settings &settings, FILE *err, bool dst_now)
 {
 	// The season is judged on no date but those the report serves.
 	if (!settings.date_given || settings.year < first_year || settings.year > last_year)
@@ -107,31 +106,32 @@ static void warn_season(bool dst_now)
 		return;
 	bool dst_date = dst_in_force(t);
 	if (dst_date != dst_now)
-		say_season(noon, dst_date);
+		say_season(settings, err, noon, dst_date);
 }
 
 // fill_from_named_zone: a named zone's own clock gives the date, and the
 // date its offset.  Kept out of line, as the system's TZ that it keeps on
 // the stack would else cost every run its pages.
-[[gnu::noinline]] static void fill_from_named_zone(time_t now)
+[[gnu::noinline]] static bool fill_from_named_zone(Settings &settings, time_t now,
+    Stop &stop)
 {
 	struct tm present;
 	SystemZone system;
 	enter_zone(settings.zone_name, system);
 	if (system.read == tzif_whole &&
 	    universal_time((time_t)zone_clock_seconds(system.zone, now), present))
-		fill_present(present);
+		fill_present(settings, present);
 	DateZone zone;
 	const char *fault = named_zone_on(system, Date{settings.month, settings.day, settings.year},
 	    zone);
 	leave_zone(system);
 	if (fault != nullptr)
-		refuse_option("-z", settings.zone_name, fault);
+		return refuse_option(stop, "-z", settings.zone_name, fault);
 	settings.tz = (int16_t)(zone.minutes_west / minutes_per_hour);
 	settings.tz_minute = (int16_t)(zone.minutes_west % minutes_per_hour);
-	std::snprintf(named_zone_label, sizeof named_zone_label, "%s", zone.label);
-	settings.zone_label = named_zone_label;
+	set_zone_label(settings, zone.label);
 	settings.date_skipped = zone.skipped;
+	return true;
 }
 
 const char *stamp_moment(time_t now, long long &moment)
@@ -152,7 +152,7 @@ const char *stamp_moment(time_t now, long long &moment)
 
 // settle_calendar: an iCalendar run's stamp and TZID, which must be
 // writable before the first line is.
-static void settle_calendar(time_t now)
+static bool settle_calendar(const Settings &settings, time_t now, Stop &stop)
 {
 	long long moment;
 	const char *fault = stamp_moment(now, moment);
@@ -163,47 +163,49 @@ static void settle_calendar(time_t now)
 		char word[128];
 		std::snprintf(word, sizeof word, "SOURCE_DATE_EPOCH=%.100s%s", value,
 		    std::strlen(value) > 100 ? "..." : "");
-		refuse_option(nullptr, word, fault);
+		return refuse_option(stop, nullptr, word, fault);
 	}
 	if (settings.zone_given == zone_by_name) {
 		fault = calendar_name_fault(settings.zone_name);
 		if (fault != nullptr)
-			refuse_option("-z", settings.zone_name, fault);
+			return refuse_option(stop, "-z", settings.zone_name, fault);
 	}
+	return true;
 }
 
-void fill_from_clock(time_t now)
+bool fill_from_clock(Settings &settings, time_t now, FILE *err, Stop &stop)
 {
-	if (settings.format_given && settings.format == format_ics)
-		settle_calendar(now);
-	if (settings.zone_given == zone_by_name) {
-		fill_from_named_zone(now);
-		return;
-	}
+	if (settings.format_given && settings.format == format_ics &&
+	    !settle_calendar(settings, now, stop))
+		return false;
+	if (settings.zone_given == zone_by_name)
+		return fill_from_named_zone(settings, now, stop);
 
 	// Without -z the zone is 5 or, while the system's zone keeps
 	// daylight-saving time, 4.  The system's zone is read only here, and
 	// a FIFO or a device in its place never.
 	bool season = false, dst_now = false;
 	if (settings.zone_given == zone_not_given) {
-		const char *fault = system_zone_fault();
+		Reason why;
+		const char *fault = system_zone_fault(why);
 		if (fault != nullptr)
-			warn(fault);
+			warn(err, fault);
 		else {
 			season = true;
 			dst_now = dst_in_force(now);
 			if (dst_now) {
 				settings.tz--;
-				settings.zone_label = zone_edt;
+				set_zone_label(settings, zone_edt);
 			}
 		}
 	}
 	// The zone's clock is universal time less the zone.
 	struct tm present;
-	time_t zone_clock = now - (time_t)zone_minutes() * seconds_per_minute;
+	time_t zone_clock = now - (time_t)zone_minutes(settings) * seconds_per_minute;
 	if (universal_time(zone_clock, present))
-		fill_present(present);
+		fill_present(settings, present);
 	// The date's season needs the date, so the clock's comes first.
 	if (season)
-		warn_season(dst_now);
+		warn_season(settings, err, dst_now);
+	return true;
 }

@@ -3,12 +3,17 @@
 #ifndef DAYARC_CLI_CLOCK_H
 #define DAYARC_CLI_CLOCK_H
 
+#include <cstdio>
 #include <ctime>
+
+#include "run/settings.h"
+#include "run/stop.h"
 
 // fill_from_clock: the present date and clock time in the report's zone,
 // read once the command line is known, since -z may change the zone.
-//   Given:    now, the system clock's reading.
-//   Returned: month, day, year (unless date_given) and hour, minute,
+//   Given:    settings, the command line's; now, the system clock's
+//             reading; err, the error stream.
+//   Returned: true, with month, day, year (unless date_given) and hour, minute,
 //             second (unless time_given): for a zone in hours, those of
 //             now less the zone; for a named zone, those of its own
 //             clock, and then tz, tz_minute and zone_label for the date
@@ -27,9 +32,8 @@
 //             on its first call.
 //             With --format=ics, SOURCE_DATE_EPOCH and the zone's name
 //             are read first (stamp_moment, calendar_name_fault).
-//   Ends the run through usage for a named zone whose offset lies beyond
-//   the 16-bit hours, after one line on the error stream; with
-//   --format=ics, through refuse_option where SOURCE_DATE_EPOCH is not a
+//   Returned: false, with stop's fault (refuse_option), for a named zone
+//   whose offset lies beyond the 16-bit hours; with --format=ics, where SOURCE_DATE_EPOCH is not a
 //   stamp, "dayarc: SOURCE_DATE_EPOCH=VALUE: REASON", or where the zone's
 //   name cannot be a TZID, "dayarc: -z NAME: REASON", each with the usage
 //   line.
@@ -42,7 +46,7 @@
 //             A named zone's offset is that of local noon of the date; on
 //             a day its clocks change, a present moment read before the
 //             change takes the clock reading of the old offset.
-void fill_from_clock(time_t now);
+bool fill_from_clock(Settings &settings, time_t now, FILE *err, Stop &stop);
 
 // stamp_moment: the moment an iCalendar file is stamped with:
 // SOURCE_DATE_EPOCH, so that one run gives the same bytes each time, or

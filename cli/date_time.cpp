@@ -20,8 +20,6 @@ static const char iso_form[] =
     "not a date: m/d/y, or YYYY-MM-DD as ISO 8601 writes it (2027-06-21)";
 static const char clock_form[] = "not a clock time h:m:s";
 
-// Formatted reasons: one at a time is ever given out.
-static char reason[160];
 
 // digits_at: whether p holds count decimal digits; value is their number.
 // No sign may stand among them; count is at most 4.
@@ -66,21 +64,21 @@ static bool year_first(const char *word, int16_t &month, int16_t &day, int16_t &
 	return true;
 }
 
-const char *read_date_word(const char *word, int16_t &month, int16_t &day,
+const char *read_date_word(const char *word, Reason &why, int16_t &month, int16_t &day,
     int16_t &year)
 {
 	int16_t m, d, y;
 	if (year_first(word, m, d, y)) {
 		if (m < 1 || m > months_per_year) {
-			std::snprintf(reason, sizeof reason, "not a date: with the year first it is "
+			std::snprintf(why.text, sizeof why.text, "not a date: with the year first it is "
 			    "year/month/day, and there is no month %d", m);
-			return reason;
+			return why.text;
 		}
 		if (d < 1 || d > days_in_month(m, y)) {
-			std::snprintf(reason, sizeof reason, "not a date: with the year first it is "
+			std::snprintf(why.text, sizeof why.text, "not a date: with the year first it is "
 			    "year/month/day, and %s %d has %d days", month_name(m), y,
 			    days_in_month(m, y));
-			return reason;
+			return why.text;
 		}
 		month = m;
 		day = d;
@@ -146,7 +144,7 @@ static char twelve_hour_mark(const char *p)
 // twelve_hour_reason: the reason for a time of the 12-hour clock, half
 // 'a' or 'p', with the time of the 24-hour clock to write: 12 a.m. is
 // midnight, 0:00:00, and 12 p.m. noon.
-static const char *twelve_hour_reason(char half, const long v[3])
+static const char *twelve_hour_reason(char half, const long v[3], Reason &why)
 {
 	long hour = v[0], minute = v[1], second = v[2];
 	if (hour < 1 || hour > half_day_hours || minute < 0 || minute >= seconds_per_minute ||
@@ -172,15 +170,15 @@ static const char *twelve_hour_reason(char half, const long v[3])
 		std::snprintf(when, sizeof when, "%s in the %s", spoken,
 		    hour == half_day_hours || hour <= last_afternoon_hour ? "afternoon" : "evening");
 	long hour24 = hour % half_day_hours + (half == 'p' ? half_day_hours : 0);
-	std::snprintf(reason, sizeof reason,
+	std::snprintf(why.text, sizeof why.text,
 	    "a 24-hour clock time h:m:s: for %s write %ld:%02ld:%02ld", when, hour24, minute,
 	    second);
-	return reason;
+	return why.text;
 }
 
 // beyond_date_reason: the reason for a clock time of total seconds outside
 // its date, with the moment it names and that moment's day.
-static const char *beyond_date_reason(long total)
+static const char *beyond_date_reason(long total, Reason &why)
 {
 	long days = total / seconds_per_day;
 	long rest = total % seconds_per_day;
@@ -196,14 +194,14 @@ static const char *beyond_date_reason(long total)
 	else
 		std::snprintf(day, sizeof day, ", %ld days %s the date,", days > 0 ? days : -days,
 		    days > 0 ? "after" : "before");
-	std::snprintf(reason, sizeof reason,
+	std::snprintf(why.text, sizeof why.text,
 	    "a clock time lies from 0:00:00 to 24:00:00 of the date; for %ld:%02ld:%02ld%s "
 	    "give that day with -d", rest / seconds_per_hour,
 	    rest % seconds_per_hour / seconds_per_minute, rest % seconds_per_minute, day);
-	return reason;
+	return why.text;
 }
 
-const char *read_clock_word(const char *word, int16_t &hour, int16_t &minute,
+const char *read_clock_word(const char *word, Reason &why, int16_t &hour, int16_t &minute,
     int16_t &second)
 {
 	const char *p = word;
@@ -221,14 +219,14 @@ const char *read_clock_word(const char *word, int16_t &hour, int16_t &minute,
 
 	char half = twelve_hour_mark(p);
 	if (half != '\0')
-		return twelve_hour_reason(half, values);
+		return twelve_hour_reason(half, values, why);
 	if (count == 1 || (count == 2 && *p != '\0'))
 		return clock_form;
 	if (*p != '\0')
 		return "not a clock time h:m:s: nothing may follow the seconds";
 	long total = values[0] * seconds_per_hour + values[1] * seconds_per_minute + values[2];
 	if (total < 0 || total > seconds_per_day)
-		return beyond_date_reason(total);
+		return beyond_date_reason(total, why);
 	hour = (int16_t)values[0];
 	minute = (int16_t)values[1];
 	second = (int16_t)values[2];

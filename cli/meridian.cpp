@@ -137,7 +137,8 @@ static void put_angle_fix(char *buffer, size_t size, char option, const char *wo
 
 // put_zone_fix: "-z -5", "-z 2:20", "-z -0:30" for a zone minutes west,
 // or "UTC+5:30" where the zone was written so; whole hours as integers.
-static void put_zone_fix(char *buffer, size_t size, long west_minutes)
+static void put_zone_fix(const Settings &settings, char *buffer, size_t size,
+    long west_minutes)
 {
 	long magnitude = west_minutes < 0 ? -west_minutes : west_minutes;
 	long hours = magnitude / minutes_per_hour, minutes = magnitude % minutes_per_hour;
@@ -409,7 +410,7 @@ static void put_side(char *buffer, size_t size, double value, Sides sides, bool 
 
 // lat_turn_due: whether the latitude, written without a letter, lies far
 // from the zone's place and near it with its sign turned round.
-static bool lat_turn_due(const Place &place)
+static bool lat_turn_due(const Settings &settings, const Place &place)
 {
 	double lat = settings.lat;
 	double written = std::fabs(lat - place.lat), turned = std::fabs(-lat - place.lat);
@@ -680,9 +681,10 @@ static Turn slip_of(const Nearest &n, int mirror, int turned, double lon, double
 // named zone's own place.  near, where given, holds the reference places'
 // distances of a zone in hours: a fix whose place and zone they would
 // tell as a slip is left out.
-static void warn_meridian(const Place *fix_place, const Nearest *near = nullptr)
+static void warn_meridian(const Settings &settings, FILE *err, const Place *fix_place,
+    const Nearest *near = nullptr)
 {
-	double zone = zone_hours();
+	double zone = zone_hours(settings);
 	double lon = settings.lon;
 	double lon_hours = lon / degrees_per_hour;
 	if (!far_from(zone, lon_hours))
@@ -708,7 +710,7 @@ static void warn_meridian(const Place *fix_place, const Nearest *near = nullptr)
 	    (near == nullptr || slip_of(*near, 0, 1, lon, zone, lon_turns) == turn_none)) {
 		if (fix[0] != '\0')
 			put_text(fix, sizeof fix, " or ");
-		put_zone_fix(fix, sizeof fix, -zone_minutes());
+		put_zone_fix(settings, fix, sizeof fix, -zone_minutes(settings));
 	}
 	if (fix[0] == '\0' && fix_place != nullptr) {
 		char text[96];
@@ -716,7 +718,7 @@ static void warn_meridian(const Place *fix_place, const Nearest *near = nullptr)
 			std::snprintf(text, sizeof text, "-a %.2f%c ", std::fabs(fix_place->lat),
 			    fix_place->lat < 0 ? 'S' : 'N');
 			put_text(fix, sizeof fix, text);
-		} else if (lat_turn_due(*fix_place)) {
+		} else if (lat_turn_due(settings, *fix_place)) {
 			put_angle_fix(fix, sizeof fix, 'a', settings.lat_word,
 			    settings.lat < 0 ? 'N' : 'S');
 			put_text(fix, sizeof fix, " ");
@@ -727,13 +729,13 @@ static void warn_meridian(const Place *fix_place, const Nearest *near = nullptr)
 	}
 	if (fix[0] == '\0' && !named) {
 		double meridian = zone_from_meridian(0, -lon_hours);	/* -12 to 12, west positive */
-		put_zone_fix(fix, sizeof fix, (long)std::round(meridian) * minutes_per_hour);
+		put_zone_fix(settings, fix, sizeof fix, (long)std::round(meridian) * minutes_per_hour);
 	}
 
 	char zone_text[96] = "zone 0 (Greenwich)";
 	if (zone != 0) {
 		char amount[32];
-		zone_amount(amount, sizeof amount, zone_minutes());
+		zone_amount(amount, sizeof amount, zone_minutes(settings));
 		std::snprintf(zone_text, sizeof zone_text, "zone %s%s of Greenwich", amount,
 		    west_or_east(zone));
 	}
@@ -763,17 +765,18 @@ static void warn_meridian(const Place *fix_place, const Nearest *near = nullptr)
 		    std::fabs(lon), west_or_east(lon), distance, named ? "longitude" : "both");
 	if (fix[0] != '\0' && n > 0 && (size_t)n < sizeof text)
 		std::snprintf(text + n, sizeof text - (size_t)n, ": did you mean %s?", fix);
-	warn(text);
+	warn(err, text);
 }
 
 // warn_place: a named zone against its own place in the zone database,
 // or that of the zone it links to (linked, else empty).
-static void warn_place(const Place &place, const char *linked)
+static void warn_place(const Settings &settings, FILE *err, const Place &place,
+    const char *linked)
 {
 	double lat = settings.lat, lon = settings.lon;
 	double lon_written = degrees_apart(lon, place.lon);
 	double lon_turned = degrees_apart(-lon, place.lon);
-	bool turn_lat = lat_turn_due(place);
+	bool turn_lat = lat_turn_due(settings, place);
 	bool turn_lon = turnable(settings.lon_word) && lon_written > far_longitude &&
 	    lon_turned < lon_written && lon_turned <= near_longitude;
 	if (!turn_lat && !turn_lon)
@@ -806,27 +809,27 @@ static void warn_place(const Place &place, const char *linked)
 	if (turn_lon)
 		put_angle_fix(text, sizeof text, 'o', settings.lon_word, lon < 0 ? 'W' : 'E');
 	put_text(text, sizeof text, "?");
-	warn(text);
+	warn(err, text);
 }
 
 // warn_hours: a zone in hours against the reference places, and against
 // the meridian as warn_meridian judges it; a place within 14 degrees of a
 // reference place that keeps the zone draws neither (the Aleutians west of
 // the date line, a day from their meridians).
-static void warn_hours()
+static void warn_hours(const Settings &settings, FILE *err)
 {
-	double zone = zone_hours(), lon = settings.lon;
+	double zone = zone_hours(settings), lon = settings.lon;
 	double lon_hours = lon / degrees_per_hour;
 	if (std::fabs(zone_from_meridian(zone, lon_hours)) <= near_meridian_hours)
 		return;
-	long west = zone_minutes();
+	long west = zone_minutes(settings);
 	Nearest n;
 	Date date = {settings.month, settings.day, settings.year};
 	if (far_from(zone, lon_hours)) {
 		if (!nearest_references(settings.lat, lon, west, date, n))
-			warn_meridian(nullptr);
+			warn_meridian(settings, err, nullptr);
 		else if (n.d[0][0] > far_reference)
-			warn_meridian(nullptr, &n);
+			warn_meridian(settings, err, nullptr, &n);
 		return;
 	}
 	// The slips that slip_of weighs, as it weighs them.
@@ -847,7 +850,7 @@ static void warn_hours()
 	if (slip == turn_both)
 		put_text(fix, sizeof fix, " ");
 	if (slip & turn_zone)
-		put_zone_fix(fix, sizeof fix, -west);
+		put_zone_fix(settings, fix, sizeof fix, -west);
 
 	char text[768] = "zone 0 (Greenwich)";
 	if (west != 0) {
@@ -882,10 +885,10 @@ static void warn_hours()
 	put_text(text, sizeof text, ": did you mean ");
 	put_text(text, sizeof text, fix);
 	put_text(text, sizeof text, "?");
-	warn(text);
+	warn(err, text);
 }
 
-void warn_far_zone()
+void warn_far_zone(const Settings &settings, FILE *err)
 {
 	Place place;
 	char linked[256];
@@ -893,15 +896,15 @@ void warn_far_zone()
 	    zone_place(settings.zone_name, place, linked, sizeof linked)) {
 		// A longitude not written is judged by the zone's offset alone.
 		if (settings.lon_word == nullptr &&
-		    far_from(zone_hours(), settings.lon / degrees_per_hour))
-			warn_meridian(&place);
+		    far_from(zone_hours(settings), settings.lon / degrees_per_hour))
+			warn_meridian(settings, err, &place);
 		else
-			warn_place(place, linked);
+			warn_place(settings, err, place, linked);
 		return;
 	}
 	if (settings.zone_given == zone_in_hours) {
-		warn_hours();
+		warn_hours(settings, err);
 		return;
 	}
-	warn_meridian(nullptr);
+	warn_meridian(settings, err, nullptr);
 }

@@ -4,9 +4,14 @@
 #ifndef DAYARC_CLI_MERIDIAN_H
 #define DAYARC_CLI_MERIDIAN_H
 
+#include <cstdio>
+
+#include "run/settings.h"
+
 // warn_far_zone: a warning when the place and the zone do not belong
 // together.
-//   Returned: nothing; at most one warning on the error stream, which says
+//   Given:    settings, the run's; err, the error stream.
+//   Returned: nothing; at most one warning on err, which says
 //             how dayarc has read the values (north and west of Greenwich
 //             positive) and the likely fix, in a form dayarc reads:
 //             - a named zone that the zone database's tables (zone1970.tab,
@@ -52,6 +57,6 @@
 //   Called:   warn; enter_zone, named_zone_on and leave_zone for each
 //             reference zone near the place or its mirror, TZ as it was
 //             after them.
-void warn_far_zone();
+void warn_far_zone(const Settings &settings, FILE *err);
 
 #endif

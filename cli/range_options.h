@@ -3,6 +3,9 @@
 #ifndef DAYARC_CLI_RANGE_OPTIONS_H
 #define DAYARC_CLI_RANGE_OPTIONS_H
 
+#include "run/settings.h"
+#include "run/stop.h"
+
 // The most dates one run takes with --days: a hundred years of 366 days.
 inline constexpr long most_days = 36600;
 
@@ -16,27 +19,28 @@ inline constexpr long most_days = 36600;
 //             settle_range turns into days; else the reason
 //             why the value is none of the option's, or why --days and
 //             --to may not both be given.
-const char *take_days(const char *value);
-const char *take_to(const char *value);
-const char *take_format(const char *value);
+const char *take_days(Settings &s, const char *value, Reason &why);
+const char *take_to(Settings &s, const char *value, Reason &why);
+const char *take_format(Settings &s, const char *value, Reason &why);
 
 // settle_range: the days of --to, once the first date is known.
 //   Returned: days, the dates from the first through the date of --to,
 //             counted as the calendar formulas count them.
 //   Settings: month, day, year (the first date, carried), days.
-//   Ends the run through usage where the date of --to comes before the
-//   first date; a range outside 1584 to 3000 is the run's to refuse.
+//   Returned: false, with stop's fault (refuse_option), where the date of
+//   --to comes before the first date; a range outside 1584 to 3000 is the run's to refuse.
 //   Called:   calendar_jd, refuse_option.
-void settle_range();
+bool settle_range(Settings &s, Stop &stop);
 
 // settle_format: the format against the other options, before anything
 // is written.
 //   Returned: days 0 for the text of a range of one date, its report.
-//   Ends the run through usage where the text is asked of many dates,
+//   Returned: false, with stop's fault (refuse_option), where the text is
+//   asked of many dates,
 //   where -v would trace into csv, json or ics, or where the report of
 //   one date is asked of a date that the named zone's clock skips
 //   (date_skipped).
 //   Called:   refuse_option.
-void settle_format();
+bool settle_format(Settings &s, Stop &stop);
 
 #endif

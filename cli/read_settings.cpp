@@ -7,12 +7,13 @@
 #include "cli/clock.h"
 #include "cli/range_options.h"
 
-const Settings &read_settings(int argc, char **argv, time_t now)
+bool read_settings(Settings &settings, int argc, char **argv, time_t now, FILE *err,
+    Stop &stop)
 {
-	settings = Settings();
-	parse_args(argc, argv);
-	fill_from_clock(now);
-	settle_range();
-	settle_format();
-	return settings;
+	if (!parse_args(settings, argc, argv, err, stop))
+		return false;
+	if (settings.answer != nullptr)
+		return answer_with(stop, settings.answer);
+	return fill_from_clock(settings, now, err, stop) && settle_range(settings, stop) &&
+	    settle_format(settings, stop);
 }

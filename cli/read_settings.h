@@ -3,20 +3,24 @@
 #ifndef DAYARC_CLI_READ_SETTINGS_H
 #define DAYARC_CLI_READ_SETTINGS_H
 
+#include <cstdio>
 #include <ctime>
 
 #include "run/settings.h"
+#include "run/stop.h"
 
 // read_settings: the run's settings, filled in one step.
-//   Given:    argc and argv, as main receives them; now, the system
-//             clock's reading.
-//   Returned: the record, from the built-in defaults, then the command
-//             line (parse_args), then the present moment and the zone's
-//             offset for the date (fill_from_clock).  Nothing writes it
-//             after this step.
-//   Ends the run through usage at a fault of the command line, or with
-//   the help or the version (parse_args); through usage for a named zone
-//   whose offset is no zone's (fill_from_clock).
-const Settings &read_settings(int argc, char **argv, time_t now);
+//   Given:    settings, the built-in defaults (a Settings as made);
+//             argc and argv, as main receives them; now, the system
+//             clock's reading; err, the error stream, for warnings.
+//   Returned: true, with settings from the command line (parse_args),
+//             then the present moment and the zone's offset for the date
+//             (fill_from_clock), the range and the format settled.
+//             Nothing writes them after this step.  False, with stop's
+//             reason, at a fault of the command line, or for a named zone
+//             whose offset is no zone's; false too, with stop's whole
+//             answer (status 0), for the help or the version.
+bool read_settings(Settings &settings, int argc, char **argv, time_t now, FILE *err,
+    Stop &stop);
 
 #endif

@@ -73,9 +73,6 @@ static const char empty_tz_zone[] = "Universal";
 
 // The label of a zone written UTC+h:mm, as written: "(UTC", the minus
 // sign, two digits, a colon, two digits, ")".
-static char utc_label[24];
-// A reason composed for the word: the name, a path's length at most.
-static char composed_reason[4400];
 
 static bool is_sign(char c)
 {
@@ -194,7 +191,7 @@ static bool without_exponent(const char *word, char out[3 * most_exponent_digits
 // read_hours: a zone in hours west of Greenwich: "5", "5h", "-5:30",
 // "5.5", "5.5h", decimal hours with an exponent ("5.5e0"), after blanks;
 // nothing else may follow.
-static const char *read_hours(const char *word)
+static const char *read_hours(Settings &s, const char *word)
 {
 	char written_out[3 * most_exponent_digits];
 	if (std::strlen(word) < (size_t)most_exponent_digits &&
@@ -239,12 +236,12 @@ static const char *read_hours(const char *word)
 	if (reason != nullptr)
 		return reason;
 
-	settings.tz = (int16_t)hours;
-	settings.tz_minute = (int16_t)(negative ? -minutes : minutes);
-	settings.zone_given = zone_in_hours;
-	settings.zone_label = zone_blank;
-	settings.zone_name = nullptr;
-	settings.zone_east = false;
+	s.tz = (int16_t)hours;
+	s.tz_minute = (int16_t)(negative ? -minutes : minutes);
+	s.zone_given = zone_in_hours;
+	set_zone_label(s, zone_blank);
+	s.zone_name = nullptr;
+	s.zone_east = false;
 	return nullptr;
 }
 
@@ -435,15 +432,15 @@ static bool in_database(const char *name)
 // that is not simply that the database has no such name: its directory
 // does not exist, or the file is cut short, is no zone file or is no
 // regular file.  Null where the database is there and lacks the name.
-static const char *zone_file_reason(const char *name)
+static const char *zone_file_reason(const char *name, Reason &why)
 {
 	struct stat status;
 	const char *dir = zone_dir();
 	if (stat(dir, &status) != 0 || !S_ISDIR(status.st_mode)) {
-		std::snprintf(composed_reason, sizeof composed_reason, "the zone database's "
+		std::snprintf(why.text, sizeof why.text, "the zone database's "
 		    "directory %.4096s%s does not exist", dir,
 		    dir == default_zone_dir ? "" : " (TZDIR)");
-		return composed_reason;
+		return why.text;
 	}
 	char path[zone_path_size];
 	FileFault fault = file_opened;
@@ -454,23 +451,23 @@ static const char *zone_file_reason(const char *name)
 	case zone_absent:
 		return nullptr;
 	case zone_not_file:
-		std::snprintf(composed_reason, sizeof composed_reason, "%s is %s, not a zone file",
+		std::snprintf(why.text, sizeof why.text, "%s is %s, not a zone file",
 		    path, file_kind(fault));
 		break;
 	case zone_not_tzif:
-		std::snprintf(composed_reason, sizeof composed_reason, "%s is not a zone file: a "
+		std::snprintf(why.text, sizeof why.text, "%s is not a zone file: a "
 		    "zone file begins with TZif", path);
 		break;
 	case zone_cut:
-		std::snprintf(composed_reason, sizeof composed_reason, "%s is a zone file cut "
+		std::snprintf(why.text, sizeof why.text, "%s is a zone file cut "
 		    "short: it holds less than its headers announce", path);
 		break;
 	case zone_damaged:
-		std::snprintf(composed_reason, sizeof composed_reason, "%s is a damaged zone file: "
+		std::snprintf(why.text, sizeof why.text, "%s is a damaged zone file: "
 		    "its data hold what no zone's can", path);
 		break;
 	}
-	return composed_reason;
+	return why.text;
 }
 
 // same_loosely: whether a name part as written matches one of the
@@ -531,15 +528,15 @@ static void find_loosely(LooseMatch &m, size_t found_length, const char *rest)
 
 // suggest_name: the reason for a name that is no zone, with the one zone
 // of the database that matches it loosely where there is exactly one.
-static const char *suggest_name(const char *word)
+static const char *suggest_name(const char *word, Reason &why)
 {
 	LooseMatch m = {};
 	find_loosely(m, 0, word);
 	if (m.count != 1 || std::strcmp(m.first, word) == 0)
 		return no_such_zone;
-	std::snprintf(composed_reason, sizeof composed_reason, "%s; did you mean %s?",
+	std::snprintf(why.text, sizeof why.text, "%s; did you mean %s?",
 	    no_such_zone, m.first);
-	return composed_reason;
+	return why.text;
 }
 
 // read_offset: "+5", "-5:30", "−5" (U+2212) after UTC or GMT: east
@@ -576,7 +573,7 @@ static bool read_offset(const char *p, long &east_minutes)
 
 // read_utc: "UTC", "UTC+5:30", "UTC-5", "UTC−5", as ISO 8601 writes
 // offsets: east of Greenwich positive, labelled as written.
-static const char *read_utc(const char *word)
+static const char *read_utc(Settings &s, const char *word)
 {
 	long east = 0;
 	if (word[3] != '\0' && !read_offset(word + 3, east))
@@ -584,19 +581,20 @@ static const char *read_utc(const char *word)
 	if (east > most_zone_minutes || east < -most_zone_minutes)
 		return too_far_reason;
 	long west = -east;
-	settings.tz = (int16_t)(west / minutes_per_hour);
-	settings.tz_minute = (int16_t)(west % minutes_per_hour);
-	settings.zone_given = zone_in_hours;
-	std::snprintf(utc_label, sizeof utc_label, "(%s)", word);
-	settings.zone_label = utc_label;
-	settings.zone_name = nullptr;
-	settings.zone_east = true;
+	s.tz = (int16_t)(west / minutes_per_hour);
+	s.tz_minute = (int16_t)(west % minutes_per_hour);
+	s.zone_given = zone_in_hours;
+	char label[zone_label_size];
+	std::snprintf(label, sizeof label, "(%s)", word);
+	set_zone_label(s, label);
+	s.zone_name = nullptr;
+	s.zone_east = true;
 	return nullptr;
 }
 
 // gmt_reason: the reason for GMT+h, which the zone database has only as
 // Etc/GMT+h, counted west as POSIX counts, where UTC+h is east.
-static const char *gmt_reason(const char *word)
+static const char *gmt_reason(const char *word, Reason &why)
 {
 	long east;
 	if (!read_offset(word + 3, east))
@@ -614,19 +612,19 @@ static const char *gmt_reason(const char *word)
 	char etc[64];
 	std::snprintf(etc, sizeof etc, "Etc/GMT%s%s", sign, amount);
 	if (magnitude % minutes_per_hour == 0 && in_database(etc))
-		std::snprintf(composed_reason, sizeof composed_reason,
+		std::snprintf(why.text, sizeof why.text,
 		    "not a zone of the database, whose %s is %s hours %s of Greenwich, as "
 		    "POSIX counts, where UTC%s%s is %s hours %s: write one of them", etc, amount,
 		    etc_side, sign, amount, amount, utc_side);
 	else
-		std::snprintf(composed_reason, sizeof composed_reason,
+		std::snprintf(why.text, sizeof why.text,
 		    "not a zone of the database; UTC%s%s is %s hours %s of Greenwich", sign,
 		    amount, amount, utc_side);
-	return composed_reason;
+	return why.text;
 }
 
 // read_name: a zone of the database, never a path.
-static const char *read_name(const char *word)
+static const char *read_name(Settings &s, const char *word, Reason &why)
 {
 	const char *unwritable = zone_name_fault(word);
 	if (unwritable != nullptr)
@@ -634,34 +632,34 @@ static const char *read_name(const char *word)
 	if (word[0] == '/' || std::strstr(word, "..") != nullptr)
 		return "a zone name of the system's zone database, not a path";
 	if (!in_database(word)) {
-		const char *file_reason = zone_file_reason(word);
+		const char *file_reason = zone_file_reason(word, why);
 		if (file_reason != nullptr)
 			return file_reason;
 		if (std::strncmp(word, "GMT", 3) == 0) {
-			const char *reason = gmt_reason(word);
+			const char *reason = gmt_reason(word, why);
 			if (reason != nullptr)
 				return reason;
 		}
-		return suggest_name(word);
+		return suggest_name(word, why);
 	}
-	settings.zone_given = zone_by_name;
-	settings.zone_name = word;
-	settings.zone_east = false;
+	s.zone_given = zone_by_name;
+	s.zone_name = word;
+	s.zone_east = false;
 	return nullptr;
 }
 
 // A word that begins with a digit, a sign, a point or a blank is hours;
 // UTC and UTC+h are offsets; any other is a name.
-const char *read_zone(const char *word)
+const char *read_zone(Settings &s, const char *word, Reason &why)
 {
 	unsigned char first = (unsigned char)word[0];
 	if (first == '\0' || std::isdigit(first) || is_sign((char)first) || std::isspace(first) ||
 	    (first == '.' && std::isdigit((unsigned char)word[1])))
-		return read_hours(word);
+		return read_hours(s, word);
 	if (std::strncmp(word, "UTC", 3) == 0 &&
 	    (word[3] == '\0' || !std::isalnum((unsigned char)word[3])))
-		return read_utc(word);
-	return read_name(word);
+		return read_utc(s, word);
+	return read_name(s, word, why);
 }
 
 // offset_at: the zone's offset at t, seconds east; false where the C
@@ -692,7 +690,7 @@ bool dst_in_force(time_t now)
 	return present > least;
 }
 
-const char *system_zone_fault()
+const char *system_zone_fault(Reason &why)
 {
 	const char *tz = std::getenv("TZ");
 	const char *name = tz == nullptr ? default_local_zone : tz[0] == '\0' ? empty_tz_zone :
@@ -712,12 +710,12 @@ const char *system_zone_fault()
 	    S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) ? "a device" :
 	    S_ISSOCK(status.st_mode) ? "a socket" : "no regular file";
 	if (tz == nullptr)
-		std::snprintf(composed_reason, sizeof composed_reason, "%s is %s, not a zone file: "
+		std::snprintf(why.text, sizeof why.text, "%s is %s, not a zone file: "
 		    "the system's zone is taken as universal time", path, kind);
 	else
-		std::snprintf(composed_reason, sizeof composed_reason, "TZ=%.4096s names %s, not a "
+		std::snprintf(why.text, sizeof why.text, "TZ=%.4096s names %s, not a "
 		    "zone file: the system's zone is taken as universal time", tz, kind);
-	return composed_reason;
+	return why.text;
 }
 
 const char *system_zone_name()
@@ -781,11 +779,11 @@ struct tm local_hour(Date date, int hour)
 	return local;
 }
 
-const char *skipped_date_reason(const char *name)
+const char *skipped_date_reason(const char *name, Reason &why)
 {
-	std::snprintf(composed_reason, sizeof composed_reason, "the date does not exist in "
+	std::snprintf(why.text, sizeof why.text, "the date does not exist in "
 	    "%.4096s, whose clocks skipped it", name);
-	return composed_reason;
+	return why.text;
 }
 
 // carried: a date as the civil calendar takes it, with second its noon

@@ -9,6 +9,8 @@
 
 #include "astro/observer.h"
 #include "civil/tzif.h"
+#include "run/settings.h"
+#include "run/stop.h"
 
 // DateZone: the zone of one date.
 //   minutes_west   the offset, minutes WEST of Greenwich.
@@ -28,8 +30,9 @@ struct DateZone {
 //             Greenwich; the sign holds for the whole value; minutes 0 to
 //             59; decimal hours that come to whole minutes) or a zone name
 //             such as "Asia/Kolkata".
-//   Returned: null when the word is a zone, else the reason it is not.
-//   Settings: for hours, tz and tz_minute, zone_label (three blanks, or
+//   Returned: null when the word is a zone, else the reason it is not (a
+//             text of its own, or why's).
+//   Settings: s: for hours, tz and tz_minute, zone_label (three blanks, or
 //             the offset's label), zone_east and zone_name (null); for a name, zone_name (the word itself,
 //             which lives as long as the run); named_zone_on then
 //             gives its offset and label on a date.
@@ -47,7 +50,7 @@ struct DateZone {
 //             underscores, where exactly one does; GMT+h, which the
 //             database has only as Etc/GMT+h, counted west, is told both
 //             readings.
-const char *read_zone(const char *word);
+const char *read_zone(Settings &s, const char *word, Reason &why);
 
 // dst_in_force: whether the system's zone (TZ) keeps daylight-saving time
 // at now: its offset then is ahead of its standard offset, the least of
@@ -65,8 +68,8 @@ bool dst_in_force(time_t now);
 // the run never opens, so that it never waits on one.
 //   Returned: null where the C library may read it (a zone file, a rule
 //             such as UTC0 or EST5EDT, no such file); else the warning that
-//             the system's zone is taken as universal time.
-const char *system_zone_fault();
+//             the system's zone is taken as universal time, in why's text.
+const char *system_zone_fault(Reason &why);
 
 // system_zone_name: the zone of the database that TZ names ("Name" or
 // ":Name"), a whole zone file; null for a rule, a path or nothing.
@@ -137,9 +140,8 @@ const char *named_zone_at(const SystemZone &named, int64_t t, DateZone &zone);
 // skipped_date_reason: the reason a date that the named zone's clock
 // skips has no report.
 //   Given:    name, the zone's name.
-//   Returned: the reason, which lies in a buffer that the next call of a
-//             routine of this unit may write again.
-const char *skipped_date_reason(const char *name);
+//   Returned: the reason, in why's text.
+const char *skipped_date_reason(const char *name, Reason &why);
 
 // local_hour: a whole hour of a date on the local clock (0 for its
 // midnight, 12 for its noon), as mktime takes it, the daylight-saving

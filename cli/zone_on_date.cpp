@@ -12,11 +12,13 @@
 #include "run/settings.h"
 
 
-const char *zone_on_date(const SystemZone *named, Date date, DateZone &zone)
+const char *zone_on_date(const Settings &s, const SystemZone *named, Date date,
+    DateZone &zone)
 {
-	if (settings.zone_given != zone_by_name || named == nullptr) {
-		zone.minutes_west = zone_minutes();
-		std::snprintf(zone.label, sizeof zone.label, "%s", settings.zone_label);
+	if (s.zone_given != zone_by_name || named == nullptr) {
+		zone.minutes_west = zone_minutes(s);
+		std::snprintf(zone.label, sizeof zone.label, "%.*s", (int)sizeof zone.label - 1,
+		    s.zone_label);
 		zone.skipped = false;
 		return nullptr;
 	}

@@ -9,20 +9,22 @@
 
 #include "astro/observer.h"
 #include "cli/zone.h"
+#include "run/settings.h"
 
 // zone_on_date: the run's zone on a date, as a single run of that date
 // would take it.
-//   Given:    named, the run's named zone, entered (enter_zone), or null
-//             where the zone is given in hours; date, a date of the
-//             calendar.
+//   Given:    s, the run's settings; named, the run's named zone, entered
+//             (enter_zone), or null where the zone is given in hours;
+//             date, a date of the calendar.
 //   Returned: null, with zone filled: for a named zone, the offset and
 //             label that named_zone_on gives for the date, and whether
 //             the zone's clock skips it; else the settings' own zone and
 //             label, the same for every date, and never skipped.  Or
 //             the reason the named zone's offset is not a zone's.
-//   Settings: reads zone_given, tz, tz_minute and zone_label.
+//             Reads zone_given, tz, tz_minute and zone_label of s.
 //   Called:   named_zone_on, zone_minutes.
-const char *zone_on_date(const SystemZone *named, Date date, DateZone &zone);
+const char *zone_on_date(const Settings &s, const SystemZone *named, Date date,
+    DateZone &zone);
 
 // ZoneShift: a change of a named zone's offset, or its first offset.
 //   at             the moment of the change, seconds of the Unix epoch.

@@ -67,7 +67,7 @@ static void print_clock(const Shown &e)
 // after midnight".
 static void warn_if_other_day(const SunDay &day, const char *what, const Shown &e)
 {
-	warn_other_day(day, what, e.hour, e.minute, e.day);
+	warn_other_day(stderr, day, what, e.hour, e.minute, e.day);
 }
 
 // print_twilight: one twilight's line; whether it gives a time.
@@ -133,7 +133,7 @@ bool print_almanac(const Settings &s, const SystemZone *named, const SunDay &day
 		warn_if_other_day(day, "solar noon is", noon);
 		std::printf("%-18s ", "Solar noon:");
 		print_clock(noon);
-		print_angle("   Altitude: %3d %02d'\n", t.alt);
+		print_angle(stdout, "   Altitude: %3d %02d'\n", t.alt);
 		answered = true;
 	}
 	if (s.length) {

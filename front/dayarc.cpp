@@ -44,7 +44,7 @@ static void drop_date_before(const SystemZone *named, const SunDay &day, Crossin
 //             label, filled with " (CET)" where its offset is not the
 //             date's, else "".
 //   Returned: the event as printed on its own clock.
-static PrintedEvent on_own_clock(const SystemZone *named, const SunDay &day,
+static PrintedEvent on_own_clock(FILE *err, const SystemZone *named, const SunDay &day,
     const char *what, PrintedEvent e, int day_offset, char label[24])
 {
 	OwnTime own = own_time(named, day.jd, day.observer.zone_minutes,
@@ -56,7 +56,7 @@ static PrintedEvent on_own_clock(const SystemZone *named, const SunDay &day,
 		day_offset = own.day;
 		std::snprintf(label, 24, " %s", own.label);
 	}
-	warn_other_day(day, what, e.hour, e.minute, day_offset);
+	warn_other_day(err, day, what, e.hour, e.minute, day_offset);
 	return e;
 }
 
@@ -92,23 +92,23 @@ static ClockTime on_noon_clock(const SystemZone *named, const SunDay &day, Clock
 	    (int16_t)(c % per_minute)};
 }
 
-static void run(int argc, char **argv, time_t now)
+// report: the report of one date, or the rows of many, for settings that
+// read_settings has filled.
+//   Returned: true; false with stop's end where the run ends early.
+static bool report(const Settings &s, time_t now, FILE *out, FILE *err, Stop &stop)
 {
-	const Settings &s = read_settings(argc, argv, now);
-	warn_far_zone();
-	Trace standard_output = {stdout};
+	warn_far_zone(s, err);
+	Trace standard_output = {out};
 	const Trace *trace = s.verbose ? &standard_output : nullptr;
 	trace_settings(s, trace);
-	if (s.days != 0 || s.format != format_text) {
-		run_range(s, trace, now);
-		return;
-	}
+	if (s.days != 0 || s.format != format_text)
+		return run_range(s, trace, now, stop);
 
 	Date date = {s.month, s.day, s.year};
 	DateRange range = date_range(date);
 	if (range != date_in_range)
-		refuse_date(date, range);
-	Observer observer = {s.lat, s.lon, zone_minutes()};
+		return refuse_date(date, range, stop);
+	Observer observer = {s.lat, s.lon, zone_minutes(s)};
 	SunDay day = sun_day(date, observer, trace, nullptr, s.show_position != 0);
 	if (s.precise)
 		search_events(day);
@@ -126,60 +126,53 @@ static void run(int argc, char **argv, time_t now)
 	Date january_0 = {1, 0, s.year};
 	bool almanac = almanac_asked(s);
 	if (almanac && date_range(january_0) != date_in_range)
-		refuse_date(january_0, date_too_early);
+		return refuse_date(january_0, date_too_early, stop);
 	if (!day.careful.rise.found || !day.careful.set.found) {
 		if (!almanac)
-			stop_uncrossed(day.careful, date);
+			return stop_uncrossed(day.careful, date, stop);
 		// A date without both events still has its almanac.
-		say_uncrossed(day.careful, date);
+		say_uncrossed(day.careful, date, out, err);
 		PrintedEvent none = {0, 0, 0};
 		if (!print_almanac(s, named, day, none, none))
-			stop_run("");
-		return;
+			return stop_with(stop, nullptr, nullptr);
+		return true;
 	}
 	if (date_range(january_0) != date_in_range)
-		refuse_date(january_0, date_too_early);
+		return refuse_date(january_0, date_too_early, stop);
 
 	bool with_azimuth = s.show_position != 0;
 	PrintedEvent rise = chosen_event(day, sunrise, with_azimuth, trace);
 	char label[24];
-	PrintedEvent shown = on_own_clock(named, day, "the sun rises", rise,
+	PrintedEvent shown = on_own_clock(err, named, day, "the sun rises", rise,
 	    day.careful.rise.day_offset, label);
-	print_event("Sunrise: %2d:%02d%s\t\t", shown, label, with_azimuth);
+	print_event(out, "Sunrise: %2d:%02d%s\t\t", shown, label, with_azimuth);
 	PrintedEvent set = chosen_event(day, sunset, with_azimuth, trace);
-	shown = on_own_clock(named, day, "the sun sets", set, day.careful.set.day_offset, label);
-	print_event("Sunset:  %2d:%02d%s   ", shown, label, with_azimuth);
+	shown = on_own_clock(err, named, day, "the sun sets", set, day.careful.set.day_offset,
+	    label);
+	print_event(out, "Sunset:  %2d:%02d%s   ", shown, label, with_azimuth);
 	if (!with_azimuth) {
-		std::printf("%s\n", s.zone_label);
+		std::fprintf(out, "%s\n", s.zone_label);
 		if (almanac)
 			print_almanac(s, named, day, rise, set);
-		return;
+		return true;
 	}
 
 	ClockTime clock = on_noon_clock(named, day, ClockTime{s.hour, s.minute, s.second});
 	Horizontal seen = s.precise ? searched_position(day, clock) :
 	    present_position(day.jd, day.sun, clock, observer, trace);
-	std::printf("The sun is at:   ");
-	print_angle("Azimuth: %3d %02d'  ", seen.az);
-	print_angle("Altitude: %3d %02d'\n", seen.alt);
+	std::fputs("The sun is at:   ", out);
+	print_angle(out, "Azimuth: %3d %02d'  ", seen.az);
+	print_angle(out, "Altitude: %3d %02d'\n", seen.alt);
 	if (almanac)
 		print_almanac(s, named, day, rise, set);
+	return true;
 }
 
-struct Run {
-	int argc;
-	char **argv;
-	time_t now;
-};
-
-static void run_guarded(void *context)
+int dayarc(int argc, char **argv, time_t now, FILE *out, FILE *err)
 {
-	const Run *r = static_cast<const Run *>(context);
-	run(r->argc, r->argv, r->now);
-}
-
-int dayarc(int argc, char **argv, time_t now)
-{
-	Run r = {argc, argv, now};
-	return guarded(run_guarded, &r);
+	Settings s;
+	Stop stop;
+	if (read_settings(s, argc, argv, now, err, stop) && report(s, now, out, err, stop))
+		return 0;
+	return write_stop(stop, out, err);
 }

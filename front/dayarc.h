@@ -3,11 +3,17 @@
 #ifndef DAYARC_FRONT_DAYARC_H
 #define DAYARC_FRONT_DAYARC_H
 
+#include <cstdio>
 #include <ctime>
 
 // dayarc: one run, from the defaults to the last line of the report.
 //   Given:    argc and argv, the program's argument count and vector as
-//             main receives them; now, the system clock's reading.
+//             main receives them; now, the system clock's reading; out
+//             and err, the streams of the report and of the reasons and
+//             warnings.  The environment is read for TZ, TZDIR and
+//             SOURCE_DATE_EPOCH; nothing else of the process is, and
+//             nothing of it is changed: a run may be called any number of
+//             times in one process.
 //   Returned: the exit status: 0 after a complete report or the help or
 //             the version, 1 after an early end (a fault on the command
 //             line, a date before 1584 or after 3000, a sun that does not
@@ -16,6 +22,6 @@
 //             0 where an almanac line gives an answer, else 1.  Warnings
 //             on the error stream change neither.
 //   Called:   every step of the run, each with its own trace lines.
-int dayarc(int argc, char **argv, time_t now);
+int dayarc(int argc, char **argv, time_t now, FILE *out, FILE *err);
 
 #endif

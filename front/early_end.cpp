@@ -16,14 +16,13 @@
 // Years written with fewer digits than this are most likely cut short.
 static const int first_full_year = 1000;
 
-void refuse_date(Date date, DateRange range)
+bool refuse_date(Date date, DateRange range, Stop &stop)
 {
 	char why[160];
 	if (range == date_too_late) {
 		std::snprintf(why, sizeof why, "%d/%d/%d: after %d the orbit drifts more "
 		    "than 5 minutes from the sky", date.month, date.day, date.year, last_year);
-		say_why(why);
-		stop_run("Can't handle dates after 3000\n");
+		return stop_with(stop, why, "Can't handle dates after 3000\n");
 	}
 	if (date.year < first_full_year)
 		std::snprintf(why, sizeof why, "%d is the year %d: the year is written in full "
@@ -31,8 +30,7 @@ void refuse_date(Date date, DateRange range)
 		    date.year);
 	else
 		std::snprintf(why, sizeof why, "the first date with a report is 1/1/1584");
-	say_why(why);
-	stop_run("Can't handle dates before 1583\n");
+	return stop_with(stop, why, "Can't handle dates before 1583\n");
 }
 
 // clock_words: a careful clock time as the report prints it, "0:59".
@@ -43,9 +41,9 @@ static void clock_words(double clock, char out[16])
 	std::snprintf(out, 16, "%d:%02d", hour, minute);
 }
 
-// say_why_uncrossed: the line on the error stream that tells why the date
+// why_uncrossed: the line of the error stream that tells why the date
 // lacks a rising or a setting, with the time of the one event it has.
-static void say_why_uncrossed(const Crossings &c, Date date)
+static void why_uncrossed(const Crossings &c, Date date, char line[200])
 {
 	char why[160] = "", at[16];
 	switch (uncrossed(c)) {
@@ -77,22 +75,22 @@ static void say_why_uncrossed(const Crossings &c, Date date)
 		    "the sun stays below the horizon all day (polar night)");
 		break;
 	}
-	char line[200];
-	std::snprintf(line, sizeof line, "%d/%d/%d: %s", date.month, date.day, date.year,
-	    why);
-	say_why(line);
+	std::snprintf(line, 200, "%d/%d/%d: %s", date.month, date.day, date.year, why);
 }
 
 static const char circumpolar[] = "The object is circumpolar\n";
 
-void stop_uncrossed(const Crossings &c, Date date)
+bool stop_uncrossed(const Crossings &c, Date date, Stop &stop)
 {
-	say_why_uncrossed(c, date);
-	stop_run(circumpolar);
+	char line[200];
+	why_uncrossed(c, date, line);
+	return stop_with(stop, line, circumpolar);
 }
 
-void say_uncrossed(const Crossings &c, Date date)
+void say_uncrossed(const Crossings &c, Date date, FILE *out, FILE *err)
 {
-	say_why_uncrossed(c, date);
-	std::fputs(circumpolar, stdout);
+	char line[200];
+	why_uncrossed(c, date, line);
+	say_why(err, line);
+	std::fputs(circumpolar, out);
 }

@@ -10,7 +10,7 @@
 // then ends with status 1 and says why on the error stream.
 int main(int argc, char **argv)
 {
-	int status = dayarc(argc, argv, time(nullptr));
+	int status = dayarc(argc, argv, time(nullptr), stdout, stderr);
 	if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
 		std::fprintf(stderr, "dayarc: standard output: %s\n", std::strerror(errno));
 		return 1;

@@ -153,6 +153,7 @@ static void own_clocks(const SystemZone *named, DayRow &row, Crossings sun,
 
 // RowWork: what every row of a range is computed with.
 struct RowWork {
+	const Settings *settings;
 	const RangeHead *head;
 	Observer observer;	/* the place; each date gives its zone */
 	const Trace *trace;
@@ -165,19 +166,22 @@ struct RowWork {
 // left as it was).  With the trace, a line gives the date's zone first:
 // "Zone for 3/28/2027 is -60 minutes west, label (BST) ", or
 // "Zone for 12/30/2011: its clocks skip the date ".
-static DayRow compute_row(const RowWork &work, Date date, const SunDay *previous, SunDay &day)
+// A date whose named zone has no offset of 16-bit hours has no row: the
+// run ends with its reason (stop).
+static bool compute_row(const RowWork &work, Date date, const SunDay *previous, SunDay &day,
+    DayRow &row, Stop &stop)
 {
 	const RangeHead &head = *work.head;
-	DayRow row = DayRow();
+	row = DayRow();
 	row.date = date;
-	const char *fault = zone_on_date(head.named, date, row.zone);
+	const char *fault = zone_on_date(*work.settings, head.named, date, row.zone);
 	if (fault != nullptr)
-		refuse_option("-z", head.zone_name, fault);
+		return refuse_option(stop, "-z", head.zone_name, fault);
 	if (row.zone.skipped) {
 		trace_line(work.trace, "Zone for %d/%d/%d: its clocks skip the date \n", date.month,
 		    date.day, date.year);
 		row.jd = calendar_jd(date);
-		return row;
+		return true;
 	}
 	trace_line(work.trace, "Zone for %d/%d/%d is %d minutes west, label %s \n", date.month,
 	    date.day, date.year, row.zone.minutes_west, row.zone.label);
@@ -207,7 +211,7 @@ static DayRow compute_row(const RowWork &work, Date date, const SunDay *previous
 			row.dark_missing[k] = uncrossed(c);
 	}
 	own_clocks(head.named, row, day.careful, dark);
-	return row;
+	return true;
 }
 
 // date_of: the date whose 0h UT is jd; every date of the range has a year
@@ -219,21 +223,21 @@ static Date date_of(double jd)
 	return Date{(int16_t)month, (int16_t)day, (int16_t)year};
 }
 
-void run_range(const Settings &s, const Trace *trace, time_t now)
+bool run_range(const Settings &s, const Trace *trace, time_t now, Stop &stop)
 {
 	Date first = {s.month, s.day, s.year};
 	DateRange range = date_range(first);
 	if (range != date_in_range)
-		refuse_date(first, range);
+		return refuse_date(first, range, stop);
 	// The clock times read the sidereal time of January 0 of the year.
 	Date january_0 = {1, 0, s.year};
 	if (date_range(january_0) != date_in_range)
-		refuse_date(january_0, date_too_early);
+		return refuse_date(january_0, date_too_early, stop);
 	int32_t days = s.days > 0 ? s.days : 1;
 	double jd = calendar_jd(first);
 	Date last = date_of(jd + (days - 1));
 	if (date_range(last) != date_in_range)
-		refuse_date(last, date_too_late);
+		return refuse_date(last, date_too_late, stop);
 
 	SystemZone system;
 	if (s.zone_given == zone_by_name)
@@ -253,21 +257,27 @@ void run_range(const Settings &s, const Trace *trace, time_t now)
 	head.first = first;
 	head.days = days;
 	head.now = now;
-	if (zone_on_date(head.named, first, head.zone) != nullptr)
-		head.zone = DateZone{zone_minutes(), "", false};
+	if (zone_on_date(s, head.named, first, head.zone) != nullptr)
+		head.zone = DateZone{zone_minutes(s), "", false};
 	const FormatWriter &writer = writer_of(s.format_given ? s.format : format_table);
 	writer.begin(head);
-	RowWork work = {&head, Observer{s.lat, s.lon, 0}, trace, s.precise};
+	RowWork work = {&s, &head, Observer{s.lat, s.lon, 0}, trace, s.precise};
 	// Each date's sun takes up the track of the date before, where that
 	// date has one.
 	SunDay days_of[2];
 	const SunDay *previous = nullptr;
 	for (int32_t d = 0; d < days; d++) {
-		DayRow row = compute_row(work, date_of(jd + d), previous, days_of[d % 2]);
+		DayRow row;
+		if (!compute_row(work, date_of(jd + d), previous, days_of[d % 2], row, stop)) {
+			if (s.zone_given == zone_by_name)
+				leave_zone(system);
+			return false;
+		}
 		previous = row.zone.skipped ? nullptr : &days_of[d % 2];
 		writer.day(row);
 	}
 	writer.end();
 	if (s.zone_given == zone_by_name)
 		leave_zone(system);
+	return true;
 }

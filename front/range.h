@@ -7,18 +7,20 @@
 
 #include "astro/trace.h"
 #include "run/settings.h"
+#include "run/stop.h"
 
 // run_range: the rows of the dates from the settings' date on, in the
 // format asked for, each written as soon as it is computed.
 //   Given:    s, the settings, days of them from the date (0 for the date
 //             alone); trace, or null; now, the present moment.
-//   Returned: nothing; every date has its row, a date whose sun does not
+//   Returned: true; every date has its row, a date whose sun does not
 //             both rise and set among them, with notes that say why.
 //             Each row holds what a single run of its date prints: the
 //             zone of that date, the printed minutes and angles.
-//   Ends the run as refuse_date does where the range leaves 1/1/1584 to
-//   12/31/3000, before any row is written, and through refuse_option
-//   where a named zone has no offset of 16-bit hours on a date.
-void run_range(const Settings &s, const Trace *trace, time_t now);
+//             False, with stop's end, as refuse_date's where the range
+//             leaves 1/1/1584 to 12/31/3000, before any row is written,
+//             and as refuse_option's where a named zone has no offset of
+//             16-bit hours on a date.
+bool run_range(const Settings &s, const Trace *trace, time_t now, Stop &stop);
 
 #endif

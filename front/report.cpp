@@ -25,12 +25,12 @@ void trace_settings(const Settings &s, const Trace *trace)
 	    s.month, s.day, s.year, s.hour, s.minute, s.second, zone, s.lat, s.lon);
 }
 
-void print_event(const char *format, const PrintedEvent &e, const char *label,
+void print_event(FILE *out, const char *format, const PrintedEvent &e, const char *label,
     bool with_azimuth)
 {
-	std::printf(format, e.hour, e.minute, label);
+	std::fprintf(out, format, e.hour, e.minute, label);
 	if (with_azimuth)
-		print_angle("Azimuth: %3d %02d'\n", e.az);
+		print_angle(out, "Azimuth: %3d %02d'\n", e.az);
 }
 
 int event_minute(int hour, int minute, int day_offset)
@@ -38,7 +38,7 @@ int event_minute(int hour, int minute, int day_offset)
 	return day_offset * minutes_per_day + hour * minutes_per_hour + minute;
 }
 
-void warn_other_day(const SunDay &day, const char *what, int hour, int minute,
+void warn_other_day(FILE *err, const SunDay &day, const char *what, int hour, int minute,
     int day_offset)
 {
 	if (day_offset == 0)
@@ -49,12 +49,12 @@ void warn_other_day(const SunDay &day, const char *what, int hour, int minute,
 	std::snprintf(text, sizeof text, "%d/%d/%d: %s at %d:%02d on %d/%d/%d, %s",
 	    day.date.month, day.date.day, day.date.year, what, hour, minute, (int)month,
 	    (int)dd, (int)year, day_offset > 0 ? "after midnight" : "before midnight");
-	warn(text);
+	warn(err, text);
 }
 
-void print_angle(const char *format, double value)
+void print_angle(FILE *out, const char *format, double value)
 {
 	int whole, minutes;
 	split_minutes(value, whole, minutes);
-	std::printf(format, (int16_t)whole, (int16_t)minutes);
+	std::fprintf(out, format, (int16_t)whole, (int16_t)minutes);
 }

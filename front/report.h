@@ -3,6 +3,8 @@
 #ifndef DAYARC_FRONT_REPORT_H
 #define DAYARC_FRONT_REPORT_H
 
+#include <cstdio>
+
 #include "astro/day.h"
 #include "astro/trace.h"
 #include "run/settings.h"
@@ -16,12 +18,13 @@ void trace_settings(const Settings &s, const Trace *trace);
 
 // print_event: prints a rising or a setting, its clock time and, with the
 // azimuth, the azimuth and the line end.
-//   Given:    format, a printf format of two 16-bit integers (hour and
+//   Given:    out, the stream; format, a printf format of two 16-bit
+//             integers (hour and
 //             minute) and a string, the label; e, the event as chosen;
 //             label, " (CET)" for an event whose offset is not the
 //             date's, else ""; with_azimuth.
 //   Called:   print_angle.
-void print_event(const char *format, const PrintedEvent &e, const char *label,
+void print_event(FILE *out, const char *format, const PrintedEvent &e, const char *label,
     bool with_azimuth);
 
 // event_minute: a printed clock time counted from 0:00 of the date.
@@ -34,7 +37,7 @@ int event_minute(int hour, int minute, int day_offset);
 
 // warn_other_day: the warning for an event of the date that falls on the
 // day next to it.
-//   Given:    day; what, the event in words ("the sun sets", "civil
+//   Given:    err, the error stream; day; what, the event in words ("the sun sets", "civil
 //             twilight ends"); hour, minute, its clock time as printed;
 //             day_offset, its day (-1, 0 or 1 from the date).
 //   Returned: nothing; for day_offset 0 no warning, else one line that
@@ -42,13 +45,14 @@ int event_minute(int hour, int minute, int day_offset);
 //             "6/16/2027: the sun sets at 0:01 on 6/17/2027, after
 //             midnight".
 //   Called:   calendar_date, warn.
-void warn_other_day(const SunDay &day, const char *what, int hour, int minute,
+void warn_other_day(FILE *err, const SunDay &day, const char *what, int hour, int minute,
     int day_offset);
 
 // print_angle: prints whole units and minutes.
-//   Given:    format, a printf format of two 16-bit integers; value,
+//   Given:    out, the stream; format, a printf format of two 16-bit
+//             integers; value,
 //             degrees or hours.
 //   Called:   split_minutes.
-void print_angle(const char *format, double value);
+void print_angle(FILE *out, const char *format, double value);
 
 #endif

@@ -680,7 +680,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	stderr = open_memstream(&err_buf, &err_len);
 	if (stdout == nullptr || stderr == nullptr)
 		std::abort();
-	int status = dayarc((int)words.size(), argv.data(), fixed_now);
+	int status = dayarc((int)words.size(), argv.data(), fixed_now, stdout, stderr);
 	std::fclose(stdout);
 	std::fclose(stderr);
 	stdout = real_out;

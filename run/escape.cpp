@@ -78,7 +78,7 @@ static bool acts_on_terminal(unsigned long c)
 	return false;
 }
 
-void put_visible(const char *text)
+void put_visible(FILE *stream, const char *text)
 {
 	const unsigned char *p = (const unsigned char *)text;
 	while (*p != '\0') {
@@ -87,9 +87,9 @@ void put_visible(const char *text)
 		int bytes = length > 0 ? length : 1;
 		for (int i = 0; i < bytes; i++, p++) {
 			if (shown)
-				std::fputc(*p, stderr);
+				std::fputc(*p, stream);
 			else
-				std::fprintf(stderr, "\\%03o", *p);
+				std::fprintf(stream, "\\%03o", *p);
 		}
 	}
 }

@@ -3,7 +3,9 @@
 #ifndef DAYARC_RUN_ESCAPE_H
 #define DAYARC_RUN_ESCAPE_H
 
-// put_visible: writes text on the error stream as a terminal shows it
+#include <cstdio>
+
+// put_visible: writes text on a stream (the error stream) as a terminal shows it
 // harmlessly, so that a line of the error stream stays one line and reads
 // as written.  Well-formed, printable UTF-8 passes as it is; every byte of
 // anything else becomes a backslash and three octal digits: bytes that
@@ -15,7 +17,7 @@
 // zero-width characters (U+200B to U+200D, U+2060 to U+2064, U+FEFF), the
 // soft hyphen U+00AD, the tag characters U+E0001 and U+E0020 to U+E007F,
 // and the rest of the class.
-void put_visible(const char *text);
+void put_visible(FILE *stream, const char *text);
 
 // utf8_length: the length of the well-formed UTF-8 sequence that begins at
 // p (no overlong form, no surrogate, nothing past U+10FFFF), or 0 when the

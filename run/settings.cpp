@@ -2,20 +2,25 @@
 // The run settings.
 #include "run/settings.h"
 
+#include <cstdio>
+
 const char zone_est[] = "(EST)";
 const char zone_edt[] = "(EDT)";
 const char zone_blank[] = "   ";
 
-Settings settings;
-
-int zone_minutes()
+void set_zone_label(Settings &s, const char *label)
 {
-	return settings.tz * 60 + settings.tz_minute;
+	std::snprintf(s.zone_label, sizeof s.zone_label, "%s", label);
+}
+
+int zone_minutes(const Settings &s)
+{
+	return s.tz * 60 + s.tz_minute;
 }
 
 // 60 h / 60 is h exactly: whole-hour zones give the same doubles as the
 // hours alone.
-double zone_hours()
+double zone_hours(const Settings &s)
 {
-	return (double)zone_minutes() / 60.0;
+	return (double)zone_minutes(s) / 60.0;
 }

@@ -1,18 +1,24 @@
 // SPDX-License-Identifier: MIT
-// The run settings: one record for the whole run, filled in one step by
+// The run settings: the request of one run, a value filled in one step by
 // read_settings (built-in defaults, the command line, the present moment,
-// the zone's offset for the date) and only read after it.  The method
-// never sees it: the run hands each routine the values it needs.
+// the zone's offset for the date), passed down by reference and only read
+// after it.  The method never sees it: the run hands each routine the
+// values it needs.
 #ifndef DAYARC_RUN_SETTINGS_H
 #define DAYARC_RUN_SETTINGS_H
 
 #include <cstdint>
 
-// The fixed zone labels the report can print after the sunset time;
-// zone_label points at one of them, or at the label of a named zone.
+// The fixed zone labels the report can print after the sunset time:
+// zone_label holds one of them, or a named zone's label, or an offset's
+// as written.
 extern const char zone_est[];
 extern const char zone_edt[];
 extern const char zone_blank[];
+
+// The longest zone label, with its NUL: "(UTC+05:30)" and the longest
+// abbreviation in parentheses.
+inline constexpr unsigned zone_label_size = 24;
 
 // How the zone was given: not at all (Toronto's, 5 or 4 by the system's
 // daylight-saving state), in hours, or by a name of the zone database.
@@ -32,6 +38,12 @@ enum Format { format_text, format_table, format_csv, format_json, format_ics };
 //                        clock time + the zone; tz_minute is -59 to 59.
 //   zone_given           whether -z gave the zone, and how.
 //   zone_label           printed after the sunset time without -p.
+//   answer               the help or the version, which ends the walk of
+//                        the command line and is the whole answer; null
+//                        for a report.
+//   last_month, last_day, last_year  the date of --to while the command line is read
+//                        (days is then -1); settle_range turns it into
+//                        days.
 //   zone_name            with zone_by_name, the zone of the system's zone
 //                        database that -z names; else null.
 //   date_given,          whether the command line gave the date, the
@@ -62,7 +74,7 @@ struct Settings {
 	int16_t tz = 5;
 	int16_t tz_minute = 0;
 	ZoneGiven zone_given = zone_not_given;
-	const char *zone_label = zone_est;
+	char zone_label[zone_label_size] = "(EST)";
 	const char *zone_name = nullptr;
 	double lat = 43.65997;
 	double lon = 79.39492;
@@ -78,15 +90,19 @@ struct Settings {
 	Format format = format_text;
 	bool format_given = false;
 	bool date_skipped = false;
+	const char *answer = nullptr;
+	int16_t last_month = 0, last_day = 0, last_year = 0;
 };
 
-extern Settings settings;
+// set_zone_label: the label printed after the sunset time, cut to its
+// field where it is longer.
+void set_zone_label(Settings &s, const char *label);
 
 // zone_minutes: the zone, minutes WEST of Greenwich.
-int zone_minutes();
+int zone_minutes(const Settings &s);
 
 // zone_hours: the zone, hours WEST of Greenwich; exactly tz for a zone of
 // whole hours.
-double zone_hours();
+double zone_hours(const Settings &s);
 
 #endif

@@ -1,70 +1,76 @@
 // SPDX-License-Identifier: MIT
-// A run's early end.  The routines that end a run are many calls deep, and
-// their callers hold nothing that needs undoing, so the end returns
-// straight to the guard around the run.  That costs nothing at start-up,
-// where the C++ exception runtime would set up its pools.
+// A run's early end, carried back as a value.
 #include "run/stop.h"
 
-#include <csetjmp>
-#include <cstdio>
-#include <cstdlib>
+#include <cstring>
 
 #include "run/escape.h"
 
-static std::jmp_buf *innermost;
-// The status of the run that the innermost guard was left with.
-static int stop_status;
-
-int guarded(void (*body)(void *), void *context)
+bool stop_with(Stop &stop, const char *why, const char *text)
 {
-	std::jmp_buf here;
-	std::jmp_buf *outer = innermost;
-	int status = 0;
-
-	innermost = &here;
-	if (setjmp(here) == 0)
-		body(context);
-	else
-		status = stop_status;
-	innermost = outer;
-	return status;
+	stop.status = 1;
+	stop.option = stop.word = nullptr;
+	std::snprintf(stop.line, sizeof stop.line, "%s", why != nullptr ? why : "");
+	stop.text = text;
+	return false;
 }
 
-// leave: ends the run with status after text on standard output.
-[[noreturn]] static void leave(const char *text, int status)
+bool stop_with_word(Stop &stop, const char *option, const char *word, const char *reason,
+    const char *text)
 {
-	std::fputs(text, stdout);
-	if (innermost == nullptr)
-		std::exit(status);
-	stop_status = status;
-	std::longjmp(*innermost, 1);
+	stop_with(stop, reason, text);
+	stop.option = option;
+	stop.word = word;
+	if (std::strlen(word) < sizeof stop.word_text) {
+		std::snprintf(stop.word_text, sizeof stop.word_text, "%s", word);
+		stop.word = stop.word_text;
+	}
+	return false;
 }
 
-void stop_run(const char *message)
+bool answer_with(Stop &stop, const char *text)
 {
-	leave(message, 1);
+	stop.status = 0;
+	stop.option = stop.word = nullptr;
+	stop.line[0] = '\0';
+	stop.text = text;
+	return false;
 }
 
-void finish_run(const char *text)
+int write_stop(const Stop &stop, FILE *out, FILE *err)
 {
-	leave(text, 0);
+	if (stop.word != nullptr) {
+		std::fputs("dayarc: ", err);
+		if (stop.option != nullptr) {
+			put_visible(err, stop.option);
+			std::fputc(' ', err);
+		}
+		put_visible(err, stop.word[0] == '\0' ? "\"\"" : stop.word);
+		std::fputs(": ", err);
+		put_visible(err, stop.line);
+		std::fputc('\n', err);
+	} else if (stop.line[0] != '\0')
+		say_why(err, stop.line);
+	if (stop.text != nullptr)
+		std::fputs(stop.text, out);
+	return stop.status;
 }
 
 // put_line: one line of the error stream, its head as it is and its text
 // through put_visible.
-static void put_line(const char *head, const char *text)
+static void put_line(FILE *err, const char *head, const char *text)
 {
-	std::fputs(head, stderr);
-	put_visible(text);
-	std::fputc('\n', stderr);
+	std::fputs(head, err);
+	put_visible(err, text);
+	std::fputc('\n', err);
 }
 
-void say_why(const char *text)
+void say_why(FILE *err, const char *text)
 {
-	put_line("dayarc: ", text);
+	put_line(err, "dayarc: ", text);
 }
 
-void warn(const char *text)
+void warn(FILE *err, const char *text)
 {
-	put_line("dayarc: warning: ", text);
+	put_line(err, "dayarc: warning: ", text);
 }

@@ -1,40 +1,89 @@
 // SPDX-License-Identifier: MIT
-// The one way a run ends before its report is complete, and the lines that
-// say why on the error stream.
+// A run's early end as a value: the reason travels back to the run's top,
+// which writes it and turns it into the exit status.  Nothing below the
+// top ends the run.
 #ifndef DAYARC_RUN_STOP_H
 #define DAYARC_RUN_STOP_H
 
-// guarded: runs a whole run.
-//   Given:    body, called once with context.
-//   Returned: 0 when body returns or the run inside it was ended by
-//             finish_run, 1 when it was stopped by stop_run.  Guards nest.
-//   Notes:    the stop leaves every frame between the guard and stop_run
-//             at once: those frames must hold no object with a destructor.
-int guarded(void (*body)(void *), void *context);
+#include <cstddef>
+#include <cstdio>
 
-// stop_run: ends the run early.
-//   Given:    message, the one line (with its line end) that the report
-//             carries in its place.
-//   Ends the run: prints message on standard output, then returns to the
-//             innermost guard with status 1, or, with no guard, ends the
-//             program with status 1.  Output already written stays.
-[[noreturn]] void stop_run(const char *message);
+// The longest line a reason writes: a zone's path (4096 bytes) and the
+// words around it.
+inline constexpr size_t stop_line_size = 4608;
 
-// finish_run: ends the run at once with a whole answer that is no report.
-//   Given:    text, the lines (with their line ends) of that answer, such
-//             as the help.
-//   Ends the run: prints text on standard output, then returns to the
-//             innermost guard with status 0, or, with no guard, ends the
-//             program with status 0.
-[[noreturn]] void finish_run(const char *text);
+// Stop: why a run ends before its report is complete.
+//   status   -1 while the run goes on; 0 for a whole answer that is no
+//            report (the help, the version); 1 for a fault.
+//   option,  for a fault of the command line, the option as written
+//   word     ("-z", "--to") or null, and the word at fault or null: the
+//            error stream's line is then "OPTION WORD: LINE".  A word of
+//            fewer than 256 bytes is copied into word_text; a longer one
+//            can only be an argument or a variable of the environment,
+//            which live as long as the run, and is kept where it is.
+//   line     the one line the error stream carries, after "dayarc: " (and
+//            the option and word) and without its line end, as composed;
+//            empty, with no word, for none.  Each part is written through
+//            put_visible.
+//   text     what standard output carries in the report's place, with
+//            its line ends (the usage line, the help, "Can't handle dates
+//            after 3000\n"); null for nothing.
+struct Stop {
+	int status = -1;
+	const char *option = nullptr;
+	const char *word = nullptr;
+	char word_text[256] = "";
+	char line[stop_line_size] = "";
+	const char *text = nullptr;
+};
+
+// Reason: room for a reason composed with the words at fault, which the
+// reader that composes it returns: it lives as long as its caller's
+// Reason.  A zone's path (4096 bytes) and the words around it fit.
+struct Reason {
+	char text[4400];
+};
+
+// stopped: whether a step has ended the run.
+inline bool stopped(const Stop &stop)
+{
+	return stop.status >= 0;
+}
+
+// stop_with: ends the run with a fault.
+//   Given:    why, the error stream's line (null for none); text, standard
+//             output's (null for none).
+//   Returned: false, so that a reader may return stop_with(...) as its
+//             answer; stop holds status 1, the line and the text.
+bool stop_with(Stop &stop, const char *why, const char *text);
+
+// stop_with_word: ends the run with a fault of the command line.
+//   Given:    option (null for none), word (not null) and reason, the
+//             parts of the line "OPTION WORD: REASON"; text, standard
+//             output's (null for none).
+//   Returned: false; stop holds status 1 and the parts.
+bool stop_with_word(Stop &stop, const char *option, const char *word, const char *reason,
+    const char *text);
+
+// answer_with: ends the run with a whole answer that is no report.
+//   Given:    text, standard output's lines (the help, the version).
+//   Returned: false; stop holds status 0 and the text.
+bool answer_with(Stop &stop, const char *text);
+
+// write_stop: the run's end as its top writes it.
+//   Given:    stop, ended (stopped); out and err, the run's streams.
+//   Returned: the exit status; "dayarc: LINE" on err where there is a
+//             line ("dayarc: OPTION WORD: LINE" with a word, an empty word
+//             shown as ""), then the text on out.
+int write_stop(const Stop &stop, FILE *out, FILE *err);
 
 // say_why: one line on the error stream, "dayarc: TEXT", with text
 // written through put_visible.
-void say_why(const char *text);
+void say_why(FILE *err, const char *text);
 
 // warn: one warning line on the error stream, "dayarc: warning: TEXT",
 // with text written through put_visible.  A warning changes neither
 // standard output nor the exit status.
-void warn(const char *text);
+void warn(FILE *err, const char *text);
 
 #endif

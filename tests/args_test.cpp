@@ -27,10 +27,15 @@ struct CommandLine {
 	}
 };
 
-static void parse_line(CommandLine &line)
+// The settings and the end of the last walk.
+static Settings settings;
+static Stop last_stop;
+
+static bool parse_line(CommandLine &line)
 {
 	settings = Settings();
-	parse_args((int)line.words.size(), line.argv.data());
+	last_stop = Stop();
+	return parse_args(settings, (int)line.words.size(), line.argv.data(), stderr, last_stop);
 }
 
 static void parse(std::vector<std::string> words)
@@ -149,7 +154,8 @@ TEST(Args, DateWords)
 	};
 	for (const Good &g : good) {
 		int16_t month = 0, day = 0, year = 0;
-		const char *reason = read_date_word(g.word, month, day, year);
+		Reason why;
+		const char *reason = read_date_word(g.word, why, month, day, year);
 		EXPECT_EQ(reason, nullptr) << g.word << ": " << reason;
 		EXPECT_EQ(month, g.month) << g.word;
 		EXPECT_EQ(day, g.day) << g.word;
@@ -171,7 +177,8 @@ TEST(Args, DateWords)
 	};
 	for (const Bad &b : bad) {
 		int16_t month = 7, day = 7, year = 7;
-		EXPECT_STREQ(read_date_word(b.word, month, day, year), b.reason) << b.word;
+		Reason why;
+		EXPECT_STREQ(read_date_word(b.word, why, month, day, year), b.reason) << b.word;
 		EXPECT_EQ(month + day + year, 21) << b.word;	/* all as they were */
 	}
 }
@@ -188,7 +195,8 @@ TEST(Args, ClockWords)
 	};
 	for (const Good &g : good) {
 		int16_t hour = -1, minute = -1, second = -1;
-		const char *reason = read_clock_word(g.word, hour, minute, second);
+		Reason why;
+		const char *reason = read_clock_word(g.word, why, hour, minute, second);
 		EXPECT_EQ(reason, nullptr) << g.word << ": " << reason;
 		EXPECT_EQ(hour, g.hour) << g.word;
 		EXPECT_EQ(minute, g.minute) << g.word;
@@ -228,7 +236,8 @@ TEST(Args, ClockWords)
 	};
 	for (const Bad &b : bad) {
 		int16_t hour = 7, minute = 7, second = 7;
-		const char *reason = read_clock_word(b.word, hour, minute, second);
+		Reason why;
+		const char *reason = read_clock_word(b.word, why, hour, minute, second);
 		EXPECT_EQ(reason != nullptr ? std::string(reason) : "(none)", b.reason) << b.word;
 		EXPECT_EQ(hour + minute + second, 21) << b.word;	/* all as they were */
 	}
@@ -237,17 +246,16 @@ TEST(Args, ClockWords)
 // Long options by name, with '=' for a value; '--' ends the options.
 TEST(Args, LongOptions)
 {
-	// The lines are built outside the stopped frames, which hold nothing
-	// to destroy.
-	CommandLine help({"-p", "--help", "-x"}), version({"--version"});
+	// The walk ends at the help or the version, and takes it as the
+	// answer, whatever follows.
+	CommandLine help({"-p", "--help", "-x"}), version({"--version", "--days"});
 	auto answer = [](CommandLine &line) {
-		Capture captured(1);
-		int status = guarded([](void *c) { parse_line(*static_cast<CommandLine *>(c)); }, &line);
-		std::string out = captured.text();
-		return std::to_string(status) + " " + out.substr(0, out.find('\n'));
+		bool read = parse_line(line);
+		std::string out = settings.answer != nullptr ? settings.answer : "(none)";
+		return std::to_string(read) + " " + out.substr(0, out.find('\n'));
 	};
-	EXPECT_EQ(answer(help), "0 Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]");
-	EXPECT_EQ(answer(version).rfind("0 dayarc ", 0), 0u) << answer(version);
+	EXPECT_EQ(answer(help), "1 Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]");
+	EXPECT_EQ(answer(version).rfind("1 dayarc ", 0), 0u) << answer(version);
 	struct Fault { std::vector<std::string> words; const char *err; } faults[] = {
 		{{"--hel"}, "dayarc: --hel: not an option (did you mean --help?); see dayarc --help "
 		    "or man dayarc\n"},
@@ -266,10 +274,11 @@ TEST(Args, LongOptions)
 	};
 	for (const Fault &f : faults) {
 		CommandLine line(f.words);
-		Capture error_stream(2);
-		std::string out = stopped_with([&line] { parse_line(line); });
-		std::string err = error_stream.text();
-		EXPECT_EQ(out, "Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]\n");
+		EXPECT_FALSE(parse_line(line)) << testing::PrintToString(f.words);
+		Ending end = ending_of(last_stop);
+		EXPECT_EQ(end.status, 1);
+		const std::string &err = end.err;
+		EXPECT_EQ(end.out, "Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]\n");
 		if (f.err != nullptr)
 			EXPECT_EQ(err, f.err) << testing::PrintToString(f.words);
 		else

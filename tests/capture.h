@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Helpers for tests of routines that print trace lines or stop the run.
+// Helpers for tests of routines that print trace lines or end the run.
 #ifndef DAYARC_TESTS_CAPTURE_H
 #define DAYARC_TESTS_CAPTURE_H
 
@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "run/stop.h"
@@ -69,16 +70,52 @@ private:
 	int saved = -1;
 };
 
-// stopped_with: runs f, which must stop the run, and returns what it
-// printed; a run that does not stop fails the test.  f's own frame is left
-// by the stop: it must hold no objects with destructors.
-template <class F> std::string stopped_with(F f)
+// Memory: a stream of the test's own, in memory, for a run's output or
+// error stream; text() closes it and returns what was written.
+class Memory {
+public:
+	Memory() : file(open_memstream(&buffer, &length))
+	{
+		if (file == nullptr)
+			ADD_FAILURE() << "no stream in memory";
+	}
+	Memory(const Memory &) = delete;
+	Memory &operator=(const Memory &) = delete;
+	~Memory() { text(); }
+	std::FILE *stream() const { return file; }
+	std::string text()
+	{
+		if (file != nullptr) {
+			std::fclose(file);
+			file = nullptr;
+			kept.assign(buffer != nullptr ? buffer : "", length);
+			std::free(buffer);
+			buffer = nullptr;
+		}
+		return kept;
+	}
+
+private:
+	char *buffer = nullptr;
+	size_t length = 0;
+	std::FILE *file;
+	std::string kept;
+};
+
+// Ending: a stopped step's end as the run's top writes it.
+struct Ending {
+	int status;
+	std::string out, err;
+};
+
+// ending_of: what the run's top writes for stop, and its status; a stop
+// that has not ended the run fails the test.
+inline Ending ending_of(const Stop &stop)
 {
-	Capture out(1);
-	bool stopped = guarded([](void *c) { (*static_cast<F *>(c))(); }, &f) == 1;
-	std::string text = out.text();
-	EXPECT_TRUE(stopped) << "the run went on; it printed: " << text;
-	return text;
+	EXPECT_TRUE(stopped(stop)) << "the run went on";
+	Memory out, err;
+	int status = stopped(stop) ? write_stop(stop, out.stream(), err.stream()) : -1;
+	return {status, out.text(), err.text()};
 }
 
 // printed_by: runs f and returns what it printed on standard output.

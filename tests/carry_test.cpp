@@ -42,12 +42,13 @@ TEST(Carry, EveryDayGoesThereAndBack)
 
 static std::string carried(int16_t month, int16_t day, int16_t year)
 {
-	settings = Settings();
+	Settings settings;
 	settings.month = month;
 	settings.day = day;
 	settings.year = year;
-	Capture error_stream(2);
-	carry_date();
+	Memory error_stream;
+	Stop stop;
+	EXPECT_TRUE(carry_date(settings, error_stream.stream(), stop));
 	std::string err = error_stream.text();
 	return std::to_string(settings.month) + "/" + std::to_string(settings.day) + "/" +
 	    std::to_string(settings.year) + " " + err;
@@ -98,15 +99,18 @@ TEST(Carry, DatesWrittenDayFirst)
 
 TEST(Carry, PastTheYear32767IsAFault)
 {
-	settings = Settings();
+	Settings settings;
 	settings.month = 32767;
 	settings.day = 1;
 	settings.year = 32767;
-	Capture error_stream(2);
-	std::string out = stopped_with([] { carry_date(); });
-	std::string err = error_stream.text();
-	EXPECT_EQ(out, "Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]\n");
-	EXPECT_NE(err.find("past the year 32767\n"), std::string::npos) << err;
+	Memory error_stream;
+	Stop stop;
+	EXPECT_FALSE(carry_date(settings, error_stream.stream(), stop));
+	EXPECT_EQ(error_stream.text(), "");	/* the fault is told once, by the run's top */
+	Ending end = ending_of(stop);
+	EXPECT_EQ(end.status, 1);
+	EXPECT_EQ(end.out, "Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]\n");
+	EXPECT_NE(end.err.find("past the year 32767\n"), std::string::npos) << end.err;
 }
 
 // Clock times of the date whose fields pass their ranges; those beyond
@@ -123,12 +127,12 @@ TEST(Carry, ClockTimesAreToldNotChanged)
 		{24, 0, 0, ""}, {23, 59, 59, ""}, {0, 0, 0, ""},
 	};
 	for (const Case &c : cases) {
-		settings = Settings();
+		Settings settings;
 		settings.hour = c.hour;
 		settings.minute = c.minute;
 		settings.second = c.second;
-		Capture error_stream(2);
-		warn_carried_clock();
+		Memory error_stream;
+		warn_carried_clock(settings, error_stream.stream());
 		EXPECT_EQ(error_stream.text(), c.warning);
 		EXPECT_EQ(settings.hour, c.hour);
 		EXPECT_EQ(settings.minute, c.minute);

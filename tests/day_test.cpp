@@ -40,7 +40,7 @@ static std::string event(const Rule &rule, bool answered, double lst, double car
 	return printed_by([&] {
 		PrintedEvent e = chosen_event(day, sunrise, rule.with_azimuth,
 		    rule.traced ? stdout_trace() : nullptr);
-		print_event(sunrise_format, e, "", rule.with_azimuth);
+		print_event(stdout, sunrise_format, e, "", rule.with_azimuth);
 	});
 }
 

@@ -69,13 +69,13 @@ TEST(Events, HorizonCorrections)
 	EXPECT_EQ(printed_by([] { horizon_corrections(66.4, -23.44, stdout_trace()); }),
 	    "Corrections: dt = 0.708288, da = 17.196392 \n");
 
-	struct Stop { double lat, decl_mean; } stops[] = {
+	struct Never { double lat, decl_mean; } stops[] = {
 		{65.8, 23.44},		/* above the lowered horizon all day */
 		{-65.8, -23.44},
 		{66.55, -23.44},	/* grazes it: the corrections have no value */
 		{90, 10},
 	};
-	for (const Stop &s : stops) {
+	for (const Never &s : stops) {
 		EXPECT_EQ(printed_by([&] {
 		    EXPECT_FALSE(horizon_corrections(s.lat, s.decl_mean, stdout_trace()).found); }),
 		    "") << s.lat;

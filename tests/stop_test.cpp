@@ -1,53 +1,98 @@
 // SPDX-License-Identifier: MIT
-// The early end of a run: guards nest, and each one, when it returns,
-// gives the end back to the guard around it.
+// The end of a run as a value: the lines its top writes, and a whole run
+// called again and again in one process with streams of its own.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
+#include <vector>
 
+#include "front/dayarc.h"
 #include "run/stop.h"
 #include "capture.h"
 
 namespace {
 
-void stops(void *) { stop_run("inner stopped\n"); }
-void finishes(void *) { finish_run("inner finished\n"); }
-void returns(void *) {}
+const char usage[] = "Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]\n";
+
+// run: one whole run, its streams in memory.
+Ending run(std::vector<std::string> words)
+{
+	words.insert(words.begin(), "dayarc");
+	std::vector<char *> argv;
+	for (std::string &w : words)
+		argv.push_back(&w[0]);
+	argv.push_back(nullptr);
+	Memory out, err;
+	// 2027-06-21 12:00 UTC, for the runs that read the present moment.
+	int status = dayarc((int)words.size(), argv.data(), (time_t)1813575600, out.stream(),
+	    err.stream());
+	return {status, out.text(), err.text()};
+}
 
 } // namespace
 
-// After an inner guard returns, however its run ended, a stop reaches
-// the outer guard with status 1, and what both runs printed stays.
-TEST(Stop, AnInnerGuardGivesTheEndBackToTheOuterOne)
+// Each part of the line is shown as a terminal shows it harmlessly, an
+// empty word as "", a word of any length whole.
+TEST(Stop, TheTopWritesTheLineAndTheText)
 {
-	struct Case { void (*inner)(void *); int status; const char *printed; } cases[] = {
-		{stops, 1, "inner stopped\n"},
-		{finishes, 0, "inner finished\n"},
-		{returns, 0, ""},
+	const std::string long_word(5000, 'x');
+	struct Case { const char *option, *word, *reason, *text; int status; std::string err; }
+	cases[] = {
+		{"-z", "", "not a zone", usage, 1, "dayarc: -z \"\": not a zone\n"},
+		{nullptr, "a\tb", "not an option", usage, 1, "dayarc: a\\011b: not an option\n"},
+		{"-d", long_word.c_str(), "not a date", usage, 1,
+		    "dayarc: -d " + long_word + ": not a date\n"},
 	};
 	for (const Case &c : cases) {
-		static int inner_status;
-		static void (*inner)(void *);
-		inner = c.inner;
-		inner_status = -1;
-		std::string out = stopped_with([] {
-			inner_status = guarded(inner, nullptr);
-			stop_run("outer stopped\n");
-		});
-		EXPECT_EQ(inner_status, c.status) << c.printed;
-		EXPECT_EQ(out, std::string(c.printed) + "outer stopped\n");
+		Stop stop;
+		EXPECT_FALSE(stop_with_word(stop, c.option, c.word, c.reason, c.text));
+		Ending end = ending_of(stop);
+		EXPECT_EQ(end.status, c.status);
+		EXPECT_EQ(end.out, c.text);
+		EXPECT_EQ(end.err, c.err);
 	}
+	Stop stop;
+	stop_with(stop, "3/1/3001: after 3000", "Can't handle dates after 3000\n");
+	Ending end = ending_of(stop);
+	EXPECT_EQ(end.err, "dayarc: 3/1/3001: after 3000\n");
+	EXPECT_EQ(end.out, "Can't handle dates after 3000\n");
+	answer_with(stop, "dayarc 9\n");
+	end = ending_of(stop);
+	EXPECT_EQ(end.status, 0);
+	EXPECT_EQ(end.err, "");
+	EXPECT_EQ(end.out, "dayarc 9\n");
 }
 
-// Once the outermost guard has returned there is none: a stop ends the
-// program with status 1.
-TEST(StopDeathTest, NoGuardLeftEndsTheProgram)
+// Nothing of one run reaches the next: the zone's label, the last date of
+// --to, the help's end of the walk, a fault's reason.  The report of
+// Toronto in the zone 4 hours west is the same bytes after each, and ends
+// in a zone in hours' three blanks.
+TEST(Stop, RunsInOneProcessAreEachTheirOwn)
 {
-	EXPECT_EXIT(
-	    {
-		    guarded(returns, nullptr);
-		    guarded(stops, nullptr);
-		    stop_run("no guard\n");
-	    },
-	    testing::ExitedWithCode(1), "");
+	const std::vector<std::string> toronto = {"-d", "6/21/2027", "-z", "4"};
+	Ending first = run(toronto);
+	EXPECT_EQ(first.status, 0);
+	EXPECT_EQ(first.out.rfind("Sunrise: ", 0), 0u) << first.out;
+	EXPECT_EQ(first.out.substr(first.out.size() - 4), "   \n") << first.out;
+	EXPECT_EQ(first.err, "");
+	const std::vector<std::vector<std::string>> between = {
+		{"-d", "6/21/2027", "-z", "UTC+5:30", "-a", "28.6", "-o", "77.2E"},
+		{"-d", "6/21/2027", "--to", "6/25/2027", "--format=csv"},
+		{"--help"},
+		{"-z", "Nowhere/Such"},
+		{"-d", "6/21/2027", "-z", "Europe/Paris", "-a", "48.85", "-o", "2.35E", "--noon"},
+	};
+	for (const auto &words : between) {
+		Ending middle = run(words);
+		EXPECT_NE(middle.out, first.out) << testing::PrintToString(words);
+		Ending again = run(toronto);
+		EXPECT_EQ(again.status, first.status) << testing::PrintToString(words);
+		EXPECT_EQ(again.out, first.out) << testing::PrintToString(words);
+		EXPECT_EQ(again.err, first.err) << testing::PrintToString(words);
+	}
+	// --days and --to at once are still a fault after --to's run.
+	Ending both = run({"-d", "6/21/2027", "--to", "6/25/2027", "--days", "2"});
+	EXPECT_EQ(both.status, 1);
+	EXPECT_EQ(both.out, usage);
 }

@@ -54,8 +54,8 @@ Outcome run_at(time_t now, std::vector<std::string> words)
 	for (std::string &w : words)
 		argv.push_back(&w[0]);
 	argv.push_back(nullptr);
-	Capture out(1), err(2);
-	int status = dayarc((int)words.size(), argv.data(), now);
+	Memory out, err;
+	int status = dayarc((int)words.size(), argv.data(), now, out.stream(), err.stream());
 	return {out.text(), err.text(), status};
 }
 
@@ -110,6 +110,10 @@ std::string first_line(const std::string &out)
 	return out.substr(0, out.find('\n') + 1);
 }
 
+// The settings that read_zone fills, and room for its reasons.
+Settings settings;
+Reason why;
+
 } // namespace
 
 // Every written form of a zone in hours: the sign holds for the whole
@@ -134,21 +138,21 @@ TEST(Zone, HoursAndMinutes)
 	};
 	for (const Case &c : cases) {
 		settings = Settings();
-		EXPECT_EQ(read_zone(c.word), nullptr) << c.word;
+		EXPECT_EQ(read_zone(settings, c.word, why), nullptr) << c.word;
 		EXPECT_EQ(settings.tz, c.tz) << c.word;
 		EXPECT_EQ(settings.tz_minute, c.minute) << c.word;
 		EXPECT_STREQ(settings.zone_label, "   ") << c.word;
 		EXPECT_EQ(settings.zone_name, nullptr) << c.word;
-		EXPECT_EQ(zone_minutes(), c.tz * 60 + c.minute) << c.word;
+		EXPECT_EQ(zone_minutes(settings), c.tz * 60 + c.minute) << c.word;
 	}
 	// A whole-hour zone is the very double of its hours.
 	settings = Settings();
-	read_zone("-7");
-	EXPECT_EQ(zone_hours(), -7.0);
-	read_zone("-5:30");
-	EXPECT_EQ(zone_hours(), -5.5);
-	read_zone("5:20");
-	EXPECT_EQ(zone_hours(), 320 / 60.0);
+	read_zone(settings, "-7", why);
+	EXPECT_EQ(zone_hours(settings), -7.0);
+	read_zone(settings, "-5:30", why);
+	EXPECT_EQ(zone_hours(settings), -5.5);
+	read_zone(settings, "5:20", why);
+	EXPECT_EQ(zone_hours(settings), 320 / 60.0);
 }
 
 TEST(Zone, FaultsSayWhy)
@@ -187,13 +191,13 @@ TEST(Zone, FaultsSayWhy)
 	};
 	for (const Case &c : cases) {
 		settings = Settings();
-		EXPECT_STREQ(read_zone(c.word), c.reason) << c.word;
+		EXPECT_STREQ(read_zone(settings, c.word, why), c.reason) << c.word;
 	}
 	// A later zone in hours replaces a name.
 	settings = Settings();
-	read_zone("Asia/Kolkata");
+	read_zone(settings, "Asia/Kolkata", why);
 	EXPECT_STREQ(settings.zone_name, "Asia/Kolkata");
-	read_zone("5");
+	read_zone(settings, "5", why);
 	EXPECT_EQ(settings.zone_name, nullptr);
 }
 
@@ -213,15 +217,15 @@ TEST(Zone, TzdirIsTheDatabase)
 
 	scratch.as_database();
 	settings = Settings();
-	EXPECT_EQ(read_zone("My/Zone"), nullptr);
-	EXPECT_EQ(std::string(read_zone("My/Fake")),
+	EXPECT_EQ(read_zone(settings, "My/Zone", why), nullptr);
+	EXPECT_EQ(std::string(read_zone(settings, "My/Fake", why)),
 	    sub + "/Fake is not a zone file: a zone file begins with TZif");
-	EXPECT_STREQ(read_zone("Europe/Paris"), none);
+	EXPECT_STREQ(read_zone(settings, "Europe/Paris", why), none);
 	system_zone("UTC0");
 	Outcome r = run_at(december_1703, {"-d", "6/21/2027", "-a", "19.08N", "-o", "72.88E",
 	    "-z", "My/Zone"});
 	setenv("TZDIR", "", 1);		/* empty: the system's own */
-	EXPECT_EQ(read_zone("Asia/Kolkata"), nullptr);
+	EXPECT_EQ(read_zone(settings, "Asia/Kolkata", why), nullptr);
 	unsetenv("TZDIR");
 	EXPECT_EQ(r.out, run_at(december_1703, {"-d", "6/21/2027", "-a", "19.08N", "-o",
 	    "72.88E", "-z", "Asia/Kolkata"}).out);
@@ -262,7 +266,7 @@ TEST(Zone, NamedZoneOnItsDate)
 	system_zone("America/Los_Angeles");
 	for (const Case &c : cases) {
 		settings = Settings();
-		ASSERT_EQ(read_zone(c.name), nullptr) << c.name;
+		ASSERT_EQ(read_zone(settings, c.name, why), nullptr) << c.name;
 		DateZone zone;
 		enter_zone(c.name, system);
 		EXPECT_EQ(named_zone_on(system, Date{(int16_t)c.month, (int16_t)c.day,
@@ -307,7 +311,7 @@ TEST(Zone, OddZoneFiles)
 	DateZone zone = {};
 	for (const Case &c : cases) {
 		settings = Settings();
-		ASSERT_EQ(read_zone(c.name), nullptr) << c.name;
+		ASSERT_EQ(read_zone(settings, c.name, why), nullptr) << c.name;
 		enter_zone(c.name, system);
 		EXPECT_EQ(named_zone_on(system, Date{1, 1, 2027}, zone), nullptr) << c.name;
 		leave_zone(system);
@@ -482,7 +486,7 @@ TEST(Zone, OffsetsFromUtc)
 	};
 	for (const Case &c : cases) {
 		settings = Settings();
-		EXPECT_EQ(read_zone(c.word), nullptr) << c.word;
+		EXPECT_EQ(read_zone(settings, c.word, why), nullptr) << c.word;
 		EXPECT_EQ(settings.tz, c.tz) << c.word;
 		EXPECT_EQ(settings.tz_minute, c.minute) << c.word;
 		EXPECT_STREQ(settings.zone_label, c.label) << c.word;
@@ -494,7 +498,7 @@ TEST(Zone, OffsetsFromUtc)
 	for (const char *word : {"UTC+5.5", "UTC+", "UTC+5:3", "UTC+5:60", "UTC+123", "UTC 5",
 	    "UTC+5h", "UTC--5", "UTC+5:30x"}) {
 		settings = Settings();
-		EXPECT_STREQ(read_zone(word), utc) << word;
+		EXPECT_STREQ(read_zone(settings, word, why), utc) << word;
 	}
 	// In the report, the label is the one printed after the sunset.
 	system_zone("UTC0");
@@ -533,12 +537,12 @@ TEST(Zone, NamesToldWhatToWrite)
 	};
 	for (const Case &c : cases) {
 		settings = Settings();
-		EXPECT_STREQ(read_zone(c.word), c.reason) << c.word;
+		EXPECT_STREQ(read_zone(settings, c.word, why), c.reason) << c.word;
 	}
 	// The database's own GMT names stay names.
 	for (const char *word : {"GMT", "GMT+0", "GMT-0", "GMT0", "Etc/GMT-5"}) {
 		settings = Settings();
-		EXPECT_EQ(read_zone(word), nullptr) << word;
+		EXPECT_EQ(read_zone(settings, word, why), nullptr) << word;
 		EXPECT_EQ(settings.zone_given, zone_by_name) << word;
 	}
 	// Two names that match alike are none told: My/Zone and my/zone.
@@ -551,8 +555,8 @@ TEST(Zone, NamesToldWhatToWrite)
 	ASSERT_EQ(std::system(make.c_str()), 0);
 	scratch.as_database();
 	settings = Settings();
-	EXPECT_STREQ(read_zone("MY/ZONE"), none);
-	EXPECT_STREQ(read_zone("MY/other zone"),
+	EXPECT_STREQ(read_zone(settings, "MY/ZONE", why), none);
+	EXPECT_STREQ(read_zone(settings, "MY/other zone", why),
 	    "no such zone in the system's zone database; did you mean my/Other_Zone?");
 }
 
@@ -628,7 +632,7 @@ TEST(Zone, TruncatedZoneFiles)
 	};
 	for (const Case &c : cases) {
 		settings = Settings();
-		const char *reason = read_zone(c.name);
+		const char *reason = read_zone(settings, c.name, why);
 		EXPECT_EQ(reason == nullptr ? "" : reason,
 		    c.reason.empty() ? "" : base + "/" + c.name + c.reason) << c.name;
 	}
@@ -636,7 +640,7 @@ TEST(Zone, TruncatedZoneFiles)
 	for (size_t n = 1; n < whole.size(); n += 7) {
 		write("Cut", whole.substr(0, n));
 		settings = Settings();
-		const char *reason = read_zone("Cut");
+		const char *reason = read_zone(settings, "Cut", why);
 		EXPECT_EQ(reason == nullptr ? "" : reason, base + "/Cut" + cut) << n << " bytes";
 	}
 }
@@ -665,7 +669,7 @@ TEST(Zone, DatabaseFilesThatAreNoFiles)
 	};
 	for (const Case &c : cases) {
 		settings = Settings();
-		const char *reason = read_zone(c.name);
+		const char *reason = read_zone(settings, c.name, why);
 		EXPECT_EQ(reason == nullptr ? "" : reason, c.reason) << c.name;
 	}
 	// The tables of the reference places, FIFOs: the far-zone warning
@@ -679,7 +683,7 @@ TEST(Zone, DatabaseFilesThatAreNoFiles)
 
 	setenv("TZDIR", (base + "/none").c_str(), 1);
 	settings = Settings();
-	const char *reason = read_zone("Toronto");
+	const char *reason = read_zone(settings, "Toronto", why);
 	EXPECT_EQ(reason == nullptr ? "" : reason,
 	    "the zone database's directory " + base + "/none (TZDIR) does not exist");
 }
