@@ -126,7 +126,9 @@ static TzifFault read_block(const unsigned char *p, const Counts &c, size_t time
 
 TzifFault parse_tzif(const unsigned char *bytes, size_t length, Tzif &zone)
 {
-	if (length < version_at || std::memcmp(bytes, "TZif", version_at) != 0)
+	// The first bytes of "TZif" alone are a zone file cut short.
+	size_t magic = length < version_at ? length : version_at;
+	if (length == 0 || std::memcmp(bytes, "TZif", magic) != 0)
 		return tzif_not_tzif;
 	if (length < header_size)
 		return tzif_cut;
@@ -152,8 +154,10 @@ TzifFault parse_tzif(const unsigned char *bytes, size_t length, Tzif &zone)
 	if (length - second_at < header_size)
 		return tzif_cut;
 	const unsigned char *h = bytes + second_at;
+	// No second header where the first block's counts end it: those
+	// counts are none of a zone file's.
 	if (std::memcmp(h, "TZif", version_at) != 0)
-		return tzif_not_tzif;
+		return tzif_counts;
 	if ((char)h[version_at] != version)
 		return tzif_version;
 	Counts second = read_counts(h);

@@ -100,11 +100,13 @@ struct Tzif {
 // TzifFault: why bytes are not a zone.
 enum TzifFault {
 	tzif_whole,		/* no fault */
-	tzif_not_tzif,		/* the bytes do not begin with "TZif" */
+	tzif_not_tzif,		/* no bytes, or bytes that do not begin with "TZif" */
 	tzif_version,		/* a version other than 1 to 4 */
-	tzif_cut,		/* fewer bytes than the headers announce, or no footer */
+	tzif_cut,		/* fewer bytes than the headers announce (a part of "TZif"
+				   alone among them), or no footer */
 	tzif_counts,		/* counts no zone file has: no type, no abbreviation,
-				   indicators not one per type, a type the index cannot name */
+				   indicators not one per type, a type the index cannot name,
+				   a first block that does not end at the second header */
 	tzif_too_large,		/* more transitions, leap seconds or abbreviations than a
 				   Tzif holds */
 	tzif_order,		/* transitions or leap seconds not strictly ascending */

@@ -30,8 +30,6 @@
 static const char default_zone_dir[] = "/usr/share/zoneinfo";
 // The longest path of a zone file, and of a system TZ, that is read.
 static constexpr size_t zone_path_size = 4096;
-// Every zone file of the database begins with these bytes.
-static const char zone_file_magic[] = "TZif";
 // The widest offset a zone may have, minutes either way: 16 hours.  The
 // zone database's widest is Manila's local mean time before 1845, 15:56
 // west; today's are 14:00 east (Kiritimati) and 12:00 west.
@@ -57,15 +55,6 @@ static const char utc_reason[] =
 // The minus sign of Unicode, U+2212, which typeset offsets use.
 static const char minus_sign[] = "\u2212";
 
-// A zone file (RFC 8536): a header of 44 bytes, "TZif", the version, 15
-// reserved bytes and six 4-byte big-endian counts; then the data block;
-// from version 2 on, a second header and block with 8-byte times, and a
-// footer, a POSIX TZ rule between two newlines.
-static const size_t header_size = 44;
-static const size_t counts_at = 20;
-static const size_t type_size = 6;		/* offset (4), isdst, abbreviation index */
-static const size_t leap_correction_size = 4;
-static const size_t footer_max = 256;
 // Where the C library looks for the system's zone when TZ is unset, and
 // the name it reads when TZ is empty.
 static const char default_local_zone[] = "/etc/localtime";
@@ -245,109 +234,6 @@ static const char *read_hours(Settings &s, const char *word)
 	return nullptr;
 }
 
-// big_endian: the 4-byte count at p.
-static uint64_t big_endian(const unsigned char *p)
-{
-	return (uint64_t)p[0] << 24 | (uint64_t)p[1] << 16 | (uint64_t)p[2] << 8 | p[3];
-}
-
-// Counts of a zone file's header, in the order written.
-struct Counts {
-	uint64_t isut, isstd, leap, time, type, chars;
-};
-
-// read_header: the header at offset at of the file, which must begin
-// with "TZif"; version is its fifth byte.
-static bool read_header(int fd, off_t at, char &version, Counts &c)
-{
-	unsigned char h[header_size];
-	if (pread(fd, h, sizeof h, at) != (ssize_t)sizeof h ||
-	    std::memcmp(h, zone_file_magic, sizeof zone_file_magic - 1) != 0)
-		return false;
-	version = (char)h[4];
-	const unsigned char *n = h + counts_at;
-	c = {big_endian(n), big_endian(n + 4), big_endian(n + 8), big_endian(n + 12),
-	    big_endian(n + 16), big_endian(n + 20)};
-	return true;
-}
-
-// block_length: the bytes of the data block that the counts announce, with
-// times of time_size bytes; 64 bits hold it for any counts.
-static uint64_t block_length(const Counts &c, uint64_t time_size)
-{
-	return c.time * time_size + c.time + c.type * type_size + c.chars +
-	    c.leap * (time_size + leap_correction_size) + c.isstd + c.isut;
-}
-
-// Reader: the bytes of a file from an offset on, a buffer at a time.
-struct Reader {
-	int fd;
-	off_t at;
-	unsigned char buffer[512];
-	size_t have, next;
-};
-
-static bool next_byte(Reader &r, unsigned char &byte)
-{
-	if (r.next == r.have) {
-		ssize_t got = pread(r.fd, r.buffer, sizeof r.buffer, r.at);
-		if (got <= 0)
-			return false;
-		r.at += got;
-		r.have = (size_t)got;
-		r.next = 0;
-	}
-	byte = r.buffer[r.next++];
-	return true;
-}
-
-static bool skip_bytes(Reader &r, uint64_t n)
-{
-	unsigned char byte;
-	for (uint64_t i = 0; i < n; i++)
-		if (!next_byte(r, byte))
-			return false;
-	return true;
-}
-
-// block_reads: whether the data block at offset at holds what a reader of
-// zone files takes from it: every transition's type within the types,
-// each type's daylight-saving flag 0 or 1 and its abbreviation within the
-// characters, the standard and universal indicators 0 or 1.
-static bool block_reads(int fd, off_t at, const Counts &c, uint64_t time_size)
-{
-	if (c.type == 0 || c.chars == 0 || (c.isstd != 0 && c.isstd != c.type) ||
-	    (c.isut != 0 && c.isut != c.type))
-		return false;
-	Reader r = {fd, at, {}, 0, 0};
-	unsigned char byte;
-	if (!skip_bytes(r, c.time * time_size))
-		return false;
-	for (uint64_t i = 0; i < c.time; i++)
-		if (!next_byte(r, byte) || byte >= c.type)
-			return false;
-	for (uint64_t i = 0; i < c.type; i++) {
-		unsigned char isdst, index;
-		if (!skip_bytes(r, 4) || !next_byte(r, isdst) || !next_byte(r, index) ||
-		    isdst > 1 || index >= c.chars)
-			return false;
-	}
-	if (!skip_bytes(r, c.chars + c.leap * (time_size + leap_correction_size)))
-		return false;
-	for (uint64_t i = 0; i < c.isstd + c.isut; i++)
-		if (!next_byte(r, byte) || byte > 1)
-			return false;
-	return true;
-}
-
-// footer_reads: a newline, the rule, a newline, at offset at.
-static bool footer_reads(int fd, off_t at)
-{
-	char footer[footer_max];
-	ssize_t got = pread(fd, footer, sizeof footer, at);
-	return got >= 2 && footer[0] == '\n' && std::memchr(footer + 1, '\n', (size_t)got - 1);
-}
-
 // ZoneFile: what a path of the zone database holds.
 enum ZoneFile {
 	zone_whole,		/* a whole zone file */
@@ -358,42 +244,6 @@ enum ZoneFile {
 	zone_damaged		/* a zone file whose data hold what no zone's can */
 };
 
-// zone_file: what the open file is: a whole zone file where its headers'
-// counts fit its size, and the block the C library reads (the second
-// from version 2 on) and the footer hold what it takes from them.
-static ZoneFile zone_file(int fd)
-{
-	struct stat status;
-	if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
-		return zone_not_file;
-	uint64_t size = (uint64_t)status.st_size;
-	char version;
-	Counts first;
-	unsigned char magic[sizeof zone_file_magic - 1];
-	ssize_t got = pread(fd, magic, sizeof magic, 0);
-	if (got <= 0 || std::memcmp(magic, zone_file_magic, (size_t)got) != 0)
-		return zone_not_tzif;
-	if (size < header_size || !read_header(fd, 0, version, first))
-		return zone_cut;
-	uint64_t second_at = header_size + block_length(first, 4);
-	if (second_at > size)
-		return zone_cut;
-	if (version == '\0')
-		return block_reads(fd, header_size, first, 4) ? zone_whole : zone_damaged;
-	Counts second;
-	char second_version;
-	if (second_at + header_size > size)
-		return zone_cut;
-	if (!read_header(fd, (off_t)second_at, second_version, second))
-		return zone_damaged;
-	uint64_t footer_at = second_at + header_size + block_length(second, 8);
-	if (footer_at > size)
-		return zone_cut;
-	if (!block_reads(fd, (off_t)(second_at + header_size), second, 8))
-		return zone_damaged;
-	return footer_reads(fd, (off_t)footer_at) ? zone_whole : zone_cut;
-}
-
 const char *zone_dir()
 {
 	const char *dir = std::getenv("TZDIR");
@@ -402,14 +252,23 @@ const char *zone_dir()
 
 // zone_path: what path holds, opened so that no FIFO or device can hold
 // the run (open_regular); fault says why a path is no regular file.
+// The file is read whole, as the run reads its zone (read_zone_file), so
+// that a name is taken only where its zone can be read.
 static ZoneFile zone_path(const char *path, FileFault &fault)
 {
-	int fd = open_regular(path, fault);
-	if (fd < 0)
+	Tzif zone;
+	switch (read_zone_file(path, zone, fault)) {
+	case tzif_whole:
+		return zone_whole;
+	case tzif_not_tzif:
+		return zone_not_tzif;
+	case tzif_cut:
+		if (fault == file_opened)
+			return zone_cut;
 		return fault == file_missing || fault == file_directory ? zone_absent : zone_not_file;
-	ZoneFile kind = zone_file(fd);
-	close(fd);
-	return kind;
+	default:
+		return zone_damaged;
+	}
 }
 
 // database_path: the path of name in the zone database; false where it

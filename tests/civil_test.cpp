@@ -405,7 +405,7 @@ TEST(CivilTzif, RefusesDamagedFiles)
 	for (size_t n = 0; n < b.size(); n++) {
 		std::vector<unsigned char> cut(b.begin(), b.begin() + (long)n);
 		TzifFault fault = parse_tzif(cut.data(), cut.size(), *zone);
-		EXPECT_TRUE(fault == tzif_cut || fault == tzif_not_tzif) << n << " bytes";
+		EXPECT_EQ(fault, n == 0 ? tzif_not_tzif : tzif_cut) << n << " bytes";
 	}
 	// Counts that announce more than the bytes hold, in either header, and
 	// the largest counts of all, which no sum of sizes may wrap.
@@ -427,7 +427,7 @@ TEST(CivilTzif, RefusesDamagedFiles)
 	EXPECT_EQ(parse_tzif(bad.data(), bad.size(), *zone), tzif_counts);
 	bad = b;
 	bad[second] = 'X';
-	EXPECT_EQ(parse_tzif(bad.data(), bad.size(), *zone), tzif_not_tzif);
+	EXPECT_EQ(parse_tzif(bad.data(), bad.size(), *zone), tzif_counts);
 	// No footer's closing newline; bytes after it are let be.
 	bad = b;
 	bad.back() = 'x';
