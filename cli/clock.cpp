@@ -122,7 +122,7 @@ static void warn_season(const Settings &settings, FILE *err, bool dst_now)
 	    universal_time((time_t)zone_clock_seconds(system.zone, now), present))
 		fill_present(settings, present);
 	DateZone zone;
-	const char *fault = named_zone_on(system, Date{settings.month, settings.day, settings.year},
+	const char *fault = named_zone_on(system, settings.year, settings.month, settings.day,
 	    zone);
 	leave_zone(system);
 	if (fault != nullptr)

@@ -491,7 +491,7 @@ static bool regular_zone(const char *name)
 		enter_zone(row.zone, reference);
 		entered = true;
 		DateZone zone;
-		if (named_zone_on(reference, date, zone) != nullptr)
+		if (named_zone_on(reference, date.year, date.month, date.day, zone) != nullptr)
 			continue;
 		for (int side = 0; side < 2; side++) {
 			if (zone.minutes_west == west)
@@ -541,7 +541,7 @@ static bool offset_known(Lookup &l, Candidate &k, long west, Nearest &n)
 		enter_zone(k.zone, *l.reference);
 		l.entered = true;
 		DateZone zone;
-		k.valid = named_zone_on(*l.reference, l.date, zone) == nullptr;
+		k.valid = named_zone_on(*l.reference, l.date.year, l.date.month, l.date.day, zone) == nullptr;
 		k.west = zone.minutes_west;
 		for (int side = 0; side < 2 && k.valid; side++) {
 			if (k.west == west)

@@ -7,7 +7,6 @@
 #include "cli/zone.h"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,7 +19,6 @@
 #include "astro/constants.h"
 #include "civil/zone.h"
 #include "civil/zone_file.h"
-#include "cli/carry.h"
 #include "cli/number.h"
 #include "cli/zone_name.h"
 #include "run/safe_file.h"
@@ -30,18 +28,12 @@
 static const char default_zone_dir[] = "/usr/share/zoneinfo";
 // The longest path of a zone file, and of a system TZ, that is read.
 static constexpr size_t zone_path_size = 4096;
-// The widest offset a zone may have, minutes either way: 16 hours.  The
-// zone database's widest is Manila's local mean time before 1845, 15:56
-// west; today's are 14:00 east (Kiritimati) and 12:00 west.
-static const long most_zone_minutes = 16 * 60;
 static const char too_far_reason[] =
     "a zone lies within 16 hours of Greenwich, as every zone of the zone database has";
 // A twelfth of a mean Gregorian year, seconds: the offsets a zone keeps
 // in a year are those at now and at eleven such steps around it, which no
 // daylight-saving period of a month or more slips between.
 static const time_t month_seconds = 2629746;
-// The database's abbreviations are 3 to 6 letters, digits, '+' and '-'.
-static const size_t abbreviation_max = 10;
 // The build asks every target for a 64-bit time_t (_TIME_BITS=64), so
 // that the C library gives the system's zone's offset on every date of
 // 16-bit fields (a named zone is read from its own file).
@@ -604,29 +596,6 @@ void leave_zone(const SystemZone &)
 {
 }
 
-bool is_abbreviation(const char *text)
-{
-	size_t n = 0;
-	for (; text[n] != '\0'; n++)
-		if (n >= abbreviation_max ||
-		    !(std::isalnum((unsigned char)text[n]) || is_sign(text[n])))
-			return false;
-	return n > 0;
-}
-
-// write_offset_label: the label of an offset as the database writes numbers:
-// "(+05)", "(+0545)", "(-0230)".
-static void write_offset_label(int east_minutes, char label[16])
-{
-	int magnitude = east_minutes < 0 ? -east_minutes : east_minutes;
-	char sign = east_minutes < 0 ? '-' : '+';
-	if (magnitude % minutes_per_hour == 0)
-		std::snprintf(label, 16, "(%c%02d)", sign, magnitude / minutes_per_hour);
-	else
-		std::snprintf(label, 16, "(%c%02d%02d)", sign, magnitude / minutes_per_hour,
-		    magnitude % minutes_per_hour);
-}
-
 struct tm local_hour(Date date, int hour)
 {
 	struct tm local = {};
@@ -643,73 +612,4 @@ const char *skipped_date_reason(const char *name, Reason &why)
 	std::snprintf(why.text, sizeof why.text, "the date does not exist in "
 	    "%.4096s, whose clocks skipped it", name);
 	return why.text;
-}
-
-// carried: a date as the civil calendar takes it, with second its noon
-// on the zone's clock, seconds from midnight; a month beyond 1..12 is carried into the years around it, a
-// day beyond the month's length into the months (days_from_civil).
-static CivilDate carried(Date date, int32_t &second)
-{
-	int32_t months = date.month - 1;
-	int32_t years = months >= 0 ? months / 12 : -((11 - months) / 12);
-	second = noon_hour * minutes_per_hour * seconds_per_minute;
-	return CivilDate{(int64_t)date.year + years, months - years * 12 + 1, date.day};
-}
-
-int whole_minutes_east(long east)
-{
-	long magnitude = (east < 0 ? -east : east) + seconds_per_minute / 2;
-	int minutes = (int)(magnitude / seconds_per_minute);
-	return east < 0 ? -minutes : minutes;
-}
-
-// state_on_clock: a zone's state as the run's offset and label: the offset
-// to the nearest minute, the label its abbreviation or, where it is none,
-// the offset in numbers; or why the offset is no zone's.
-static const char *state_on_clock(const ZoneState &state, DateZone &zone)
-{
-	const char *abbreviation = state.name;
-	int east_minutes = whole_minutes_east(state.offset);
-	int west_minutes = -east_minutes;
-	// A zone file may be written with any offset.
-	if (west_minutes < -most_zone_minutes || west_minutes > most_zone_minutes)
-		return "the zone's offset lies beyond 16 hours, wider than any zone's";
-	zone.minutes_west = west_minutes;
-	if (is_abbreviation(abbreviation))
-		std::snprintf(zone.label, sizeof zone.label, "(%.13s)", abbreviation);
-	else
-		write_offset_label(east_minutes, zone.label);
-	return nullptr;
-}
-
-const char *named_zone_on(const SystemZone &named, Date date, DateZone &zone)
-{
-	if (named.read != tzif_whole)
-		return tzif_fault_text(named.read);
-	const Tzif &file = named.zone;
-	int32_t noon;
-	CivilDate day = carried(date, noon);
-	LocalMoments m = local_moments(file, day, noon);
-	// A noon shown twice is the first; one skipped is read on the clock
-	// before the change and lies after it, as mktime moves it.
-	int64_t t = m.count > 0 ? m.at[0] :
-	    days_from_civil(day) * seconds_per_civil_day + noon - m.offset[0];
-	ZoneState state = zone_state_at(file, t);
-	// The date is skipped whole where its first second lies in a gap of
-	// the clock that lasts to the next date's.
-	bool in_calendar = date.month >= 1 && date.month <= 12 && date.day >= 1 &&
-	    date.day <= days_in_month(date.month, date.year);
-	LocalMoments midnight = local_moments(file, day, 0);
-	zone.skipped = in_calendar && midnight.count == 0 &&
-	    midnight.at[0] + midnight.offset[1] >=
-	    (days_from_civil(day) + 1) * seconds_per_civil_day;
-	return state_on_clock(state, zone);
-}
-
-const char *named_zone_at(const SystemZone &named, int64_t t, DateZone &zone)
-{
-	if (named.read != tzif_whole)
-		return tzif_fault_text(named.read);
-	zone.skipped = false;
-	return state_on_clock(zone_state_at(named.zone, t), zone);
 }

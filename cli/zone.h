@@ -8,22 +8,10 @@
 #include <ctime>
 
 #include "astro/observer.h"
+#include "civil/named_zone.h"
 #include "civil/tzif.h"
 #include "run/settings.h"
 #include "run/stop.h"
-
-// DateZone: the zone of one date.
-//   minutes_west   the offset, minutes WEST of Greenwich.
-//   label          the label the report prints after the sunset time.
-//   skipped        the zone's clock skips the date whole: no moment of
-//                  the zone lies on it (Pacific/Apia 12/30/2011, when
-//                  Samoa crossed the date line); the offset and label then
-//                  are none of the date's.
-struct DateZone {
-	int minutes_west;
-	char label[16];
-	bool skipped;
-};
 
 // read_zone: the value of -z.
 //   Given:    word, "5", "5h", "-5:30", "5.5", "-9.5" (hours WEST of
@@ -75,32 +63,12 @@ const char *system_zone_fault(Reason &why);
 // ":Name"), a whole zone file; null for a rule, a path or nothing.
 const char *system_zone_name();
 
-// is_abbreviation: whether text is a zone's abbreviation as the
-// database writes them, which a label shows as it is: 1 to 10 letters,
-// digits, '+' and '-' ("EST", "+0545"); else the label is the offset.
-bool is_abbreviation(const char *text);
-
-// whole_minutes_east: an offset of seconds east in whole minutes east,
-// to the nearest, half a minute away from zero, as every output writes a
-// local mean time's offset (-3:51:24 is -3:51).
-int whole_minutes_east(long east);
-
 // zone_dir: the directory of the system's zone database: TZDIR where it
 // is set and not empty, else /usr/share/zoneinfo.
 const char *zone_dir();
 
 // zone_in_database: whether name is a whole zone file of the database.
 bool zone_in_database(const char *name);
-
-// SystemZone: a named zone as the run reads it, from its own zone file:
-// kept by the caller, on its stack (a large buffer in the program's data
-// would cost every run a page).
-//   zone       the zone file's value.
-//   read       tzif_whole where the file was read whole; else why not.
-struct SystemZone {
-	Tzif zone;
-	TzifFault read;
-};
 
 // enter_zone, leave_zone: the named zone read into system, and let go.
 //   Given:    name, a zone that read_zone has accepted; system, filled.
@@ -110,32 +78,6 @@ struct SystemZone {
 //             use of a zone ends where it is seen to.
 void enter_zone(const char *name, SystemZone &system);
 void leave_zone(const SystemZone &system);
-
-// named_zone_on: the named zone's offset and label on a date.
-//   Given:    named, entered (enter_zone); date, a date of the calendar;
-//             a day or month beyond its range is carried into the years
-//             and months around it.
-//   Returned: null, with zone filled: the offset in force at local noon
-//             of the date, rounded to whole minutes (local mean times
-//             before 1900 have seconds), and the zone's abbreviation for
-//             that date in parentheses, "(IST)", or its offset as the
-//             database writes numbers, "(+0545)", where the abbreviation
-//             is not one; skipped where the zone's clock never shows
-//             the date, when the zone moved across the date line.  A noon
-//             shown twice takes the first; a noon the clock skipped, the
-//             state after the change, as mktime moves it.  Or the reason
-//             the offset is not a zone's: beyond 16 hours, or a zone file
-//             that read_zone took but whose data or footer no zone has.
-//   References: RFC 8536; POSIX.1-2017 Base Definitions 8.3 (through
-//             civil/zone.h).
-const char *named_zone_on(const SystemZone &named, Date date, DateZone &zone);
-
-// named_zone_at: the named zone's offset and label at a moment, as
-// named_zone_on gives them for a date.
-//   Given:    named, entered; t, seconds of the Unix epoch.
-//   Returned: null, with zone filled (never skipped), or the reason the
-//             offset is not a zone's, as named_zone_on.
-const char *named_zone_at(const SystemZone &named, int64_t t, DateZone &zone);
 
 // skipped_date_reason: the reason a date that the named zone's clock
 // skips has no report.
@@ -147,9 +89,5 @@ const char *skipped_date_reason(const char *name, Reason &why);
 // midnight, 12 for its noon), as mktime takes it, the daylight-saving
 // state left to the zone's rules.
 struct tm local_hour(Date date, int hour);
-
-// A date's offset and season are those in force at its noon, the middle
-// of its day, clear of the changes of the clocks in the small hours.
-inline constexpr int noon_hour = 12;
 
 #endif

@@ -26,28 +26,4 @@
 const char *zone_on_date(const Settings &s, const SystemZone *named, Date date,
     DateZone &zone);
 
-// ZoneShift: a change of a named zone's offset, or its first offset.
-//   at             the moment of the change, seconds of the Unix epoch.
-//   from, to       the offsets before and after it, seconds EAST.
-//   daylight       whether the zone keeps daylight-saving time after it.
-//   name           its abbreviation after it, as the database writes it.
-struct ZoneShift {
-	time_t at;
-	long from, to;
-	bool daylight;
-	const char *name;
-};
-
-// zone_shifts: every change of a named zone's offset over a range.
-//   Given:    named, the zone, entered (enter_zone); first, the range's
-//             first date; days, how many; each, called for the zone's
-//             state at 0:00 of the first date (from equal to to; where the
-//             clock skips that midnight, the moment it is read as on the
-//             clock before the change) and then for each change of the
-//             offset or the daylight flag to the end of the day after the
-//             last date, in order, with context.
-//   Called:   local_moments, zone_state_at, zone_changes (civil/zone.h).
-void zone_shifts(const SystemZone &named, Date first, int32_t days,
-    void (*each)(const ZoneShift &, void *), void *context);
-
 #endif

@@ -269,8 +269,7 @@ TEST(Zone, NamedZoneOnItsDate)
 		ASSERT_EQ(read_zone(settings, c.name, why), nullptr) << c.name;
 		DateZone zone;
 		enter_zone(c.name, system);
-		EXPECT_EQ(named_zone_on(system, Date{(int16_t)c.month, (int16_t)c.day,
-		    (int16_t)c.year}, zone), nullptr) << c.name;
+		EXPECT_EQ(named_zone_on(system, c.year, c.month, c.day, zone), nullptr) << c.name;
 		leave_zone(system);
 		EXPECT_EQ(zone.minutes_west, c.tz * 60 + c.minute) << c.name << " " << c.year;
 		EXPECT_STREQ(zone.label, c.label) << c.name << " " << c.year;
@@ -313,7 +312,7 @@ TEST(Zone, OddZoneFiles)
 		settings = Settings();
 		ASSERT_EQ(read_zone(settings, c.name, why), nullptr) << c.name;
 		enter_zone(c.name, system);
-		EXPECT_EQ(named_zone_on(system, Date{1, 1, 2027}, zone), nullptr) << c.name;
+		EXPECT_EQ(named_zone_on(system, 2027, 1, 1, zone), nullptr) << c.name;
 		leave_zone(system);
 		EXPECT_STREQ(zone.label, c.label) << c.name;
 	}
@@ -364,7 +363,7 @@ TEST(Zone, ShiftsOfARange)
 	auto keep = [](const ZoneShift &shift, void *context) {
 		static_cast<std::vector<ZoneShift> *>(context)->push_back(shift);
 	};
-	zone_shifts(system, Date{3, 27, 2027}, 1, keep, &seen);
+	zone_shifts(system, CivilDate{2027, 3, 27}, 1, keep, &seen);
 	ASSERT_EQ(seen.size(), 2u);
 	EXPECT_EQ(seen[0].at, 1806102000);
 	EXPECT_EQ(seen[0].to, 3600);
@@ -374,7 +373,7 @@ TEST(Zone, ShiftsOfARange)
 	EXPECT_EQ(seen[1].to, 7200);
 	EXPECT_TRUE(seen[1].daylight);
 	seen.clear();
-	zone_shifts(system, Date{3, 26, 2027}, 1, keep, &seen);
+	zone_shifts(system, CivilDate{2027, 3, 26}, 1, keep, &seen);
 	EXPECT_EQ(seen.size(), 1u);
 	leave_zone(system);
 }

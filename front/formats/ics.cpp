@@ -153,7 +153,8 @@ static void begin(const RangeHead &h)
 	std::memcpy(line, "TZID:", 5);
 	put_text(line + 5, sizeof line - 5, head.zone_name);
 	put_line(line);
-	zone_shifts(*head.named, head.first, head.days, put_observance, nullptr);
+	zone_shifts(*head.named, CivilDate{head.first.year, head.first.month, head.first.day},
+	    head.days, put_observance, nullptr);
 	put_line("END:VTIMEZONE");
 }
 
