@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "astro/almanac.h"
+#include "method/almanac.h"
 #include "run/settings.h"
 
 const char *const twilight_names[twilight_kinds] = {"civil", "nautical", "astronomical"};

@@ -7,7 +7,7 @@
 #include "run/settings.h"
 #include "run/stop.h"
 
-#include "astro/almanac.h"
+#include "method/almanac.h"
 
 // The names of the twilights, in the order of Twilight, as --twilight
 // takes them and the formats' keys write them: "civil", "nautical",

@@ -6,9 +6,9 @@
 
 #include <cstdio>
 
-#include "astro/almanac.h"
+#include "method/almanac.h"
 #include "astro/degrees.h"
-#include "astro/transit.h"
+#include "method/transit.h"
 #include "front/own_clock.h"
 #include "front/report.h"
 #include "run/stop.h"

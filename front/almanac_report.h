@@ -4,7 +4,7 @@
 #ifndef DAYARC_FRONT_ALMANAC_REPORT_H
 #define DAYARC_FRONT_ALMANAC_REPORT_H
 
-#include "astro/day.h"
+#include "method/day.h"
 #include "cli/zone.h"
 #include "run/settings.h"
 

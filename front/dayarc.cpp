@@ -8,9 +8,9 @@
 #include <cstdlib>
 
 #include "astro/calendar.h"
-#include "astro/day.h"
+#include "method/day.h"
 #include "astro/degrees.h"
-#include "astro/position.h"
+#include "method/position.h"
 #include "civil/gregorian.h"
 #include "civil/zone.h"
 #include "cli/meridian.h"

@@ -5,7 +5,7 @@
 #define DAYARC_FRONT_EARLY_END_H
 
 #include "astro/calendar.h"
-#include "astro/crossings.h"
+#include "method/crossings.h"
 #include "astro/observer.h"
 #include "run/stop.h"
 

@@ -6,7 +6,7 @@
 
 #include "astro/calendar.h"
 #include "astro/constants.h"
-#include "astro/events.h"
+#include "method/events.h"
 #include "astro/search.h"
 
 // The span about the careful moment searched, days (2 minutes), and the

@@ -5,7 +5,7 @@
 #ifndef DAYARC_FRONT_PRECISE_H
 #define DAYARC_FRONT_PRECISE_H
 
-#include "astro/day.h"
+#include "method/day.h"
 #include "astro/observer.h"
 
 // search_events: places the day's sunrise and sunset by the search of

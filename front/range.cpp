@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "astro/almanac.h"
+#include "method/almanac.h"
 #include "astro/calendar.h"
-#include "astro/day.h"
+#include "method/day.h"
 #include "astro/degrees.h"
-#include "astro/transit.h"
+#include "method/transit.h"
 #include "cli/usage.h"
 #include "cli/zone.h"
 #include "cli/zone_on_date.h"

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "astro/day.h"
+#include "method/day.h"
 #include "astro/trace.h"
 #include "run/settings.h"
 

@@ -21,10 +21,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "astro/almanac.h"
+#include "method/almanac.h"
 #include "astro/calendar.h"
 #include "astro/degrees.h"
-#include "astro/transit.h"
+#include "method/transit.h"
 
 static const double twilight_seconds = 15.0;
 static const double noon_seconds = 30.0;

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "astro/calendar.h"
-#include "astro/crossings.h"
+#include "method/crossings.h"
 
 // at: the crossings of a date and place, found without a start.
 static Crossings at(double lat, double lon, int tz, int16_t m, int16_t d, int16_t y)

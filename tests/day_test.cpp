@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "astro/day.h"
+#include "method/day.h"
 #include "front/report.h"
 #include "capture.h"
 #include "stdout_trace.h"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "astro/calendar.h"
-#include "astro/day.h"
+#include "method/day.h"
 #include "astro/degrees.h"
 
 extern char **environ;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "astro/events.h"
+#include "method/events.h"
 #include "capture.h"
 #include "stdout_trace.h"
 

@@ -31,7 +31,7 @@ not build), nor swapped arguments of any other call.
 
 Run by hand from the repository; it builds and runs the test suite once
 for each fault a user can see.  The files are every .cpp of the
-program's folders (run/, cli/, front/ with front/formats/, astro/), or
+program's folders (run/, cli/, front/ with front/formats/, method/, astro/), or
 the files and folders named.  --kind limits it to one kind of fault;
 --sample plants only that share of the faults, the same ones for the
 same --seed; --minutes stops planting new faults after that long and
@@ -62,7 +62,7 @@ NUMBER = re.compile(r"(?<![\w.])(\d+\.\d*|\d+)(?![\w.])")
 MULTI_OUTPUT = ("rise_set", "sun_places", "interpolate_events")
 KINDS = ("operator", "constant", "deletion", "arguments")
 # The program's folders, each with the folders inside it.
-FOLDERS = ("run", "cli", "front", "astro")
+FOLDERS = ("run", "cli", "front", "method", "astro")
 
 
 def code_part(line):

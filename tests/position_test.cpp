@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "astro/position.h"
+#include "method/position.h"
 #include "capture.h"
 #include "stdout_trace.h"
 

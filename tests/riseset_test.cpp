@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "astro/riseset.h"
+#include "method/riseset.h"
 #include "capture.h"
 #include "stdout_trace.h"
 

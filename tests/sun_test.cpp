@@ -2,7 +2,7 @@
 // The sun's position from the fixed orbit.
 #include <gtest/gtest.h>
 
-#include "astro/sun.h"
+#include "method/sun.h"
 #include "capture.h"
 #include "stdout_trace.h"
 

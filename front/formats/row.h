@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <ctime>
 
-#include "astro/almanac.h"
-#include "astro/crossings.h"
+#include "method/almanac.h"
+#include "method/crossings.h"
 #include "astro/observer.h"
 #include "cli/almanac_options.h"
 #include "cli/zone_on_date.h"

@@ -6,11 +6,11 @@
 
 #include <cstdint>
 
-#include "astro/crossings.h"
-#include "astro/events.h"
+#include "method/crossings.h"
+#include "method/events.h"
 #include "astro/observer.h"
 #include "astro/trace.h"
-#include "astro/track.h"
+#include "method/track.h"
 
 // SunDay: everything the method and the careful answer find for a date.
 //   date, observer   what it was given.

@@ -2,7 +2,7 @@
 // A date's sunrise and sunset.  The method serves wherever it is within
 // the printed minutes' and the azimuths' tolerances of the careful
 // answer; each event on its own.
-#include "astro/day.h"
+#include "method/day.h"
 
 #include <cmath>
 

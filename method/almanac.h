@@ -4,10 +4,10 @@
 #ifndef DAYARC_ASTRO_ALMANAC_H
 #define DAYARC_ASTRO_ALMANAC_H
 
-#include "astro/crossings.h"
-#include "astro/day.h"
+#include "method/crossings.h"
+#include "method/day.h"
 #include "astro/observer.h"
-#include "astro/transit.h"
+#include "method/transit.h"
 
 // The twilights, each the time the sun's centre spends between the
 // horizon and an altitude below it.

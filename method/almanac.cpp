@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The almanac of a date.
-#include "astro/almanac.h"
+#include "method/almanac.h"
 
 #include "astro/constants.h"
 #include "astro/degrees.h"

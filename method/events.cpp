@@ -4,15 +4,15 @@
 // interpolated to the part of the day at which the event falls, then
 // corrected for a fixed lowering of the horizon by 0.835608 degrees
 // (refraction and the sun's semi-diameter).
-#include "astro/events.h"
+#include "method/events.h"
 
 #include <cmath>
 
 #include "astro/calendar.h"
 #include "astro/constants.h"
 #include "astro/degrees.h"
-#include "astro/riseset.h"
-#include "astro/sun.h"
+#include "method/riseset.h"
+#include "method/sun.h"
 
 // The second day's weight in the interpolation is the event's sidereal
 // hours after local midnight over the sidereal hours of a solar day,

@@ -4,7 +4,7 @@
 #define DAYARC_ASTRO_TRANSIT_H
 
 #include "astro/observer.h"
-#include "astro/track.h"
+#include "method/track.h"
 
 // Transit: the sun's upper passage of the meridian.
 //   clock        the local clock time, hours, 0 up to 24, on the day that

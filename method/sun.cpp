@@ -3,7 +3,7 @@
 // January 0.0 UT (Julian date 2444238.5) and hold for every date: the
 // longitude is the geometric one of this orbit, with no nutation,
 // aberration or perturbation.
-#include "astro/sun.h"
+#include "method/sun.h"
 
 #include <cmath>
 #include <cstdio>

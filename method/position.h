@@ -3,7 +3,7 @@
 #ifndef DAYARC_ASTRO_POSITION_H
 #define DAYARC_ASTRO_POSITION_H
 
-#include "astro/events.h"
+#include "method/events.h"
 #include "astro/observer.h"
 #include "astro/trace.h"
 

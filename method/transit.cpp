@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Solar noon: the passage that falls on the date, from local mean noon.
-#include "astro/transit.h"
+#include "method/transit.h"
 
 #include <cmath>
 

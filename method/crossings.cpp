@@ -7,7 +7,7 @@
 // solar theory that holds for centuries (sun_track), and the moments at
 // which its centre stands at an altitude (0.835608 degrees below the
 // horizon for sunrise and sunset) are found as the roots of its altitude.
-#include "astro/crossings.h"
+#include "method/crossings.h"
 
 #include <cmath>
 

@@ -5,9 +5,9 @@
 #ifndef DAYARC_ASTRO_CROSSINGS_H
 #define DAYARC_ASTRO_CROSSINGS_H
 
-#include "astro/events.h"
+#include "method/events.h"
 #include "astro/observer.h"
-#include "astro/track.h"
+#include "method/track.h"
 
 // Crossing: one event of the careful answer.
 //   found        false where the date has no such event; then the other

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The careful answer's sun over one local date.
-#include "astro/track.h"
+#include "method/track.h"
 
 #include <cmath>
 

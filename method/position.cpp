@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The sun's present position in the sky.
-#include "astro/position.h"
+#include "method/position.h"
 
 #include "astro/calendar.h"
 #include "astro/horizon.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Rising and setting.
-#include "astro/riseset.h"
+#include "method/riseset.h"
 
 #include "astro/degrees.h"
 
