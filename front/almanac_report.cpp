@@ -15,7 +15,7 @@
 
 bool almanac_asked(const Settings &s)
 {
-	return asked_kinds(s).count > 0;
+	return kinds_asked(s);
 }
 
 // Shown: an event of the almanac as printed, on the clock of its moment.
@@ -149,12 +149,12 @@ static bool print_band(const SystemZone *named, const SunDay &day, const EventKi
 		}
 	} else if (start.found) {
 		print_clock(start);
-		stays_words(at[1], kind.altitude[1], why);
+		stays_words(stays_of(at[1]), kind.altitude[1], why);
 		std::printf(" to no end: %s\n", why);
 	} else if (end.found) {
 		std::printf("no start to ");
 		print_clock(end);
-		stays_words(at[0], kind.altitude[0], why);
+		stays_words(stays_of(at[0]), kind.altitude[0], why);
 		std::printf(": %s\n", why);
 	} else {
 		int l = kind.altitude[0] == low ? 0 : 1;
@@ -164,7 +164,7 @@ static bool print_band(const SystemZone *named, const SunDay &day, const EventKi
 		if (between) {
 			std::printf("all day: the sun stays between %g and %g degrees\n", low, high);
 		} else {
-			stays_words(at[0], kind.altitude[0], why);
+			stays_words(stays_of(at[0]), kind.altitude[0], why);
 			std::printf("none: %s\n", why);
 		}
 		return false;

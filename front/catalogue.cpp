@@ -131,6 +131,12 @@ AskedKinds asked_kinds(const Settings &s)
 	return asked;
 }
 
+bool kinds_asked(const Settings &s)
+{
+	return s.noon || s.length || s.twilights != 0 || s.altitude_count > 0 ||
+	    s.golden_hour || s.blue_hour;
+}
+
 // same_key: whether two keys are the same, '-' and '_' alike.
 static bool same_key(const char *a, const char *b)
 {
@@ -212,15 +218,30 @@ KindAnswer answer_kind(const EventKind &kind, const SunDay &day, const PrintedEv
 	return a;
 }
 
-void stays_words(const Crossings &c, double altitude, char out[80])
+Stays stays_of(const Crossings &c)
 {
 	if (c.rise.found && !c.set.found)
+		return Stays::past_midnight;
+	if (c.set.found && !c.rise.found)
+		return Stays::from_before_midnight;
+	return c.up_at_midnight ? Stays::above_all_night : Stays::below_all_day;
+}
+
+void stays_words(Stays why, double altitude, char out[80])
+{
+	switch (why) {
+	case Stays::past_midnight:
 		std::snprintf(out, 80, "the sun stays above %g degrees past midnight", altitude);
-	else if (c.set.found && !c.rise.found)
+		return;
+	case Stays::from_before_midnight:
 		std::snprintf(out, 80, "the sun stays above %g degrees from before midnight",
 		    altitude);
-	else
-		std::snprintf(out, 80, "the sun stays %s %g degrees all %s",
-		    c.up_at_midnight ? "above" : "below", altitude,
-		    c.up_at_midnight ? "night" : "day");
+		return;
+	case Stays::above_all_night:
+		std::snprintf(out, 80, "the sun stays above %g degrees all night", altitude);
+		return;
+	case Stays::below_all_day:
+		std::snprintf(out, 80, "the sun stays below %g degrees all day", altitude);
+		return;
+	}
 }

@@ -95,6 +95,11 @@ struct AskedKinds {
 //   Returned: the kinds, none where the almanac is not asked for.
 AskedKinds asked_kinds(const Settings &s);
 
+// kinds_asked: whether the settings ask for any kind, as asked_kinds
+// would find; without building the kinds, which a run without the
+// almanac does not pay for.
+bool kinds_asked(const Settings &s);
+
 // altitude_kind: the entry of the crossings of an altitude, as
 // --altitude asks for it.
 //   Given:    degrees, -18 to 60.
@@ -145,13 +150,23 @@ struct KindAnswer {
 KindAnswer answer_kind(const EventKind &kind, const SunDay &day, const PrintedEvent &rise,
     const PrintedEvent &set);
 
-// stays_words: why a crossing of an altitude is missing on the date, in
-// the words of the twilight lines.
-//   Given:    c, the crossings of the altitude; altitude, degrees.
-//   Returned: in out, "the sun stays above 6 degrees past midnight" (it
-//             rises but does not set), "... from before midnight" (it sets
-//             but does not rise), "the sun stays above -6 degrees all
-//             night" or "the sun stays below -6 degrees all day" (neither).
-void stays_words(const Crossings &c, double altitude, char out[80]);
+// Stays: why a crossing of an altitude is missing on the date.
+//   past_midnight          the sun rises through it but does not set.
+//   from_before_midnight   it sets through it but does not rise.
+//   above_all_night        it crosses it neither way, standing above it.
+//   below_all_day          it crosses it neither way, standing below it.
+enum class Stays { past_midnight, from_before_midnight, above_all_night, below_all_day };
+
+// stays_of: why of a date's crossings of an altitude, one or both of
+// them missing (both found reads as neither).
+Stays stays_of(const Crossings &c);
+
+// stays_words: why a crossing of an altitude is missing, in the words of
+// the twilight lines.
+//   Given:    why; altitude, degrees.
+//   Returned: in out, "the sun stays above 6 degrees past midnight",
+//             "... from before midnight", "the sun stays above -6 degrees
+//             all night" or "the sun stays below -6 degrees all day".
+void stays_words(Stays why, double altitude, char out[80]);
 
 #endif

@@ -120,8 +120,10 @@ static OwnClock own_clock(const SystemZone *named, const DayRow &row, RowEvent &
 
 // own_clocks: own_clock for each event of the row; an event that the date
 // does not have is dropped, and the date's reason for lacking it is that
-// of its crossings without it.
-static void own_clocks(const RangeHead &head, DayRow &row, Crossings sun)
+// of its crossings without it (sun's, and at's for each kind of the
+// head, a row of the crossings of its altitudes).
+static void own_clocks(const RangeHead &head, DayRow &row, Crossings sun,
+    Crossings at[][2])
 {
 	const SystemZone *named = head.named;
 	if (own_clock(named, row, row.rise) == on_date_before) {
@@ -145,26 +147,30 @@ static void own_clocks(const RangeHead &head, DayRow &row, Crossings sun)
 				continue;
 			r.event[e] = RowEvent();
 			if (kind.sought == Sought::crossings) {
-				(e == 0 ? r.at[0].rise : r.at[0].set).found = false;
-				r.missing = uncrossed(r.at[0]);
+				(e == 0 ? at[i][0].rise : at[i][0].set).found = false;
+				r.missing = uncrossed(at[i][0]);
 			} else {
 				bool rising = kind.direction == Direction::rising;
-				(rising ? r.at[e].rise : r.at[e].set).found = false;
+				(rising ? at[i][e].rise : at[i][e].set).found = false;
 			}
 		}
+		if (kind.sought == Sought::band)
+			for (int e = 0; e < 2; e++)
+				r.stays[e] = stays_of(at[i][e]);
 	}
 }
 
-// kind_row: the events of a kind on the row's date, as printed.
+// kind_row: the events of a kind on the row's date, as printed, and in
+// at the crossings of its altitudes (answer_kind).
 static KindRow kind_row(const EventKind &kind, const SunDay &day, const PrintedEvent &rise,
-    const PrintedEvent &set)
+    const PrintedEvent &set, Crossings at[2])
 {
 	KindAnswer a = answer_kind(kind, day, rise, set);
 	KindRow r = {};
 	for (int e = 0; e < kind.events; e++)
 		r.event[e] = careful_event(a.event[e]);
-	r.at[0] = a.at[0];
-	r.at[1] = a.at[1];
+	at[0] = a.at[0];
+	at[1] = a.at[1];
 	switch (kind.sought) {
 	case Sought::crossings:
 		if (!a.at[0].rise.found || !a.at[0].set.found)
@@ -220,9 +226,10 @@ static DayRow compute_row(const RowWork &work, Date date, const SunDay *previous
 	row.jd = day.jd;
 	PrintedEvent rise, set;
 	sun_row(head, day, row, work.trace, rise, set);
+	Crossings at[most_kinds][2];
 	for (int i = 0; i < head.kinds.count; i++)
-		row.kinds[i] = kind_row(head.kinds.kind[i], day, rise, set);
-	own_clocks(head, row, day.careful);
+		row.kinds[i] = kind_row(head.kinds.kind[i], day, rise, set, at[i]);
+	own_clocks(head, row, day.careful, at);
 	return row;
 }
 

@@ -162,7 +162,7 @@ int row_notes(const RangeHead &head, const DayRow &row, Note notes[most_notes])
 			for (int e = 0; e < 2; e++) {
 				if (r.event[e].found)
 					continue;
-				stays_words(r.at[e], kind.altitude[e], stays);
+				stays_words(r.stays[e], kind.altitude[e], stays);
 				std::snprintf(notes[n++], sizeof(Note), "no %s: %s", kind.event[e].name,
 				    stays);
 			}

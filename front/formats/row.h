@@ -52,14 +52,14 @@ struct RowEvent {
 //   event     its events, in the order of the kind's (EventKind): a
 //             transit's with the altitude then as its angle.
 //   missing   crossings: where one of them is not found, why.
-//   at        the crossings of the kind's altitudes (answer_kind), less
-//             those of its events that the date does not have: a band's
-//             notes tell from them why an event is missing.
+//   stays     band: where an event is not found, why (stays_of the
+//             crossings of its altitude, less the events that the date
+//             does not have).
 //   length    length: the day's length, minutes.
 struct KindRow {
 	RowEvent event[2];
 	Uncrossed missing;
-	Crossings at[2];
+	Stays stays[2];
 	int length;
 };
 
