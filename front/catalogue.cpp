@@ -164,8 +164,12 @@ static FoundEvent altitude_event(const char *key)
 		p++;
 	if (*p < '0' || *p > '9')
 		return f;
-	char *end;
-	double degrees = std::strtod(p, &end);
+	// Digits, and decimals after a point: no exponent, as "%g" writes
+	// the keys of the altitudes taken.
+	const char *end = p + std::strspn(p, "0123456789");
+	if (*end == '.')
+		end += 1 + std::strspn(end + 1, "0123456789");
+	double degrees = std::strtod(p, nullptr);
 	if (negative)
 		degrees = -degrees;
 	int event = same_key(end, "_rise") ? 0 : same_key(end, "_set") ? 1 : -1;
