@@ -647,6 +647,12 @@ def check_catalogue(binary, schema, place, first, days):
                          "%d/%d/%d" % (date.month, date.day, date.year))
         lines = text_events(text)
         cells = row.split()[3:3 + len(heads)]
+        # A band's missing event has its note, in the twilights' words.
+        for key in (k for line in CATALOGUE_LINES[3:] for k in line[1:3] if day[k] is None):
+            kind, _, part, end = key.split("_")
+            name = "no %s %s hour %s: the sun stays " % (part, kind, end)
+            check(any(n.startswith(name) for n in day["notes"]),
+                  "catalogue %s: no note %r in %r" % (day["date"], name, day["notes"]))
         for i, (label, k0, k1, *_) in enumerate(CATALOGUE_LINES):
             shown = tuple(clock_of(day[k]) for k in (k0, k1))
             check(lines.get(label) == shown, "catalogue %s %s: text %r, json %r"
