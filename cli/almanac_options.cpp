@@ -2,6 +2,7 @@
 // The almanac's long options.
 #include "cli/almanac_options.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "method/almanac.h"
@@ -65,5 +66,76 @@ const char *take_almanac(Settings &s, const char *, Reason &)
 	s.noon = true;
 	s.length = true;
 	s.twilights = all_twilights;
+	return nullptr;
+}
+
+// The most decimals of an altitude: "%g" writes each in the keys whole.
+static const size_t most_decimals = 4;
+
+// altitude_item: one number of degrees of --altitude's list, its first
+// length bytes of text; whether it is one.
+static bool altitude_item(const char *text, size_t length, double &degrees)
+{
+	const char *p = text, *end = text + length;
+	if (p < end && (*p == '-' || *p == '+'))
+		p++;
+	size_t whole = std::strspn(p, "0123456789");
+	if (whole == 0 || p + whole > end)
+		return false;
+	p += whole;
+	if (p < end && *p == '.') {
+		p++;
+		size_t decimals = std::strspn(p, "0123456789");
+		if (decimals == 0 || decimals > most_decimals || p + decimals > end)
+			return false;
+		p += decimals;
+	}
+	if (p != end)
+		return false;
+	degrees = std::strtod(text, nullptr) + 0.0;	/* -0 is 0 */
+	return degrees >= lowest_altitude && degrees <= highest_altitude;
+}
+
+const char *take_altitude(Settings &s, const char *value, Reason &)
+{
+	static const char reason[] = "an altitude is a number of degrees from -18 to 60, "
+	    "or a comma list of them";
+	double items[most_altitudes];
+	int count = s.altitude_count;
+	for (int i = 0; i < count; i++)
+		items[i] = s.altitudes[i];
+	const char *p = value;
+	for (;;) {
+		size_t length = std::strcspn(p, ",");
+		double degrees;
+		if (!altitude_item(p, length, degrees))
+			return reason;
+		bool seen = false;
+		for (int i = 0; i < count; i++)
+			seen |= items[i] == degrees;
+		if (!seen) {
+			if (count == most_altitudes)
+				return "at most 8 altitudes in one run";
+			items[count++] = degrees;
+		}
+		if (p[length] == '\0')
+			break;
+		p += length + 1;
+	}
+	for (int i = 0; i < count; i++)
+		s.altitudes[i] = items[i];
+	s.altitude_count = count;
+	return nullptr;
+}
+
+const char *take_golden_hour(Settings &s, const char *, Reason &)
+{
+	s.golden_hour = true;
+	return nullptr;
+}
+
+const char *take_blue_hour(Settings &s, const char *, Reason &)
+{
+	s.blue_hour = true;
 	return nullptr;
 }

@@ -30,4 +30,23 @@ const char *take_noon(Settings &s, const char *value, Reason &why);
 const char *take_length(Settings &s, const char *value, Reason &why);
 const char *take_almanac(Settings &s, const char *value, Reason &why);
 
+// The altitudes that --altitude takes, degrees of the sun's centre.
+inline constexpr double lowest_altitude = -18.0;
+inline constexpr double highest_altitude = 60.0;
+
+// take_altitude: --altitude=DEG[,DEG...], the moments the sun's centre
+// crosses each geometric altitude rising and setting.
+//   Given:    value, as written: numbers of degrees from -18 to 60, an
+//             optional sign, digits and at most four decimals after a
+//             point, joined by commas, with no blanks.
+//   Returned: null, with each altitude not asked for before added to the
+//             settings' altitudes (8 at most); else the reason.
+const char *take_altitude(Settings &s, const char *value, Reason &why);
+
+// take_golden_hour, take_blue_hour: --golden-hour and --blue-hour, which
+// take no value (handed null).
+//   Returned: null, with the interval asked for.
+const char *take_golden_hour(Settings &s, const char *value, Reason &why);
+const char *take_blue_hour(Settings &s, const char *value, Reason &why);
+
 #endif

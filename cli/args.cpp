@@ -125,6 +125,10 @@ static const char help_text[] =
     "  --noon     also solar noon: its clock time and the sun's altitude\n"
     "  --length   also the day's length, from sunrise to sunset\n"
     "  --almanac  all three twilights, solar noon and the day's length\n"
+    "  --altitude=DEG  also the sun's centre rising and setting through DEG\n"
+    "             degrees, -18 to 60, or a comma list of them\n"
+    "  --golden-hour, --blue-hour  also the morning's and evening's sun from -4\n"
+    "             to 6 degrees, and from -6 to -4\n"
     "  --precise  sunrise, sunset, their azimuths and -p's position as the sky\n"
     "             has them, within a minute, not the method's (within 5)\n"
     "  --days=N   N dates from -d, one row each;  --to=DATE  the dates through DATE\n"
@@ -175,6 +179,9 @@ static const LongOption long_options[] = {
 	{"length", false, take_length},
 	{"almanac", false, take_almanac},
 	{"precise", false, take_precise},
+	{"altitude", true, take_altitude},
+	{"golden-hour", false, take_golden_hour},
+	{"blue-hour", false, take_blue_hour},
 };
 
 // The longest name that the nearest long option is sought for.

@@ -6,22 +6,16 @@
 
 #include <cstdio>
 
-#include "method/almanac.h"
 #include "astro/degrees.h"
-#include "method/transit.h"
 #include "front/own_clock.h"
 #include "front/report.h"
 #include "run/stop.h"
-
-static const char *const labels[twilight_kinds] = {"Civil twilight:",
-    "Nautical twilight:", "Astronomical twilight:"};
-static const char *const names[twilight_kinds] = {"civil twilight",
-    "nautical twilight", "astronomical twilight"};
 #include "astro/constants.h"
+#include "front/catalogue.h"
 
 bool almanac_asked(const Settings &s)
 {
-	return s.twilights != 0 || s.noon || s.length;
+	return kinds_asked(s);
 }
 
 // Shown: an event of the almanac as printed, on the clock of its moment.
@@ -70,23 +64,23 @@ static void warn_if_other_day(const SunDay &day, const char *what, const Shown &
 	warn_other_day(stderr, day, what, e.hour, e.minute, e.day);
 }
 
-// print_twilight: one twilight's line; whether it gives a time.
-static bool print_twilight(const SystemZone *named, const SunDay &day, Twilight kind)
+// print_crossings: the line of the crossings of one altitude, from the
+// rising to the setting (a twilight's dawn to its dusk); whether it gives
+// a time.
+static bool print_crossings(const SystemZone *named, const SunDay &day,
+    const EventKind &kind, const KindAnswer &answer)
 {
-	Crossings c = twilight_events(day.track, kind);
+	Crossings c = answer.at[0];
 	Shown rise = shown(named, day, c.rise), set = shown(named, day, c.set);
 	c.rise.found = rise.found;
 	c.set.found = set.found;
-	int altitude = (int)twilight_altitude(kind);
-	char what[64];
-	std::snprintf(what, sizeof what, "%s begins", names[kind]);
+	double altitude = kind.altitude[0];
 	if (rise.found)
-		warn_if_other_day(day, what, rise);
-	std::snprintf(what, sizeof what, "%s ends", names[kind]);
+		warn_if_other_day(day, kind.event[0].told, rise);
 	if (set.found)
-		warn_if_other_day(day, what, set);
+		warn_if_other_day(day, kind.event[1].told, set);
 
-	std::printf("%-18s ", labels[kind]);
+	std::printf("%-18s ", kind.label);
 	bool night_between = rise.found && set.found && rise.day == 0 && set.day == 0 &&
 	    set.at < rise.at;
 	if (night_between) {
@@ -96,7 +90,7 @@ static bool print_twilight(const SystemZone *named, const SunDay &day, Twilight 
 		print_clock(set);
 		std::printf(", begins again ");
 		print_clock(rise);
-		std::printf(": the sun stays above %d degrees past midnight\n", altitude);
+		std::printf(": the sun stays above %g degrees past midnight\n", altitude);
 	} else if (rise.found && set.found) {
 		print_clock(rise);
 		std::printf(" to ");
@@ -104,15 +98,15 @@ static bool print_twilight(const SystemZone *named, const SunDay &day, Twilight 
 		std::printf("\n");
 	} else if (rise.found) {
 		print_clock(rise);
-		std::printf(" to no end: the sun stays above %d degrees past midnight\n",
+		std::printf(" to no end: the sun stays above %g degrees past midnight\n",
 		    altitude);
 	} else if (set.found) {
 		std::printf("no start to ");
 		print_clock(set);
-		std::printf(": the sun stays above %d degrees from before midnight\n",
+		std::printf(": the sun stays above %g degrees from before midnight\n",
 		    altitude);
 	} else {
-		std::printf("none: the sun stays %s %d degrees all %s\n",
+		std::printf("none: the sun stays %s %g degrees all %s\n",
 		    c.up_at_midnight ? "above" : "below", altitude,
 		    c.up_at_midnight ? "night" : "day");
 		return false;
@@ -120,27 +114,101 @@ static bool print_twilight(const SystemZone *named, const SunDay &day, Twilight 
 	return true;
 }
 
+// print_band: the line of an interval between two altitudes (golden
+// hour's morning or evening); whether it gives a time.
+static bool print_band(const SystemZone *named, const SunDay &day, const EventKind &kind,
+    const KindAnswer &answer)
+{
+	Shown start = shown(named, day, answer.event[0]), end = shown(named, day, answer.event[1]);
+	Crossings at[2] = {answer.at[0], answer.at[1]};
+	const Shown *found[2] = {&start, &end};
+	for (int i = 0; i < 2; i++) {
+		Crossing &c = kind.direction == Direction::rising ? at[i].rise : at[i].set;
+		c.found = found[i]->found;
+		if (c.found)
+			warn_if_other_day(day, kind.event[i].told, *found[i]);
+	}
+	double low = kind.altitude[0] < kind.altitude[1] ? kind.altitude[0] : kind.altitude[1];
+	double high = kind.altitude[0] + kind.altitude[1] - low;
+	char why[80];
+	std::printf("%-18s ", kind.label);
+	if (start.found && end.found) {
+		if (start.day == 0 && end.day == 0 && end.at < start.at) {
+			// The end closes the interval that began the night before.
+			std::printf("ends ");
+			print_clock(end);
+			std::printf(", begins again ");
+			print_clock(start);
+			std::printf(": the sun stays between %g and %g degrees past midnight\n", low,
+			    high);
+		} else {
+			print_clock(start);
+			std::printf(" to ");
+			print_clock(end);
+			std::printf("\n");
+		}
+	} else if (start.found) {
+		print_clock(start);
+		stays_words(stays_of(at[1]), kind.altitude[1], why);
+		std::printf(" to no end: %s\n", why);
+	} else if (end.found) {
+		std::printf("no start to ");
+		print_clock(end);
+		stays_words(stays_of(at[0]), kind.altitude[0], why);
+		std::printf(": %s\n", why);
+	} else {
+		int l = kind.altitude[0] == low ? 0 : 1;
+		const Crossings &under = at[l], &over = at[1 - l];
+		bool between = !under.rise.found && !under.set.found && under.up_at_midnight &&
+		    !over.rise.found && !over.set.found && !over.up_at_midnight;
+		if (between) {
+			std::printf("all day: the sun stays between %g and %g degrees\n", low, high);
+		} else {
+			stays_words(stays_of(at[0]), kind.altitude[0], why);
+			std::printf("none: %s\n", why);
+		}
+		return false;
+	}
+	return true;
+}
+
+// print_kind: the line of one kind of the catalogue; whether it gives an
+// answer.
+static bool print_kind(const SystemZone *named, const SunDay &day, const EventKind &kind,
+    const PrintedEvent &rise, const PrintedEvent &set)
+{
+	KindAnswer answer = answer_kind(kind, day, rise, set);
+	switch (kind.sought) {
+	case Sought::crossings:
+		return print_crossings(named, day, kind, answer);
+	case Sought::band:
+		return print_band(named, day, kind, answer);
+	case Sought::transit: {
+		Shown noon = shown(named, day, answer.event[0], true);
+		warn_if_other_day(day, kind.event[0].told, noon);
+		std::printf("%-18s ", kind.label);
+		print_clock(noon);
+		print_angle(stdout, "   Altitude: %3d %02d'\n", answer.angle);
+		return true;
+	}
+	case Sought::length:
+		std::printf("%-18s %2d:%02d\n", kind.label, answer.minutes / minutes_per_hour,
+		    answer.minutes % minutes_per_hour);
+		return true;
+	}
+	return false;
+}
+
 bool print_almanac(const Settings &s, const SystemZone *named, const SunDay &day,
     const PrintedEvent &rise, const PrintedEvent &set)
 {
+	AskedKinds asked = asked_kinds(s);
 	bool answered = false;
-	for (int k = 0; k < twilight_kinds; k++)
-		if (s.twilights & (1u << k))
-			answered |= print_twilight(named, day, (Twilight)k);
-	if (s.noon) {
-		Transit t = solar_transit(day.track);
-		Shown noon = shown(named, day, Crossing{true, t.clock, 0, t.day_offset}, true);
-		warn_if_other_day(day, "solar noon is", noon);
-		std::printf("%-18s ", "Solar noon:");
-		print_clock(noon);
-		print_angle(stdout, "   Altitude: %3d %02d'\n", t.alt);
-		answered = true;
-	}
-	if (s.length) {
-		int minutes = day_length_minutes(day, rise, set);
-		std::printf("%-18s %2d:%02d\n", "Day length:", minutes / minutes_per_hour,
-		    minutes % minutes_per_hour);
-		answered = true;
-	}
+	// The lines in the catalogue's order of lines, whatever the order of
+	// the options.
+	for (int line = 0; line <= last_line; line++)
+		for (int i = 0; i < asked.count; i++)
+			if (asked.kind[i].line == line)
+				answered |= print_kind(named, day, asked.kind[i], rise, set);
 	return answered;
 }

@@ -13,7 +13,8 @@ bool almanac_asked(const Settings &s);
 
 // print_almanac: the lines asked for, in this order whatever the order of
 // the options: civil, nautical and astronomical twilight, solar noon, the
-// day's length.
+// day's length, each altitude of --altitude as written, golden hour's
+// morning and evening, blue hour's (the catalogue's lines).
 //   Given:    s, the settings; named, the run's named zone or null; day,
 //             the date's careful answer; rise and
 //             set, the events as the report printed them, read only where
@@ -37,10 +38,16 @@ bool almanac_asked(const Settings &s);
 //             degrees from before midnight", "none: the sun stays below -6
 //             degrees all day", "none: the sun stays above -6 degrees all
 //             night"; "Solar noon:        13:02   Altitude:  61 57'";
-//             "Day length:        16:38", 0:00 to 24:00.  An event that
+//             "Day length:        16:38", 0:00 to 24:00;
+//             "Above 10 degrees:   6:12 to 19:40", as a twilight's line;
+//             "Golden hour (am):   4:10 to  5:02", or " 4:10 to no end:
+//             the sun stays below 6 degrees all day", "no start to ...",
+//             "none: ...", the missing end's or start's reason in a
+//             twilight's words, and "all day: the sun stays between -4
+//             and 6 degrees".  An event that
 //             belongs to the date but falls in the hour next to it prints
 //             its clock time, with a warning that names its day.
-//   Called:   twilight_events, solar_transit, day_length_minutes,
+//   Called:   asked_kinds, answer_kind,
 //             print_angle, warn.
 bool print_almanac(const Settings &s, const SystemZone *named, const SunDay &day,
     const PrintedEvent &rise, const PrintedEvent &set);

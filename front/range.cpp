@@ -8,14 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "method/almanac.h"
 #include "astro/calendar.h"
 #include "method/day.h"
 #include "astro/degrees.h"
-#include "method/transit.h"
 #include "cli/usage.h"
 #include "cli/zone.h"
 #include "cli/zone_on_date.h"
+#include "front/catalogue.h"
 #include "front/early_end.h"
 #include "front/own_clock.h"
 #include "front/precise.h"
@@ -67,13 +66,15 @@ static void set_angle(RowEvent &e, double degrees)
 	split_minutes(degrees, e.whole, e.part);
 }
 
-// sun_row: sunrise, sunset and the day's length as the text prints them;
-// where the date lacks one, the other as the careful answer gives it.
+// sun_row: sunrise and sunset as the text prints them; where the date
+// lacks one, the other as the careful answer gives it; rise and set the
+// printed events that the day's length takes (day_length_minutes).
 static void sun_row(const RangeHead &head, const SunDay &day, DayRow &row,
-    const Trace *trace)
+    const Trace *trace, PrintedEvent &rise, PrintedEvent &set)
 {
 	const Crossings &c = day.careful;
-	PrintedEvent rise = {0, 0, 0}, set = {0, 0, 0};
+	rise = PrintedEvent{0, 0, 0};
+	set = PrintedEvent{0, 0, 0};
 	if (c.rise.found && c.set.found) {
 		rise = chosen_event(day, sunrise, head.azimuths, trace);
 		set = chosen_event(day, sunset, head.azimuths, trace);
@@ -88,7 +89,6 @@ static void sun_row(const RangeHead &head, const SunDay &day, DayRow &row,
 		set_angle(row.rise, c.rise.az);
 		set_angle(row.set, c.set.az);
 	}
-	row.length = day_length_minutes(day, rise, set);
 }
 
 // OwnClock: what own_clock did with an event.
@@ -120,10 +120,12 @@ static OwnClock own_clock(const SystemZone *named, const DayRow &row, RowEvent &
 
 // own_clocks: own_clock for each event of the row; an event that the date
 // does not have is dropped, and the date's reason for lacking it is that
-// of its crossings without it.
-static void own_clocks(const SystemZone *named, DayRow &row, Crossings sun,
-    Crossings dark[twilight_kinds])
+// of its crossings without it (sun's, and at's for each kind of the
+// head, a row of the crossings of its altitudes).
+static void own_clocks(const RangeHead &head, DayRow &row, Crossings sun,
+    Crossings at[][2])
 {
+	const SystemZone *named = head.named;
 	if (own_clock(named, row, row.rise) == on_date_before) {
 		row.rise = RowEvent();
 		sun.rise.found = false;
@@ -134,21 +136,56 @@ static void own_clocks(const SystemZone *named, DayRow &row, Crossings sun,
 		sun.set.found = false;
 		row.sun_missing = uncrossed(sun);
 	}
-	// Noon is the date's own, told as on the date before where its clock
-	// puts it there.
-	own_clock(named, row, row.noon);
-	for (int k = 0; k < twilight_kinds; k++) {
-		if (own_clock(named, row, row.dawn[k]) == on_date_before) {
-			row.dawn[k] = RowEvent();
-			dark[k].rise.found = false;
-			row.dark_missing[k] = uncrossed(dark[k]);
+	for (int i = 0; i < head.kinds.count; i++) {
+		const EventKind &kind = head.kinds.kind[i];
+		KindRow &r = row.kinds[i];
+		for (int e = 0; e < kind.events; e++) {
+			// Noon is the date's own, told as on the date before where
+			// its clock puts it there.
+			if (own_clock(named, row, r.event[e]) != on_date_before ||
+			    kind.sought == Sought::transit)
+				continue;
+			r.event[e] = RowEvent();
+			if (kind.sought == Sought::crossings) {
+				(e == 0 ? at[i][0].rise : at[i][0].set).found = false;
+				r.missing = uncrossed(at[i][0]);
+			} else {
+				bool rising = kind.direction == Direction::rising;
+				(rising ? at[i][e].rise : at[i][e].set).found = false;
+			}
 		}
-		if (own_clock(named, row, row.dusk[k]) == on_date_before) {
-			row.dusk[k] = RowEvent();
-			dark[k].set.found = false;
-			row.dark_missing[k] = uncrossed(dark[k]);
-		}
+		if (kind.sought == Sought::band)
+			for (int e = 0; e < 2; e++)
+				r.stays[e] = stays_of(at[i][e]);
 	}
+}
+
+// kind_row: the events of a kind on the row's date, as printed, and in
+// at the crossings of its altitudes (answer_kind).
+static KindRow kind_row(const EventKind &kind, const SunDay &day, const PrintedEvent &rise,
+    const PrintedEvent &set, Crossings at[2])
+{
+	KindAnswer a = answer_kind(kind, day, rise, set);
+	KindRow r = {};
+	for (int e = 0; e < kind.events; e++)
+		r.event[e] = careful_event(a.event[e]);
+	at[0] = a.at[0];
+	at[1] = a.at[1];
+	switch (kind.sought) {
+	case Sought::crossings:
+		if (!a.at[0].rise.found || !a.at[0].set.found)
+			r.missing = uncrossed(a.at[0]);
+		break;
+	case Sought::transit:
+		set_angle(r.event[0], a.angle);
+		break;
+	case Sought::length:
+		r.length = a.minutes;
+		break;
+	case Sought::band:
+		break;
+	}
+	return r;
 }
 
 // RowWork: what every row of a range is computed with.
@@ -191,26 +228,12 @@ static bool compute_row(const RowWork &work, Date date, const SunDay *previous, 
 	if (work.precise)
 		search_events(day);
 	row.jd = day.jd;
-	sun_row(head, day, row, work.trace);
-	if (head.noon) {
-		Transit t = solar_transit(day.track);
-		int h, m;
-		split_minutes(t.clock, h, m);
-		row.noon = placed(h, m, t.day_offset);
-		set_angle(row.noon, t.alt);
-	}
-	Crossings dark[twilight_kinds] = {};
-	for (int k = 0; k < twilight_kinds; k++) {
-		if (!asked(head, k))
-			continue;
-		Crossings c = twilight_events(day.track, (Twilight)k);
-		dark[k] = c;
-		row.dawn[k] = careful_event(c.rise);
-		row.dusk[k] = careful_event(c.set);
-		if (!c.rise.found || !c.set.found)
-			row.dark_missing[k] = uncrossed(c);
-	}
-	own_clocks(head.named, row, day.careful, dark);
+	PrintedEvent rise, set;
+	sun_row(head, day, row, work.trace, rise, set);
+	Crossings at[most_kinds][2];
+	for (int i = 0; i < head.kinds.count; i++)
+		row.kinds[i] = kind_row(head.kinds.kind[i], day, rise, set, at[i]);
+	own_clocks(head, row, day.careful, at);
 	return true;
 }
 
@@ -251,9 +274,7 @@ bool run_range(const Settings &s, const Trace *trace, time_t now, Stop &stop)
 	// The table shows the azimuths only with -p; the other formats always
 	// carry them.
 	head.azimuths = head.with_azimuth || (s.format_given && s.format != format_table);
-	head.twilights = s.twilights;
-	head.noon = s.noon;
-	head.length = s.length;
+	head.kinds = asked_kinds(s);
 	head.first = first;
 	head.days = days;
 	head.now = now;

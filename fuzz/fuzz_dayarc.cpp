@@ -516,7 +516,7 @@ static bool has_zone_label(const std::string &out)
 // The long options whose output is not the report's lines: the formats
 // for machines, many dates and the almanac's lines after the report.
 static const char *const other_outputs[] = {"--format", "--days", "--twilight", "--noon",
-    "--length", "--almanac"};
+    "--length", "--almanac", "--altitude", "--golden-hour", "--blue-hour"};
 
 static bool starts_with(const std::string &s, const char *head)
 {

@@ -28,6 +28,9 @@ enum ZoneGiven { zone_not_given, zone_in_hours, zone_by_name };
 // many days.
 enum Format { format_text, format_table, format_csv, format_json, format_ics };
 
+// The most altitudes that --altitude asks for in one run.
+inline constexpr int most_altitudes = 8;
+
 // Settings: the date and clock of the run, its zone and place, and the two
 // switches.
 //   month, day, year     the date; the year in full (1987, not 87).
@@ -67,6 +70,10 @@ enum Format { format_text, format_table, format_csv, format_json, format_ics };
 //                        said so.
 //   date_skipped         the named zone's clock skips the date: no moment
 //                        of the zone lies on it.
+//   altitudes,           the altitudes of --altitude, degrees, -18 to 60,
+//   altitude_count       each once, in the order written, and how many.
+//   golden_hour,         --golden-hour, --blue-hour: their morning and
+//   blue_hour            evening intervals asked for.
 // Dates, clock fields, the zone and the switches are 16-bit signed fields.
 struct Settings {
 	int16_t month = 0, day = 0, year = 0;
@@ -92,6 +99,9 @@ struct Settings {
 	bool date_skipped = false;
 	const char *answer = nullptr;
 	int16_t last_month = 0, last_day = 0, last_year = 0;
+	double altitudes[most_altitudes] = {};
+	int altitude_count = 0;
+	bool golden_hour = false, blue_hour = false;
 };
 
 // set_zone_label: the label printed after the sunset time, cut to its

@@ -43,13 +43,21 @@ days spread over 1584 to 3000: each twilight's beginning and end, and
 solar noon and its altitude, against the ephemeris's, with their limits;
 grazing days are left out and counted.
 
+With --altitudes it compares the lines of --altitude (-15, -2, 10, 30 and
+55 degrees), --golden-hour and --blue-hour at the same places, every ninth
+day of 2027 and on days spread over 1584 to 3000, against the crossings
+of the ephemeris's geometric altitude of the sun's centre (PyEphem with
+pressure 0), picked by the twilights' rules of the date: within a minute
+as printed, each line with the events the ephemeris has.
+
 Exits 77 (skipped) when PyEphem is missing, and fails instead under
 CI=true, where nothing may be skipped.
 
 Usage: accuracy.py path/to/dayarc [year] | accuracy.py --grid path/to/dayarc | accuracy.py --polar-grid path/to/dayarc |
        accuracy.py --drift path/to/dayarc | accuracy.py --centuries path/to/dayarc |
        accuracy.py --world-centuries path/to/dayarc | accuracy.py --every-day path/to/dayarc |
-       accuracy.py --plot FILE path/to/dayarc | accuracy.py --almanac path/to/dayarc
+       accuracy.py --plot FILE path/to/dayarc | accuracy.py --almanac path/to/dayarc |
+       accuracy.py --altitudes path/to/dayarc
 """
 import datetime
 import math
@@ -823,7 +831,7 @@ def almanac_twilight(text):
     """The dawn and dusk that a twilight's line shows, "h:mm" each, None
     where it shows none, or "?" for a line of no known form."""
     forms = [(r"none: ", lambda m: (None, None)),
-             (r"no start to (\d+:\d\d): ", lambda m: (None, m[1])),
+             (r"no start to +(\d+:\d\d): ", lambda m: (None, m[1])),
              (r"(\d+:\d\d) to no end: ", lambda m: (m[1], None)),
              (r"ends +(\d+:\d\d), begins again +(\d+:\d\d): ", lambda m: (m[2], m[1])),
              (r"(\d+:\d\d) to +(\d+:\d\d)$", lambda m: (m[1], m[2]))]
@@ -904,6 +912,97 @@ def almanac(binary, year=2027):
     return 0
 
 
+# The altitudes of --altitude and the intervals of --golden-hour and
+# --blue-hour, by the rules of the twilights' dates: at the almanac's
+# cities and the polar places, on days of 2027 and spread over 1584 to
+# 3000.  Each altitude's line shows its first rising and setting, each
+# interval's line the crossings of its two altitudes in its direction
+# (the morning's risings through -4 and 6 degrees, the evening's settings
+# through 6 and -4); a line is left out where either altitude grazes.
+ALTITUDES = (-15.0, -2.0, 10.0, 30.0, 55.0)
+BANDS = (("Golden hour (am)", -4.0, 6.0, True), ("Golden hour (pm)", 6.0, -4.0, False),
+         ("Blue hour (am)", -6.0, -4.0, True), ("Blue hour (pm)", -4.0, -6.0, False))
+ALTITUDE_STEP_DAYS = 9
+ALTITUDE_YEAR_STEP = 71
+
+
+def altitude_lines(binary, date, lat, lon, tz):
+    """dayarc's lines of the altitudes and intervals, by label."""
+    words = ["-d", "%d/%d/%d" % (date.month, date.day, date.year),
+             "-a", repr(lat), "-o", repr(lon), "-z", str(tz),
+             "--altitude=" + ",".join("%g" % a for a in ALTITUDES),
+             "--golden-hour", "--blue-hour"]
+    run = dayarc_run.run(binary, words)
+    lines = {}
+    for line in run.stdout.splitlines():
+        label, _, rest = line.partition(":")
+        lines[label] = rest.strip()
+    return lines
+
+
+def altitude_day(binary, date, lat, lon, tz, tally):
+    """One date's altitude and interval lines against the ephemeris."""
+    midnight = local_midnight(date, tz)
+    lines = altitude_lines(binary, date, lat, lon, tz)
+    extremes = dayarc_run.extremes(ephem, midnight, lat, -lon)
+    scan = [(h, ephem_altitude(lat, lon, midnight + h * ephem.hour))
+            for h in (-1.0 + 0.25 * i for i in range(105))]
+    crossings = {}
+    for altitude in set(ALTITUDES) | {-6.0, -4.0, 6.0}:
+        dawn, dusk, every = ephem_crossings(midnight, lat, lon, altitude, scan)
+        grazing = (any(abs(h - edge) < GRAZING_HOURS for h in every
+                       for edge in (-1.0, 0.0, 24.0, 25.0)) or
+                   any(abs(a - altitude) < GRAZING_DEGREES for a in extremes))
+        crossings[altitude] = (dawn, dusk, grazing)
+    expected = [("Above %g degrees" % a, [a], crossings[a][0], crossings[a][1])
+                for a in ALTITUDES]
+    for label, start, end, rising in BANDS:
+        pick = 0 if rising else 1
+        expected.append((label, [start, end], crossings[start][pick], crossings[end][pick]))
+    for label, altitudes, first, second in expected:
+        if any(crossings[a][2] for a in altitudes):
+            tally["grazing"] += 1
+            continue
+        tally["lines"] += 1
+        text = lines.get(label, "")
+        shown = (None, None) if text.startswith("all day: ") else almanac_twilight(text)
+        for printed, exact in zip(shown, (first, second)):
+            if (printed is None) != (exact is None) or printed == "?":
+                tally["wrong"].append("%s %s %s: %r" % (tally["place"], date, label, text))
+                break
+            if printed is not None:
+                off = abs(clock_difference(printed_hours(printed) * 60.0, exact * 60.0))
+                tally["worst"] = max(tally["worst"], off)
+
+
+def altitudes(binary, year=2027):
+    """The altitudes' and intervals' lines at the cities and the polar
+    places against the ephemeris and the limit of a minute as printed."""
+    failed = False
+    print("%-14s %8s %8s %8s %8s" % ("place", "lines", "max min", "grazing", "wrong"))
+    wrong = []
+    for name, lat, lon, tz in HOUR_CITIES + POLAR_PLACES:
+        tally = {"place": name, "worst": 0.0, "grazing": 0, "lines": 0, "wrong": []}
+        days = dates_of(year, ALTITUDE_STEP_DAYS)
+        days += [datetime.date(y, 1, 1) + datetime.timedelta(days=(y * 53) % 365)
+                 for y in range(1584, 3001, ALTITUDE_YEAR_STEP)] + [datetime.date(3000, 12, 31)]
+        for date in days:
+            altitude_day(binary, date, lat, lon, tz, tally)
+        print("%-14s %8d %8.2f %8d %8d" % (name, tally["lines"], tally["worst"],
+                                           tally["grazing"], len(tally["wrong"])), flush=True)
+        wrong += tally["wrong"]
+        failed |= bool(tally["wrong"]) or tally["worst"] > ALMANAC_LIMIT_MINUTES
+    for line in wrong[:10]:
+        print("wrong: " + line)
+    limits = ("altitudes and intervals %.1f minute as printed, and every line agrees on "
+              "which events the date has" % ALMANAC_LIMIT_MINUTES)
+    if failed:
+        print("FAILED: a difference exceeds its limit: " + limits)
+        return 1
+    print("passed: " + limits)
+    return 0
+
+
 def main():
     args = sys.argv[1:]
     if len(args) == 2 and args[0] == "--grid":
@@ -912,6 +1011,8 @@ def main():
         return polar_grid(args[1])
     if len(args) == 2 and args[0] == "--almanac":
         return almanac(args[1])
+    if len(args) == 2 and args[0] == "--altitudes":
+        return altitudes(args[1])
     if len(args) == 2 and args[0] == "--every-day":
         return every_day(args[1])
     if len(args) == 2 and args[0] == "--world-centuries":

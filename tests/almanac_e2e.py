@@ -21,7 +21,8 @@ ephemeris's, given in the row in the order of the placeholders:
        error (doc/accuracy.md).
 The ephemeris's values are PyEphem 4.1's (Debian python3-ephem): the
 roots of the sun's geometric altitude, with no atmosphere, at -0.835608
-degrees for sunrise and sunset and at -6, -12 and -18 for the twilights,
+degrees for sunrise and sunset, at -6, -12 and -18 for the twilights and
+at the altitudes of --altitude, --golden-hour and --blue-hour,
 found within the date and the hour on each side of it and picked by the
 rules of the date as tests/accuracy.py --almanac picks them, and solar
 noon by Observer.next_transit, with the sun's altitude then.  Times past
@@ -204,6 +205,62 @@ ROWS = [
     ("polar night of 1583", ["-d", "12/21/1583"] + TROMSO + ["--noon"], 1,
      "Can't handle dates before 1583\n", [],
      "dayarc: the first date with a report is 1/1/1584\n"),
+    # --altitude, --golden-hour and --blue-hour: the sun's centre through
+    # each altitude, in the order written after the twilights and noon,
+    # and the intervals' crossings of -4 and 6 degrees, and -6 and -4
+    ("London at midsummer: altitudes, golden hour and blue hour",
+     ["-d", "6/21/2027", "-a", "51.48", "-o", "0", "-z", "Europe/London", "--blue-hour",
+      "--altitude=10,-4.5", "--golden-hour", "--altitude", "60,10", "--noon"], 0,
+     "Sunrise: {r}\t\tSunset:  {r}   (BST)\nSolar noon:        {t}   Altitude: {a}\n"
+     "Above 10 degrees:  {t} to {t}\nAbove -4.5 degrees: {t} to {t}\n"
+     "Above 60 degrees:  {t} to {t}\n"
+     "Golden hour (am):  {t} to {t}\nGolden hour (pm):  {t} to {t}\n"
+     "Blue hour (am):    {t} to {t}\nBlue hour (pm):    {t} to {t}\n",
+     [4.711342, 21.347618, 13.029450, 61.9561, 6.100166, 19.958763, 4.162361, 21.896599,
+      12.107445, 13.951469, 4.241158, 5.615150, 20.443794, 21.817818,
+      3.916573, 4.241158, 21.817818, 22.142403], ""),
+    # the polar night: the sun never reaches 1 or 6 degrees, and the golden
+    # hour's morning has no end, its evening no start
+    ("Tromso in polar night: golden hour without 6 degrees",
+     ["-d", "12/21/2027"] + TROMSO + ["--golden-hour", "--blue-hour", "--altitude=1"], 0,
+     CIRCUMPOLAR + "Above 1 degrees:   none: the sun stays below 1 degrees all day\n"
+     "Golden hour (am):  {t} to no end: the sun stays below 6 degrees all day\n"
+     "Golden hour (pm):  no start to {t}: the sun stays below 6 degrees all day\n"
+     "Blue hour (am):    {t} to {t}\nBlue hour (pm):    {t} to {t}\n",
+     [10.489891, 12.911873, 9.518028, 10.489891, 12.911873, 13.883720],
+     why("12/21/2027", "the sun stays below the horizon all day (polar night)")),
+    ("Tromso under the midnight sun: golden hour from before midnight and past it",
+     ["-d", "6/21/2027"] + TROMSO + ["--golden-hour", "--blue-hour"], 0,
+     CIRCUMPOLAR +
+     "Golden hour (am):  no start to {t}: the sun stays above -4 degrees all night\n"
+     "Golden hour (pm):  {t} to no end: the sun stays above -4 degrees all night\n"
+     "Blue hour (am):    none: the sun stays above -6 degrees all night\n"
+     "Blue hour (pm):    none: the sun stays above -4 degrees all night\n",
+     [1.947411, 21.583427],
+     why("6/21/2027", "the sun stays above the horizon all day (midnight sun)")),
+    # half a degree from the pole at the equinox the sun circles within a
+    # degree of the horizon: golden hour all day, and no answer
+    ("the pole at the equinox: golden hour all day",
+     ["-d", "3/20/2027", "-a", "89.5", "-o", "0", "-z", "0", "--golden-hour"], 1,
+     CIRCUMPOLAR + "Golden hour (am):  all day: the sun stays between -4 and 6 degrees\n"
+     "Golden hour (pm):  all day: the sun stays between -4 and 6 degrees\n", [],
+     why("3/20/2027", "the sun rises at 0:01 and does not set after it on this date or the "
+         "next")),
+    ("the lowest altitude is astronomical twilight's",
+     ["-d", "3/20/2027", "-a", "-0.18", "-o", "78.47", "-z", "5", "--altitude=-18",
+      "--twilight=astronomical"], 0,
+     "Sunrise: {r}\t\tSunset:  {r}      \nAstronomical twilight: {t} to {t}\n"
+     "Above -18 degrees: {t} to {t}\n",
+     [6.301384, 18.409996, 5.157295, 19.554070, 5.157295, 19.554070], ""),
+    ("an altitude above 60", ["--altitude=61"], 1, "{usage}", [], "dayarc: --altitude=61: an altitude is a number of degrees from -18 to 60, or a comma list of them\n"),
+    ("an altitude below -18", ["--altitude", "10,-18.5"], 1, "{usage}", [], "dayarc: --altitude 10,-18.5: an altitude is a number of degrees from -18 to 60, or a comma list of them\n"),
+    ("an empty item of the altitudes", ["--altitude=1,,2"], 1, "{usage}", [], "dayarc: --altitude=1,,2: an altitude is a number of degrees from -18 to 60, or a comma list of them\n"),
+    ("five decimals", ["--altitude=1.12345"], 1, "{usage}", [], "dayarc: --altitude=1.12345: an altitude is a number of degrees from -18 to 60, or a comma list of them\n"),
+    ("an altitude in words", ["--altitude=ten"], 1, "{usage}", [], "dayarc: --altitude=ten: an altitude is a number of degrees from -18 to 60, or a comma list of them\n"),
+    ("nine altitudes", ["--altitude=1,2,3,4,5", "--altitude=6,7,8,1,9"], 1, "{usage}", [],
+     "dayarc: --altitude=6,7,8,1,9: at most 8 altitudes in one run\n"),
+    ("a value for --golden-hour", ["--golden-hour=yes"], 1, "{usage}", [],
+     "dayarc: --golden-hour=yes: the option takes no value\n"),
     # the options' faults: one reason, then the usage line
     ("a twilight of no kind", ["--twilight=dusk"], 1, "{usage}", [],
      "dayarc: --twilight=dusk: a twilight is civil, nautical or astronomical, a comma "

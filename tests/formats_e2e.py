@@ -589,6 +589,87 @@ def check_faults(binary):
                   "%s: %r %r %d" % (words, out, err, status))
 
 
+# --altitude, --golden-hour and --blue-hour: each text line's events and
+# the table's, CSV's, JSON's and iCalendar's, by their documented keys,
+# heads and summaries, over weeks that run into and out of the midnight
+# sun and the polar night.
+CATALOGUE_WORDS = ["--altitude=-2,10", "--golden-hour", "--blue-hour", "--twilight=civil"]
+CATALOGUE_LINES = [  # text label, JSON keys, table heads, iCalendar summaries
+    ("Civil twilight", "civil_dawn", "civil_dusk", "civil dawn", "civil dusk",
+     "Civil dawn", "Civil dusk"),
+    ("Above -2 degrees", "altitude_-2_rise", "altitude_-2_set", "-2 deg rise", "-2 deg set",
+     "Sun rising through -2 degrees", "Sun setting through -2 degrees"),
+    ("Above 10 degrees", "altitude_10_rise", "altitude_10_set", "10 deg rise", "10 deg set",
+     "Sun rising through 10 degrees", "Sun setting through 10 degrees")] + [
+    ("%s hour (%s)" % (kind.capitalize(), ap), "%s_hour_%s_start" % (kind, part),
+     "%s_hour_%s_end" % (kind, part), "%s %s start" % (kind, ap), "%s %s end" % (kind, ap),
+     "%s %s hour begins" % (part.capitalize(), kind), "%s %s hour ends" % (part.capitalize(), kind))
+    for kind in ("golden", "blue") for ap, part in (("am", "morning"), ("pm", "evening"))]
+
+
+def text_events(out):
+    """The events that each almanac line of a text report shows, by label:
+    "h:mm" each or None, from the forms the manual page gives."""
+    forms = [(r"(none|all day): ", lambda m: (None, None)),
+             (r"no start to +(\d+:\d\d)(?: \(\S+\))?: ", lambda m: (None, m[1])),
+             (r"(\d+:\d\d)(?: \(\S+\))? to no end: ", lambda m: (m[1], None)),
+             (r"ends +(\d+:\d\d), begins again +(\d+:\d\d): ", lambda m: (m[2], m[1])),
+             (r"(\d+:\d\d) to +(\d+:\d\d)$", lambda m: (m[1], m[2]))]
+    events = {}
+    for line in out.splitlines():
+        label, _, rest = line.partition(":")
+        for form, shown in forms:
+            match = re.match(form, rest.strip())
+            if match:
+                events[label] = shown(match)
+                break
+    return events
+
+
+def clock_of(value):
+    """A JSON moment's clock time as the text prints it, "h:mm"."""
+    return None if value is None else "%d:%s" % (int(value[11:13]), value[14:16])
+
+
+def check_catalogue(binary, schema, place, first, days):
+    words = place + ["-d", first, "--days", str(days)] + CATALOGUE_WORDS
+    doc = json_run(binary, schema, words, "catalogue %s" % place[1])
+    check_csv([binary], words, doc)
+    out, err, status = run(binary, words)
+    header, rows = table_rows(out)
+    heads = [h for line in CATALOGUE_LINES for h in line[3:5]]
+    check(status == 0 and header.split("  zone")[0].split() ==
+          ["date", "sunrise", "sunset"] + " ".join(heads).split(),
+          "catalogue table header: %r" % header)
+    for day, row in zip(doc["days"], rows):
+        date = datetime.date.fromisoformat(day["date"])
+        text, _ = single(binary, place + CATALOGUE_WORDS,
+                         "%d/%d/%d" % (date.month, date.day, date.year))
+        lines = text_events(text)
+        cells = row.split()[3:3 + len(heads)]
+        # A band's missing event has its note, in the twilights' words.
+        for key in (k for line in CATALOGUE_LINES[3:] for k in line[1:3] if day[k] is None):
+            kind, _, part, end = key.split("_")
+            name = "no %s %s hour %s: the sun stays " % (part, kind, end)
+            check(any(n.startswith(name) for n in day["notes"]),
+                  "catalogue %s: no note %r in %r" % (day["date"], name, day["notes"]))
+        for i, (label, k0, k1, *_) in enumerate(CATALOGUE_LINES):
+            shown = tuple(clock_of(day[k]) for k in (k0, k1))
+            check(lines.get(label) == shown, "catalogue %s %s: text %r, json %r"
+                  % (day["date"], label, lines.get(label), shown))
+            table = tuple(None if c == "--" else c for c in cells[2 * i:2 * i + 2])
+            check(table == shown, "catalogue %s %s: table %r, json %r"
+                  % (day["date"], label, table, shown))
+    ics, err, status = run(binary, words + ["--format=ics"], {"SOURCE_DATE_EPOCH": "1800000000"})
+    _, events = ics_events(ics)
+    got = {(str(e["SUMMARY"]), e.decoded("DTSTART")) for e in events}
+    want = {(line[5 + e], moment(day[line[1 + e]])) for day in doc["days"]
+            for line in CATALOGUE_LINES for e in (0, 1) if day[line[1 + e]] is not None}
+    check(want <= got and len(got) == len(want) + sum(
+        (day["sunrise"] is not None) + (day["sunset"] is not None) for day in doc["days"]),
+        "catalogue ics: %d events, %d of the almanac in the JSON" % (len(got), len(want)))
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__.strip().splitlines()[-1])
@@ -649,6 +730,9 @@ def main():
     check_range_trace(binary)
     check_daylights(binary, schema)
     check_faults(binary)
+    check_catalogue(binary, schema, ["-a", "69.65", "-o", "-18.96", "-z", "-1"], "5/1/2027", 30)
+    check_catalogue(binary, schema, ["-a", "69.65", "-o", "-18.96", "-z", "-1"], "11/20/2027", 10)
+    check_catalogue(binary, schema, LONDON, "3/25/2027", 6)
 
     for f in failures:
         print("FAILED:", f)

@@ -209,7 +209,8 @@ SPANS = [
 ]
 FORMATS = ([], ["--format=table"], ["--format", "csv"], ["--format=json"], ["--format=ics"])
 SHOWN = ([], ["-p"], ["--almanac"], ["--noon", "--length"],
-         ["--twilight=civil,astronomical", "-p"], ["--twilight", "nautical"])
+         ["--twilight=civil,astronomical", "-p"], ["--twilight", "nautical"],
+         ["--altitude=-2,10", "--golden-hour", "--blue-hour"])
 # One date with the options of the almanac, and each long option's faults.
 SINGLES = [
     ["-d", "2/11/2027", "-a", "0", "-o", "-0.75", "-z", "-12", "--noon"],
@@ -226,6 +227,10 @@ SINGLES = [
     ["-d", "1/1/2027", "--format", "xml"], ["-d", "1/1/2027", "--days", "2", "--format=text"],
     ["-v", "-d", "1/1/2027", "--format=json"], ["-d", "1/1/2027", "--twilight=dusk"],
     ["-d", "1/1/2027", "--noon=yes"], ["-d", "1/1/2027", "--dayz=3"], ["--help"],
+    ["-d", "12/21/2027", "-a", "69.65", "-o", "-18.96", "-z", "-1", "--altitude=1",
+     "--golden-hour", "--blue-hour"],
+    ["-d", "3/20/2027", "-a", "89.5", "-o", "0", "-z", "0", "--golden-hour"],
+    ["-d", "1/1/2027", "--altitude=61"], ["-d", "1/1/2027", "--altitude=1,,2"],
     ["--version"], ["-d", "12/1/3000", "--days", "32"],
     ["-d", "12/31/1583", "--to", "1/2/1584"], ["-d", "1/1/2027", "--days", "2", "--", "-p"],
 ]

@@ -53,13 +53,13 @@ static void begin(const RangeHead &h)
 	head = h;
 	std::fputs("date,zone_label,zone_offset,sunrise,sunset,sunrise_azimuth,sunset_azimuth",
 	    stdout);
-	if (head.noon)
-		std::fputs(",solar_noon,noon_altitude", stdout);
-	if (head.length)
-		std::fputs(",day_length", stdout);
-	for (int k = 0; k < twilight_kinds; k++)
-		if (asked(head, k))
-			std::printf(",%s_dawn,%s_dusk", twilight_names[k], twilight_names[k]);
+	for (int i = 0; i < head.kinds.count; i++) {
+		const EventKind &kind = head.kinds.kind[i];
+		for (int e = 0; e < kind.events; e++)
+			std::printf(",%s", kind.event[e].key);
+		if (kind.angle_key[0] != '\0')
+			std::printf(",%s", kind.angle_key);
+	}
 	std::printf(",notes%s", line_end);
 }
 
@@ -77,19 +77,18 @@ static void day(const DayRow &row)
 	put_time(row, row.set);
 	put_angle(row.rise);
 	put_angle(row.set);
-	if (head.noon) {
-		put_time(row, row.noon);
-		put_angle(row.noon);
-	}
-	if (head.length) {
-		std::snprintf(text, sizeof text, "%d", row.length * seconds_per_minute);
-		put_field(row.zone.skipped ? "" : text);
-	}
-	for (int k = 0; k < twilight_kinds; k++) {
-		if (!asked(head, k))
+	for (int i = 0; i < head.kinds.count; i++) {
+		const EventKind &kind = head.kinds.kind[i];
+		const KindRow &r = row.kinds[i];
+		if (kind.sought == Sought::length) {
+			std::snprintf(text, sizeof text, "%d", r.length * seconds_per_minute);
+			put_field(row.zone.skipped ? "" : text);
 			continue;
-		put_time(row, row.dawn[k]);
-		put_time(row, row.dusk[k]);
+		}
+		for (int e = 0; e < kind.events; e++)
+			put_time(row, r.event[e]);
+		if (kind.angle_key[0] != '\0')
+			put_angle(r.event[0]);
 	}
 	Note notes[most_notes];
 	int n = row_notes(head, row, notes);

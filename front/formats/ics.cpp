@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // iCalendar (RFC 5545): an event for each sunrise and sunset and each
-// twilight's dawn and dusk asked for.  A named zone's events carry its
+// event of the almanac asked for that the catalogue gives a summary
+// (all but solar noon and the day's length).  A named zone's events carry its
 // TZID, described by a VTIMEZONE of the offsets the range passes through,
 // but for one in an hour the clock showed twice, which is written in
 // universal time; a zone in hours has no name, and its events are written
@@ -199,18 +200,21 @@ static void day(const DayRow &row)
 {
 	put_event(row, row.rise, "sunrise", "Sunrise");
 	put_event(row, row.set, "sunset", "Sunset");
-	for (int k = 0; k < twilight_kinds; k++) {
-		if (!asked(head, k))
-			continue;
-		char key[40], summary[40];
-		std::snprintf(key, sizeof key, "%s-dawn", twilight_names[k]);
-		std::snprintf(summary, sizeof summary, "%c%s dawn", twilight_names[k][0] - 'a' + 'A',
-		    twilight_names[k] + 1);
-		put_event(row, row.dawn[k], key, summary);
-		std::snprintf(key, sizeof key, "%s-dusk", twilight_names[k]);
-		std::snprintf(summary, sizeof summary, "%c%s dusk", twilight_names[k][0] - 'a' + 'A',
-		    twilight_names[k] + 1);
-		put_event(row, row.dusk[k], key, summary);
+	for (int i = 0; i < head.kinds.count; i++) {
+		const EventKind &kind = head.kinds.kind[i];
+		for (int e = 0; e < kind.events; e++) {
+			const EventNames &words = kind.event[e];
+			if (words.summary[0] == '\0')
+				continue;
+			// The UID's key joins its words with '-', as iCalendar's
+			// names do.
+			char key[sizeof words.key];
+			std::snprintf(key, sizeof key, "%s", words.key);
+			for (char *p = key; *p != '\0'; p++)
+				if (*p == '_')
+					*p = '-';
+			put_event(row, row.kinds[i].event[e], key, words.summary);
+		}
 	}
 }
 

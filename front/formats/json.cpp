@@ -107,22 +107,20 @@ static void day(const DayRow &row)
 	put_time("sunset", row, row.set);
 	put_angle("sunrise_azimuth", row.rise);
 	put_angle("sunset_azimuth", row.set);
-	if (head.noon) {
-		put_time("solar_noon", row, row.noon);
-		put_angle("noon_altitude", row.noon);
-	}
-	if (head.length && row.zone.skipped)
-		std::fputs(", \"day_length\": null", stdout);
-	else if (head.length)
-		std::printf(", \"day_length\": %d", row.length * seconds_per_minute);
-	for (int k = 0; k < twilight_kinds; k++) {
-		if (!asked(head, k))
+	for (int i = 0; i < head.kinds.count; i++) {
+		const EventKind &kind = head.kinds.kind[i];
+		const KindRow &r = row.kinds[i];
+		if (kind.sought == Sought::length) {
+			if (row.zone.skipped)
+				std::printf(", \"%s\": null", kind.event[0].key);
+			else
+				std::printf(", \"%s\": %d", kind.event[0].key, r.length * seconds_per_minute);
 			continue;
-		char key[40];
-		std::snprintf(key, sizeof key, "%s_dawn", twilight_names[k]);
-		put_time(key, row, row.dawn[k]);
-		std::snprintf(key, sizeof key, "%s_dusk", twilight_names[k]);
-		put_time(key, row, row.dusk[k]);
+		}
+		for (int e = 0; e < kind.events; e++)
+			put_time(kind.event[e].key, row, r.event[e]);
+		if (kind.angle_key[0] != '\0')
+			put_angle(kind.angle_key, r.event[0]);
 	}
 	Note notes[most_notes];
 	int n = row_notes(head, row, notes);

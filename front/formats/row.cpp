@@ -12,11 +12,6 @@
 static const int minutes_per_hour = 60;
 static const long minutes_per_day = 1440;
 
-bool asked(const RangeHead &head, int kind)
-{
-	return (head.twilights >> kind & 1u) != 0;
-}
-
 CivilTime civil_time(double jd, long minutes)
 {
 	long days = minutes >= 0 ? minutes / minutes_per_day :
@@ -27,18 +22,6 @@ CivilTime civil_time(double jd, long minutes)
 	t.hour = (int)(rest / minutes_per_hour);
 	t.minute = (int)(rest % minutes_per_hour);
 	return t;
-}
-
-// In the order of twilight_names: every row of a range names them.
-static const TwilightWords words_of_twilight[twilight_kinds] = {
-	{"civil dawn", "civil dusk"},
-	{"nautical dawn", "nautical dusk"},
-	{"astronomical dawn", "astronomical dusk"},
-};
-
-TwilightWords twilight_words(int kind)
-{
-	return words_of_twilight[kind];
 }
 
 void iso_date(double jd, int days_after, char out[16])
@@ -157,22 +140,36 @@ int row_notes(const RangeHead &head, const DayRow &row, Note notes[most_notes])
 		note_missing(notes[n++], "sunrise", "sunset", nullptr, row.sun_missing);
 	n += note_across(notes[n], row, row.rise, "sunrise");
 	n += note_across(notes[n], row, row.set, "sunset");
-	if (head.noon)
-		n += note_across(notes[n], row, row.noon, "solar noon");
-	for (int k = 0; k < twilight_kinds; k++) {
-		if (!asked(head, k))
+	for (int i = 0; i < head.kinds.count; i++) {
+		const EventKind &kind = head.kinds.kind[i];
+		const KindRow &r = row.kinds[i];
+		const char *first = kind.event[0].name, *second = kind.event[1].name;
+		char stays[80];
+		switch (kind.sought) {
+		case Sought::length:
 			continue;
-		TwilightWords words = twilight_words(k);
-		const char *dawn = words.dawn, *dusk = words.dusk;
-		if (!row.dawn[k].found || !row.dusk[k].found) {
-			char stays[64];
-			bool above = row.dark_missing[k] == midnight_sun;
-			std::snprintf(stays, sizeof stays, "the sun stays %s %g degrees",
-			    above ? "above" : "below", twilight_altitude((Twilight)k));
-			note_missing(notes[n++], dawn, dusk, stays, row.dark_missing[k]);
+		case Sought::transit:
+			break;
+		case Sought::crossings:
+			if (!r.event[0].found || !r.event[1].found) {
+				bool above = r.missing == midnight_sun;
+				std::snprintf(stays, sizeof stays, "the sun stays %s %g degrees",
+				    above ? "above" : "below", kind.altitude[0]);
+				note_missing(notes[n++], first, second, stays, r.missing);
+			}
+			break;
+		case Sought::band:
+			for (int e = 0; e < 2; e++) {
+				if (r.event[e].found)
+					continue;
+				stays_words(r.stays[e], kind.altitude[e], stays);
+				std::snprintf(notes[n++], sizeof(Note), "no %s: %s", kind.event[e].name,
+				    stays);
+			}
+			break;
 		}
-		n += note_across(notes[n], row, row.dawn[k], dawn);
-		n += note_across(notes[n], row, row.dusk[k], dusk);
+		for (int e = 0; e < kind.events; e++)
+			n += note_across(notes[n], row, r.event[e], kind.event[e].name);
 	}
 	return n;
 }

@@ -13,6 +13,7 @@
 #include "astro/observer.h"
 #include "cli/almanac_options.h"
 #include "cli/zone_on_date.h"
+#include "front/catalogue.h"
 
 // RowEvent: one event of the row.
 //   found          false where the date has no such event.
@@ -47,6 +48,21 @@ struct RowEvent {
 	bool repeated;
 };
 
+// KindRow: the events of one kind of the catalogue on the row's date.
+//   event     its events, in the order of the kind's (EventKind): a
+//             transit's with the altitude then as its angle.
+//   missing   crossings: where one of them is not found, why.
+//   stays     band: where an event is not found, why (stays_of the
+//             crossings of its altitude, less the events that the date
+//             does not have).
+//   length    length: the day's length, minutes.
+struct KindRow {
+	RowEvent event[2];
+	Uncrossed missing;
+	Stays stays[2];
+	int length;
+};
+
 // DayRow: everything the formats write for a date.
 //   date, jd          the date and the Julian date of its 0h UT.
 //   zone              the zone's offset and label on the date, or that
@@ -54,20 +70,15 @@ struct RowEvent {
 //                     and the formats write no offset, label or length.
 //   rise, set         sunrise and sunset with their azimuths.
 //   sun_missing       where rise or set is not found, why.
-//   noon              solar noon, with the altitude then, where asked.
-//   length            the day's length, minutes, where asked.
-//   dawn, dusk        each twilight's beginning and end, where asked.
-//   dark_missing      where one of them is not found, why.
+//   kinds             the events of each kind asked for, in the order of
+//                     the head's kinds.
 struct DayRow {
 	Date date;
 	double jd;
 	DateZone zone;
 	RowEvent rise, set;
 	Uncrossed sun_missing;
-	RowEvent noon;
-	int length;
-	RowEvent dawn[twilight_kinds], dusk[twilight_kinds];
-	Uncrossed dark_missing[twilight_kinds];
+	KindRow kinds[most_kinds];
 };
 
 // RangeHead: what is the same for every row.
@@ -77,8 +88,8 @@ struct DayRow {
 //   with_azimuth          -p: the table shows the azimuths.
 //   azimuths              whether the rows carry the azimuths: with -p,
 //                         and in every format but the table.
-//   twilights, noon,      the almanac's columns asked for (twilights one
-//   length                bit each, 1 << the kind).
+//   kinds                 the almanac's kinds asked for, in the order of
+//                         their columns (asked_kinds).
 //   first, days           the first date and how many.
 //   now                   the present moment, for a calendar's stamp.
 struct RangeHead {
@@ -88,8 +99,7 @@ struct RangeHead {
 	DateZone zone;
 	bool with_azimuth;
 	bool azimuths;
-	unsigned twilights;
-	bool noon, length;
+	AskedKinds kinds;
 	Date first;
 	int32_t days;
 	time_t now;
@@ -104,18 +114,6 @@ struct FormatWriter {
 };
 
 extern const FormatWriter table_writer, csv_writer, json_writer, ics_writer;
-
-// TwilightWords: a twilight's two events as the table and the notes name
-// them, "civil dawn" and "civil dusk".
-struct TwilightWords {
-	const char *dawn, *dusk;
-};
-
-// twilight_words: the words of a kind of twilight.
-TwilightWords twilight_words(int kind);
-
-// asked: whether the head asks for a twilight.
-bool asked(const RangeHead &head, int kind);
 
 // CivilTime: a moment as the calendar and the clock write it.
 struct CivilTime {
@@ -147,7 +145,7 @@ double printed_degrees(const RowEvent &e);
 
 // Note: one sentence of a row's notes, in words.
 typedef char Note[112];
-inline constexpr int most_notes = 3 * (1 + twilight_kinds) + 1;
+inline constexpr int most_notes = 3 + 4 * most_kinds;
 
 // row_notes: why events of the row are missing, and which fall on the
 // day next to the date; for a date that the zone's clock skips, only

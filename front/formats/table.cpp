@@ -138,19 +138,12 @@ static void begin(const RangeHead &h)
 	cell("sunset", "sunset");
 	if (head.with_azimuth)
 		cell("azimuth", "azimuth");
-	if (head.noon) {
-		cell("noon", "noon");
-		cell("altitude", "altitude");
-	}
-	if (head.length)
-		cell("length", "length");
-	for (int k = 0; k < twilight_kinds; k++) {
-		if (!asked(head, k))
-			continue;
-		TwilightWords words = twilight_words(k);
-		const char *dawn = words.dawn, *dusk = words.dusk;
-		cell(dawn, dawn);
-		cell(dusk, dusk);
+	for (int i = 0; i < head.kinds.count; i++) {
+		const EventKind &kind = head.kinds.kind[i];
+		for (int e = 0; e < kind.events; e++)
+			cell(kind.event[e].head, kind.event[e].head);
+		if (kind.angle_head[0] != '\0')
+			cell(kind.angle_head, kind.angle_head);
 	}
 	add(row_line, "  zone");
 	add_blanks(row_line, zone_width - 4);
@@ -171,22 +164,19 @@ static void day(const DayRow &row)
 	event_cells("sunset", row.set);
 	if (head.with_azimuth)
 		angle_cell("azimuth", row.set);
-	if (head.noon) {
-		event_cells("noon", row.noon);
-		angle_cell("altitude", row.noon);
-	}
-	if (head.length) {
-		char text[32];
-		clock_text(row.length / 60, row.length % 60, text);
-		cell("length", row.zone.skipped ? "--" : text);
-	}
-	for (int k = 0; k < twilight_kinds; k++) {
-		if (!asked(head, k))
+	for (int i = 0; i < head.kinds.count; i++) {
+		const EventKind &kind = head.kinds.kind[i];
+		const KindRow &r = row.kinds[i];
+		if (kind.sought == Sought::length) {
+			char text[32];
+			clock_text(r.length / 60, r.length % 60, text);
+			cell(kind.event[0].head, row.zone.skipped ? "--" : text);
 			continue;
-		TwilightWords words = twilight_words(k);
-		const char *dawn = words.dawn, *dusk = words.dusk;
-		event_cells(dawn, row.dawn[k]);
-		event_cells(dusk, row.dusk[k]);
+		}
+		for (int e = 0; e < kind.events; e++)
+			event_cells(kind.event[e].head, r.event[e]);
+		if (kind.angle_head[0] != '\0')
+			angle_cell(kind.angle_head, r.event[0]);
 	}
 	// A zone in hours has a blank label: its offset stands for it.
 	char offset[16];

@@ -1,0 +1,251 @@
+// SPDX-License-Identifier: MIT
+// The catalogue of the almanac's events.
+#include "front/catalogue.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "method/almanac.h"
+#include "method/transit.h"
+
+// The horizon of sunrise and sunset: the centre's geometric altitude at
+// which the upper limb touches the horizon, with the mean refraction.
+static const double sun_horizon = -0.835608;	/* degrees */
+
+// The bounds of golden hour and blue hour, degrees of the centre's
+// geometric altitude, as photographers' tables give them.
+static const double golden_low = -4.0, golden_high = 6.0;
+static const double blue_low = -6.0, blue_high = -4.0;
+
+static const EventKind sun_kind = {"", Sought::crossings, {sun_horizon, 0.0},
+    Direction::rising, 2,
+    {{"sunrise", "sunrise", "sunrise", "Sunrise", "the sun rises"},
+	{"sunset", "sunset", "sunset", "Sunset", "the sun sets"}},
+    "", "", -1};
+
+static const EventKind noon_kind = {"Solar noon:", Sought::transit, {0.0, 0.0},
+    Direction::rising, 1,
+    {{"solar_noon", "noon", "solar noon", "", "solar noon is"}, {}},
+    "noon_altitude", "altitude", 1};
+
+static const EventKind length_kind = {"Day length:", Sought::length, {0.0, 0.0},
+    Direction::rising, 1,
+    {{"day_length", "length", "length", "", ""}, {}},
+    "", "", 2};
+
+// In the order of Twilight: the twilights' altitudes are twilight_altitude's.
+static const EventKind twilight_kind[twilight_kinds] = {
+	{"Civil twilight:", Sought::crossings, {-6.0, 0.0}, Direction::rising, 2,
+	    {{"civil_dawn", "civil dawn", "civil dawn", "Civil dawn", "civil twilight begins"},
+		{"civil_dusk", "civil dusk", "civil dusk", "Civil dusk", "civil twilight ends"}},
+	    "", "", 0},
+	{"Nautical twilight:", Sought::crossings, {-12.0, 0.0}, Direction::rising, 2,
+	    {{"nautical_dawn", "nautical dawn", "nautical dawn", "Nautical dawn", "nautical twilight begins"},
+		{"nautical_dusk", "nautical dusk", "nautical dusk", "Nautical dusk", "nautical twilight ends"}},
+	    "", "", 0},
+	{"Astronomical twilight:", Sought::crossings, {-18.0, 0.0}, Direction::rising, 2,
+	    {{"astronomical_dawn", "astronomical dawn", "astronomical dawn", "Astronomical dawn",
+		 "astronomical twilight begins"},
+		{"astronomical_dusk", "astronomical dusk", "astronomical dusk", "Astronomical dusk",
+		    "astronomical twilight ends"}},
+	    "", "", 0},
+};
+
+// Golden hour and blue hour: the morning's interval as the sun rises from
+// the lower altitude to the higher, the evening's as it sets from the
+// higher to the lower.
+static const EventKind golden_kind[2] = {
+	{"Golden hour (am):", Sought::band, {golden_low, golden_high}, Direction::rising, 2,
+	    {{"golden_hour_morning_start", "golden am start", "morning golden hour start", "Morning golden hour begins",
+		 "the morning golden hour begins"},
+		{"golden_hour_morning_end", "golden am end", "morning golden hour end", "Morning golden hour ends",
+		    "the morning golden hour ends"}},
+	    "", "", 3},
+	{"Golden hour (pm):", Sought::band, {golden_high, golden_low}, Direction::setting, 2,
+	    {{"golden_hour_evening_start", "golden pm start", "evening golden hour start", "Evening golden hour begins",
+		 "the evening golden hour begins"},
+		{"golden_hour_evening_end", "golden pm end", "evening golden hour end", "Evening golden hour ends",
+		    "the evening golden hour ends"}},
+	    "", "", 3},
+};
+
+static const EventKind blue_kind[2] = {
+	{"Blue hour (am):", Sought::band, {blue_low, blue_high}, Direction::rising, 2,
+	    {{"blue_hour_morning_start", "blue am start", "morning blue hour start", "Morning blue hour begins",
+		 "the morning blue hour begins"},
+		{"blue_hour_morning_end", "blue am end", "morning blue hour end", "Morning blue hour ends",
+		    "the morning blue hour ends"}},
+	    "", "", 3},
+	{"Blue hour (pm):", Sought::band, {blue_high, blue_low}, Direction::setting, 2,
+	    {{"blue_hour_evening_start", "blue pm start", "evening blue hour start", "Evening blue hour begins",
+		 "the evening blue hour begins"},
+		{"blue_hour_evening_end", "blue pm end", "evening blue hour end", "Evening blue hour ends",
+		    "the evening blue hour ends"}},
+	    "", "", 3},
+};
+
+EventKind altitude_kind(double degrees)
+{
+	EventKind k = {};
+	k.sought = Sought::crossings;
+	k.altitude[0] = degrees;
+	k.direction = Direction::rising;
+	k.events = 2;
+	k.line = 3;
+	std::snprintf(k.label, sizeof k.label, "Above %g degrees:", degrees);
+	const char *const way[2] = {"rise", "set"};
+	const char *const verb[2] = {"rises", "sets"};
+	const char *const summary[2] = {"rising", "setting"};
+	for (int i = 0; i < 2; i++) {
+		EventNames &w = k.event[i];
+		std::snprintf(w.key, sizeof w.key, "altitude_%g_%s", degrees, way[i]);
+		std::snprintf(w.head, sizeof w.head, "%g deg %s", degrees, way[i]);
+		std::snprintf(w.name, sizeof w.name, "%s", w.head);
+		std::snprintf(w.summary, sizeof w.summary, "Sun %s through %g degrees", summary[i],
+		    degrees);
+		std::snprintf(w.told, sizeof w.told, "the sun %s through %g degrees", verb[i],
+		    degrees);
+	}
+	return k;
+}
+
+AskedKinds asked_kinds(const Settings &s)
+{
+	AskedKinds asked = {};
+	if (s.noon)
+		asked.kind[asked.count++] = noon_kind;
+	if (s.length)
+		asked.kind[asked.count++] = length_kind;
+	for (int k = 0; k < twilight_kinds; k++)
+		if (s.twilights & (1u << k))
+			asked.kind[asked.count++] = twilight_kind[k];
+	for (int i = 0; i < s.altitude_count && i < most_altitudes; i++)
+		asked.kind[asked.count++] = altitude_kind(s.altitudes[i]);
+	for (int i = 0; i < 2; i++)
+		if (s.golden_hour)
+			asked.kind[asked.count++] = golden_kind[i];
+	for (int i = 0; i < 2; i++)
+		if (s.blue_hour)
+			asked.kind[asked.count++] = blue_kind[i];
+	return asked;
+}
+
+bool kinds_asked(const Settings &s)
+{
+	return s.noon || s.length || s.twilights != 0 || s.altitude_count > 0 ||
+	    s.golden_hour || s.blue_hour;
+}
+
+// same_key: whether two keys are the same, '-' and '_' alike.
+static bool same_key(const char *a, const char *b)
+{
+	for (;; a++, b++) {
+		char x = *a == '-' ? '_' : *a, y = *b == '-' ? '_' : *b;
+		if (x != y)
+			return false;
+		if (x == '\0')
+			return true;
+	}
+}
+
+// altitude_event: "altitude_DEG_rise" or "_set" read, or not found.
+static FoundEvent altitude_event(const char *key)
+{
+	FoundEvent f = {};
+	const char prefix[] = "altitude_";
+	size_t n = sizeof prefix - 1;
+	for (size_t i = 0; i < n; i++)
+		if ((key[i] == '-' ? '_' : key[i]) != prefix[i])
+			return f;
+	const char *p = key + n;
+	bool negative = *p == '-' || *p == '_';
+	if (negative)
+		p++;
+	if (*p < '0' || *p > '9')
+		return f;
+	// Digits, and decimals after a point: no exponent, as "%g" writes
+	// the keys of the altitudes taken.
+	const char *end = p + std::strspn(p, "0123456789");
+	if (*end == '.')
+		end += 1 + std::strspn(end + 1, "0123456789");
+	double degrees = std::strtod(p, nullptr);
+	if (negative)
+		degrees = -degrees;
+	int event = same_key(end, "_rise") ? 0 : same_key(end, "_set") ? 1 : -1;
+	if (event < 0 || !(degrees >= lowest_altitude && degrees <= highest_altitude))
+		return f;
+	f.found = true;
+	f.kind = altitude_kind(degrees);
+	f.event = event;
+	return f;
+}
+
+FoundEvent find_event(const char *key)
+{
+	const EventKind *fixed[] = {&sun_kind, &noon_kind, &length_kind, &twilight_kind[0],
+	    &twilight_kind[1], &twilight_kind[2], &golden_kind[0], &golden_kind[1],
+	    &blue_kind[0], &blue_kind[1]};
+	for (const EventKind *k : fixed)
+		for (int e = 0; e < k->events; e++)
+			if (same_key(key, k->event[e].key))
+				return FoundEvent{true, *k, e};
+	return altitude_event(key);
+}
+
+KindAnswer answer_kind(const EventKind &kind, const SunDay &day, const PrintedEvent &rise,
+    const PrintedEvent &set)
+{
+	KindAnswer a = {};
+	switch (kind.sought) {
+	case Sought::crossings:
+		a.at[0] = altitude_crossings(day.track, kind.altitude[0]);
+		a.event[0] = a.at[0].rise;
+		a.event[1] = a.at[0].set;
+		break;
+	case Sought::band:
+		for (int i = 0; i < 2; i++) {
+			a.at[i] = altitude_crossings(day.track, kind.altitude[i]);
+			a.event[i] = kind.direction == Direction::rising ? a.at[i].rise : a.at[i].set;
+		}
+		break;
+	case Sought::transit: {
+		Transit t = solar_transit(day.track);
+		a.event[0] = Crossing{true, t.clock, 0.0, t.day_offset};
+		a.angle = t.alt;
+		break;
+	}
+	case Sought::length:
+		a.minutes = day_length_minutes(day, rise, set);
+		break;
+	}
+	return a;
+}
+
+Stays stays_of(const Crossings &c)
+{
+	if (c.rise.found && !c.set.found)
+		return Stays::past_midnight;
+	if (c.set.found && !c.rise.found)
+		return Stays::from_before_midnight;
+	return c.up_at_midnight ? Stays::above_all_night : Stays::below_all_day;
+}
+
+void stays_words(Stays why, double altitude, char out[80])
+{
+	switch (why) {
+	case Stays::past_midnight:
+		std::snprintf(out, 80, "the sun stays above %g degrees past midnight", altitude);
+		return;
+	case Stays::from_before_midnight:
+		std::snprintf(out, 80, "the sun stays above %g degrees from before midnight",
+		    altitude);
+		return;
+	case Stays::above_all_night:
+		std::snprintf(out, 80, "the sun stays above %g degrees all night", altitude);
+		return;
+	case Stays::below_all_day:
+		std::snprintf(out, 80, "the sun stays below %g degrees all day", altitude);
+		return;
+	}
+}
