@@ -51,23 +51,24 @@ static Shown shown(const SystemZone *named, const SunDay &day, const Crossing &c
 }
 
 // print_clock: a clock time as the report prints it, and its label.
-static void print_clock(const Shown &e)
+static void print_clock(FILE *out, const Shown &e)
 {
-	std::printf("%2d:%02d%s", e.hour, e.minute, e.label);
+	std::fprintf(out, "%2d:%02d%s", e.hour, e.minute, e.label);
 }
 
 // warn_if_other_day: warn_other_day for an event of the almanac, its clock
 // time as printed: "6/16/2027: civil twilight ends at 0:01 on 6/17/2027,
 // after midnight".
-static void warn_if_other_day(const SunDay &day, const char *what, const Shown &e)
+static void warn_if_other_day(FILE *err, const SunDay &day, const char *what,
+    const Shown &e)
 {
-	warn_other_day(stderr, day, what, e.hour, e.minute, e.day);
+	warn_other_day(err, day, what, e.hour, e.minute, e.day);
 }
 
 // print_crossings: the line of the crossings of one altitude, from the
 // rising to the setting (a twilight's dawn to its dusk); whether it gives
 // a time.
-static bool print_crossings(const SystemZone *named, const SunDay &day,
+static bool print_crossings(FILE *out, FILE *err, const SystemZone *named, const SunDay &day,
     const EventKind &kind, const KindAnswer &answer)
 {
 	Crossings c = answer.at[0];
@@ -76,37 +77,37 @@ static bool print_crossings(const SystemZone *named, const SunDay &day,
 	c.set.found = set.found;
 	double altitude = kind.altitude[0];
 	if (rise.found)
-		warn_if_other_day(day, kind.event[0].told, rise);
+		warn_if_other_day(err, day, kind.event[0].told, rise);
 	if (set.found)
-		warn_if_other_day(day, kind.event[1].told, set);
+		warn_if_other_day(err, day, kind.event[1].told, set);
 
-	std::printf("%-18s ", kind.label);
+	std::fprintf(out, "%-18s ", kind.label);
 	bool night_between = rise.found && set.found && rise.day == 0 && set.day == 0 &&
 	    set.at < rise.at;
 	if (night_between) {
 		// The dusk ends the twilight of the night before, and the one
 		// that begins at dawn goes on past midnight.
-		std::printf("ends ");
-		print_clock(set);
-		std::printf(", begins again ");
-		print_clock(rise);
-		std::printf(": the sun stays above %g degrees past midnight\n", altitude);
+		std::fprintf(out, "ends ");
+		print_clock(out, set);
+		std::fprintf(out, ", begins again ");
+		print_clock(out, rise);
+		std::fprintf(out, ": the sun stays above %g degrees past midnight\n", altitude);
 	} else if (rise.found && set.found) {
-		print_clock(rise);
-		std::printf(" to ");
-		print_clock(set);
-		std::printf("\n");
+		print_clock(out, rise);
+		std::fprintf(out, " to ");
+		print_clock(out, set);
+		std::fprintf(out, "\n");
 	} else if (rise.found) {
-		print_clock(rise);
-		std::printf(" to no end: the sun stays above %g degrees past midnight\n",
+		print_clock(out, rise);
+		std::fprintf(out, " to no end: the sun stays above %g degrees past midnight\n",
 		    altitude);
 	} else if (set.found) {
-		std::printf("no start to ");
-		print_clock(set);
-		std::printf(": the sun stays above %g degrees from before midnight\n",
+		std::fprintf(out, "no start to ");
+		print_clock(out, set);
+		std::fprintf(out, ": the sun stays above %g degrees from before midnight\n",
 		    altitude);
 	} else {
-		std::printf("none: the sun stays %s %g degrees all %s\n",
+		std::fprintf(out, "none: the sun stays %s %g degrees all %s\n",
 		    c.up_at_midnight ? "above" : "below", altitude,
 		    c.up_at_midnight ? "night" : "day");
 		return false;
@@ -116,8 +117,8 @@ static bool print_crossings(const SystemZone *named, const SunDay &day,
 
 // print_band: the line of an interval between two altitudes (golden
 // hour's morning or evening); whether it gives a time.
-static bool print_band(const SystemZone *named, const SunDay &day, const EventKind &kind,
-    const KindAnswer &answer)
+static bool print_band(FILE *out, FILE *err, const SystemZone *named, const SunDay &day,
+    const EventKind &kind, const KindAnswer &answer)
 {
 	Shown start = shown(named, day, answer.event[0]), end = shown(named, day, answer.event[1]);
 	Crossings at[2] = {answer.at[0], answer.at[1]};
@@ -126,46 +127,46 @@ static bool print_band(const SystemZone *named, const SunDay &day, const EventKi
 		Crossing &c = kind.direction == Direction::rising ? at[i].rise : at[i].set;
 		c.found = found[i]->found;
 		if (c.found)
-			warn_if_other_day(day, kind.event[i].told, *found[i]);
+			warn_if_other_day(err, day, kind.event[i].told, *found[i]);
 	}
 	double low = kind.altitude[0] < kind.altitude[1] ? kind.altitude[0] : kind.altitude[1];
 	double high = kind.altitude[0] + kind.altitude[1] - low;
 	char why[80];
-	std::printf("%-18s ", kind.label);
+	std::fprintf(out, "%-18s ", kind.label);
 	if (start.found && end.found) {
 		if (start.day == 0 && end.day == 0 && end.at < start.at) {
 			// The end closes the interval that began the night before.
-			std::printf("ends ");
-			print_clock(end);
-			std::printf(", begins again ");
-			print_clock(start);
-			std::printf(": the sun stays between %g and %g degrees past midnight\n", low,
+			std::fprintf(out, "ends ");
+			print_clock(out, end);
+			std::fprintf(out, ", begins again ");
+			print_clock(out, start);
+			std::fprintf(out, ": the sun stays between %g and %g degrees past midnight\n", low,
 			    high);
 		} else {
-			print_clock(start);
-			std::printf(" to ");
-			print_clock(end);
-			std::printf("\n");
+			print_clock(out, start);
+			std::fprintf(out, " to ");
+			print_clock(out, end);
+			std::fprintf(out, "\n");
 		}
 	} else if (start.found) {
-		print_clock(start);
+		print_clock(out, start);
 		stays_words(stays_of(at[1]), kind.altitude[1], why);
-		std::printf(" to no end: %s\n", why);
+		std::fprintf(out, " to no end: %s\n", why);
 	} else if (end.found) {
-		std::printf("no start to ");
-		print_clock(end);
+		std::fprintf(out, "no start to ");
+		print_clock(out, end);
 		stays_words(stays_of(at[0]), kind.altitude[0], why);
-		std::printf(": %s\n", why);
+		std::fprintf(out, ": %s\n", why);
 	} else {
 		int l = kind.altitude[0] == low ? 0 : 1;
 		const Crossings &under = at[l], &over = at[1 - l];
 		bool between = !under.rise.found && !under.set.found && under.up_at_midnight &&
 		    !over.rise.found && !over.set.found && !over.up_at_midnight;
 		if (between) {
-			std::printf("all day: the sun stays between %g and %g degrees\n", low, high);
+			std::fprintf(out, "all day: the sun stays between %g and %g degrees\n", low, high);
 		} else {
 			stays_words(stays_of(at[0]), kind.altitude[0], why);
-			std::printf("none: %s\n", why);
+			std::fprintf(out, "none: %s\n", why);
 		}
 		return false;
 	}
@@ -174,33 +175,33 @@ static bool print_band(const SystemZone *named, const SunDay &day, const EventKi
 
 // print_kind: the line of one kind of the catalogue; whether it gives an
 // answer.
-static bool print_kind(const SystemZone *named, const SunDay &day, const EventKind &kind,
-    const PrintedEvent &rise, const PrintedEvent &set)
+static bool print_kind(FILE *out, FILE *err, const SystemZone *named, const SunDay &day,
+    const EventKind &kind, const PrintedEvent &rise, const PrintedEvent &set)
 {
 	KindAnswer answer = answer_kind(kind, day, rise, set);
 	switch (kind.sought) {
 	case Sought::crossings:
-		return print_crossings(named, day, kind, answer);
+		return print_crossings(out, err, named, day, kind, answer);
 	case Sought::band:
-		return print_band(named, day, kind, answer);
+		return print_band(out, err, named, day, kind, answer);
 	case Sought::transit: {
 		Shown noon = shown(named, day, answer.event[0], true);
-		warn_if_other_day(day, kind.event[0].told, noon);
-		std::printf("%-18s ", kind.label);
-		print_clock(noon);
-		print_angle(stdout, "   Altitude: %3d %02d'\n", answer.angle);
+		warn_if_other_day(err, day, kind.event[0].told, noon);
+		std::fprintf(out, "%-18s ", kind.label);
+		print_clock(out, noon);
+		print_angle(out, "   Altitude: %3d %02d'\n", answer.angle);
 		return true;
 	}
 	case Sought::length:
-		std::printf("%-18s %2d:%02d\n", kind.label, answer.minutes / minutes_per_hour,
+		std::fprintf(out, "%-18s %2d:%02d\n", kind.label, answer.minutes / minutes_per_hour,
 		    answer.minutes % minutes_per_hour);
 		return true;
 	}
 	return false;
 }
 
-bool print_almanac(const Settings &s, const SystemZone *named, const SunDay &day,
-    const PrintedEvent &rise, const PrintedEvent &set)
+bool print_almanac(FILE *out, FILE *err, const Settings &s, const SystemZone *named,
+    const SunDay &day, const PrintedEvent &rise, const PrintedEvent &set)
 {
 	AskedKinds asked = asked_kinds(s);
 	bool answered = false;
@@ -209,6 +210,6 @@ bool print_almanac(const Settings &s, const SystemZone *named, const SunDay &day
 	for (int line = 0; line <= last_line; line++)
 		for (int i = 0; i < asked.count; i++)
 			if (asked.kind[i].line == line)
-				answered |= print_kind(named, day, asked.kind[i], rise, set);
+				answered |= print_kind(out, err, named, day, asked.kind[i], rise, set);
 	return answered;
 }

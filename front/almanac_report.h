@@ -4,8 +4,10 @@
 #ifndef DAYARC_FRONT_ALMANAC_REPORT_H
 #define DAYARC_FRONT_ALMANAC_REPORT_H
 
-#include "method/day.h"
+#include <cstdio>
+
 #include "cli/zone.h"
+#include "method/day.h"
 #include "run/settings.h"
 
 // almanac_asked: whether the settings ask for any line of the almanac.
@@ -15,7 +17,8 @@ bool almanac_asked(const Settings &s);
 // the options: civil, nautical and astronomical twilight, solar noon, the
 // day's length, each altitude of --altitude as written, golden hour's
 // morning and evening, blue hour's (the catalogue's lines).
-//   Given:    s, the settings; named, the run's named zone or null; day,
+//   Given:    out and err, the run's streams; s, the settings; named,
+//             the run's named zone or null; day,
 //             the date's careful answer; rise and
 //             set, the events as the report printed them, read only where
 //             the careful answer has both.
@@ -49,7 +52,7 @@ bool almanac_asked(const Settings &s);
 //             its clock time, with a warning that names its day.
 //   Called:   asked_kinds, answer_kind,
 //             print_angle, warn.
-bool print_almanac(const Settings &s, const SystemZone *named, const SunDay &day,
-    const PrintedEvent &rise, const PrintedEvent &set);
+bool print_almanac(FILE *out, FILE *err, const Settings &s, const SystemZone *named,
+    const SunDay &day, const PrintedEvent &rise, const PrintedEvent &set);
 
 #endif

@@ -102,7 +102,7 @@ static bool report(const Settings &s, time_t now, FILE *out, FILE *err, Stop &st
 	const Trace *trace = s.verbose ? &standard_output : nullptr;
 	trace_settings(s, trace);
 	if (s.days != 0 || s.format != format_text)
-		return run_range(s, trace, now, stop);
+		return run_range(s, trace, now, out, stop);
 
 	Date date = {s.month, s.day, s.year};
 	DateRange range = date_range(date);
@@ -133,7 +133,7 @@ static bool report(const Settings &s, time_t now, FILE *out, FILE *err, Stop &st
 		// A date without both events still has its almanac.
 		say_uncrossed(day.careful, date, out, err);
 		PrintedEvent none = {0, 0, 0};
-		if (!print_almanac(s, named, day, none, none))
+		if (!print_almanac(out, err, s, named, day, none, none))
 			return stop_with(stop, nullptr, nullptr);
 		return true;
 	}
@@ -153,7 +153,7 @@ static bool report(const Settings &s, time_t now, FILE *out, FILE *err, Stop &st
 	if (!with_azimuth) {
 		std::fprintf(out, "%s\n", s.zone_label);
 		if (almanac)
-			print_almanac(s, named, day, rise, set);
+			print_almanac(out, err, s, named, day, rise, set);
 		return true;
 	}
 
@@ -164,7 +164,7 @@ static bool report(const Settings &s, time_t now, FILE *out, FILE *err, Stop &st
 	print_angle(out, "Azimuth: %3d %02d'  ", seen.az);
 	print_angle(out, "Altitude: %3d %02d'\n", seen.alt);
 	if (almanac)
-		print_almanac(s, named, day, rise, set);
+		print_almanac(out, err, s, named, day, rise, set);
 	return true;
 }
 

@@ -246,7 +246,7 @@ static Date date_of(double jd)
 	return Date{(int16_t)month, (int16_t)day, (int16_t)year};
 }
 
-bool run_range(const Settings &s, const Trace *trace, time_t now, Stop &stop)
+bool run_range(const Settings &s, const Trace *trace, time_t now, FILE *out, Stop &stop)
 {
 	Date first = {s.month, s.day, s.year};
 	DateRange range = date_range(first);
@@ -265,7 +265,9 @@ bool run_range(const Settings &s, const Trace *trace, time_t now, Stop &stop)
 	SystemZone system;
 	if (s.zone_given == zone_by_name)
 		enter_zone(s.zone_name, system);
-	RangeHead head = {};
+	Document doc = {};
+	doc.out = out;
+	RangeHead &head = doc.head;
 	head.latitude = s.lat;
 	head.longitude = 0.0 - s.lon;
 	head.zone_name = s.zone_given == zone_by_name ? s.zone_name : nullptr;
@@ -281,7 +283,7 @@ bool run_range(const Settings &s, const Trace *trace, time_t now, Stop &stop)
 	if (zone_on_date(s, head.named, first, head.zone) != nullptr)
 		head.zone = DateZone{zone_minutes(s), "", false};
 	const FormatWriter &writer = writer_of(s.format_given ? s.format : format_table);
-	writer.begin(head);
+	writer.begin(doc);
 	RowWork work = {&s, &head, Observer{s.lat, s.lon, 0}, trace, s.precise};
 	// Each date's sun takes up the track of the date before, where that
 	// date has one.
@@ -295,9 +297,9 @@ bool run_range(const Settings &s, const Trace *trace, time_t now, Stop &stop)
 			return false;
 		}
 		previous = row.zone.skipped ? nullptr : &days_of[d % 2];
-		writer.day(row);
+		writer.day(doc, row);
 	}
-	writer.end();
+	writer.end(doc);
 	if (s.zone_given == zone_by_name)
 		leave_zone(system);
 	return true;

@@ -3,6 +3,7 @@
 #ifndef DAYARC_FRONT_RANGE_H
 #define DAYARC_FRONT_RANGE_H
 
+#include <cstdio>
 #include <ctime>
 
 #include "astro/trace.h"
@@ -12,7 +13,8 @@
 // run_range: the rows of the dates from the settings' date on, in the
 // format asked for, each written as soon as it is computed.
 //   Given:    s, the settings, days of them from the date (0 for the date
-//             alone); trace, or null; now, the present moment.
+//             alone); trace, or null; now, the present moment; out, the
+//             stream the document goes to.
 //   Returned: true; every date has its row, a date whose sun does not
 //             both rise and set among them, with notes that say why.
 //             Each row holds what a single run of its date prints: the
@@ -21,6 +23,6 @@
 //             leaves 1/1/1584 to 12/31/3000, before any row is written,
 //             and as refuse_option's where a named zone has no offset of
 //             16-bit hours on a date.
-bool run_range(const Settings &s, const Trace *trace, time_t now, Stop &stop);
+bool run_range(const Settings &s, const Trace *trace, time_t now, FILE *out, Stop &stop);
 
 #endif

@@ -675,16 +675,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	// Both streams of the run go to memory for the checks.
 	char *out_buf = nullptr, *err_buf = nullptr;
 	size_t out_len = 0, err_len = 0;
-	FILE *real_out = stdout, *real_err = stderr;
-	stdout = open_memstream(&out_buf, &out_len);
-	stderr = open_memstream(&err_buf, &err_len);
-	if (stdout == nullptr || stderr == nullptr)
+	FILE *run_out = open_memstream(&out_buf, &out_len);
+	FILE *run_err = open_memstream(&err_buf, &err_len);
+	if (run_out == nullptr || run_err == nullptr)
 		std::abort();
-	int status = dayarc((int)words.size(), argv.data(), fixed_now, stdout, stderr);
-	std::fclose(stdout);
-	std::fclose(stderr);
-	stdout = real_out;
-	stderr = real_err;
+	int status = dayarc((int)words.size(), argv.data(), fixed_now, run_out, run_err);
+	std::fclose(run_out);
+	std::fclose(run_err);
 	std::string out(out_buf, out_len), err(err_buf, err_len);
 	std::free(out_buf);
 	std::free(err_buf);

@@ -3,6 +3,7 @@
 // called again and again in one process with streams of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -91,7 +92,11 @@ TEST(Stop, RunsInOneProcessAreEachTheirOwn)
 		EXPECT_EQ(again.out, first.out) << testing::PrintToString(words);
 		EXPECT_EQ(again.err, first.err) << testing::PrintToString(words);
 	}
-	// --days and --to at once are still a fault after --to's run.
+	// --days after --to's run: the range is --days', and both at once are
+	// still a fault.
+	Ending days = run({"-d", "6/21/2027", "--days", "2", "--format=csv"});
+	EXPECT_EQ(days.status, 0);
+	EXPECT_EQ(std::count(days.out.begin(), days.out.end(), '\n'), 3) << days.out;
 	Ending both = run({"-d", "6/21/2027", "--to", "6/25/2027", "--days", "2"});
 	EXPECT_EQ(both.status, 1);
 	EXPECT_EQ(both.out, usage);

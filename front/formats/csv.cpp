@@ -11,84 +11,85 @@
 #include "astro/constants.h"
 static const char line_end[] = "\r\n";
 
-static RangeHead head;
-
 // put_field: a field, quoted where it holds a comma, a quote or a line
 // end, with its quotes doubled.
-static void put_field(const char *text, bool first = false)
+static void put_field(FILE *out, const char *text, bool first = false)
 {
 	if (!first)
-		std::putchar(',');
+		std::fputc(',', out);
 	if (std::strpbrk(text, ",\"\r\n") == nullptr) {
-		std::fputs(text, stdout);
+		std::fputs(text, out);
 		return;
 	}
-	std::putchar('"');
+	std::fputc('"', out);
 	for (const char *p = text; *p != '\0'; p++) {
 		if (*p == '"')
-			std::putchar('"');
-		std::putchar(*p);
+			std::fputc('"', out);
+		std::fputc(*p, out);
 	}
-	std::putchar('"');
+	std::fputc('"', out);
 }
 
-static void put_time(const DayRow &row, const RowEvent &e)
+static void put_time(FILE *out, const DayRow &row, const RowEvent &e)
 {
 	char text[40] = "";
 	if (e.found)
 		iso_date_time(row, e, text);
-	put_field(text);
+	put_field(out, text);
 }
 
-static void put_angle(const RowEvent &e)
+static void put_angle(FILE *out, const RowEvent &e)
 {
 	char text[32] = "";
 	if (e.found)
 		std::snprintf(text, sizeof text, "%.10g", printed_degrees(e));
-	put_field(text);
+	put_field(out, text);
 }
 
-static void begin(const RangeHead &h)
+static void begin(Document &doc)
 {
-	head = h;
+	FILE *out = doc.out;
+	const RangeHead &head = doc.head;
 	std::fputs("date,zone_label,zone_offset,sunrise,sunset,sunrise_azimuth,sunset_azimuth",
-	    stdout);
+	    out);
 	for (int i = 0; i < head.kinds.count; i++) {
 		const EventKind &kind = head.kinds.kind[i];
 		for (int e = 0; e < kind.events; e++)
-			std::printf(",%s", kind.event[e].key);
+			std::fprintf(out, ",%s", kind.event[e].key);
 		if (kind.angle_key[0] != '\0')
-			std::printf(",%s", kind.angle_key);
+			std::fprintf(out, ",%s", kind.angle_key);
 	}
-	std::printf(",notes%s", line_end);
+	std::fprintf(out, ",notes%s", line_end);
 }
 
-static void day(const DayRow &row)
+static void day(Document &doc, const DayRow &row)
 {
+	FILE *out = doc.out;
+	const RangeHead &head = doc.head;
 	char text[40];
 	iso_date(row.jd, 0, text);
-	put_field(text, true);
+	put_field(out, text, true);
 	// A zone in hours has a blank label: the field is empty.
 	// A date that the zone's clock skips has neither.
-	put_field(blank_label(row.zone) || row.zone.skipped ? "" : row.zone.label);
+	put_field(out, blank_label(row.zone) || row.zone.skipped ? "" : row.zone.label);
 	iso_offset(row.zone.minutes_west, text);
-	put_field(row.zone.skipped ? "" : text);
-	put_time(row, row.rise);
-	put_time(row, row.set);
-	put_angle(row.rise);
-	put_angle(row.set);
+	put_field(out, row.zone.skipped ? "" : text);
+	put_time(out, row, row.rise);
+	put_time(out, row, row.set);
+	put_angle(out, row.rise);
+	put_angle(out, row.set);
 	for (int i = 0; i < head.kinds.count; i++) {
 		const EventKind &kind = head.kinds.kind[i];
 		const KindRow &r = row.kinds[i];
 		if (kind.sought == Sought::length) {
 			std::snprintf(text, sizeof text, "%d", r.length * seconds_per_minute);
-			put_field(row.zone.skipped ? "" : text);
+			put_field(out, row.zone.skipped ? "" : text);
 			continue;
 		}
 		for (int e = 0; e < kind.events; e++)
-			put_time(row, r.event[e]);
+			put_time(out, row, r.event[e]);
 		if (kind.angle_key[0] != '\0')
-			put_angle(r.event[0]);
+			put_angle(out, r.event[0]);
 	}
 	Note notes[most_notes];
 	int n = row_notes(head, row, notes);
@@ -102,11 +103,11 @@ static void day(const DayRow &row)
 			break;
 		used += (size_t)w;
 	}
-	put_field(joined);
-	std::fputs(line_end, stdout);
+	put_field(out, joined);
+	std::fputs(line_end, out);
 }
 
-static void end()
+static void end(Document &)
 {
 }
 

@@ -23,9 +23,6 @@
 static const char line_end[] = "\r\n";
 static const size_t line_octets = 75;
 
-static RangeHead head;
-static char stamp[48];
-static char place[64];
 
 // put_line: one content line, folded as RFC 5545 folds: where the line
 // is longer than 75 octets, a line end and a blank before each run of
@@ -34,7 +31,7 @@ static char place[64];
 // takes at most 4 octets, so each run holds at least one and the line
 // always moves on; bytes that are no UTF-8 (which no line holds) are cut
 // as one octet each.
-static void put_line(const char *text)
+static void put_line(FILE *out, const char *text)
 {
 	size_t room = line_octets;
 	const unsigned char *p = (const unsigned char *)text;
@@ -48,15 +45,15 @@ static void put_line(const char *text)
 				break;
 			n += step;
 		}
-		std::fwrite(p, 1, n, stdout);
-		std::fputs(line_end, stdout);
-		std::putchar(' ');
+		std::fwrite(p, 1, n, out);
+		std::fputs(line_end, out);
+		std::fputc(' ', out);
 		p += n;
 		left -= n;
 		room = line_octets - 1;	/* the blank is an octet of the line */
 	}
-	std::fwrite(p, 1, left, stdout);
-	std::fputs(line_end, stdout);
+	std::fwrite(p, 1, left, out);
+	std::fputs(line_end, out);
 }
 
 // The moment a time_t names, in universal time, as a DATE-TIME (broken
@@ -99,82 +96,86 @@ static void tzid_parameter(char *out, size_t size, const char *name)
 // put_offset_line: an offset, seconds east, as a UTC-OFFSET of whole
 // minutes: rounded to the nearest, half a minute away from zero, as the
 // events' times and the other formats' offsets take a local mean time's.
-static void put_offset_line(const char *name, long east)
+static void put_offset_line(FILE *out, const char *name, long east)
 {
 	int minutes = whole_minutes_east(east);
 	int magnitude = minutes < 0 ? -minutes : minutes;
 	char line[64];
 	std::snprintf(line, sizeof line, "%s:%c%02d%02d", name, minutes < 0 ? '-' : '+',
 	    magnitude / minutes_per_hour, magnitude % minutes_per_hour);
-	put_line(line);
+	put_line(out, line);
 }
 
 // put_observance: one state of the named zone, from the moment it begins,
 // written in the local time of the state before it.
-static void put_observance(const ZoneShift &shift, void *)
+static void put_observance(const ZoneShift &shift, void *context)
 {
+	FILE *out = static_cast<FILE *>(context);
 	const char *kind = shift.daylight ? "DAYLIGHT" : "STANDARD";
 	char line[96];
 	std::snprintf(line, sizeof line, "BEGIN:%s", kind);
-	put_line(line);
+	put_line(out, line);
 	char local[48];
 	utc_text(shift.at + shift.from, local, "");
 	std::snprintf(line, sizeof line, "DTSTART:%s", local);
-	put_line(line);
-	put_offset_line("TZOFFSETFROM", shift.from);
-	put_offset_line("TZOFFSETTO", shift.to);
+	put_line(out, line);
+	put_offset_line(out, "TZOFFSETFROM", shift.from);
+	put_offset_line(out, "TZOFFSETTO", shift.to);
 	// A state's name that is no abbreviation (a zone file may hold any
 	// bytes there) is written as the labels write it, in numbers.
 	if (is_abbreviation(shift.name)) {
 		std::snprintf(line, sizeof line, "TZNAME:%s", shift.name);
-		put_line(line);
+		put_line(out, line);
 	} else {
-		put_offset_line("TZNAME", shift.to);
+		put_offset_line(out, "TZNAME", shift.to);
 	}
 	std::snprintf(line, sizeof line, "END:%s", kind);
-	put_line(line);
+	put_line(out, line);
 }
 
-static void begin(const RangeHead &h)
+static void begin(Document &doc)
 {
-	head = h;
+	FILE *out = doc.out;
+	const RangeHead &head = doc.head;
 	long long moment;
 	if (stamp_moment(head.now, moment) != nullptr)
 		moment = (long long)head.now;	/* refused before: fill_from_clock */
-	utc_text(moment, stamp, "Z");
-	std::snprintf(place, sizeof place, "%+.10g%+.10g", head.latitude, head.longitude);
-	put_line("BEGIN:VCALENDAR");
-	put_line("VERSION:2.0");
-	put_line("PRODID:-//dayarc//sunrise and sunset//EN");
-	put_line("CALSCALE:GREGORIAN");
+	utc_text(moment, doc.stamp, "Z");
+	std::snprintf(doc.place, sizeof doc.place, "%+.10g%+.10g", head.latitude, head.longitude);
+	put_line(out, "BEGIN:VCALENDAR");
+	put_line(out, "VERSION:2.0");
+	put_line(out, "PRODID:-//dayarc//sunrise and sunset//EN");
+	put_line(out, "CALSCALE:GREGORIAN");
 	if (head.zone_name == nullptr)
 		return;
-	put_line("BEGIN:VTIMEZONE");
+	put_line(out, "BEGIN:VTIMEZONE");
 	char line[8400];
 	std::memcpy(line, "TZID:", 5);
 	put_text(line + 5, sizeof line - 5, head.zone_name);
-	put_line(line);
+	put_line(out, line);
 	zone_shifts(*head.named, CivilDate{head.first.year, head.first.month, head.first.day},
-	    head.days, put_observance, nullptr);
-	put_line("END:VTIMEZONE");
+	    head.days, put_observance, out);
+	put_line(out, "END:VTIMEZONE");
 }
 
 // put_event: one event, its start the printed minute on the clock of its
 // own moment.
-static void put_event(const DayRow &row, const RowEvent &e, const char *key,
-    const char *summary)
+static void put_event(const Document &doc, const DayRow &row, const RowEvent &e,
+    const char *key, const char *summary)
 {
 	if (!e.found)
 		return;
+	FILE *out = doc.out;
+	const RangeHead &head = doc.head;
 	char line[4300], date[16];
-	put_line("BEGIN:VEVENT");
+	put_line(out, "BEGIN:VEVENT");
 	CivilTime day = civil_time(row.jd, 0);
 	std::snprintf(date, sizeof date, "%04d%02d%02d", (int)day.year, (int)day.month,
 	    (int)day.day);
-	std::snprintf(line, sizeof line, "UID:%s-%s%s@dayarc", date, key, place);
-	put_line(line);
-	std::snprintf(line, sizeof line, "DTSTAMP:%s", stamp);
-	put_line(line);
+	std::snprintf(line, sizeof line, "UID:%s-%s%s@dayarc", date, key, doc.place);
+	put_line(out, line);
+	std::snprintf(line, sizeof line, "DTSTAMP:%s", doc.stamp);
+	put_line(out, line);
 	// A minute the named zone's clock showed twice names its moment only
 	// in universal time: a calendar reads such a local time as the first.
 	bool named = head.zone_name != nullptr && !e.repeated;
@@ -189,17 +190,18 @@ static void put_event(const DayRow &row, const RowEvent &e, const char *key,
 	}
 	else
 		std::snprintf(line, sizeof line, "DTSTART:%s", when);
-	put_line(line);
+	put_line(out, line);
 	std::snprintf(line, sizeof line, "SUMMARY:%s", summary);
-	put_line(line);
-	put_line("TRANSP:TRANSPARENT");
-	put_line("END:VEVENT");
+	put_line(out, line);
+	put_line(out, "TRANSP:TRANSPARENT");
+	put_line(out, "END:VEVENT");
 }
 
-static void day(const DayRow &row)
+static void day(Document &doc, const DayRow &row)
 {
-	put_event(row, row.rise, "sunrise", "Sunrise");
-	put_event(row, row.set, "sunset", "Sunset");
+	const RangeHead &head = doc.head;
+	put_event(doc, row, row.rise, "sunrise", "Sunrise");
+	put_event(doc, row, row.set, "sunset", "Sunset");
 	for (int i = 0; i < head.kinds.count; i++) {
 		const EventKind &kind = head.kinds.kind[i];
 		for (int e = 0; e < kind.events; e++) {
@@ -213,14 +215,14 @@ static void day(const DayRow &row)
 			for (char *p = key; *p != '\0'; p++)
 				if (*p == '_')
 					*p = '-';
-			put_event(row, row.kinds[i].event[e], key, words.summary);
+			put_event(doc, row, row.kinds[i].event[e], key, words.summary);
 		}
 	}
 }
 
-static void end()
+static void end(Document &doc)
 {
-	put_line("END:VCALENDAR");
+	put_line(doc.out, "END:VCALENDAR");
 }
 
 const FormatWriter ics_writer = {begin, day, end};

@@ -10,132 +10,132 @@
 
 #include "astro/constants.h"
 
-static RangeHead head;
-static bool first_day;
-
 // put_string: a JSON string.  Well-formed UTF-8 is written as its
 // characters; the quote and the backslash after a backslash; the C0
 // controls, DEL and each byte that is no part of well-formed UTF-8 as
 // \u00XX, the character of the byte's value, so that the document stays
 // valid whatever bytes a zone's name holds (the database's names are
 // ASCII).
-static void put_string(const char *text)
+static void put_string(FILE *out, const char *text)
 {
-	std::putchar('"');
+	std::fputc('"', out);
 	for (const unsigned char *p = (const unsigned char *)text; *p != '\0'; p++) {
 		int length = utf8_length(p);
 		if (*p == '"' || *p == '\\') {
-			std::printf("\\%c", *p);
+			std::fprintf(out, "\\%c", *p);
 		} else if (*p < 0x20 || *p == 0x7f || length == 0) {
-			std::printf("\\u%04x", *p);
+			std::fprintf(out, "\\u%04x", *p);
 		} else {
-			std::fwrite(p, 1, (size_t)length, stdout);
+			std::fwrite(p, 1, (size_t)length, out);
 			p += length - 1;
 		}
 	}
-	std::putchar('"');
+	std::fputc('"', out);
 }
 
 // put_zone: the members of a zone: its label, or null for the blank one
 // of a zone in hours, and its offset.
-static void put_zone(const DateZone &zone)
+static void put_zone(FILE *out, const DateZone &zone)
 {
-	std::fputs("\"label\": ", stdout);
+	std::fputs("\"label\": ", out);
 	if (blank_label(zone))
-		std::fputs("null", stdout);
+		std::fputs("null", out);
 	else
-		put_string(zone.label);
+		put_string(out, zone.label);
 	char offset[16];
 	iso_offset(zone.minutes_west, offset);
-	std::fputs(", \"offset\": ", stdout);
-	put_string(offset);
+	std::fputs(", \"offset\": ", out);
+	put_string(out, offset);
 }
 
-static void put_time(const char *key, const DayRow &row, const RowEvent &e)
+static void put_time(FILE *out, const char *key, const DayRow &row, const RowEvent &e)
 {
-	std::printf(", \"%s\": ", key);
+	std::fprintf(out, ", \"%s\": ", key);
 	if (!e.found) {
-		std::fputs("null", stdout);
+		std::fputs("null", out);
 		return;
 	}
 	char text[40];
 	iso_date_time(row, e, text);
-	put_string(text);
+	put_string(out, text);
 }
 
 // put_angle: the printed degrees and minutes as degrees.
-static void put_angle(const char *key, const RowEvent &e)
+static void put_angle(FILE *out, const char *key, const RowEvent &e)
 {
-	std::printf(", \"%s\": ", key);
+	std::fprintf(out, ", \"%s\": ", key);
 	if (!e.found)
-		std::fputs("null", stdout);
+		std::fputs("null", out);
 	else
-		std::printf("%.10g", printed_degrees(e));
+		std::fprintf(out, "%.10g", printed_degrees(e));
 }
 
-static void begin(const RangeHead &h)
+static void begin(Document &doc)
 {
-	head = h;
-	first_day = true;
-	std::printf("{\"place\": {\"latitude\": %.10g, \"longitude\": %.10g},\n", head.latitude,
+	FILE *out = doc.out;
+	const RangeHead &head = doc.head;
+	doc.first_day = true;
+	std::fprintf(out, "{\"place\": {\"latitude\": %.10g, \"longitude\": %.10g},\n", head.latitude,
 	    head.longitude);
-	std::fputs(" \"zone\": {\"name\": ", stdout);
+	std::fputs(" \"zone\": {\"name\": ", out);
 	if (head.zone_name != nullptr) {
-		put_string(head.zone_name);
-		std::fputs(", \"label\": null, \"offset\": null},\n", stdout);
+		put_string(out, head.zone_name);
+		std::fputs(", \"label\": null, \"offset\": null},\n", out);
 	} else {
-		std::fputs("null, ", stdout);
-		put_zone(head.zone);
-		std::fputs("},\n", stdout);
+		std::fputs("null, ", out);
+		put_zone(out, head.zone);
+		std::fputs("},\n", out);
 	}
-	std::fputs(" \"days\": [", stdout);
+	std::fputs(" \"days\": [", out);
 }
 
-static void day(const DayRow &row)
+static void day(Document &doc, const DayRow &row)
 {
+	FILE *out = doc.out;
+	const RangeHead &head = doc.head;
 	char date[16];
 	iso_date(row.jd, 0, date);
-	std::printf("%s\n  {\"date\": \"%s\", \"zone\": {", first_day ? "" : ",", date);
-	first_day = false;
+	std::fprintf(out, "%s\n  {\"date\": \"%s\", \"zone\": {", doc.first_day ? "" : ",", date);
+	doc.first_day = false;
 	// A date that the zone's clock skips has no offset or label.
 	if (row.zone.skipped)
-		std::fputs("\"label\": null, \"offset\": null", stdout);
+		std::fputs("\"label\": null, \"offset\": null", out);
 	else
-		put_zone(row.zone);
-	std::fputs("}", stdout);
-	put_time("sunrise", row, row.rise);
-	put_time("sunset", row, row.set);
-	put_angle("sunrise_azimuth", row.rise);
-	put_angle("sunset_azimuth", row.set);
+		put_zone(out, row.zone);
+	std::fputs("}", out);
+	put_time(out, "sunrise", row, row.rise);
+	put_time(out, "sunset", row, row.set);
+	put_angle(out, "sunrise_azimuth", row.rise);
+	put_angle(out, "sunset_azimuth", row.set);
 	for (int i = 0; i < head.kinds.count; i++) {
 		const EventKind &kind = head.kinds.kind[i];
 		const KindRow &r = row.kinds[i];
 		if (kind.sought == Sought::length) {
 			if (row.zone.skipped)
-				std::printf(", \"%s\": null", kind.event[0].key);
+				std::fprintf(out, ", \"%s\": null", kind.event[0].key);
 			else
-				std::printf(", \"%s\": %d", kind.event[0].key, r.length * seconds_per_minute);
+				std::fprintf(out, ", \"%s\": %d", kind.event[0].key, r.length * seconds_per_minute);
 			continue;
 		}
 		for (int e = 0; e < kind.events; e++)
-			put_time(kind.event[e].key, row, r.event[e]);
+			put_time(out, kind.event[e].key, row, r.event[e]);
 		if (kind.angle_key[0] != '\0')
-			put_angle(kind.angle_key, r.event[0]);
+			put_angle(out, kind.angle_key, r.event[0]);
 	}
 	Note notes[most_notes];
 	int n = row_notes(head, row, notes);
-	std::fputs(", \"notes\": [", stdout);
+	std::fputs(", \"notes\": [", out);
 	for (int i = 0; i < n; i++) {
 		if (i > 0)
-			std::fputs(", ", stdout);
-		put_string(notes[i]);
+			std::fputs(", ", out);
+		put_string(out, notes[i]);
 	}
-	std::fputs("]}", stdout);
+	std::fputs("]}", out);
 }
 
-static void end()
+static void end(Document &doc)
 {
-	std::fputs(first_day ? "]}\n" : "\n ]}\n", stdout);
+	std::fputs(doc.first_day ? "]}\n" : "\n ]}\n", doc.out);
 }
 
 const FormatWriter json_writer = {begin, day, end};

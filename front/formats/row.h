@@ -6,6 +6,7 @@
 #define DAYARC_FRONT_FORMATS_ROW_H
 
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 
 #include "method/almanac.h"
@@ -105,12 +106,27 @@ struct RangeHead {
 	time_t now;
 };
 
+// Document: one range's document as it is written: the stream it goes
+// to, the head of the range, and what a format keeps from its head to its
+// rows.
+//   first_day      JSON: no day written yet.
+//   stamp, place   iCalendar: every event's DTSTAMP, and the place that
+//                  ends every UID.
+struct Document {
+	FILE *out;
+	RangeHead head;
+	bool first_day;
+	char stamp[48];
+	char place[64];
+};
+
 // FormatWriter: a format, as three calls: begin before the first row,
-// day for each row as it is computed, end after the last.
+// day for each row as it is computed, end after the last, each on the
+// document that begin starts.
 struct FormatWriter {
-	void (*begin)(const RangeHead &head);
-	void (*day)(const DayRow &row);
-	void (*end)();
+	void (*begin)(Document &doc);
+	void (*day)(Document &doc, const DayRow &row);
+	void (*end)(Document &doc);
 };
 
 extern const FormatWriter table_writer, csv_writer, json_writer, ics_writer;

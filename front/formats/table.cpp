@@ -14,8 +14,6 @@ static const int date_width = 10;
 static const int zone_width = 7;
 static const char missing[] = "--";
 
-static RangeHead head;
-
 // Line: a line of the table as it is made, written at once: a year of
 // rows spends most of its writing in the formatted output's calls.
 struct Line {
@@ -44,10 +42,8 @@ static void add_blanks(Line &line, int n)
 	line.text[line.used] = '\0';
 }
 
-static Line row_line;
-
 // cell: a value set to the right of a column at least as wide as its header.
-static void cell(const char *header, const char *value)
+static void cell(Line &row_line, const char *header, const char *value)
 {
 	int width = (int)std::strlen(header);
 	if (width < value_width)
@@ -112,71 +108,74 @@ static void angle_text(const RowEvent &e, char out[32])
 	*p = '\0';
 }
 
-static void event_cells(const char *header, const RowEvent &e)
+static void event_cells(Line &row_line, const char *header, const RowEvent &e)
 {
 	char text[32];
 	time_text(e, text);
-	cell(header, text);
+	cell(row_line, header, text);
 }
 
-static void angle_cell(const char *header, const RowEvent &e)
+static void angle_cell(Line &row_line, const char *header, const RowEvent &e)
 {
 	char text[32];
 	angle_text(e, text);
-	cell(header, text);
+	cell(row_line, header, text);
 }
 
-static void begin(const RangeHead &h)
+static void begin(Document &doc)
 {
-	head = h;
+	const RangeHead &head = doc.head;
+	Line row_line;
 	row_line.used = 0;
 	add(row_line, "date");
 	add_blanks(row_line, date_width - 4);
-	cell("sunrise", "sunrise");
+	cell(row_line, "sunrise", "sunrise");
 	if (head.with_azimuth)
-		cell("azimuth", "azimuth");
-	cell("sunset", "sunset");
+		cell(row_line, "azimuth", "azimuth");
+	cell(row_line, "sunset", "sunset");
 	if (head.with_azimuth)
-		cell("azimuth", "azimuth");
+		cell(row_line, "azimuth", "azimuth");
 	for (int i = 0; i < head.kinds.count; i++) {
 		const EventKind &kind = head.kinds.kind[i];
 		for (int e = 0; e < kind.events; e++)
-			cell(kind.event[e].head, kind.event[e].head);
+			cell(row_line, kind.event[e].head, kind.event[e].head);
 		if (kind.angle_head[0] != '\0')
-			cell(kind.angle_head, kind.angle_head);
+			cell(row_line, kind.angle_head, kind.angle_head);
 	}
 	add(row_line, "  zone");
 	add_blanks(row_line, zone_width - 4);
 	add(row_line, "  notes\n");
-	std::fputs(row_line.text, stdout);
+	std::fputs(row_line.text, doc.out);
 }
 
-static void day(const DayRow &row)
+static void day(Document &doc, const DayRow &row)
 {
+	const RangeHead &head = doc.head;
 	char date[16];
 	iso_date(row.jd, 0, date);
+	Line row_line;
 	row_line.used = 0;
 	add(row_line, date);
 	add_blanks(row_line, date_width - (int)std::strlen(date));
-	event_cells("sunrise", row.rise);
+	event_cells(row_line, "sunrise", row.rise);
 	if (head.with_azimuth)
-		angle_cell("azimuth", row.rise);
-	event_cells("sunset", row.set);
+		angle_cell(row_line, "azimuth", row.rise);
+	event_cells(row_line, "sunset", row.set);
 	if (head.with_azimuth)
-		angle_cell("azimuth", row.set);
+		angle_cell(row_line, "azimuth", row.set);
 	for (int i = 0; i < head.kinds.count; i++) {
 		const EventKind &kind = head.kinds.kind[i];
 		const KindRow &r = row.kinds[i];
 		if (kind.sought == Sought::length) {
 			char text[32];
 			clock_text(r.length / 60, r.length % 60, text);
-			cell(kind.event[0].head, row.zone.skipped ? "--" : text);
+			cell(row_line, kind.event[0].head, row.zone.skipped ? "--" : text);
 			continue;
 		}
 		for (int e = 0; e < kind.events; e++)
-			event_cells(kind.event[e].head, r.event[e]);
+			event_cells(row_line, kind.event[e].head, r.event[e]);
 		if (kind.angle_head[0] != '\0')
-			angle_cell(kind.angle_head, r.event[0]);
+			angle_cell(row_line, kind.angle_head, r.event[0]);
 	}
 	// A zone in hours has a blank label: its offset stands for it.
 	char offset[16];
@@ -193,17 +192,17 @@ static void day(const DayRow &row)
 	add(row_line, zone);
 	if (n == 0) {
 		add(row_line, "\n");
-		std::fputs(row_line.text, stdout);
+		std::fputs(row_line.text, doc.out);
 		return;
 	}
 	add_blanks(row_line, zone_width - (int)std::strlen(zone));
 	add(row_line, " ");
-	std::fputs(row_line.text, stdout);
+	std::fputs(row_line.text, doc.out);
 	for (int i = 0; i < n; i++)
-		std::printf(" %s%s", notes[i], i + 1 < n ? ";" : "\n");
+		std::fprintf(doc.out, " %s%s", notes[i], i + 1 < n ? ";" : "\n");
 }
 
-static void end()
+static void end(Document &)
 {
 }
 
