@@ -5,12 +5,14 @@
 
 #include "cli/args.h"
 #include "cli/clock.h"
+#include "cli/place_option.h"
 #include "cli/range_options.h"
 
 const Settings &read_settings(int argc, char **argv, time_t now)
 {
 	settings = Settings();
 	parse_args(argc, argv);
+	settle_place();
 	fill_from_clock(now);
 	settle_range();
 	settle_format();

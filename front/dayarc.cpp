@@ -14,6 +14,7 @@
 #include "civil/gregorian.h"
 #include "civil/zone.h"
 #include "cli/meridian.h"
+#include "cli/place_option.h"
 #include "cli/read_settings.h"
 #include "front/almanac_report.h"
 #include "front/early_end.h"
@@ -95,6 +96,8 @@ static ClockTime on_noon_clock(const SystemZone *named, const SunDay &day, Clock
 static void run(int argc, char **argv, time_t now)
 {
 	const Settings &s = read_settings(argc, argv, now);
+	if (s.format == format_text || s.format == format_table)
+		say_place(s.place);
 	warn_far_zone();
 	Trace standard_output = {stdout};
 	const Trace *trace = s.verbose ? &standard_output : nullptr;

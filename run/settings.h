@@ -22,6 +22,24 @@ enum ZoneGiven { zone_not_given, zone_in_hours, zone_by_name };
 // many days.
 enum Format { format_text, format_table, format_csv, format_json, format_ics };
 
+// TakenPlace: the place that --place took, as the gazetteer names it and
+// as -a, -o and -z read it.  Its words live in the record itself, for as
+// long as the run: lat_word, lon_word and zone_name point at them where
+// the place gave them.
+//   taken                --place took a place; all else is empty without.
+//   name, region,        UTF-8, as the gazetteer writes them; region may
+//   country              be empty.
+//   lat_word, lon_word,  the place's -a, -o and -z words ("69.6489N",
+//   zone                 "18.95508E", "Europe/Oslo").
+//   lat_own, lon_own,    whether the run took each from the place, not
+//   zone_own             from -a, -o or -z beside --place.
+struct TakenPlace {
+	bool taken;
+	char name[128], region[128], country[128];
+	char lat_word[32], lon_word[32], zone[64];
+	bool lat_own, lon_own, zone_own;
+};
+
 // Settings: the date and clock of the run, its zone and place, and the two
 // switches.
 //   month, day, year     the date; the year in full (1987, not 87).
@@ -55,6 +73,11 @@ enum Format { format_text, format_table, format_csv, format_json, format_ics };
 //                        said so.
 //   date_skipped         the named zone's clock skips the date: no moment
 //                        of the zone lies on it.
+//   place_words          the value of --place, which lives as long as the
+//                        run; null without it.
+//   list_places          --list-places: the places of that name instead of
+//                        a report.
+//   place                the place that --place took (TakenPlace).
 // Dates, clock fields, the zone and the switches are 16-bit signed fields.
 struct Settings {
 	int16_t month = 0, day = 0, year = 0;
@@ -78,6 +101,9 @@ struct Settings {
 	Format format = format_text;
 	bool format_given = false;
 	bool date_skipped = false;
+	const char *place_words = nullptr;
+	bool list_places = false;
+	TakenPlace place = {};
 };
 
 extern Settings settings;

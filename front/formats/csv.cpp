@@ -60,7 +60,8 @@ static void begin(const RangeHead &h)
 	for (int k = 0; k < twilight_kinds; k++)
 		if (asked(head, k))
 			std::printf(",%s_dawn,%s_dusk", twilight_names[k], twilight_names[k]);
-	std::printf(",notes%s", line_end);
+	// A place that --place took is named in a last column.
+	std::printf(",notes%s%s", head.place != nullptr ? ",place" : "", line_end);
 }
 
 static void day(const DayRow &row)
@@ -104,6 +105,12 @@ static void day(const DayRow &row)
 		used += (size_t)w;
 	}
 	put_field(joined);
+	if (head.place != nullptr) {
+		const TakenPlace &p = *head.place;
+		std::snprintf(joined, sizeof joined, "%s%s%s, %s", p.name, p.region[0] != '\0' ? ", " : "",
+		    p.region, p.country);
+		put_field(joined);
+	}
 	std::fputs(line_end, stdout);
 }
 

@@ -157,6 +157,24 @@ static void begin(const RangeHead &h)
 	put_line("END:VTIMEZONE");
 }
 
+// put_location: a place that --place took, by its name (LOCATION) and
+// where the run computed it (GEO: degrees north and east, to the six
+// decimals RFC 5545 asks of it).
+static void put_location()
+{
+	const TakenPlace &p = *head.place;
+	char name[400], line[1300];
+	if (p.region[0] != '\0')
+		std::snprintf(name, sizeof name, "%s, %s, %s", p.name, p.region, p.country);
+	else
+		std::snprintf(name, sizeof name, "%s, %s", p.name, p.country);
+	std::memcpy(line, "LOCATION:", 9);
+	put_text(line + 9, sizeof line - 9, name);
+	put_line(line);
+	std::snprintf(line, sizeof line, "GEO:%.6f;%.6f", head.latitude, head.longitude);
+	put_line(line);
+}
+
 // put_event: one event, its start the printed minute on the clock of its
 // own moment.
 static void put_event(const DayRow &row, const RowEvent &e, const char *key,
@@ -190,6 +208,8 @@ static void put_event(const DayRow &row, const RowEvent &e, const char *key,
 	put_line(line);
 	std::snprintf(line, sizeof line, "SUMMARY:%s", summary);
 	put_line(line);
+	if (head.place != nullptr)
+		put_location();
 	put_line("TRANSP:TRANSPARENT");
 	put_line("END:VEVENT");
 }

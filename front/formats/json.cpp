@@ -77,8 +77,22 @@ static void begin(const RangeHead &h)
 {
 	head = h;
 	first_day = true;
-	std::printf("{\"place\": {\"latitude\": %.10g, \"longitude\": %.10g},\n", head.latitude,
+	std::printf("{\"place\": {\"latitude\": %.10g, \"longitude\": %.10g", head.latitude,
 	    head.longitude);
+	// The gazetteer's names of a place that --place took; a region it
+	// lacks is null.
+	if (head.place != nullptr) {
+		std::fputs(", \"name\": ", stdout);
+		put_string(head.place->name);
+		std::fputs(", \"region\": ", stdout);
+		if (head.place->region[0] == '\0')
+			std::fputs("null", stdout);
+		else
+			put_string(head.place->region);
+		std::fputs(", \"country\": ", stdout);
+		put_string(head.place->country);
+	}
+	std::fputs("},\n", stdout);
 	std::fputs(" \"zone\": {\"name\": ", stdout);
 	if (head.zone_name != nullptr) {
 		put_string(head.zone_name);

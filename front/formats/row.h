@@ -13,6 +13,7 @@
 #include "astro/observer.h"
 #include "cli/almanac_options.h"
 #include "cli/zone_on_date.h"
+#include "run/settings.h"
 
 // RowEvent: one event of the row.
 //   found          false where the date has no such event.
@@ -81,6 +82,8 @@ struct DayRow {
 //   length                bit each, 1 << the kind).
 //   first, days           the first date and how many.
 //   now                   the present moment, for a calendar's stamp.
+//   place                 the place that --place took, whose names the
+//                         formats write; null without --place.
 struct RangeHead {
 	double latitude, longitude;
 	const char *zone_name;
@@ -93,6 +96,7 @@ struct RangeHead {
 	Date first;
 	int32_t days;
 	time_t now;
+	const TakenPlace *place;
 };
 
 // FormatWriter: a format, as three calls: begin before the first row,
