@@ -32,7 +32,13 @@ template <typename F> static bool symbol(void *handle, const char *name, F &f)
 const char *open_gazetteer(const char *library, Gazetteer &g, char *why, size_t size)
 {
 	g = Gazetteer{};
+#ifdef DAYARC_NO_DLOPEN
+	std::snprintf(why, size, "this dayarc is linked statically and cannot load the gazetteer "
+	    "%s (the package %s): give -a, -o and -z", library, gazetteer_package);
+	return why;
+#else
 	g.handle = dlopen(library, RTLD_NOW | RTLD_LOCAL);
+#endif
 	if (g.handle == nullptr) {
 		std::snprintf(why, size, "the gazetteer %s is not installed: install the package %s "
 		    "(Debian: apt install %s), or give -a, -o and -z", library, gazetteer_package,

@@ -40,7 +40,8 @@ struct Gazetteer {
 //   Given:    library, the file dlopen is given (gazetteer_library).
 //   Returned: null, with g filled; else the reason, which names the
 //             package to install, in a buffer of the caller's (why, of
-//             size bytes).
+//             size bytes).  A static build (DAYARC_NO_DLOPEN) loads no
+//             library and says so.
 const char *open_gazetteer(const char *library, Gazetteer &g, char *why, size_t size);
 
 // Place: one place of the gazetteer.
