@@ -268,6 +268,9 @@ void find_places(const Gazetteer &g, const char *words, Places &out, Places *alo
 		alone->more = 0;
 	}
 	Query q = split_query(g, words);
+	// A name of the gazetteer may itself hold a comma ("Burgdorf,
+	// Hanover"): the words whole are such a name too.
+	Folded whole = fold(g, words);
 	unsigned length = 0;
 	int *found = g.query_cities(q.name.text, 0, &length, nullptr, nullptr);
 	if (found == nullptr)
@@ -278,6 +281,10 @@ void find_places(const Gazetteer &g, const char *words, Places &out, Places *alo
 			continue;
 		Place p = read_place(g, city, found[i]);
 		g.city_free(city);
+		if (q.has_region && matches(g, p.name, whole)) {
+			keep(out, p);
+			continue;
+		}
 		if (!matches(g, p.name, q.name))
 			continue;
 		if (alone != nullptr)

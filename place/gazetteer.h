@@ -88,7 +88,9 @@ const char *query_fault(const char *words);
 //   Returned: out, the places whose name, folded to ASCII, equals the
 //             name folded (case aside, blanks at its ends aside), and,
 //             where a region is given, whose region or country folded
-//             holds it (case aside), most populous first, the
+//             holds it (case aside), or whose name is the words whole
+//             (a name with a comma, "Burgdorf, Hanover"), most populous
+//             first, the
 //             gazetteer's order between equals.  Folding is GLib's
 //             g_str_to_ascii in the C locale ("Zürich" is "Zurich"),
 //             whatever the user's locale.

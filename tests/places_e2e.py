@@ -43,7 +43,8 @@ TZ = "UTC0"
 # words, then the gazetteer's place: name, region, country, north, east,
 # zone.  Every continent, both hemispheres both ways; names with accents
 # written with and without them; names that several places share, told
-# apart by a region or a country; zones other than the capital's.
+# apart by a region or a country; zones other than the capital's; a name
+# with a comma.
 CITIES = [
     ("Tromso", "Tromsø", "Troms og Finnmark", "Norway", 69.6489, 18.95508, "Europe/Oslo"),
     ("Tromsø", "Tromsø", "Troms og Finnmark", "Norway", 69.6489, 18.95508, "Europe/Oslo"),
@@ -74,6 +75,9 @@ CITIES = [
      "Australia/Perth"),
     ("Perth, Scotland", "Perth", "Scotland", "United Kingdom", 56.39522, -3.43139,
      "Europe/London"),
+    # A name of the gazetteer with a comma of its own.
+    ("Burgdorf, Hanover", "Burgdorf, Hanover", "Lower Saxony", "Germany", 52.44628, 10.0064,
+     "Europe/Berlin"),
     ("Ushuaia", "Ushuaia", "Tierra del Fuego Province", "Argentina", -54.81084, -68.31591,
      "America/Argentina/Ushuaia"),
 ]
