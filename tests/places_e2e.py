@@ -178,6 +178,16 @@ def check_faults():
     check("a miss: the nearest name first",
           got.stderr.startswith(refused("Trumso", miss + "; did you mean Tromsø, Norway")[:-1]),
           got.stderr)
+    # The gazetteer's names are GeoNames' English ones.
+    for words, taken in (("Köln", None), ("Cologne", "Cologne, North Rhine-Westphalia, Germany"),
+                         ("München", None), ("Munich", "Munich, Bavaria, Germany")):
+        got = run(["--place=" + words, "-d", DATE])
+        if taken is None:
+            check(words + ": a miss", got.returncode == 1 and
+                  got.stderr.startswith(refused(words, miss)[:-1]), got.stderr)
+        else:
+            check(words + ": taken", got.returncode == 0 and
+                  got.stderr.startswith("dayarc place: %s; " % taken), got.stderr)
     got = run(["--place=Qxqzvw"])
     check("a miss with nothing near",
           got.stderr == refused("Qxqzvw", miss + "; give -a, -o and -z"), got.stderr)
