@@ -230,8 +230,9 @@ def check_faults():
 def check_overrides():
     # Reykjavik keeps universal time: -z 0 agrees with it and says nothing.
     for words in (["--place=Reykjavik", "-z", "0"], ["-z", "0", "--place=Reykjavik"]):
-        same_run(" ".join(words), run(words + ["-d", DATE, "-p"]),
-                 run(["-a", "64.13548", "-o", "21.89541", "-z", "0", "-d", DATE, "-p"]),
+        same_run(" ".join(words), run(words + ["-d", DATE, "-p", "-t", "12:00"]),
+                 run(["-a", "64.13548", "-o", "21.89541", "-z", "0", "-d", DATE, "-p", "-t",
+                      "12:00"]),
                  "dayarc place: Reykjavik, Capital Region, Iceland; -a 64.13548N -o 21.89541W\n")
     for words, exact, said in [
             (["-a", "60", "--place=Tromsø"], ["-a", "60", "-o", "-18.95508", "-z", "Europe/Oslo"],
@@ -281,7 +282,10 @@ def check_hidden(shim):
               "Oslo", "the gazetteer libgeonames.so.0 is not installed: install the package "
               "libgeonames0 (Debian: apt install libgeonames0), or give -a, -o and -z"),
           repr(got.stderr))
-    for words in (["-d", DATE, "-p"], ["-d", DATE, "--days=2", "--format=json"], ["--help"]):
+    # -p at a clock time of its own: the present moment would differ
+    # between the two runs.
+    for words in (["-d", DATE, "-p", "-t", "12:00"], ["-d", DATE, "--days=2", "--format=json"],
+                  ["--help"]):
         same_run("hidden: a run without --place tries nothing: " + " ".join(words),
                  run(words, hidden), run(words), "")
     check("hidden: the stand-in is preloaded", run(["--place=Oslo"], hidden).stderr.startswith(
