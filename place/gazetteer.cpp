@@ -83,7 +83,8 @@ const char *query_fault(const char *words)
 	const char *comma = std::strrchr(words, ',');
 	const char *name_end = comma != nullptr ? comma : words + n;
 	if (words + std::strspn(words, " ") >= name_end)
-		return "no name before the region; write NAME or NAME, REGION";
+		return comma != nullptr ? "no name before the region; write NAME or NAME, REGION" :
+		    "a name of blanks names no place";
 	if (comma != nullptr && comma[1 + std::strspn(comma + 1, " ")] == '\0')
 		return "no region or country after the comma; write NAME, REGION";
 	return nullptr;

@@ -77,9 +77,10 @@ inline constexpr size_t longest_query = 200;
 
 // query_fault: why words cannot name a place, before any look-up.
 //   Given:    words, the value of --place: "Tromsø", "Portland, Oregon".
-//   Returned: null, or the reason: empty, longer than longest_query, a
-//             control character, bytes that are not UTF-8, an empty name
-//             or an empty region after the last comma.
+//   Returned: null, or the reason: empty or blanks alone, longer than
+//             longest_query, a control character, bytes that are not
+//             UTF-8, an empty name before the last comma or an empty
+//             region after it.
 const char *query_fault(const char *words);
 
 // find_places: the places that words name.

@@ -198,6 +198,7 @@ def check_faults():
               "mean Portland; or Portland, State of Maine; or Portland, Texas?"), got.stderr)
     for what, words, shown, reason in [
             ("empty", "", "", "an empty name names no place"),
+            ("blanks", "   ", "   ", "a name of blanks names no place"),
             ("too long", "a" * 201, "a" * 201,
              "a place's name of more than 200 bytes; the gazetteer has none so long"),
             ("a control character", "Oslo\x01", "Oslo\\001",
