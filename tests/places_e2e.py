@@ -14,7 +14,7 @@ populous of those left.  For every city:
   the coordinates in the fewest decimals that read back as GeoNames'
   values;
 - JSON, CSV and iCalendar are the same but for the place's names: the
-  JSON place's name, region and country, the CSV's last column, the
+  JSON place's name, region and country (valid by doc/dayarc.schema.json), the CSV's last column, the
   iCalendar events' LOCATION and GEO.
 
 Then -a, -o and -z beside --place replace their part, before or after it;
@@ -141,6 +141,9 @@ def check_city(words, name, region, country, north, east, zone):
     check(words + " json: status", got.returncode == want.returncode == 0)
     check(words + " json: no line on the error stream", got.stderr == "", got.stderr)
     doc, ref = json.loads(got.stdout), json.loads(want.stdout)
+    if SCHEMA is not None:
+        errors = [e.message for e in SCHEMA.iter_errors(doc)]
+        check(words + " json: valid by the schema", not errors, "; ".join(errors))
     named = {k: doc["place"].pop(k, None) for k in ("name", "region", "country")}
     check(words + " json: the place's names",
           named == {"name": name, "region": region or None, "country": country}, repr(named))
@@ -296,9 +299,26 @@ def check_hidden(shim):
           "geonames" not in needed, needed)
 
 
+def schema():
+    """The JSON Schema's validator, or None where jsonschema is missing
+    (outside CI)."""
+    try:
+        import jsonschema
+    except ImportError:
+        if dayarc_run.IN_CI:
+            raise
+        print("jsonschema is not installed (Debian: python3-jsonschema): the schema is not checked")
+        return None
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "doc",
+                        "dayarc.schema.json")
+    with open(path, encoding="utf-8") as f:
+        return jsonschema.Draft202012Validator(json.load(f))
+
+
 def main():
-    global BINARY
+    global BINARY, SCHEMA
     BINARY = sys.argv[1]
+    SCHEMA = schema()
     try:
         ctypes.CDLL("libgeonames.so.0")
     except OSError:
