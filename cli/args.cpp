@@ -17,6 +17,7 @@
 #include "cli/angle.h"
 #include "cli/carry.h"
 #include "cli/date_time.h"
+#include "cli/place_option.h"
 #include "cli/range_options.h"
 #include "cli/usage.h"
 #include "cli/zone.h"
@@ -108,6 +109,10 @@ static bool read_longitude(Settings &s, Stop &stop, const char *word)
 // quoted as a shell needs them.
 static const char help_text[] =
     "Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]\n"
+    "  --place=NAME  the place by its name: Tromso, \"Portland, Oregon\"; its\n"
+    "             latitude, longitude and zone from GeoNames' gazetteer (Debian:\n"
+    "             libgeonames0); -a, -o, -z beside it replace their part\n"
+    "  --list-places  with --place, every place of that name\n"
     "  -d m/d/y   date: month, day, year in full (1987), or 2027-06-21;\n"
     "             the first is 1/1/1584, the last 12/31/3000\n"
     "  -a lat     latitude, degrees NORTH positive: 43.65997, 33.87S, \"33\u00b052'S\"\n"
@@ -182,6 +187,8 @@ static const LongOption long_options[] = {
 	{"altitude", true, take_altitude},
 	{"golden-hour", false, take_golden_hour},
 	{"blue-hour", false, take_blue_hour},
+	{"place", true, take_place},
+	{"list-places", false, take_list_places},
 };
 
 // The longest name that the nearest long option is sought for.
@@ -222,7 +229,7 @@ static const Meant meant_options[] = {
 	{"long", "-o", nullptr}, {"longitude", "-o", nullptr}, {"zone", "-z", nullptr},
 	{"tz", "-z", nullptr}, {"timezone", "-z", nullptr}, {"position", "-p", nullptr},
 	{"verbose", "-v", nullptr}, {"trace", "-v", nullptr}, {"end", "--to", nullptr},
-	{"until", "--to", nullptr},
+	{"until", "--to", nullptr}, {"city", "--place", nullptr},
 };
 
 // The most edits between a word and a long option's name that are a

@@ -5,15 +5,16 @@
 
 #include "cli/args.h"
 #include "cli/clock.h"
+#include "cli/place_option.h"
 #include "cli/range_options.h"
 
-bool read_settings(Settings &settings, int argc, char **argv, time_t now, FILE *err,
-    Stop &stop)
+bool read_settings(Settings &settings, int argc, char **argv, time_t now, FILE *out,
+    FILE *err, Stop &stop)
 {
 	if (!parse_args(settings, argc, argv, err, stop))
 		return false;
 	if (settings.answer != nullptr)
 		return answer_with(stop, settings.answer);
-	return fill_from_clock(settings, now, err, stop) && settle_range(settings, stop) &&
-	    settle_format(settings, stop);
+	return settle_place(settings, out, stop) && fill_from_clock(settings, now, err, stop) &&
+	    settle_range(settings, stop) && settle_format(settings, stop);
 }

@@ -12,15 +12,21 @@
 // read_settings: the run's settings, filled in one step.
 //   Given:    settings, the built-in defaults (a Settings as made);
 //             argc and argv, as main receives them; now, the system
-//             clock's reading; err, the error stream, for warnings.
+//             clock's reading; out, the stream of --list-places' list;
+//             err, the error stream, for warnings.
 //   Returned: true, with settings from the command line (parse_args),
-//             then the present moment and the zone's offset for the date
-//             (fill_from_clock), the range and the format settled.
+//             then the place of --place (settle_place), the present
+//             moment and the zone's offset for the date (fill_from_clock),
+//             the range and the format settled.
 //             Nothing writes them after this step.  False, with stop's
 //             reason, at a fault of the command line, or for a named zone
 //             whose offset is no zone's; false too, with stop's whole
-//             answer (status 0), for the help or the version.
-bool read_settings(Settings &settings, int argc, char **argv, time_t now, FILE *err,
-    Stop &stop);
+//             answer (status 0), for the help, the version or the list
+//             of --list-places.
+//   Notes:    settings must stay where it is for the run: the words of
+//             a place it took live in it, and lat_word, lon_word and
+//             zone_name point at them.
+bool read_settings(Settings &settings, int argc, char **argv, time_t now, FILE *out,
+    FILE *err, Stop &stop);
 
 #endif

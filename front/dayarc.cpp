@@ -14,6 +14,7 @@
 #include "civil/gregorian.h"
 #include "civil/zone.h"
 #include "cli/meridian.h"
+#include "cli/place_option.h"
 #include "cli/read_settings.h"
 #include "front/almanac_report.h"
 #include "front/early_end.h"
@@ -97,6 +98,8 @@ static ClockTime on_noon_clock(const SystemZone *named, const SunDay &day, Clock
 //   Returned: true; false with stop's end where the run ends early.
 static bool report(const Settings &s, time_t now, FILE *out, FILE *err, Stop &stop)
 {
+	if (s.format == format_text || s.format == format_table)
+		say_place(err, s.place);
 	warn_far_zone(s, err);
 	Trace standard_output = {out};
 	const Trace *trace = s.verbose ? &standard_output : nullptr;
@@ -172,7 +175,7 @@ int dayarc(int argc, char **argv, time_t now, FILE *out, FILE *err)
 {
 	Settings s;
 	Stop stop;
-	if (read_settings(s, argc, argv, now, err, stop) && report(s, now, out, err, stop))
+	if (read_settings(s, argc, argv, now, out, err, stop) && report(s, now, out, err, stop))
 		return 0;
 	return write_stop(stop, out, err);
 }

@@ -431,18 +431,26 @@ static void check_ics(const std::string &out)
 }
 
 // error_lines: the lines of the error stream, each "dayarc: " and text
-// shown as is, warnings first; returns how many are not warnings.  The
+// shown as is, warnings first, and among them at most one line that
+// names a place that --place took ("dayarc place: "); returns how many
+// are neither.  The
 // last line of an early end is its reason whatever it holds, since the
 // word it names may itself begin "warning: ".
 static int error_lines(const std::string &err, const std::string &out, bool early_end)
 {
-	int reasons = 0;
+	int reasons = 0, places = 0;
 	size_t at = 0;
 	while (at < err.size()) {
 		size_t end = err.find('\n', at);
 		if (end == std::string::npos)
 			wrong("an error stream whose last line has no end", out + err);
 		std::string line = err.substr(at, end - at);
+		if (line.compare(0, 14, "dayarc place: ") == 0) {
+			if (!shown_as_is(line) || places++ > 0 || reasons > 0)
+				wrong("a place's line that is not one shown as is, before any reason", out + err);
+			at = end + 1;
+			continue;
+		}
 		if (line.compare(0, 8, "dayarc: ") != 0 || !shown_as_is(line))
 			wrong("a line of the error stream that is not one shown as is", out + err);
 		bool last = end + 1 == err.size();
@@ -514,9 +522,11 @@ static bool has_zone_label(const std::string &out)
 }
 
 // The long options whose output is not the report's lines: the formats
-// for machines, many dates and the almanac's lines after the report.
+// for machines, many dates, the almanac's lines after the report and the
+// list of a name's places.
 static const char *const other_outputs[] = {"--format", "--days", "--twilight", "--noon",
-    "--length", "--almanac", "--altitude", "--golden-hour", "--blue-hour"};
+    "--length", "--almanac", "--altitude", "--golden-hour", "--blue-hour",
+    "--list-places"};
 
 static bool starts_with(const std::string &s, const char *head)
 {

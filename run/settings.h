@@ -30,6 +30,23 @@ enum Format { format_text, format_table, format_csv, format_json, format_ics };
 
 // The most altitudes that --altitude asks for in one run.
 inline constexpr int most_altitudes = 8;
+// TakenPlace: the place that --place took, as the gazetteer names it and
+// as -a, -o and -z read it.  Its words live in the record itself, for as
+// long as the run: lat_word, lon_word and zone_name point at them where
+// the place gave them.
+//   taken                --place took a place; all else is empty without.
+//   name, region,        UTF-8, as the gazetteer writes them; region may
+//   country              be empty.
+//   lat_word, lon_word,  the place's -a, -o and -z words ("69.6489N",
+//   zone                 "18.95508E", "Europe/Oslo").
+//   lat_own, lon_own,    whether the run took each from the place, not
+//   zone_own             from -a, -o or -z beside --place.
+struct TakenPlace {
+	bool taken;
+	char name[128], region[128], country[128];
+	char lat_word[32], lon_word[32], zone[64];
+	bool lat_own, lon_own, zone_own;
+};
 
 // Settings: the date and clock of the run, its zone and place, and the two
 // switches.
@@ -74,6 +91,13 @@ inline constexpr int most_altitudes = 8;
 //   altitude_count       each once, in the order written, and how many.
 //   golden_hour,         --golden-hour, --blue-hour: their morning and
 //   blue_hour            evening intervals asked for.
+//   place_words          the value of --place, which lives as long as the
+//                        run; null without it.
+//   list_places          --list-places: the places of that name instead of
+//                        a report.
+//   place                the place that --place took (TakenPlace).
+// A run makes its record once and hands it down by reference, never a
+// copy: lat_word, lon_word and zone_name may point into its place.
 // Dates, clock fields, the zone and the switches are 16-bit signed fields.
 struct Settings {
 	int16_t month = 0, day = 0, year = 0;
@@ -102,6 +126,9 @@ struct Settings {
 	double altitudes[most_altitudes] = {};
 	int altitude_count = 0;
 	bool golden_hour = false, blue_hour = false;
+	const char *place_words = nullptr;
+	bool list_places = false;
+	TakenPlace place = {};
 };
 
 // set_zone_label: the label printed after the sunset time, cut to its

@@ -14,7 +14,9 @@ moment is written "$ faketime 'STAMP' dayarc ...", and runs under
 Debian's faketime at that moment; under DAYARC_WRAPPER (an emulator,
 which faketime cannot reach) or with DAYARC_FAKETIME=off in the
 environment (a build with the sanitizers, whose runtime faketime's
-library cannot stand before) it is passed over, and said so.  It runs with TZ=UTC0, a system clock
+library cannot stand before) it is passed over, and said so; so is an
+example with --place under DAYARC_WRAPPER, whose architecture has no
+gazetteer.  It runs with TZ=UTC0, a system clock
 without daylight-saving time, and SOURCE_DATE_EPOCH=1800000000, for the
 stamp of a calendar; the lines of --format=csv and --format=ics end in CR
 LF, which the documents show as plain line ends.  What it writes on the
@@ -196,10 +198,14 @@ def main():
     if len(statuses) < 4:
         print("FAILED: the manual page's EXIT STATUS quotes %d lines" % len(statuses))
         return 1
-    passed = failed = passed_over = 0
+    passed = failed = passed_over = places_over = 0
     for where, command, shown in examples:
         words = shlex.split(command)
         wrapper = None
+        # The emulated architectures have no gazetteer of their own.
+        if WRAPPER and any(w.startswith("--place") for w in words):
+            places_over += 1
+            continue
         if words[0] == "faketime":
             if WRAPPER or os.environ.get("DAYARC_FAKETIME") == "off":
                 passed_over += 1
@@ -219,6 +225,9 @@ def main():
     if passed_over:
         print("%d examples of the present moment passed over: faketime cannot reach "
               "this build or its emulator" % passed_over)
+    if places_over:
+        print("%d examples by a place's name passed over: the emulator's architecture has "
+              "no gazetteer" % places_over)
     print("%d passed, %d failed" % (passed, failed))
     return 1 if failed else 0
 

@@ -58,6 +58,9 @@ rm -rf "$prefix"
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fail "wrong architecture"
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no maintainer"
 [ -n "$(dpkg-deb -f "$deb" Description)" ] || fail "no description"
+# --place's gazetteer is recommended, never depended on: dayarc runs without it.
+[ "$(dpkg-deb -f "$deb" Recommends)" = libgeonames0 ] || fail "does not recommend libgeonames0"
+dpkg-deb -f "$deb" Depends | grep -q geonames && fail "depends on the gazetteer"
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT

@@ -333,10 +333,11 @@ ROWS = [
           ("--=3", "--days=3"), ("--dasy=3", "--days=3"), ("--Days", "--days"),
           ("--date=6/21/2027", "-d 6/21/2027"), ("--tz=5", "-z 5"), ("--zone", "-z"),
           ("--lat=43", "-a 43"), ("--noom", "--noon"), ("--almanach", "--almanac"),
-          ("--too=6/22/2027", "--to=6/22/2027"), ("--form", "--format")]],
+          ("--too=6/22/2027", "--to=6/22/2027"), ("--form", "--format"),
+          ("--city", "--place"), ("--city=Oslo", "--place=Oslo")]],
     *[("long option " + word + ", far from every one", ["-d", "6/21/2027", word], 1,
        refused(word, "not an option; see dayarc --help or man dayarc"), USAGE)
-      for word in ["--city", "--=x", "--x", "--place"]],
+      for word in ["--=x", "--x", "--village"]],
     # --to as -d: the year in full, the day first, no negative year; the
     # limit of --days; a range of one date in the text is its report
     # (a range's dates are never carried)

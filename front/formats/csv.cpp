@@ -59,7 +59,8 @@ static void begin(Document &doc)
 		if (kind.angle_key[0] != '\0')
 			std::fprintf(out, ",%s", kind.angle_key);
 	}
-	std::fprintf(out, ",notes%s", line_end);
+	// A place that --place took is named in a last column.
+	std::fprintf(out, ",notes%s%s", head.place != nullptr ? ",place" : "", line_end);
 }
 
 static void day(Document &doc, const DayRow &row)
@@ -104,6 +105,12 @@ static void day(Document &doc, const DayRow &row)
 		used += (size_t)w;
 	}
 	put_field(out, joined);
+	if (head.place != nullptr) {
+		const TakenPlace &p = *head.place;
+		std::snprintf(joined, sizeof joined, "%s%s%s, %s", p.name, p.region[0] != '\0' ? ", " : "",
+		    p.region, p.country);
+		put_field(out, joined);
+	}
 	std::fputs(line_end, out);
 }
 

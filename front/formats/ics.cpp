@@ -158,6 +158,24 @@ static void begin(Document &doc)
 	put_line(out, "END:VTIMEZONE");
 }
 
+// put_location: a place that --place took, by its name (LOCATION) and
+// where the run computed it (GEO: degrees north and east, to the six
+// decimals RFC 5545 asks of it).
+static void put_location(FILE *out, const RangeHead &head)
+{
+	const TakenPlace &p = *head.place;
+	char name[400], line[1300];
+	if (p.region[0] != '\0')
+		std::snprintf(name, sizeof name, "%s, %s, %s", p.name, p.region, p.country);
+	else
+		std::snprintf(name, sizeof name, "%s, %s", p.name, p.country);
+	std::memcpy(line, "LOCATION:", 9);
+	put_text(line + 9, sizeof line - 9, name);
+	put_line(out, line);
+	std::snprintf(line, sizeof line, "GEO:%.6f;%.6f", head.latitude, head.longitude);
+	put_line(out, line);
+}
+
 // put_event: one event, its start the printed minute on the clock of its
 // own moment.
 static void put_event(const Document &doc, const DayRow &row, const RowEvent &e,
@@ -193,6 +211,8 @@ static void put_event(const Document &doc, const DayRow &row, const RowEvent &e,
 	put_line(out, line);
 	std::snprintf(line, sizeof line, "SUMMARY:%s", summary);
 	put_line(out, line);
+	if (head.place != nullptr)
+		put_location(out, head);
 	put_line(out, "TRANSP:TRANSPARENT");
 	put_line(out, "END:VEVENT");
 }

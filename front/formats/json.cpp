@@ -75,8 +75,22 @@ static void begin(Document &doc)
 	FILE *out = doc.out;
 	const RangeHead &head = doc.head;
 	doc.first_day = true;
-	std::fprintf(out, "{\"place\": {\"latitude\": %.10g, \"longitude\": %.10g},\n", head.latitude,
+	std::fprintf(out, "{\"place\": {\"latitude\": %.10g, \"longitude\": %.10g", head.latitude,
 	    head.longitude);
+	// The gazetteer's names of a place that --place took; a region it
+	// lacks is null.
+	if (head.place != nullptr) {
+		std::fputs(", \"name\": ", out);
+		put_string(out, head.place->name);
+		std::fputs(", \"region\": ", out);
+		if (head.place->region[0] == '\0')
+			std::fputs("null", out);
+		else
+			put_string(out, head.place->region);
+		std::fputs(", \"country\": ", out);
+		put_string(out, head.place->country);
+	}
+	std::fputs("},\n", out);
 	std::fputs(" \"zone\": {\"name\": ", out);
 	if (head.zone_name != nullptr) {
 		put_string(out, head.zone_name);

@@ -15,6 +15,7 @@
 #include "cli/almanac_options.h"
 #include "cli/zone_on_date.h"
 #include "front/catalogue.h"
+#include "run/settings.h"
 
 // RowEvent: one event of the row.
 //   found          false where the date has no such event.
@@ -93,6 +94,8 @@ struct DayRow {
 //                         their columns (asked_kinds).
 //   first, days           the first date and how many.
 //   now                   the present moment, for a calendar's stamp.
+//   place                 the place that --place took, whose names the
+//                         formats write; null without --place.
 struct RangeHead {
 	double latitude, longitude;
 	const char *zone_name;
@@ -104,6 +107,7 @@ struct RangeHead {
 	Date first;
 	int32_t days;
 	time_t now;
+	const TakenPlace *place;
 };
 
 // Document: one range's document as it is written: the stream it goes
