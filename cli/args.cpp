@@ -21,6 +21,7 @@
 #include "cli/range_options.h"
 #include "cli/usage.h"
 #include "cli/zone.h"
+#include "run/edits.h"
 #include "run/escape.h"
 #include "run/settings.h"
 #include "run/stop.h"
@@ -191,27 +192,11 @@ static const LongOption long_options[] = {
 	{"list-places", false, take_list_places},
 };
 
-// The longest name that the nearest long option is sought for.
-static const size_t compared_max = 64;
-
-// distance: the edits (a letter added, left out or changed) between the
-// first n letters of word and name, case aside.
+// distance: the edits between the first n letters of word and name, case
+// aside.
 static size_t distance(const char *word, size_t n, const char *name)
 {
-	size_t m = std::strlen(name);
-	size_t rows[2][compared_max + 1];	/* the row before, this row */
-	for (size_t j = 0; j <= m; j++)
-		rows[0][j] = j;
-	for (size_t i = 1; i <= n; i++) {
-		const size_t *back = rows[(i - 1) % 2];
-		size_t *row = rows[i % 2];
-		row[0] = i;
-		char a = (char)std::tolower((unsigned char)word[i - 1]);
-		for (size_t j = 1; j <= m; j++)
-			row[j] = std::min(std::min(back[j] + 1, row[j - 1] + 1),
-			    back[j - 1] + (a == name[j - 1] ? 0 : 1));
-	}
-	return rows[n % 2][m];
+	return edit_distance(word, n, name, std::strlen(name), true);
 }
 
 // Meant: a long option that people write for one of dayarc's options,
@@ -317,7 +302,7 @@ static bool read_long(Settings &s, Stop &stop, Reason &why, const char *word, in
 	    value[std::strspn(value, "0123456789")] == '\0')
 		std::snprintf(meant, sizeof meant, "--days=%.64s", value);	/* "--=3" */
 	else
-		meant_for(name, std::min(n, compared_max), meant, sizeof meant, value);
+		meant_for(name, std::min(n, edit_letters_max), meant, sizeof meant, value);
 	char reason[192];
 	if (meant[0] != '\0')
 		std::snprintf(reason, sizeof reason,

@@ -15,6 +15,7 @@
 
 #include <dlfcn.h>
 
+#include "run/edits.h"
 #include "run/escape.h"
 
 // GLib's folding takes a locale's own rules ("ü" is "ue" in German); the
@@ -299,26 +300,11 @@ void find_places(const Gazetteer &g, const char *words, Places &out, Places *alo
 		std::sort(alone->places, alone->places + alone->count, more_populous);
 }
 
-// The longest folded name that the distance is counted for.
-static const size_t compared_max = 64;
-
 // edits: the letters added, left out or changed between a and b, each cut
-// at compared_max.
+// at edit_letters_max.
 static size_t edits(const char *a, const char *b)
 {
-	size_t n = std::min(std::strlen(a), compared_max), m = std::min(std::strlen(b), compared_max);
-	size_t rows[2][compared_max + 1];
-	for (size_t j = 0; j <= m; j++)
-		rows[0][j] = j;
-	for (size_t i = 1; i <= n; i++) {
-		const size_t *back = rows[(i - 1) % 2];
-		size_t *row = rows[i % 2];
-		row[0] = i;
-		for (size_t j = 1; j <= m; j++)
-			row[j] = std::min(std::min(back[j] + 1, row[j - 1] + 1),
-			    back[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1));
-	}
-	return rows[n % 2][m];
+	return edit_distance(a, std::strlen(a), b, std::strlen(b), false);
 }
 
 int nearest_places(const Gazetteer &g, const char *words, Place out[most_suggestions])

@@ -810,16 +810,21 @@ def ephem_noon(midnight, lat, lon):
     return (when - midnight) * 24.0, math.degrees(sun.alt)
 
 
-def almanac_lines(binary, date, lat, lon, tz):
-    """dayarc's almanac lines by label, the text after each label."""
+def labelled_lines(binary, date, lat, lon, tz, options):
+    """dayarc's lines by label, the text after each label, for options."""
     words = ["-d", "%d/%d/%d" % (date.month, date.day, date.year),
-             "-a", repr(lat), "-o", repr(lon), "-z", str(tz), "--almanac"]
+             "-a", repr(lat), "-o", repr(lon), "-z", str(tz)] + options
     run = dayarc_run.run(binary, words)
     lines = {}
     for line in run.stdout.splitlines():
         label, _, rest = line.partition(":")
         lines[label] = rest.strip()
     return lines
+
+
+def almanac_lines(binary, date, lat, lon, tz):
+    """dayarc's almanac lines by label, the text after each label."""
+    return labelled_lines(binary, date, lat, lon, tz, ["--almanac"])
 
 
 def printed_hours(text):
@@ -928,16 +933,9 @@ ALTITUDE_YEAR_STEP = 71
 
 def altitude_lines(binary, date, lat, lon, tz):
     """dayarc's lines of the altitudes and intervals, by label."""
-    words = ["-d", "%d/%d/%d" % (date.month, date.day, date.year),
-             "-a", repr(lat), "-o", repr(lon), "-z", str(tz),
-             "--altitude=" + ",".join("%g" % a for a in ALTITUDES),
-             "--golden-hour", "--blue-hour"]
-    run = dayarc_run.run(binary, words)
-    lines = {}
-    for line in run.stdout.splitlines():
-        label, _, rest = line.partition(":")
-        lines[label] = rest.strip()
-    return lines
+    return labelled_lines(binary, date, lat, lon, tz,
+                          ["--altitude=" + ",".join("%g" % a for a in ALTITUDES),
+                           "--golden-hour", "--blue-hour"])
 
 
 def altitude_day(binary, date, lat, lon, tz, tally):
