@@ -18,6 +18,7 @@
 #include "cli/carry.h"
 #include "cli/date_time.h"
 #include "cli/range_options.h"
+#include "cli/sky_options.h"
 #include "cli/usage.h"
 #include "cli/zone.h"
 #include "run/escape.h"
@@ -117,6 +118,13 @@ static const char help_text[] =
     "             has them, within a minute, not the method's (within 5)\n"
     "  --days=N   N dates from -d, one row each;  --to=DATE  the dates through DATE\n"
     "  --format=F text (one date), table (the default for many), csv, json, ics\n"
+    "  --next=EVENT[+-OFFSET]  the next sunrise, sunset, solar-noon, civil-dawn,\n"
+    "             ...-dusk, nautical-..., astronomical-...: --next=sunset-30m\n"
+    "  --wait=EVENT[+-OFFSET]  sleep until then, print it, exit 0:\n"
+    "             dayarc --wait=sunrise+1h -z Europe/Paris -a 48.85 -o -2.35 && cmd\n"
+    "  --now      the sun now: its place, part of the day, next sunrise or sunset\n"
+    "  --is=PART  status 0 if the sky is so now, 2 if not: day, night, twilight,\n"
+    "             civil, nautical, astronomical, golden-hour, blue-hour, above:DEG\n"
     "  -h, --help this help;  --version  the version\n"
     "Defaults: the present moment; Toronto, 43.65997 N 79.39492 W; zone EST (5),\n"
     "or EDT (4) while the system's zone keeps daylight-saving time.\n"
@@ -159,6 +167,10 @@ static const LongOption long_options[] = {
 	{"length", false, take_length},
 	{"almanac", false, take_almanac},
 	{"precise", false, take_precise},
+	{"next", true, take_next},
+	{"wait", true, take_wait},
+	{"now", false, take_now},
+	{"is", true, take_is},
 };
 
 // The longest name that the nearest long option is sought for.

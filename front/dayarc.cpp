@@ -21,6 +21,7 @@
 #include "front/precise.h"
 #include "front/range.h"
 #include "front/report.h"
+#include "front/sky.h"
 #include "run/settings.h"
 #include "run/stop.h"
 
@@ -92,13 +93,18 @@ static ClockTime on_noon_clock(const SystemZone *named, const SunDay &day, Clock
 	    (int16_t)(c % per_minute)};
 }
 
-static void run(int argc, char **argv, time_t now)
+// run: the run; status, the status of an answer of the sky, else left.
+static void run(int argc, char **argv, time_t now, SleepUntil sleep_until, int &status)
 {
 	const Settings &s = read_settings(argc, argv, now);
 	warn_far_zone();
 	Trace standard_output = {stdout};
 	const Trace *trace = s.verbose ? &standard_output : nullptr;
 	trace_settings(s, trace);
+	if (s.sky != sky_none) {
+		status = sky_run(s, now, sleep_until, stdout);
+		return;
+	}
 	if (s.days != 0 || s.format != format_text) {
 		run_range(s, trace, now);
 		return;
@@ -170,16 +176,19 @@ struct Run {
 	int argc;
 	char **argv;
 	time_t now;
+	SleepUntil sleep_until;
+	int status;
 };
 
 static void run_guarded(void *context)
 {
-	const Run *r = static_cast<const Run *>(context);
-	run(r->argc, r->argv, r->now);
+	Run *r = static_cast<Run *>(context);
+	run(r->argc, r->argv, r->now, r->sleep_until, r->status);
 }
 
-int dayarc(int argc, char **argv, time_t now)
+int dayarc(int argc, char **argv, time_t now, SleepUntil sleep_until)
 {
-	Run r = {argc, argv, now};
-	return guarded(run_guarded, &r);
+	Run r = {argc, argv, now, sleep_until, 0};
+	int status = guarded(run_guarded, &r);
+	return status != 0 ? status : r.status;
 }

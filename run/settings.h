@@ -22,6 +22,11 @@ enum ZoneGiven { zone_not_given, zone_in_hours, zone_by_name };
 // many days.
 enum Format { format_text, format_table, format_csv, format_json, format_ics };
 
+// SkyAsk: which question of the sky a run answers, if any: the next
+// event (--next), the same after waiting for it (--wait), the sky at the
+// moment (--now), or whether it is in a part (--is).
+enum SkyAsk { sky_none, sky_next, sky_wait, sky_now, sky_is };
+
 // Settings: the date and clock of the run, its zone and place, and the two
 // switches.
 //   month, day, year     the date; the year in full (1987, not 87).
@@ -55,6 +60,14 @@ enum Format { format_text, format_table, format_csv, format_json, format_ics };
 //                        said so.
 //   date_skipped         the named zone's clock skips the date: no moment
 //                        of the zone lies on it.
+//   sky                  the question of the sky asked (cli/sky_options.h).
+//   sky_value            its value as written; null for --now.
+//   sky_event, sky_offset  --next and --wait: the row of sky_events and
+//                        the offset from it, seconds, either sign.
+//   sky_part, sky_altitude  --is: the row of sky_parts, or -1 for above
+//                        (sky_above) or below an altitude, degrees.
+//   sky_again            --now after another of the four, which
+//                        settle_sky refuses.
 // Dates, clock fields, the zone and the switches are 16-bit signed fields.
 struct Settings {
 	int16_t month = 0, day = 0, year = 0;
@@ -78,6 +91,14 @@ struct Settings {
 	Format format = format_text;
 	bool format_given = false;
 	bool date_skipped = false;
+	SkyAsk sky = sky_none;
+	const char *sky_value = nullptr;
+	int16_t sky_event = -1;
+	int32_t sky_offset = 0;
+	int16_t sky_part = -1;
+	double sky_altitude = 0;
+	bool sky_above = false;
+	bool sky_again = false;
 };
 
 extern Settings settings;
