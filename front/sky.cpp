@@ -405,8 +405,7 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 	int k = below ? 0 : 1;
 	std::fprintf(out, "; the sun %s ", below ? "rises" : "sets");
 	if (found[k]) {
-		CivilDate today = parts_of(floor_div(now_clock.local + seconds_per_minute / 2,
-		    seconds_per_minute) * seconds_per_minute).date;
+		CivilDate today = parts_of(now_clock.local).date;
 		put_text_clock(out, next[k], &today);
 	} else {
 		std::fputs("not within a year", out);
