@@ -213,6 +213,9 @@ void settle_sky()
 	if (settings.format_given && settings.format != format_text &&
 	    settings.format != format_csv && settings.format != format_json)
 		refuse_option(nullptr, word, "its answer is written as text, csv or json");
+	if (settings.verbose != 0)
+		refuse_option(nullptr, word, "-v traces the report's method, which the question "
+		    "does not use");
 	if (settings.sky == sky_wait && (settings.date_given || settings.time_given))
 		refuse_option(nullptr, word, "a wait counts from the present moment, and -d and -t "
 		    "set another (--next counts from theirs)");
