@@ -213,6 +213,11 @@ void settle_sky()
 	if (settings.format_given && settings.format != format_text &&
 	    settings.format != format_csv && settings.format != format_json)
 		refuse_option(nullptr, word, "its answer is written as text, csv or json");
+	// The report's own lines have no place beside the answer.
+	if (settings.show_position != 0 || settings.twilights != 0 || settings.noon ||
+	    settings.length)
+		refuse_option(nullptr, word, "the question writes its own answer: it takes no -p, "
+		    "--twilight, --noon, --length or --almanac");
 	if (settings.verbose != 0)
 		refuse_option(nullptr, word, "-v traces the report's method, which the question "
 		    "does not use");

@@ -50,7 +50,8 @@ const char *take_is(const char *value);
 //   Ends the run through refuse_option where --now follows another of
 //   the four, where one of them is given
 //   with --days or --to, with a --format that it does not write (--is
-//   writes none; the others text, csv and json), with -v (the questions
+//   writes none; the others text, csv and json), with -p or a line of
+//   the almanac (the report's lines), with -v (the questions
 //   have no trace), or --wait with -d or
 //   -t, which set a moment other than the present one.
 void settle_sky();

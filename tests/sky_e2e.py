@@ -94,6 +94,10 @@ FAULTS = [
      "is in decimal degrees, -90 to 90"),
     (["--is=above:"], "dayarc: --is=above:: the altitude of above:DEG and below:DEG is in "
      "decimal degrees, -90 to 90"),
+    (["--next=sunset", "-p"], "dayarc: --next=sunset: the question writes its own answer: "
+     "it takes no -p, --twilight, --noon, --length or --almanac"),
+    (["--almanac", "--now"], "dayarc: --now: the question writes its own answer: it takes "
+     "no -p, --twilight, --noon, --length or --almanac"),
     (["-v", "--is=day"], "dayarc: --is=day: -v traces the report's method, which the "
      "question does not use"),
     (["--now=1"], "dayarc: --now=1: the option takes no value"),
