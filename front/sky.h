@@ -37,8 +37,9 @@ inline constexpr double most_wait_days = 366;
 //             run may not sleep, or the sleep fails, each after one line
 //             on the error stream, "dayarc: --wait=EVENT: REASON".
 //   Notes:    the moment counted from is now, or that of -d and -t on the
-//             zone's clock (a time the clock skipped, the moment of the
-//             change; one it showed twice, the first).  --next's moment
+//             zone's clock (a time the clock skipped, the moment at
+//             which the clock before the change would have shown it; one
+//             it showed twice, the first).  --next's moment
 //             is the first of the event at or after that moment less the
 //             offset, so that the event plus the offset lies at or after
 //             it.  Text gives the clock to the nearest minute, csv and

@@ -139,6 +139,11 @@ ROWS = [
      ["sunset", "sunset-30m", "civil-dusk", "solar_noon", "sunrise", "Nautical-Dusk",
       "astronomical_dawn", "evening-golden-hour-start+1h15m"]),
     ("London late", 51.48, 0.0, "Europe/London", "6/21/2027", "22:00", ["sunset", "sunrise-0:30"]),
+    # -t in the hour the clocks skip, and in the one they show twice: as
+    # zoneinfo reads it (fold 0), on the offset before the change, and
+    # the first.
+    ("London skipped", 51.48, 0.0, "Europe/London", "3/28/2027", "1:30", ["sunrise", "nautical_dawn"]),
+    ("London twice", 51.48, 0.0, "Europe/London", "10/31/2027", "1:30", ["sunrise"]),
     ("Toronto", 43.65997, 79.39492, "America/Toronto", "12/3/1987", "9:00",
      ["sunrise", "sunset+1h15m", "morning_blue_hour_start", "evening_blue_hour_start",
       "solar-noon-90s"]),
