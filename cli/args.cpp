@@ -19,6 +19,7 @@
 #include "cli/date_time.h"
 #include "cli/place_option.h"
 #include "cli/range_options.h"
+#include "cli/sky_options.h"
 #include "cli/usage.h"
 #include "cli/zone.h"
 #include "run/edits.h"
@@ -139,6 +140,16 @@ static const char help_text[] =
     "             has them, within a minute, not the method's (within 5)\n"
     "  --days=N   N dates from -d, one row each;  --to=DATE  the dates through DATE\n"
     "  --format=F text (one date), table (the default for many), csv, json, ics\n"
+    "  --next=EVENT[+-OFFSET]  the next sunrise, sunset, solar-noon, civil-dawn,\n"
+    "             civil-dusk, nautical-..., astronomical-...: --next=sunset-30m\n"
+    "  --wait=EVENT[+-OFFSET]  sleep until then, print it and exit 0\n"
+    "  --now      the sun now: its place, part of the day, next sunrise or sunset\n"
+    "  --is=PART  status 0 if the sky is so now, 2 if not: day, night, twilight,\n"
+    "             civil, nautical, astronomical, golden-hour, blue-hour, above:DEG\n"
+    "  cron:      0 12 * * *  dayarc --wait=sunset-30m PLACE && lights-on\n"
+    "  systemd:   ExecStart=/usr/bin/dayarc --wait=sunrise+1h PLACE\n"
+    "  shell:     if dayarc --is=night PLACE; then ...; fi\n"
+    "             (PLACE: -a lat -o lon -z tz)\n"
     "  -h, --help this help;  --version  the version\n"
     "Defaults: the present moment; Toronto, 43.65997 N 79.39492 W; zone EST (5),\n"
     "or EDT (4) while the system's zone keeps daylight-saving time.\n"
@@ -190,6 +201,10 @@ static const LongOption long_options[] = {
 	{"blue-hour", false, take_blue_hour},
 	{"place", true, take_place},
 	{"list-places", false, take_list_places},
+	{"next", true, take_next},
+	{"wait", true, take_wait},
+	{"now", false, take_now},
+	{"is", true, take_is},
 };
 
 // distance: the edits between the first n letters of word and name, case

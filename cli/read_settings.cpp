@@ -7,6 +7,7 @@
 #include "cli/clock.h"
 #include "cli/place_option.h"
 #include "cli/range_options.h"
+#include "cli/sky_options.h"
 
 bool read_settings(Settings &settings, int argc, char **argv, time_t now, FILE *out,
     FILE *err, Stop &stop)
@@ -15,6 +16,7 @@ bool read_settings(Settings &settings, int argc, char **argv, time_t now, FILE *
 		return false;
 	if (settings.answer != nullptr)
 		return answer_with(stop, settings.answer);
-	return settle_place(settings, out, stop) && fill_from_clock(settings, now, err, stop) &&
-	    settle_range(settings, stop) && settle_format(settings, stop);
+	return settle_sky(settings, stop) && settle_place(settings, out, stop) &&
+	    fill_from_clock(settings, now, err, stop) && settle_range(settings, stop) &&
+	    settle_format(settings, stop);
 }

@@ -22,6 +22,7 @@
 #include "front/precise.h"
 #include "front/range.h"
 #include "front/report.h"
+#include "front/sky.h"
 #include "run/settings.h"
 #include "run/stop.h"
 
@@ -93,10 +94,12 @@ static ClockTime on_noon_clock(const SystemZone *named, const SunDay &day, Clock
 	    (int16_t)(c % per_minute)};
 }
 
-// report: the report of one date, or the rows of many, for settings that
-// read_settings has filled.
-//   Returned: true; false with stop's end where the run ends early.
-static bool report(const Settings &s, time_t now, FILE *out, FILE *err, Stop &stop)
+// report: the report of one date, or the rows of many, or the answer of
+// the sky, for settings that read_settings has filled.
+//   Returned: true, with status the exit status; false with stop's end
+//             where the run ends early.
+static bool report(const Settings &s, time_t now, SleepUntil sleep_until, FILE *out,
+    FILE *err, int &status, Stop &stop)
 {
 	if (s.format == format_text || s.format == format_table)
 		say_place(err, s.place);
@@ -104,6 +107,10 @@ static bool report(const Settings &s, time_t now, FILE *out, FILE *err, Stop &st
 	Trace standard_output = {out};
 	const Trace *trace = s.verbose ? &standard_output : nullptr;
 	trace_settings(s, trace);
+	if (s.sky != sky_none) {
+		status = sky_run(s, now, sleep_until, out, stop);
+		return status >= 0;
+	}
 	if (s.days != 0 || s.format != format_text)
 		return run_range(s, trace, now, out, stop);
 
@@ -171,11 +178,13 @@ static bool report(const Settings &s, time_t now, FILE *out, FILE *err, Stop &st
 	return true;
 }
 
-int dayarc(int argc, char **argv, time_t now, FILE *out, FILE *err)
+int dayarc(int argc, char **argv, time_t now, FILE *out, FILE *err, SleepUntil sleep_until)
 {
 	Settings s;
 	Stop stop;
-	if (read_settings(s, argc, argv, now, out, err, stop) && report(s, now, out, err, stop))
-		return 0;
+	int status = 0;
+	if (read_settings(s, argc, argv, now, out, err, stop) &&
+	    report(s, now, sleep_until, out, err, status, stop))
+		return status;
 	return write_stop(stop, out, err);
 }

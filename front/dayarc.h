@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "front/sky.h"
+
 // dayarc: one run, from the defaults to the last line of the report.
 //   Given:    argc and argv, the program's argument count and vector as
 //             main receives them; now, the system clock's reading; out
@@ -21,7 +23,11 @@
 //             does not both rise and set ends no run: the status is then
 //             0 where an almanac line gives an answer, else 1.  Warnings
 //             on the error stream change neither.
+//             With --is, sky_status_no where the sky is not so.
 //   Called:   every step of the run, each with its own trace lines.
-int dayarc(int argc, char **argv, time_t now, FILE *out, FILE *err);
+//   Notes:    sleep_until is how --wait sleeps (main passes the wall
+//             clock's); without it a wait is refused.
+int dayarc(int argc, char **argv, time_t now, FILE *out, FILE *err,
+    SleepUntil sleep_until = nullptr);
 
 #endif

@@ -14,7 +14,9 @@
 // CR LF; RFC 5545 content lines, each ended by CR LF, of at most 75
 // octets, UTF-8, folded with a blank, in one VCALENDAR.  Ranges of up to
 // a week are run (--days); longer ones, and --to, whose length the dates
-// decide, are left out.
+// decide, are left out.  A wait never sleeps: the run is given a sleep
+// that returns at once, and --is may end with its status 2 (no), having
+// written nothing; --next, --wait and --now write one line of text.
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
@@ -526,7 +528,16 @@ static bool has_zone_label(const std::string &out)
 // list of a name's places.
 static const char *const other_outputs[] = {"--format", "--days", "--twilight", "--noon",
     "--length", "--almanac", "--altitude", "--golden-hour", "--blue-hour",
-    "--list-places"};
+    "--list-places", "--next", "--wait", "--now", "--is"};
+
+// The questions of the sky, whose text is one line.
+static const char *const sky_questions[] = {"--next", "--wait", "--now", "--is"};
+
+// no_sleep: --wait's sleep under the fuzzer, which returns at once.
+static int no_sleep(const struct timespec &)
+{
+	return 0;
+}
 
 static bool starts_with(const std::string &s, const char *head)
 {
@@ -585,9 +596,17 @@ static bool long_range(const std::vector<std::string> &words)
 }
 
 static void check_shape(int status, const std::string &out, const std::string &err,
-    bool other_output, const std::string &format)
+    bool other_output, const std::string &format, bool sky)
 {
 	int reasons = error_lines(err, out, status == 1);
+	if (sky && status == 2) {
+		if (!out.empty() || reasons != 0)
+			wrong("--is's no with output or a reason", out + err);
+		return;
+	}
+	if (sky && status == 0 && format != "json" && format != "csv" && !out.empty() &&
+	    out.find('\n') != out.size() - 1 && out.compare(0, sizeof usage_line - 1, usage_line) != 0)
+		wrong("an answer of the sky that is not one line", out);
 	// Such a run ends as any other, and its error stream has the same
 	// shape; a whole document is one of its own format.
 	if (other_output) {
@@ -689,7 +708,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	FILE *run_err = open_memstream(&err_buf, &err_len);
 	if (run_out == nullptr || run_err == nullptr)
 		std::abort();
-	int status = dayarc((int)words.size(), argv.data(), fixed_now, run_out, run_err);
+	int status = dayarc((int)words.size(), argv.data(), fixed_now, run_out, run_err, no_sleep);
 	std::fclose(run_out);
 	std::fclose(run_err);
 	std::string out(out_buf, out_len), err(err_buf, err_len);
@@ -698,6 +717,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
 	check_shape(status, out, err,
 	    asks_for(words, other_outputs, sizeof other_outputs / sizeof other_outputs[0]),
-	    asked_format(words));
+	    asked_format(words),
+	    asks_for(words, sky_questions, sizeof sky_questions / sizeof sky_questions[0]));
 	return 0;
 }

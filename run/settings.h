@@ -47,6 +47,10 @@ struct TakenPlace {
 	char lat_word[32], lon_word[32], zone[64];
 	bool lat_own, lon_own, zone_own;
 };
+// SkyAsk: which question of the sky a run answers, if any: the next
+// event (--next), the same after waiting for it (--wait), the sky at the
+// moment (--now), or whether it is in a part (--is).
+enum SkyAsk { sky_none, sky_next, sky_wait, sky_now, sky_is };
 
 // Settings: the date and clock of the run, its zone and place, and the two
 // switches.
@@ -96,6 +100,14 @@ struct TakenPlace {
 //   list_places          --list-places: the places of that name instead of
 //                        a report.
 //   place                the place that --place took (TakenPlace).
+//   sky                  the question of the sky asked (cli/sky_options.h).
+//   sky_value            its value as written; null for --now.
+//   sky_event, sky_offset  --next and --wait: the row of sky_events and
+//                        the offset from it, seconds, either sign.
+//   sky_part, sky_altitude  --is: the row of sky_parts, or -1 for above
+//                        (sky_above) or below an altitude, degrees.
+//   sky_again            --now after another of the four, which
+//                        settle_sky refuses.
 // A run makes its record once and hands it down by reference, never a
 // copy: lat_word, lon_word and zone_name may point into its place.
 // Dates, clock fields, the zone and the switches are 16-bit signed fields.
@@ -129,6 +141,14 @@ struct Settings {
 	const char *place_words = nullptr;
 	bool list_places = false;
 	TakenPlace place = {};
+	SkyAsk sky = sky_none;
+	const char *sky_value = nullptr;
+	int16_t sky_event = -1;
+	int32_t sky_offset = 0;
+	int16_t sky_part = -1;
+	double sky_altitude = 0;
+	bool sky_above = false;
+	bool sky_again = false;
 };
 
 // set_zone_label: the label printed after the sunset time, cut to its

@@ -11,7 +11,8 @@ line or the next "$": in a Markdown document, in a block indented by four
 blanks; in the manual page, between .EX and .EE in the EXAMPLES section,
 with the roff escapes of the page undone.  An example of the present
 moment is written "$ faketime 'STAMP' dayarc ...", and runs under
-Debian's faketime at that moment; under DAYARC_WRAPPER (an emulator,
+Debian's faketime at that moment ("$ faketime -f '@STAMP' dayarc ...", a
+clock that starts there and runs on, for an example that waits); under DAYARC_WRAPPER (an emulator,
 which faketime cannot reach) or with DAYARC_FAKETIME=off in the
 environment (a build with the sanitizers, whose runtime faketime's
 library cannot stand before) it is passed over, and said so; so is an
@@ -210,7 +211,8 @@ def main():
             if WRAPPER or os.environ.get("DAYARC_FAKETIME") == "off":
                 passed_over += 1
                 continue
-            wrapper, words = ["faketime", words[1]], words[2:]
+            n = 3 if words[1] == "-f" else 2
+            wrapper, words = words[:n], words[n:]
         run = run_dayarc(binary, words[1:], merge=True, wrapper=wrapper,
                          environment={"SOURCE_DATE_EPOCH": "1800000000"})
         if "--format=csv" in words or "--format=ics" in words:

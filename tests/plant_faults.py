@@ -281,12 +281,20 @@ def probe_set(zones, random_lines=300):
     """The probe lines: (words, system clock's zone, environment) each."""
     import e2e_table
     import polar_e2e
+    import sky_e2e
     import words_e2e
     import zones_e2e
     lines = [(words, tz) for _, words, tz in e2e_table.ROWS]
     lines += [(row[1], row[2]) for row in zones_e2e.REPORTS]
     lines += [(["-d", "6/21/2027", "-z", value], "UTC0") for value, _ in zones_e2e.REFUSALS]
     lines += [(row[1], "UTC0") for row in words_e2e.ROWS + polar_e2e.ROWS]
+    # The questions of the sky at their places and moments, and their
+    # faults; no wait, which would sleep.
+    lines += [(words, "UTC0") for words, _ in sky_e2e.FAULTS]
+    lines += [(["-a", repr(r[1]), "-o", repr(r[2]), "-z", r[3], "-d", r[4], "-t", r[5], question]
+               + fmt, "UTC0") for r in sky_e2e.ROWS
+              for question in ["--next=" + r[6][-1], "--now", "--is=twilight"]
+              for fmt in ([[]] if question.startswith("--is") else [[], ["--format=json"]])]
     rng = random.Random(1)
     lines += [(random_words(rng), "UTC0") for _ in range(random_lines)]
     lines = [(words, tz, {}) for words, tz in lines] + long_option_lines(zones)

@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: MIT
+// The questions of the sky on the command line.
+#include "cli/sky_options.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <strings.h>
+
+#include "astro/constants.h"
+#include "cli/sky_events.h"
+#include "cli/usage.h"
+#include "run/settings.h"
+#include "run/whole_number.h"
+
+static const char bad_offset[] =
+    "an offset is a duration with its sign and units: -30m, +1h, -0:30, +1h15m";
+static const char too_wide[] = "an offset is of at most a day, 24h, either way";
+
+// two_digits: a field of two digits, 00 to 59, from text on.
+static bool two_digits(const char *text, long long &value)
+{
+	return text[0] >= '0' && text[0] <= '9' && text[1] >= '0' && text[1] <= '9' &&
+	    read_whole(text, text + 2, 0, 59, value) == nullptr;
+}
+
+// clock_duration: "H:MM" or "H:MM:SS" without its sign, in seconds.
+static const char *clock_duration(const char *text, long long &seconds)
+{
+	size_t hours = std::strspn(text, "0123456789");
+	long long h, m, s = 0;
+	if (hours == 0 || read_whole(text, text + hours, 0, 24, h) != nullptr)
+		return hours == 0 ? bad_offset : too_wide;
+	const char *rest = text + hours + 1;
+	if (!two_digits(rest, m))
+		return "the minutes of an offset h:mm are two digits, 00 to 59";
+	rest += 2;
+	if (*rest == ':') {
+		if (!two_digits(rest + 1, s))
+			return "the seconds of an offset h:mm:ss are two digits, 00 to 59";
+		rest += 3;
+	}
+	if (*rest != '\0')
+		return bad_offset;
+	seconds = h * seconds_per_hour + m * seconds_per_minute + s;
+	return nullptr;
+}
+
+// unit_duration: numbers each with its unit, "1h15m", without the sign.
+static const char *unit_duration(const char *text, long long &seconds)
+{
+	static const char units[] = "hms";
+	static const long long unit_seconds[] = {seconds_per_hour, seconds_per_minute, 1};
+	seconds = 0;
+	size_t next_unit = 0;
+	while (*text != '\0') {
+		size_t digits = std::strspn(text, "0123456789");
+		if (digits == 0)
+			return bad_offset;
+		const char *unit = std::strchr(units, text[digits]);
+		if (text[digits] == '\0')
+			return "a number of an offset needs its unit, h, m or s: -30m, +1h";
+		if (unit == nullptr)
+			return bad_offset;
+		size_t u = (size_t)(unit - units);
+		if (u < next_unit)
+			return "an offset writes hours, minutes and seconds in that order, each once";
+		long long n;
+		if (read_whole(text, text + digits, 0, most_offset_seconds / unit_seconds[u], n) !=
+		    nullptr)
+			return too_wide;
+		seconds += n * unit_seconds[u];
+		next_unit = u + 1;
+		text += digits + 1;
+	}
+	return nullptr;
+}
+
+const char *read_duration(const char *text, int32_t &seconds)
+{
+	if (text[0] != '+' && text[0] != '-')
+		return bad_offset;
+	const char *body = text + 1;
+	long long s;
+	size_t hours = std::strspn(body, "0123456789");
+	const char *fault = body[hours] == ':' ? clock_duration(body, s) : unit_duration(body, s);
+	if (fault == nullptr && *body == '\0')
+		fault = bad_offset;
+	if (fault != nullptr)
+		return fault;
+	if (s > most_offset_seconds)
+		return too_wide;
+	seconds = (int32_t)(text[0] == '-' ? -s : s);
+	return nullptr;
+}
+
+const char *read_sky_event(const char *value, int16_t &event, int32_t &offset)
+{
+	size_t length;
+	int found = find_sky_event(value, length);
+	if (found < 0)
+		return "not an event: sunrise, sunset, solar-noon, civil-dawn, civil-dusk, "
+		    "nautical-dawn, nautical-dusk, astronomical-dawn, astronomical-dusk, or an end "
+		    "of the golden or blue hour (see man dayarc)";
+	int32_t seconds = 0;
+	if (value[length] != '\0') {
+		const char *fault = read_duration(value + length, seconds);
+		if (fault != nullptr)
+			return fault;
+	}
+	event = (int16_t)found;
+	offset = seconds;
+	return nullptr;
+}
+
+const char *read_sky_part(const char *value, int16_t &part, double &altitude, bool &above)
+{
+	for (size_t i = 0; i < sky_part_count; i++)
+		if (strcasecmp(value, sky_parts[i].name) == 0) {
+			part = (int16_t)i;
+			return nullptr;
+		}
+	bool is_above = strncasecmp(value, "above:", 6) == 0;
+	if (!is_above && strncasecmp(value, "below:", 6) != 0)
+		return "not a part of the sky: day, night, twilight, civil, nautical, "
+		    "astronomical, golden-hour, blue-hour, above:DEG or below:DEG";
+	const char *number = value + 6;
+	char *end;
+	double h = std::strtod(number, &end);
+	// Decimal degrees only: no blank, no hexadecimal, no infinity.
+	if (end == number || *end != '\0' || std::strspn(number, "+-.0123456789") !=
+	    std::strlen(number) || !(std::fabs(h) <= 90))
+		return "the altitude of above:DEG and below:DEG is in decimal degrees, -90 to 90";
+	part = -1;
+	altitude = h;
+	above = is_above;
+	return nullptr;
+}
+
+// The options' names, in the order of SkyAsk.
+static const char *const ask_names[] = {"", "--next", "--wait", "--now", "--is"};
+
+static const char one_question[] =
+    "a run asks one of --next, --wait, --now and --is, once";
+
+static const char *take_event(Settings &settings, const char *value, SkyAsk ask)
+{
+	if (settings.sky != sky_none)
+		return one_question;
+	const char *fault = read_sky_event(value, settings.sky_event, settings.sky_offset);
+	if (fault != nullptr)
+		return fault;
+	settings.sky = ask;
+	settings.sky_value = value;
+	return nullptr;
+}
+
+const char *take_next(Settings &settings, const char *value, Reason &)
+{
+	return take_event(settings, value, sky_next);
+}
+
+const char *take_wait(Settings &settings, const char *value, Reason &)
+{
+	return take_event(settings, value, sky_wait);
+}
+
+const char *take_now(Settings &settings, const char *, Reason &)
+{
+	// An option without a value is told at fault by its name, once the
+	// walk is done.
+	if (settings.sky != sky_none) {
+		settings.sky_again = true;
+		return nullptr;
+	}
+	settings.sky = sky_now;
+	return nullptr;
+}
+
+const char *take_is(Settings &settings, const char *value, Reason &)
+{
+	if (settings.sky != sky_none)
+		return one_question;
+	const char *fault = read_sky_part(value, settings.sky_part, settings.sky_altitude,
+	    settings.sky_above);
+	if (fault != nullptr)
+		return fault;
+	settings.sky = sky_is;
+	settings.sky_value = value;
+	return nullptr;
+}
+
+bool settle_sky(Settings &settings, Stop &stop)
+{
+	if (settings.sky == sky_none)
+		return true;
+	char word[128];
+	if (settings.sky_value != nullptr)
+		std::snprintf(word, sizeof word, "%s=%.100s", ask_names[settings.sky],
+		    settings.sky_value);
+	else
+		std::snprintf(word, sizeof word, "%s", ask_names[settings.sky]);
+	if (settings.sky_again)
+		return refuse_option(stop, nullptr, "--now", one_question);
+	if (settings.days != 0)
+		return refuse_option(stop, nullptr, word, "the question is of one moment: it takes "
+		    "no --days or --to");
+	if (settings.format_given && settings.sky == sky_is)
+		return refuse_option(stop, nullptr, word, "--is writes nothing, its answer is the "
+		    "exit status: it takes no --format");
+	if (settings.format_given && settings.format != format_text &&
+	    settings.format != format_csv && settings.format != format_json)
+		return refuse_option(stop, nullptr, word, "its answer is written as text, csv or json");
+	// The report's own lines have no place beside the answer.
+	if (settings.show_position != 0 || settings.twilights != 0 || settings.noon ||
+	    settings.length || settings.altitude_count != 0 || settings.golden_hour ||
+	    settings.blue_hour)
+		return refuse_option(stop, nullptr, word, "the question writes its own answer: it "
+		    "takes no -p, --twilight, --noon, --length, --almanac, --altitude, --golden-hour "
+		    "or --blue-hour");
+	if (settings.verbose != 0)
+		return refuse_option(stop, nullptr, word, "-v traces the report's method, which the "
+		    "question does not use");
+	if (settings.sky == sky_wait && (settings.date_given || settings.time_given))
+		return refuse_option(stop, nullptr, word, "a wait counts from the present moment, "
+		    "and -d and -t set another (--next counts from theirs)");
+	return true;
+}

@@ -1,0 +1,466 @@
+// SPDX-License-Identifier: MIT
+// The sky for scripts: --next, --wait, --now and --is.
+#include "front/sky.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "astro/constants.h"
+#include "astro/search.h"
+#include "civil/gregorian.h"
+#include "civil/zone.h"
+#include "cli/sky_events.h"
+#include "cli/zone.h"
+#include "front/early_end.h"
+#include "run/escape.h"
+#include "run/stop.h"
+
+// The Julian date of 1970-01-01 0h UT, the Unix epoch.
+static const double unix_epoch_jd = 2440587.5;
+// The span searched for the next event, days: a year and a day, so that
+// at a pole, where the sun rises once a year, the next sunrise is found
+// from any moment.
+static const double search_days = 367;
+// Seconds either side of a moment over which the sun's altitude shows
+// whether it is rising or setting.
+static const double slope_seconds = 30;
+
+static double jd_of(double t)
+{
+	return unix_epoch_jd + t / seconds_per_day;
+}
+
+static double unix_of(double jd)
+{
+	return (jd - unix_epoch_jd) * seconds_per_day;
+}
+
+// Clock: a moment on its zone's clock.
+//   local    seconds of the zone's clock from its 1970-01-01 00:00.
+//   zone     the offset and label kept at the moment.
+struct Clock {
+	int64_t local;
+	DateZone zone;
+};
+
+// Where: the place and the zone a run reads its clock in.
+//   site     the place.
+//   named    the named zone, entered, or null for a zone in hours.
+//   west     a zone in hours: its offset, minutes west.
+//   label    its label, "(EST)", or blanks.
+//   zone_name  the named zone's name, or null.
+struct Where {
+	Site site;
+	const SystemZone *named;
+	const char *zone_name;
+	int west;
+	const char *label;
+};
+
+// clock_at: a moment on the zone's clock.
+//   Given:    where; t, seconds of the Unix epoch.
+//   Returned: null with clock filled; else the reason the named zone's
+//             offset is none (named_zone_at).
+static const char *clock_at(const Where &where, int64_t t, Clock &clock)
+{
+	if (where.named != nullptr) {
+		const char *fault = named_zone_at(*where.named, t, clock.zone);
+		if (fault != nullptr)
+			return fault;
+	} else {
+		clock.zone.minutes_west = where.west;
+		std::snprintf(clock.zone.label, sizeof clock.zone.label, "%s", where.label);
+		clock.zone.skipped = false;
+	}
+	clock.local = t - (int64_t)clock.zone.minutes_west * seconds_per_minute;
+	return nullptr;
+}
+
+// has_label: whether a zone's label is one to print, not the blanks of a
+// zone in hours.
+static bool has_label(const DateZone &zone)
+{
+	return zone.label[0] == '(';
+}
+
+// start_moment: the moment counted from: now, or -d and -t's reading of
+// the zone's clock, as the report reads it: a reading the clock showed
+// twice is its first moment, one it skipped the moment at which the
+// clock before the change would have shown it.
+static int64_t start_moment(const Settings &s, const Where &where, time_t now)
+{
+	if (!s.date_given && !s.time_given)
+		return (int64_t)now;
+	CivilDate date = {s.year, s.month, s.day};
+	int32_t second = s.hour * seconds_per_hour + s.minute * seconds_per_minute + s.second;
+	int64_t reading = days_from_civil(date) * seconds_per_day + second;
+	if (where.named != nullptr) {
+		LocalMoments m = local_moments(where.named->zone, date, second);
+		return m.count == 0 ? reading - m.offset[0] : m.at[0];
+	}
+	return reading + (int64_t)where.west * seconds_per_minute;
+}
+
+// next_of: the first moment of an event at or after a moment.
+//   Given:    site; event; jd, Julian date UT.
+//   Returned: the moment, or none within search_days.
+static Moment next_of(const Site &site, const SkyEvent &event, double jd)
+{
+	if (event.transit)
+		return next_transit(site, jd);
+	return search_altitude(site, event.direction, jd, jd + search_days, event.altitude);
+}
+
+// put_json_string: a JSON string (RFC 8259), every byte that is no part
+// of well-formed UTF-8, and each control, as \u00XX.
+static void put_json_string(FILE *out, const char *text)
+{
+	std::fputc('"', out);
+	for (const unsigned char *p = (const unsigned char *)text; *p != '\0'; p++) {
+		int length = utf8_length(p);
+		if (*p == '"' || *p == '\\') {
+			std::fprintf(out, "\\%c", *p);
+		} else if (*p < 0x20 || *p == 0x7f || length == 0) {
+			std::fprintf(out, "\\u%04x", *p);
+		} else {
+			std::fwrite(p, 1, (size_t)length, out);
+			p += length - 1;
+		}
+	}
+	std::fputc('"', out);
+}
+
+// Parts: a clock's date and time of day.
+struct Parts {
+	CivilDate date;
+	int hour, minute, second;
+};
+
+static Parts parts_of(int64_t local)
+{
+	int64_t rest = floor_mod(local, seconds_per_day);
+	return Parts{civil_from_days(floor_div(local, seconds_per_day)),
+	    (int)(rest / seconds_per_hour), (int)(rest % seconds_per_hour / seconds_per_minute),
+	    (int)(rest % seconds_per_minute)};
+}
+
+// iso_offset_of: "+01:00", east positive.
+static void iso_offset_of(int minutes_west, char out[16])
+{
+	int east = -minutes_west;
+	std::snprintf(out, 16, "%c%02d:%02d", east < 0 ? '-' : '+',
+	    std::abs(east) / minutes_per_hour, std::abs(east) % minutes_per_hour);
+}
+
+// iso_local: "2027-06-21T21:21:07+01:00".
+static void iso_local(const Clock &c, char out[48])
+{
+	Parts p = parts_of(c.local);
+	char offset[16];
+	iso_offset_of(c.zone.minutes_west, offset);
+	std::snprintf(out, 48, "%04lld-%02d-%02dT%02d:%02d:%02d%s", (long long)p.date.year,
+	    p.date.month, p.date.day, p.hour, p.minute, p.second, offset);
+}
+
+// Record: what a format writes of a moment: its date, time and zone.
+static void put_json_clock(FILE *out, const Where &where, const Clock &c)
+{
+	Parts p = parts_of(c.local);
+	char offset[16];
+	iso_offset_of(c.zone.minutes_west, offset);
+	std::fprintf(out, "\"date\": \"%04lld-%02d-%02d\", \"time\": \"%02d:%02d:%02d\", "
+	    "\"zone\": {\"name\": ", (long long)p.date.year, p.date.month, p.date.day, p.hour,
+	    p.minute, p.second);
+	if (where.named != nullptr)
+		put_json_string(out, where.zone_name);
+	else
+		std::fputs("null", out);
+	std::fputs(", \"label\": ", out);
+	if (has_label(c.zone))
+		put_json_string(out, c.zone.label);
+	else
+		std::fputs("null", out);
+	std::fprintf(out, ", \"offset\": \"%s\"}", offset);
+}
+
+// put_text_clock: "6/21/2027 at 21:21 (BST)", the minute rounded to the
+// nearest; the date left out where on_date is the same date.
+static void put_text_clock(FILE *out, const Clock &c, const CivilDate *on_date)
+{
+	Parts p = parts_of(floor_div(c.local + seconds_per_minute / 2, seconds_per_minute) *
+	    seconds_per_minute);
+	if (on_date == nullptr || on_date->year != p.date.year || on_date->month != p.date.month ||
+	    on_date->day != p.date.day)
+		std::fprintf(out, "on %d/%d/%lld at ", p.date.month, p.date.day,
+		    (long long)p.date.year);
+	else
+		std::fputs("at ", out);
+	std::fprintf(out, "%d:%02d", p.hour, p.minute);
+	if (has_label(c.zone))
+		std::fprintf(out, " %s", c.zone.label);
+}
+
+// put_offset_words: "30 min before ", "1 h 15 min after ", "" for none.
+static void put_offset_words(FILE *out, int32_t offset)
+{
+	if (offset == 0)
+		return;
+	int32_t a = offset < 0 ? -offset : offset;
+	int h = a / seconds_per_hour, m = a % seconds_per_hour / seconds_per_minute,
+	    sec = a % seconds_per_minute;
+	if (h != 0)
+		std::fprintf(out, "%d h ", h);
+	if (m != 0)
+		std::fprintf(out, "%d min ", m);
+	if (sec != 0)
+		std::fprintf(out, "%d s ", sec);
+	std::fputs(offset < 0 ? "before " : "after ", out);
+}
+
+// put_event: --next's and --wait's answer in the run's format.
+static void put_event(FILE *out, const Settings &s, const Where &where, const SkyEvent &e,
+    const Clock &c)
+{
+	if (s.format == format_json) {
+		std::fprintf(out, "{\"event\": \"%s\", \"offset\": %d, ", e.key, (int)s.sky_offset);
+		put_json_clock(out, where, c);
+		std::fputs("}\n", out);
+		return;
+	}
+	if (s.format == format_csv) {
+		Parts p = parts_of(c.local);
+		char offset[16];
+		iso_offset_of(c.zone.minutes_west, offset);
+		std::fprintf(out, "event,offset,date,time,utc_offset,zone\r\n"
+		    "%s,%d,%04lld-%02d-%02d,%02d:%02d:%02d,%s,%s\r\n", e.key, (int)s.sky_offset,
+		    (long long)p.date.year, p.date.month, p.date.day, p.hour, p.minute, p.second,
+		    offset, has_label(c.zone) ? c.zone.label : "");
+		return;
+	}
+	char label[64];
+	std::snprintf(label, sizeof label, "%s", e.label);
+	if (s.sky_offset == 0)
+		label[0] = (char)std::toupper((unsigned char)label[0]);
+	else
+		put_offset_words(out, s.sky_offset);
+	std::fprintf(out, "%s ", label);
+	put_text_clock(out, c, nullptr);
+	std::fputc('\n', out);
+}
+
+// say: the end of the run for a question it cannot answer: "dayarc:
+// WORD: REASON" on the error stream, and -1, which tells sky_run's caller
+// that stop holds the end.
+static int say(Stop &stop, const char *word, const char *reason)
+{
+	stop_with_word(stop, nullptr, word, reason, nullptr);
+	return -1;
+}
+
+// never_reason: why an event is not found within the span searched.
+static void never_reason(const SkyEvent &e, char *out, size_t size)
+{
+	std::snprintf(out, size, "the sun's centre does not %s through %g degrees within a year "
+	    "of this moment here: %s does not come", e.direction == Direction::rising ? "rise" :
+	    "set", e.altitude, e.label);
+}
+
+// next_event: --next and --wait.
+static int next_event(const Settings &s, const Where &where, time_t now, int64_t start,
+    SleepUntil sleep_until, FILE *out, const char *word, Stop &stop)
+{
+	const SkyEvent &e = sky_events[s.sky_event];
+	Moment m = next_of(where.site, e, jd_of((double)(start - s.sky_offset)));
+	char reason[200];
+	if (!m.found) {
+		never_reason(e, reason, sizeof reason);
+		return say(stop, word, reason);
+	}
+	double at = unix_of(m.jd) + s.sky_offset;
+	// A moment before now by a rounding of the Julian date is now.
+	if (at < (double)start)
+		at = (double)start;
+	int64_t whole = (int64_t)std::floor(at);
+	Clock c;
+	const char *fault = clock_at(where, whole, c);
+	if (fault != nullptr)
+		return say(stop, word, fault);
+	if (s.sky == sky_wait) {
+		if (at - (double)now > most_wait_days * seconds_per_day)
+			return say(stop, word, "the moment lies more than a year ahead, further than a wait "
+			    "is taken for");
+		if (sleep_until == nullptr)
+			return say(stop, word, "this run may not sleep");
+		struct timespec when;
+		when.tv_sec = (time_t)whole;
+		when.tv_nsec = (long)((at - (double)whole) * 1e9);
+		int error = sleep_until(when);
+		if (error != 0)
+			return say(stop, word, std::strerror(error));
+	}
+	put_event(out, s, where, e, c);
+	return 0;
+}
+
+// The events --now tells the next of, in its JSON and CSV: the table's
+// rows from sunrise to astronomical dusk.
+static const int now_events = 9;
+
+// put_angle_words: degrees and minutes of arc, "301 30'", to the nearest
+// minute, the sign before the degrees.
+static void put_angle_words(FILE *out, double degrees, bool turn)
+{
+	long minutes = std::lround(std::fabs(degrees) * minutes_per_degree);
+	if (turn && minutes == (long)(degrees_per_turn * minutes_per_degree))
+		minutes = 0;
+	std::fprintf(out, "%s%ld %02ld'", degrees < 0 && minutes != 0 ? "-" : "",
+	    minutes / minutes_per_hour, minutes % minutes_per_hour);
+}
+
+// answer_now: --now.
+static int answer_now(const Settings &s, const Where &where, int64_t start, FILE *out,
+    const char *word, Stop &stop)
+{
+	double jd = jd_of((double)start);
+	Horizontal here = sun_place(where.site, jd);
+	double before = sun_place(where.site, jd - slope_seconds / seconds_per_day).alt;
+	double after = sun_place(where.site, jd + slope_seconds / seconds_per_day).alt;
+	bool rising = after > before;
+	const SkyPart *part = &sky_parts[0];
+	for (size_t i = 0; i < sky_part_count; i++)
+		if (!sky_parts[i].beside && in_part(sky_parts[i], here.alt)) {
+			part = &sky_parts[i];
+			break;
+		}
+	bool golden = false, blue = false;
+	for (size_t i = 0; i < sky_part_count; i++) {
+		if (std::strcmp(sky_parts[i].name, "golden-hour") == 0)
+			golden = in_part(sky_parts[i], here.alt);
+		if (std::strcmp(sky_parts[i].name, "blue-hour") == 0)
+			blue = in_part(sky_parts[i], here.alt);
+	}
+	Clock now_clock;
+	const char *fault = clock_at(where, start, now_clock);
+	if (fault != nullptr)
+		return say(stop, word, fault);
+	Clock next[now_events];
+	bool found[now_events];
+	for (int k = 0; k < now_events; k++) {
+		Moment m = next_of(where.site, sky_events[k], jd);
+		found[k] = m.found && clock_at(where, (int64_t)std::floor(unix_of(m.jd)), next[k]) ==
+		    nullptr;
+	}
+	if (s.format == format_json) {
+		std::fputs("{", out);
+		put_json_clock(out, where, now_clock);
+		std::fprintf(out, ", \"azimuth\": %.2f, \"altitude\": %.2f, \"part\": \"%s\", "
+		    "\"golden_hour\": %s, \"blue_hour\": %s, \"direction\": \"%s\", \"next\": {",
+		    here.az, here.alt, part->name, golden ? "true" : "false", blue ? "true" : "false",
+		    rising ? "rising" : "setting");
+		for (int k = 0; k < now_events; k++) {
+			std::fprintf(out, "%s\"%s\": ", k == 0 ? "" : ", ", sky_events[k].key);
+			char iso[48];
+			if (found[k]) {
+				iso_local(next[k], iso);
+				std::fprintf(out, "\"%s\"", iso);
+			} else {
+				std::fputs("null", out);
+			}
+		}
+		std::fputs("}}\n", out);
+		return 0;
+	}
+	if (s.format == format_csv) {
+		Parts p = parts_of(now_clock.local);
+		char offset[16];
+		iso_offset_of(now_clock.zone.minutes_west, offset);
+		std::fputs("date,time,utc_offset,zone,azimuth,altitude,part,golden_hour,blue_hour,"
+		    "direction", out);
+		for (int k = 0; k < now_events; k++)
+			std::fprintf(out, ",%s", sky_events[k].key);
+		std::fprintf(out, "\r\n%04lld-%02d-%02d,%02d:%02d:%02d,%s,%s,%.2f,%.2f,%s,%s,%s,%s",
+		    (long long)p.date.year, p.date.month, p.date.day, p.hour, p.minute, p.second,
+		    offset, has_label(now_clock.zone) ? now_clock.zone.label : "", here.az, here.alt,
+		    part->name, golden ? "true" : "false", blue ? "true" : "false",
+		    rising ? "rising" : "setting");
+		for (int k = 0; k < now_events; k++) {
+			char iso[48] = "";
+			if (found[k])
+				iso_local(next[k], iso);
+			std::fprintf(out, ",%s", iso);
+		}
+		std::fputs("\r\n", out);
+		return 0;
+	}
+	// The line: the part, the sun's place and way, and the next sunrise
+	// below the horizon, else the next sunset.
+	std::fprintf(out, "%s", part->words);
+	if (golden)
+		std::fputs(", golden hour", out);
+	if (blue)
+		std::fputs(", blue hour", out);
+	std::fprintf(out, "; the sun %s at azimuth ", rising ? "rising" : "setting");
+	put_angle_words(out, here.az, true);
+	std::fputs(", altitude ", out);
+	put_angle_words(out, here.alt, false);
+	bool below = !in_part(sky_parts[0], here.alt);
+	int k = below ? 0 : 1;
+	std::fprintf(out, "; the sun %s ", below ? "rises" : "sets");
+	if (found[k]) {
+		CivilDate today = parts_of(now_clock.local).date;
+		put_text_clock(out, next[k], &today);
+	} else {
+		std::fputs("not within a year", out);
+	}
+	std::fputc('\n', out);
+	return 0;
+}
+
+// answer_is: --is.
+static int answer_is(const Settings &s, const Where &where, int64_t start)
+{
+	double h = sun_place(where.site, jd_of((double)start)).alt;
+	bool yes;
+	if (s.sky_part >= 0)
+		yes = in_part(sky_parts[s.sky_part], h);
+	else
+		yes = s.sky_above ? h >= s.sky_altitude : h < s.sky_altitude;
+	return yes ? 0 : sky_status_no;
+}
+
+int sky_run(const Settings &s, time_t now, SleepUntil sleep_until, FILE *out, Stop &stop)
+{
+	Date date = {s.month, s.day, s.year};
+	DateRange range = date_range(date);
+	if (range != date_in_range) {
+		refuse_date(date, range, stop);
+		return -1;
+	}
+	SystemZone system;
+	Where where = {{s.lat, s.lon}, nullptr, nullptr, s.tz * minutes_per_hour + s.tz_minute,
+	    s.zone_label};
+	if (s.zone_given == zone_by_name) {
+		enter_zone(s.zone_name, system);
+		where.named = &system;
+		where.zone_name = s.zone_name;
+	}
+	char word[128];
+	if (s.sky_value != nullptr)
+		std::snprintf(word, sizeof word, "--%s=%.100s", s.sky == sky_next ? "next" :
+		    s.sky == sky_wait ? "wait" : "is", s.sky_value);
+	else
+		std::snprintf(word, sizeof word, "--now");
+	int64_t start = start_moment(s, where, now);
+	int status;
+	if (s.sky == sky_now)
+		status = answer_now(s, where, start, out, word, stop);
+	else if (s.sky == sky_is)
+		status = answer_is(s, where, start);
+	else
+		status = next_event(s, where, now, start, sleep_until, out, word, stop);
+	if (where.named != nullptr)
+		leave_zone(system);
+	return status;
+}

@@ -1,0 +1,442 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""--next, --now and --is against the sky, and the faults of the four
+questions of the sky.
+
+The faults: each command line must end with status 1, the usage line on
+standard output and its one reason on the error stream, as the other long
+options are refused.
+
+The sky (PyEphem; without it the script ends skipped): at ordinary and
+polar places, from a moment -d and -t give on a named zone's clock, each
+--next's moment in JSON must lie within 1 minute of the ephemeris's first
+crossing of the event's altitude of the sun's centre (no atmosphere) in
+its direction, at or after the moment less the offset, plus the offset;
+its zone's offset and label those Python's zoneinfo gives for the moment,
+its offset the seconds the words write.  The text line must say the
+event in words, and its date and minute (rounded) lie within a minute of
+the same.  --now's azimuth and altitude must lie within 0.1 degree of the
+ephemeris's, its part be the one the ephemeris's altitude lies in (a
+moment within 0.1 degree of a bound is no test), its direction the way
+the ephemeris's altitude moves, and each next event within 1 minute;
+its line must say the same.  --is must answer 0 for each part the
+ephemeris's altitude lies in and 2 for each other, away from the bounds.
+The polar rows hold the next sunrise in the polar night and the next
+sunset under the midnight sun, weeks ahead; every crossing held lies
+clear of grazing: the sun's highest (or lowest) altitude on its day lies
+more than dayarc_run.GRAZING_DEGREES beyond the altitude (a row that
+does not fails).
+
+Usage: sky_e2e.py path/to/dayarc
+"""
+import datetime
+import json
+import math
+import os
+import re
+import sys
+import zoneinfo
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import dayarc_run  # noqa: E402
+
+USAGE = "Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]\n"
+MINUTE = 60.0
+DEGREES = 0.1
+OFFSET_WORDS = "an offset is a duration with its sign and units: -30m, +1h, -0:30, +1h15m"
+ONE = "a run asks one of --next, --wait, --now and --is, once"
+
+# Command lines and the one line each must put on the error stream.
+FAULTS = [
+    (["--next=moonrise"], "dayarc: --next=moonrise: not an event: sunrise, sunset, "
+     "solar-noon, civil-dawn, civil-dusk, nautical-dawn, nautical-dusk, astronomical-dawn, "
+     "astronomical-dusk, or an end of the golden or blue hour (see man dayarc)"),
+    (["--next=sunsetx"], None),
+    (["--next", "sunset-30"], "dayarc: --next sunset-30: a number of an offset needs its "
+     "unit, h, m or s: -30m, +1h"),
+    (["--next=sunset30m"], None),
+    (["--next=sunset-"], "dayarc: --next=sunset-: " + OFFSET_WORDS),
+    (["--next=sunset-30x"], "dayarc: --next=sunset-30x: " + OFFSET_WORDS),
+    (["--next=sunset-1m1h"], "dayarc: --next=sunset-1m1h: an offset writes hours, minutes "
+     "and seconds in that order, each once"),
+    (["--next=sunset+25h"], "dayarc: --next=sunset+25h: an offset is of at most a day, 24h, "
+     "either way"),
+    (["--next=sunset+24h1s"], "dayarc: --next=sunset+24h1s: an offset is of at most a day, "
+     "24h, either way"),
+    (["--next=sunset-0:60"], "dayarc: --next=sunset-0:60: the minutes of an offset h:mm are "
+     "two digits, 00 to 59"),
+    (["--next=sunset-0:5"], "dayarc: --next=sunset-0:5: the minutes of an offset h:mm are "
+     "two digits, 00 to 59"),
+    (["--next=sunset-0:30:7"], "dayarc: --next=sunset-0:30:7: the seconds of an offset "
+     "h:mm:ss are two digits, 00 to 59"),
+    (["--next=sunset", "--now"], "dayarc: --now: " + ONE),
+    (["--now", "--next=sunset"], "dayarc: --next=sunset: " + ONE),
+    (["--is=day", "--wait=sunset"], "dayarc: --wait=sunset: " + ONE),
+    (["--now", "--now"], "dayarc: --now: " + ONE),
+    (["--next=sunset", "--days=2"], "dayarc: --next=sunset: the question is of one moment: "
+     "it takes no --days or --to"),
+    (["--now", "--to=1/1/2030"], "dayarc: --now: the question is of one moment: it takes no "
+     "--days or --to"),
+    (["--next=sunset", "--format=ics"], "dayarc: --next=sunset: its answer is written as "
+     "text, csv or json"),
+    (["--now", "--format=table"], "dayarc: --now: its answer is written as text, csv or json"),
+    (["--is=day", "--format=json"], "dayarc: --is=day: --is writes nothing, its answer is "
+     "the exit status: it takes no --format"),
+    (["--wait=sunset", "-d", "6/21/2027"], "dayarc: --wait=sunset: a wait counts from the "
+     "present moment, and -d and -t set another (--next counts from theirs)"),
+    (["-t", "12:00", "--wait=sunset-1h"], "dayarc: --wait=sunset-1h: a wait counts from the "
+     "present moment, and -d and -t set another (--next counts from theirs)"),
+    (["--is=dusk"], "dayarc: --is=dusk: not a part of the sky: day, night, twilight, civil, "
+     "nautical, astronomical, golden-hour, blue-hour, above:DEG or below:DEG"),
+    (["--is=above:91"], "dayarc: --is=above:91: the altitude of above:DEG and below:DEG is "
+     "in decimal degrees, -90 to 90"),
+    (["--is=below:0x10"], "dayarc: --is=below:0x10: the altitude of above:DEG and below:DEG "
+     "is in decimal degrees, -90 to 90"),
+    (["--is=above:"], "dayarc: --is=above:: the altitude of above:DEG and below:DEG is in "
+     "decimal degrees, -90 to 90"),
+    (["--next=sunset", "-p"], "dayarc: --next=sunset: the question writes its own answer: "
+     "it takes no -p, --twilight, --noon, --length, --almanac, --altitude, --golden-hour "
+     "or --blue-hour"),
+    (["--almanac", "--now"], "dayarc: --now: the question writes its own answer: it takes "
+     "no -p, --twilight, --noon, --length, --almanac, --altitude, --golden-hour or --blue-hour"),
+    (["--golden-hour", "--is=day"], "dayarc: --is=day: the question writes its own answer: "
+     "it takes no -p, --twilight, --noon, --length, --almanac, --altitude, --golden-hour "
+     "or --blue-hour"),
+    (["-v", "--is=day"], "dayarc: --is=day: -v traces the report's method, which the "
+     "question does not use"),
+    (["--now=1"], "dayarc: --now=1: the option takes no value"),
+    (["--next"], "dayarc: --next: the option needs a value"),
+]
+
+# Offsets as written, and their seconds.
+OFFSETS = [("-30m", -1800), ("+1h", 3600), ("-0:30", -1800), ("+1h15m", 4500),
+           ("+90s", 90), ("-1h0m30s", -3630), ("-0:00:45", -45), ("+24h", 86400),
+           ("+0m", 0)]
+
+# The events: key, altitude of the centre (None: the meridian), rising.
+EVENTS = {
+    "sunrise": (float(dayarc_run.HORIZON), True),
+    "sunset": (float(dayarc_run.HORIZON), False),
+    "solar_noon": (None, None),
+    "civil_dawn": (-6.0, True), "civil_dusk": (-6.0, False),
+    "nautical_dawn": (-12.0, True), "nautical_dusk": (-12.0, False),
+    "astronomical_dawn": (-18.0, True), "astronomical_dusk": (-18.0, False),
+    "morning_golden_hour_end": (6.0, True), "evening_golden_hour_start": (6.0, False),
+    "evening_blue_hour_start": (-4.0, False), "morning_blue_hour_start": (-6.0, True),
+}
+WORDS = {"solar_noon": "solar noon", "morning_golden_hour_end": "the morning golden hour's end",
+         "evening_golden_hour_start": "the evening golden hour's start",
+         "evening_blue_hour_start": "the evening blue hour's start",
+         "morning_blue_hour_start": "the morning blue hour's start"}
+
+# The parts: name, words, lowest, highest (altitudes, degrees).
+HORIZON = float(dayarc_run.HORIZON)
+PARTS = [("day", "day", HORIZON, 91), ("civil", "civil twilight", -6, HORIZON),
+         ("nautical", "nautical twilight", -12, -6),
+         ("astronomical", "astronomical twilight", -18, -12), ("night", "night", -91, -18)]
+BESIDE = [("twilight", -18, HORIZON), ("golden-hour", -4, 6), ("blue-hour", -6, -4)]
+
+# place, latitude, longitude (west positive), zone, date, clock, events
+# (as written for --next, each with its offset or none).
+ROWS = [
+    ("London", 51.48, 0.0, "Europe/London", "6/21/2027", "12:00",
+     ["sunset", "sunset-30m", "civil-dusk", "solar_noon", "sunrise", "Nautical-Dusk",
+      "astronomical_dawn", "evening-golden-hour-start+1h15m"]),
+    ("London late", 51.48, 0.0, "Europe/London", "6/21/2027", "22:00", ["sunset", "sunrise-0:30"]),
+    # -t in the hour the clocks skip, and in the one they show twice: as
+    # zoneinfo reads it (fold 0), on the offset before the change, and
+    # the first.
+    ("London skipped", 51.48, 0.0, "Europe/London", "3/28/2027", "1:30", ["sunrise", "nautical_dawn"]),
+    ("London twice", 51.48, 0.0, "Europe/London", "10/31/2027", "1:30", ["sunrise"]),
+    ("Toronto", 43.65997, 79.39492, "America/Toronto", "12/3/1987", "9:00",
+     ["sunrise", "sunset+1h15m", "morning_blue_hour_start", "evening_blue_hour_start",
+      "solar-noon-90s"]),
+    ("Sydney", -33.87, -151.21, "Australia/Sydney", "3/20/2027", "5:00",
+     ["sunrise-0:30", "morning-golden-hour-end", "astronomical_dusk"]),
+    ("Quito", -0.18, 78.47, "America/Guayaquil", "9/23/2027", "23:59:30", ["sunrise", "nautical_dawn"]),
+    # The polar night: the sun rises weeks ahead (in years whose first
+    # sunrise after it clears grazing).
+    ("Tromso", 69.65, -18.96, "Europe/Oslo", "12/1/2028", "12:00",
+     ["sunrise", "sunset", "civil_dawn", "solar_noon"]),
+    ("Longyearbyen", 78.22, -15.65, "Arctic/Longyearbyen", "12/21/2027", "12:00",
+     ["sunrise", "nautical_dawn"]),
+    ("McMurdo", -77.85, -166.67, "Antarctica/McMurdo", "6/1/2029", "12:00", ["sunrise"]),
+    # The midnight sun: the sun sets weeks ahead.
+    ("Longyearbyen summer", 78.22, -15.65, "Arctic/Longyearbyen", "6/21/2028", "0:00",
+     ["sunset", "sunrise", "civil_dusk"]),
+    ("Tromso summer", 69.65, -18.96, "Europe/Oslo", "6/1/2027", "23:00", ["sunset"]),
+]
+
+
+def observer(ephem, lat, lon_west, when):
+    o = ephem.Observer()
+    o.lat, o.lon = str(lat), str(-lon_west)
+    o.pressure = 0
+    o.date = when
+    return o
+
+
+def place(ephem, lat, lon_west, when):
+    o = observer(ephem, lat, lon_west, when)
+    sun = ephem.Sun()
+    sun.compute(o)
+    return math.degrees(sun.az), math.degrees(sun.alt)
+
+
+def crossing(ephem, lat, lon_west, start, altitude, rising, days=370):
+    """The ephemeris's first crossing of altitude (degrees) in its
+    direction at or after start (an ephem.Date), and the margin of the
+    sun's extreme on its day beyond the altitude; (None, None) where none
+    comes within days."""
+    step = 10 * ephem.minute
+    a = ephem.Date(start)
+    ha = place(ephem, lat, lon_west, a)[1] - altitude
+    end = start + days
+    while a < end:
+        b = ephem.Date(a + step)
+        hb = place(ephem, lat, lon_west, b)[1] - altitude
+        if (ha <= 0 < hb) if rising else (hb <= 0 < ha):
+            low, high = a, b
+            while high - low > 0.2 * ephem.second:
+                middle = (low + high) / 2
+                hm = place(ephem, lat, lon_west, middle)[1] - altitude
+                if (hm > 0) == (hb > 0):
+                    high = middle
+                else:
+                    low = middle
+            when = ephem.Date((low + high) / 2)
+            return when, margin(ephem, lat, lon_west, when, altitude)
+        a, ha = b, hb
+    return None, None
+
+
+def margin(ephem, lat, lon_west, when, altitude):
+    """How far the sun's highest and lowest altitudes about a moment lie
+    beyond an altitude, degrees: the smaller."""
+    o = observer(ephem, lat, lon_west, ephem.Date(when - 0.5))
+    sun = ephem.Sun()
+    heights = []
+    for event in ("next_transit", "next_antitransit"):
+        o.date = ephem.Date(when - 0.5)
+        o.date = getattr(o, event)(sun)
+        sun.compute(o)
+        heights.append(math.degrees(sun.alt))
+    return min(abs(h - altitude) for h in heights)
+
+
+def transit(ephem, lat, lon_west, start):
+    o = observer(ephem, lat, lon_west, start)
+    return o.next_transit(ephem.Sun())
+
+
+def utc(ephem_date):
+    return ephem_date.datetime().replace(tzinfo=datetime.timezone.utc)
+
+
+def start_moment(zone, date, clock):
+    m, d, y = (int(x) for x in date.split("/"))
+    parts = [int(x) for x in clock.split(":")] + [0]
+    local = datetime.datetime(y, m, d, parts[0], parts[1], parts[2], tzinfo=zoneinfo.ZoneInfo(zone))
+    return local.astimezone(datetime.timezone.utc)
+
+
+def expected(ephem, lat, lon_west, start, key, offset):
+    """The ephemeris's moment of --next, a UTC datetime, and the margin of
+    its crossing (None for the meridian)."""
+    e = ephem.Date(start.replace(tzinfo=None) - datetime.timedelta(seconds=offset))
+    altitude, rising = EVENTS[key]
+    if altitude is None:
+        when, edge = transit(ephem, lat, lon_west, e), None
+    else:
+        when, edge = crossing(ephem, lat, lon_west, e, altitude, rising)
+    if when is None:
+        return None, None
+    return utc(when) + datetime.timedelta(seconds=offset), edge
+
+
+def split(written):
+    """An event as --next takes it: its key and offset in seconds."""
+    m = re.match(r"([A-Za-z_-]+?)([+-][0-9hms:]+)?\Z", written)
+    key = m.group(1).lower().replace("-", "_")
+    return key, dict(OFFSETS + [("-90s", -90)])[m.group(2)] if m.group(2) else 0
+
+
+def label_of(zone, moment):
+    return "(%s)" % moment.astimezone(zoneinfo.ZoneInfo(zone)).tzname()
+
+
+def iso_offset(zone, moment):
+    delta = moment.astimezone(zoneinfo.ZoneInfo(zone)).utcoffset()
+    minutes = int(delta.total_seconds() // 60)
+    return "%s%02d:%02d" % ("-" if minutes < 0 else "+", abs(minutes) // 60, abs(minutes) % 60)
+
+
+def words_of(key, offset):
+    label = WORDS.get(key, key.replace("_", " "))
+    if offset == 0:
+        return label[0].upper() + label[1:]
+    a = abs(offset)
+    parts = []
+    for value, unit in ((a // 3600, "h"), (a % 3600 // 60, "min"), (a % 60, "s")):
+        if value:
+            parts.append("%d %s" % (value, unit))
+    return "%s %s %s" % (" ".join(parts), "before" if offset < 0 else "after", label)
+
+
+def check_next(binary, ephem, row, written, faults, table):
+    name, lat, lon, zone, date, clock, _ = row
+    key, offset = split(written)
+    start = start_moment(zone, date, clock)
+    want, edge = expected(ephem, lat, lon, start, key, offset)
+    common = ["-a", repr(lat), "-o", repr(lon), "-z", zone, "-d", date, "-t", clock]
+    where = "%s %s %s --next=%s" % (name, date, clock, written)
+    if want is None:
+        faults.append("%s: the ephemeris has no such event; choose another" % where)
+        return
+    if edge is not None and edge < dayarc_run.GRAZING_DEGREES:
+        faults.append("%s: the crossing grazes (%.3f degrees); choose another" % (where, edge))
+        return
+    got = dayarc_run.run(binary, common + ["--next=" + written, "--format=json"])
+    if got.returncode != 0 or got.stderr:
+        faults.append("%s: status %r, error %r" % (where, got.returncode, got.stderr))
+        return
+    record = json.loads(got.stdout)
+    moment = datetime.datetime.fromisoformat("%sT%s%s" % (record["date"], record["time"],
+                                                           record["zone"]["offset"]))
+    apart = (moment - want).total_seconds()
+    table.append((where, apart / 60.0))
+    if not abs(apart) < MINUTE:
+        faults.append("%s: %s, the ephemeris %s" % (where, moment, want))
+    if record["event"] != key or record["offset"] != offset:
+        faults.append("%s: event %r offset %r" % (where, record["event"], record["offset"]))
+    if record["zone"] != {"name": zone, "label": label_of(zone, moment),
+                          "offset": iso_offset(zone, moment)}:
+        faults.append("%s: zone %r" % (where, record["zone"]))
+    text = dayarc_run.run(binary, common + ["--next=" + written])
+    m = re.match(r"(.*) on (\d+)/(\d+)/(\d+) at (\d+):(\d\d) (\(\S+\))\n\Z", text.stdout)
+    if text.returncode != 0 or text.stderr or not m:
+        faults.append("%s: text %r status %r" % (where, text.stdout, text.returncode))
+        return
+    shown = datetime.datetime(int(m.group(4)), int(m.group(2)), int(m.group(3)),
+                              int(m.group(5)), int(m.group(6)), tzinfo=zoneinfo.ZoneInfo(zone))
+    if m.group(1) != words_of(key, offset) or m.group(7) != label_of(zone, moment) or \
+            not abs((shown - want).total_seconds()) <= MINUTE + 30:
+        faults.append("%s: text %r, the ephemeris %s" % (where, text.stdout, want))
+
+
+def angle(text):
+    whole, minutes = re.match(r"(-?)(\d+) (\d\d)'\Z", text).group(2, 3)
+    value = int(whole) + int(minutes) / 60.0
+    return -value if text.startswith("-") else value
+
+
+def check_now(binary, ephem, row, faults):
+    name, lat, lon, zone, date, clock, _ = row
+    start = start_moment(zone, date, clock)
+    e = ephem.Date(start.replace(tzinfo=None))
+    az, alt = place(ephem, lat, lon, e)
+    later = place(ephem, lat, lon, ephem.Date(e + ephem.minute))[1]
+    common = ["-a", repr(lat), "-o", repr(lon), "-z", zone, "-d", date, "-t", clock]
+    where = "%s %s %s --now" % (name, date, clock)
+    near_bound = any(abs(alt - b) < DEGREES for p in PARTS + BESIDE for b in p[-2:])
+    part = next(p for p in PARTS if p[2] <= alt < p[3])
+    beside = [p[0] for p in BESIDE if p[1] <= alt < p[2]]
+    for p in PARTS + [(b[0], None, b[1], b[2]) for b in BESIDE]:
+        status = dayarc_run.run(binary, common + ["--is=" + p[0]])
+        yes = p[-2] <= alt < p[-1]
+        if not near_bound and (status.returncode != (0 if yes else 2) or status.stdout or
+                               status.stderr):
+            faults.append("%s: --is=%s status %r" % (where, p[0], status.returncode))
+    for word, yes in (("above:%.2f" % (alt - 1), True), ("below:%.2f" % (alt - 1), False),
+                      ("below:%.2f" % (alt + 1), True), ("above:%.2f" % (alt + 1), False)):
+        status = dayarc_run.run(binary, common + ["--is=" + word])
+        if status.returncode != (0 if yes else 2):
+            faults.append("%s: --is=%s status %r" % (where, word, status.returncode))
+    got = dayarc_run.run(binary, common + ["--now", "--format=json"])
+    if got.returncode != 0 or got.stderr:
+        faults.append("%s: status %r, error %r" % (where, got.returncode, got.stderr))
+        return
+    r = json.loads(got.stdout)
+    if abs((r["azimuth"] - az + 180) % 360 - 180) >= DEGREES or abs(r["altitude"] - alt) >= DEGREES:
+        faults.append("%s: azimuth %r altitude %r, the ephemeris %.3f %.3f" % (
+            where, r["azimuth"], r["altitude"], az, alt))
+    if not near_bound and (r["part"] != part[0] or r["golden_hour"] != ("golden-hour" in beside)
+                           or r["blue_hour"] != ("blue-hour" in beside)):
+        faults.append("%s: part %r, the ephemeris's altitude %.3f" % (where, r["part"], alt))
+    if r["direction"] != ("rising" if later > alt else "setting"):
+        faults.append("%s: direction %r" % (where, r["direction"]))
+    if (r["date"], r["time"]) != (start.astimezone(zoneinfo.ZoneInfo(zone)).strftime("%Y-%m-%d"),
+                                  start.astimezone(zoneinfo.ZoneInfo(zone)).strftime("%H:%M:%S")):
+        faults.append("%s: the moment %r %r" % (where, r["date"], r["time"]))
+    nexts = {}
+    for key in list(EVENTS)[:9]:
+        want, edge = expected(ephem, lat, lon, start, key, 0)
+        nexts[key] = want
+        got_at = r["next"][key]
+        if want is None or (edge is not None and edge < dayarc_run.GRAZING_DEGREES):
+            continue
+        if got_at is None or not abs((datetime.datetime.fromisoformat(got_at) - want)
+                                     .total_seconds()) < MINUTE:
+            faults.append("%s: next %s %r, the ephemeris %s" % (where, key, got_at, want))
+    text = dayarc_run.run(binary, common + ["--now"])
+    m = re.match(r"([a-z ]+)((?:, golden hour|, blue hour)*); the sun (rising|setting) at "
+                 r"azimuth (\d+ \d\d'), altitude (-?\d+ \d\d'); the sun (rises|sets) "
+                 r"(?:on (\d+)/(\d+)/(\d+) )?at (\d+):(\d\d) (\(\S+\))\n\Z", text.stdout)
+    if not m:
+        faults.append("%s: text %r" % (where, text.stdout))
+        return
+    below = alt < HORIZON
+    key = "sunrise" if below else "sunset"
+    want = nexts[key].astimezone(zoneinfo.ZoneInfo(zone))
+    local = start.astimezone(zoneinfo.ZoneInfo(zone))
+    day = (int(m.group(9)), int(m.group(7)), int(m.group(8))) if m.group(7) else \
+        (local.year, local.month, local.day)
+    shown = datetime.datetime(*day, int(m.group(10)), int(m.group(11)),
+                              tzinfo=zoneinfo.ZoneInfo(zone))
+    if not near_bound and (m.group(1) != part[1] or m.group(2) != "".join(
+            ", " + b.replace("-", " ") for b in beside if b != "twilight")):
+        faults.append("%s: text %r, altitude %.3f" % (where, text.stdout, alt))
+    if m.group(3) != r["direction"] or m.group(6) != ("rises" if below else "sets") or \
+            abs(angle(m.group(4)) - az) >= DEGREES or abs(angle(m.group(5)) - alt) >= DEGREES \
+            or not abs((shown - want).total_seconds()) <= MINUTE + 30 or \
+            (m.group(7) is not None) == (want.date() == local.date()):
+        faults.append("%s: text %r, the ephemeris %s" % (where, text.stdout, want))
+
+
+def check_faults(binary):
+    faults = []
+    for words, line in FAULTS:
+        got = dayarc_run.run(binary, words)
+        if got.returncode != 1 or got.stdout != USAGE or got.stderr.count("\n") != 1 or \
+                (line is not None and got.stderr != line + "\n"):
+            faults.append("%s: status %r, output %r, error %r" % (" ".join(words), got.returncode,
+                                                                 got.stdout, got.stderr))
+    return faults
+
+
+def main():
+    binary = sys.argv[1]
+    faults = check_faults(binary)
+    print("%d faults of the command line checked" % len(FAULTS))
+    ephem = dayarc_run.ephemeris("sky_e2e")
+    if ephem is not None:
+        table = []
+        for row in ROWS:
+            for written in row[6]:
+                check_next(binary, ephem, row, written, faults, table)
+            check_now(binary, ephem, row, faults)
+        # The offsets as written, each from the same sunset.
+        london = ROWS[0]
+        for written, _ in OFFSETS:
+            check_next(binary, ephem, london, "sunset" + written, faults, table)
+        print("minutes from the ephemeris's moment, --next:")
+        for where, minutes in table:
+            print("  %-70s %+.3f" % (where, minutes))
+    for f in faults:
+        print("FAILED: " + f)
+    print("%d failed" % len(faults))
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
