@@ -27,6 +27,9 @@ static const double search_days = 367;
 // whether it is rising or setting.
 static const double slope_seconds = 30;
 
+// jd_of, unix_of: a moment as a Julian date of UT, days, and as seconds
+// of the Unix epoch, each from the other (UTC taken for UT1, within a
+// second).
 static double jd_of(double t)
 {
 	return unix_epoch_jd + t / seconds_per_day;
@@ -132,12 +135,14 @@ static void put_json_string(FILE *out, const char *text)
 	std::fputc('"', out);
 }
 
-// Parts: a clock's date and time of day.
+// Parts: a clock's date and time of day, 0:00:00 to 23:59:59.
 struct Parts {
 	CivilDate date;
 	int hour, minute, second;
 };
 
+// parts_of: the date and time of day of a reading of a clock, seconds
+// from its 1970-01-01 00:00, either sign.
 static Parts parts_of(int64_t local)
 {
 	int64_t rest = floor_mod(local, seconds_per_day);
@@ -146,7 +151,8 @@ static Parts parts_of(int64_t local)
 	    (int)(rest % seconds_per_minute)};
 }
 
-// iso_offset_of: "+01:00", east positive.
+// iso_offset_of: an offset of minutes west as ISO 8601 writes it,
+// "+01:00", east positive.
 static void iso_offset_of(int minutes_west, char out[16])
 {
 	int east = -minutes_west;
@@ -154,7 +160,8 @@ static void iso_offset_of(int minutes_west, char out[16])
 	    std::abs(east) / minutes_per_hour, std::abs(east) % minutes_per_hour);
 }
 
-// iso_local: "2027-06-21T21:21:07+01:00".
+// iso_local: a moment on its clock as a local date and time with its
+// offset, "2027-06-21T21:21:07+01:00", to the second (truncated).
 static void iso_local(const Clock &c, char out[48])
 {
 	Parts p = parts_of(c.local);
@@ -164,7 +171,9 @@ static void iso_local(const Clock &c, char out[48])
 	    p.date.month, p.date.day, p.hour, p.minute, p.second, offset);
 }
 
-// Record: what a format writes of a moment: its date, time and zone.
+// put_json_clock: the members of a moment on its clock in JSON: its
+// date, its time to the second, and its zone's name (null for a zone in
+// hours), label (null for none) and offset.
 static void put_json_clock(FILE *out, const Where &where, const Clock &c)
 {
 	Parts p = parts_of(c.local);
@@ -268,6 +277,11 @@ static void never_reason(const SkyEvent &e, char *out, size_t size)
 }
 
 // next_event: --next and --wait.
+//   Given:    s; where; now, the system clock's reading; start, the
+//             moment counted from, seconds of the Unix epoch;
+//             sleep_until, or null; out; word, the option as written;
+//             stop, for the end of a question it cannot answer.
+//   Returned: the status, as sky_run says; the line or record on out.
 static int next_event(const Settings &s, const Where &where, time_t now, int64_t start,
     SleepUntil sleep_until, FILE *out, const char *word, Stop &stop)
 {
@@ -309,17 +323,23 @@ static int next_event(const Settings &s, const Where &where, time_t now, int64_t
 static const int now_events = 9;
 
 // put_angle_words: degrees and minutes of arc, "301 30'", to the nearest
-// minute, the sign before the degrees.
+// minute, the sign before the degrees; with turn, an azimuth, 360 00' is
+// written 0 00'.
 static void put_angle_words(FILE *out, double degrees, bool turn)
 {
+	const long per_degree = (long)minutes_per_degree;
 	long minutes = std::lround(std::fabs(degrees) * minutes_per_degree);
-	if (turn && minutes == (long)(degrees_per_turn * minutes_per_degree))
+	if (turn && minutes == (long)degrees_per_turn * per_degree)
 		minutes = 0;
 	std::fprintf(out, "%s%ld %02ld'", degrees < 0 && minutes != 0 ? "-" : "",
-	    minutes / minutes_per_hour, minutes % minutes_per_hour);
+	    minutes / per_degree, minutes % per_degree);
 }
 
 // answer_now: --now.
+//   Given:    s; where; start, the moment, seconds of the Unix epoch;
+//             out; word, "--now"; stop.
+//   Returned: 0 with the line or record on out; -1, with stop's end,
+//             where the named zone's offset at the moment is none.
 static int answer_now(const Settings &s, const Where &where, int64_t start, FILE *out,
     const char *word, Stop &stop)
 {
@@ -419,6 +439,9 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 }
 
 // answer_is: --is.
+//   Given:    s; where; start, the moment, seconds of the Unix epoch.
+//   Returned: 0 where the sun's centre is in the part (or at or above,
+//             or below, the altitude), else sky_status_no.
 static int answer_is(const Settings &s, const Where &where, int64_t start)
 {
 	double h = sun_place(where.site, jd_of((double)start)).alt;

@@ -148,6 +148,9 @@ ROWS = [
     # the first.
     ("London skipped", 51.48, 0.0, "Europe/London", "3/28/2027", "1:30", ["sunrise", "nautical_dawn"]),
     ("London twice", 51.48, 0.0, "Europe/London", "10/31/2027", "1:30", ["sunrise"]),
+    ("Paris skipped", 48.85, -2.35, "Europe/Paris", "3/28/2027", "2:30", ["sunrise", "civil_dawn"]),
+    # A zone in hours, 5 west of Greenwich, without a label.
+    ("Toronto in hours", 43.65997, 79.39492, "5", "12/3/1987", "16:30", ["sunset", "sunrise"]),
     ("Toronto", 43.65997, 79.39492, "America/Toronto", "12/3/1987", "9:00",
      ["sunrise", "sunset+1h15m", "morning_blue_hour_start", "evening_blue_hour_start",
       "solar-noon-90s"]),
@@ -236,7 +239,7 @@ def utc(ephem_date):
 def start_moment(zone, date, clock):
     m, d, y = (int(x) for x in date.split("/"))
     parts = [int(x) for x in clock.split(":")] + [0]
-    local = datetime.datetime(y, m, d, parts[0], parts[1], parts[2], tzinfo=zoneinfo.ZoneInfo(zone))
+    local = datetime.datetime(y, m, d, parts[0], parts[1], parts[2], tzinfo=zone_of(zone))
     return local.astimezone(datetime.timezone.utc)
 
 
@@ -261,12 +264,24 @@ def split(written):
     return key, dict(OFFSETS + [("-90s", -90)])[m.group(2)] if m.group(2) else 0
 
 
+def zone_of(zone):
+    """The tzinfo of -z's value: a zone of the database, or whole hours
+    west of Greenwich."""
+    if re.match(r"-?\d+\Z", zone):
+        return datetime.timezone(datetime.timedelta(hours=-int(zone)))
+    return zoneinfo.ZoneInfo(zone)
+
+
 def label_of(zone, moment):
-    return "(%s)" % moment.astimezone(zoneinfo.ZoneInfo(zone)).tzname()
+    """The label of a named zone at a moment; None for a zone in hours,
+    which has none."""
+    if isinstance(zone_of(zone), datetime.timezone):
+        return None
+    return "(%s)" % moment.astimezone(zone_of(zone)).tzname()
 
 
 def iso_offset(zone, moment):
-    delta = moment.astimezone(zoneinfo.ZoneInfo(zone)).utcoffset()
+    delta = moment.astimezone(zone_of(zone)).utcoffset()
     minutes = int(delta.total_seconds() // 60)
     return "%s%02d:%02d" % ("-" if minutes < 0 else "+", abs(minutes) // 60, abs(minutes) % 60)
 
@@ -309,16 +324,17 @@ def check_next(binary, ephem, row, written, faults, table):
         faults.append("%s: %s, the ephemeris %s" % (where, moment, want))
     if record["event"] != key or record["offset"] != offset:
         faults.append("%s: event %r offset %r" % (where, record["event"], record["offset"]))
-    if record["zone"] != {"name": zone, "label": label_of(zone, moment),
+    named = label_of(zone, moment) is not None
+    if record["zone"] != {"name": zone if named else None, "label": label_of(zone, moment),
                           "offset": iso_offset(zone, moment)}:
         faults.append("%s: zone %r" % (where, record["zone"]))
     text = dayarc_run.run(binary, common + ["--next=" + written])
-    m = re.match(r"(.*) on (\d+)/(\d+)/(\d+) at (\d+):(\d\d) (\(\S+\))\n\Z", text.stdout)
+    m = re.match(r"(.*) on (\d+)/(\d+)/(\d+) at (\d+):(\d\d)(?: (\(\S+\)))?\n\Z", text.stdout)
     if text.returncode != 0 or text.stderr or not m:
         faults.append("%s: text %r status %r" % (where, text.stdout, text.returncode))
         return
     shown = datetime.datetime(int(m.group(4)), int(m.group(2)), int(m.group(3)),
-                              int(m.group(5)), int(m.group(6)), tzinfo=zoneinfo.ZoneInfo(zone))
+                              int(m.group(5)), int(m.group(6)), tzinfo=zone_of(zone))
     if m.group(1) != words_of(key, offset) or m.group(7) != label_of(zone, moment) or \
             not abs((shown - want).total_seconds()) <= MINUTE + 30:
         faults.append("%s: text %r, the ephemeris %s" % (where, text.stdout, want))
@@ -365,8 +381,8 @@ def check_now(binary, ephem, row, faults):
         faults.append("%s: part %r, the ephemeris's altitude %.3f" % (where, r["part"], alt))
     if r["direction"] != ("rising" if later > alt else "setting"):
         faults.append("%s: direction %r" % (where, r["direction"]))
-    if (r["date"], r["time"]) != (start.astimezone(zoneinfo.ZoneInfo(zone)).strftime("%Y-%m-%d"),
-                                  start.astimezone(zoneinfo.ZoneInfo(zone)).strftime("%H:%M:%S")):
+    if (r["date"], r["time"]) != (start.astimezone(zone_of(zone)).strftime("%Y-%m-%d"),
+                                  start.astimezone(zone_of(zone)).strftime("%H:%M:%S")):
         faults.append("%s: the moment %r %r" % (where, r["date"], r["time"]))
     nexts = {}
     for key in list(EVENTS)[:9]:
@@ -381,18 +397,18 @@ def check_now(binary, ephem, row, faults):
     text = dayarc_run.run(binary, common + ["--now"])
     m = re.match(r"([a-z ]+)((?:, golden hour|, blue hour)*); the sun (rising|setting) at "
                  r"azimuth (\d+ \d\d'), altitude (-?\d+ \d\d'); the sun (rises|sets) "
-                 r"(?:on (\d+)/(\d+)/(\d+) )?at (\d+):(\d\d) (\(\S+\))\n\Z", text.stdout)
+                 r"(?:on (\d+)/(\d+)/(\d+) )?at (\d+):(\d\d)(?: \(\S+\))?\n\Z", text.stdout)
     if not m:
         faults.append("%s: text %r" % (where, text.stdout))
         return
     below = alt < HORIZON
     key = "sunrise" if below else "sunset"
-    want = nexts[key].astimezone(zoneinfo.ZoneInfo(zone))
-    local = start.astimezone(zoneinfo.ZoneInfo(zone))
+    want = nexts[key].astimezone(zone_of(zone))
+    local = start.astimezone(zone_of(zone))
     day = (int(m.group(9)), int(m.group(7)), int(m.group(8))) if m.group(7) else \
         (local.year, local.month, local.day)
     shown = datetime.datetime(*day, int(m.group(10)), int(m.group(11)),
-                              tzinfo=zoneinfo.ZoneInfo(zone))
+                              tzinfo=zone_of(zone))
     if not near_bound and (m.group(1) != part[1] or m.group(2) != "".join(
             ", " + b.replace("-", " ") for b in beside if b != "twilight")):
         faults.append("%s: text %r, altitude %.3f" % (where, text.stdout, alt))
