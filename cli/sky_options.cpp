@@ -10,7 +10,8 @@
 #include <strings.h>
 
 #include "astro/constants.h"
-#include "cli/sky_events.h"
+#include "cli/catalogue.h"
+#include "cli/sky_parts.h"
 #include "cli/usage.h"
 #include "run/settings.h"
 #include "run/whole_number.h"
@@ -96,21 +97,35 @@ const char *read_duration(const char *text, int32_t &seconds)
 	return nullptr;
 }
 
-const char *read_sky_event(const char *value, int16_t &event, int32_t &offset)
+const char *read_sky_event(const char *value, char key[sky_key_size], int32_t &offset)
 {
-	size_t length;
-	int found = find_sky_event(value, length);
-	if (found < 0)
+	// The longest head of the value that is an event's key, up to its end
+	// or a sign: keys hold '-' and numbers ("altitude_-4.5_rise").
+	size_t length = 0;
+	for (size_t n = 1; n < sky_key_size && value[n - 1] != '\0'; n++) {
+		char c = value[n];
+		if (c != '\0' && c != '+' && c != '-')
+			continue;
+		char head[sky_key_size];
+		std::memcpy(head, value, n);
+		head[n] = '\0';
+		FoundEvent f = find_event(head);
+		if (f.found && f.kind.sought != Sought::length)
+			length = n;
+	}
+	if (length == 0)
 		return "not an event: sunrise, sunset, solar-noon, civil-dawn, civil-dusk, "
-		    "nautical-dawn, nautical-dusk, astronomical-dawn, astronomical-dusk, or an end "
-		    "of the golden or blue hour (see man dayarc)";
+		    "nautical-dawn, nautical-dusk, astronomical-dawn, astronomical-dusk, "
+		    "altitude-DEG-rise or -set, or a start or end of the golden or blue hour, "
+		    "golden-hour-morning-start ... blue-hour-evening-end (see man dayarc)";
 	int32_t seconds = 0;
 	if (value[length] != '\0') {
 		const char *fault = read_duration(value + length, seconds);
 		if (fault != nullptr)
 			return fault;
 	}
-	event = (int16_t)found;
+	std::memcpy(key, value, length);
+	key[length] = '\0';
 	offset = seconds;
 	return nullptr;
 }
@@ -149,7 +164,7 @@ static const char *take_event(Settings &settings, const char *value, SkyAsk ask)
 {
 	if (settings.sky != sky_none)
 		return one_question;
-	const char *fault = read_sky_event(value, settings.sky_event, settings.sky_offset);
+	const char *fault = read_sky_event(value, settings.sky_key, settings.sky_offset);
 	if (fault != nullptr)
 		return fault;
 	settings.sky = ask;

@@ -25,12 +25,14 @@ inline constexpr int32_t most_offset_seconds = 86400;
 const char *read_duration(const char *text, int32_t &seconds);
 
 // read_sky_event: the value of --next or --wait, EVENT[+-OFFSET].
-//   Given:    value, NUL-ended: a key of sky_events ('-' and '_' alike,
-//             letters in any case), then nothing or an offset that
-//             read_duration takes.
-//   Returned: null, with event the row and offset its seconds; else the
-//             reason.
-const char *read_sky_event(const char *value, int16_t &event, int32_t &offset);
+//   Given:    value, NUL-ended: the key of an event of the catalogue
+//             (find_event: '-' and '_' alike, letters in any case; a
+//             moment, not the day's length), then nothing or an offset
+//             that read_duration takes.
+//   Returned: null, with key the event's key as written (the longest
+//             head of the value that is one) and offset its seconds; else
+//             the reason.
+const char *read_sky_event(const char *value, char key[sky_key_size], int32_t &offset);
 
 // read_sky_part: the value of --is: a name of sky_parts, or "above:DEG"
 // or "below:DEG", DEG decimal degrees from -90 to 90.

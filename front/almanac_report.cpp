@@ -11,7 +11,7 @@
 #include "front/report.h"
 #include "run/stop.h"
 #include "astro/constants.h"
-#include "front/catalogue.h"
+#include "cli/catalogue.h"
 
 bool almanac_asked(const Settings &s)
 {

@@ -11,7 +11,8 @@
 #include "astro/search.h"
 #include "civil/gregorian.h"
 #include "civil/zone.h"
-#include "cli/sky_events.h"
+#include "cli/catalogue.h"
+#include "cli/sky_parts.h"
 #include "cli/zone.h"
 #include "front/early_end.h"
 #include "run/escape.h"
@@ -105,6 +106,54 @@ static int64_t start_moment(const Settings &s, const Where &where, time_t now)
 	}
 	return reading + (int64_t)where.west * seconds_per_minute;
 }
+
+// SkyEvent: one event as the sky's questions search it, from its entry
+// in the catalogue.
+//   key         the catalogue's key, "civil_dawn", as JSON writes it.
+//   label       the event in words, "civil dawn".
+//   transit     true for the sun's upper passage of the meridian (solar
+//               noon); then altitude and direction are unused.
+//   altitude    the geometric altitude of the sun's centre, degrees
+//               (-0.835608 for sunrise and sunset: refraction and the
+//               sun's semi-diameter, as the report's horizon).
+//   direction   the way the centre crosses it.
+struct SkyEvent {
+	const char *key;
+	const char *label;
+	bool transit;
+	double altitude;
+	Direction direction;
+};
+
+// event_of: the event of a key that read_sky_event has taken, as its
+// entry of the catalogue searches it; found keeps the entry, whose words
+// the event names.
+//   Given:    key; found, filled.
+//   Returned: the event: a crossing's rising (event 0) or setting (1), a
+//             band's start (0) or end (1) in its one direction, the
+//             transit.
+static SkyEvent event_of(const char *key, FoundEvent &found)
+{
+	found = find_event(key);
+	const EventKind &k = found.kind;
+	const EventNames &words = k.event[found.event];
+	SkyEvent e = {words.key, words.name, k.sought == Sought::transit, 0.0, Direction::rising};
+	if (k.sought == Sought::crossings) {
+		e.altitude = k.altitude[0];
+		e.direction = found.event == 0 ? Direction::rising : Direction::setting;
+	} else if (k.sought == Sought::band) {
+		e.altitude = k.altitude[found.event];
+		e.direction = k.direction;
+	}
+	return e;
+}
+
+// The events --now tells the next of, in its JSON and CSV: the table's
+// from sunrise to astronomical dusk.
+static const char *const now_keys[] = {"sunrise", "sunset", "solar_noon", "civil_dawn",
+    "civil_dusk", "nautical_dawn", "nautical_dusk", "astronomical_dawn",
+    "astronomical_dusk"};
+static const int now_events = (int)(sizeof now_keys / sizeof now_keys[0]);
 
 // next_of: the first moment of an event at or after a moment.
 //   Given:    site; event; jd, Julian date UT.
@@ -285,7 +334,8 @@ static void never_reason(const SkyEvent &e, char *out, size_t size)
 static int next_event(const Settings &s, const Where &where, time_t now, int64_t start,
     SleepUntil sleep_until, FILE *out, const char *word, Stop &stop)
 {
-	const SkyEvent &e = sky_events[s.sky_event];
+	FoundEvent found;
+	const SkyEvent e = event_of(s.sky_key, found);
 	Moment m = next_of(where.site, e, jd_of((double)(start - s.sky_offset)));
 	char reason[200];
 	if (!m.found) {
@@ -318,9 +368,6 @@ static int next_event(const Settings &s, const Where &where, time_t now, int64_t
 	return 0;
 }
 
-// The events --now tells the next of, in its JSON and CSV: the table's
-// rows from sunrise to astronomical dusk.
-static const int now_events = 9;
 
 // put_angle_words: degrees and minutes of arc, "301 30'", to the nearest
 // minute, the sign before the degrees; with turn, an azimuth, 360 00' is
@@ -367,8 +414,11 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 		return say(stop, word, fault);
 	Clock next[now_events];
 	bool found[now_events];
+	FoundEvent entry[now_events];
+	SkyEvent events[now_events];
 	for (int k = 0; k < now_events; k++) {
-		Moment m = next_of(where.site, sky_events[k], jd);
+		events[k] = event_of(now_keys[k], entry[k]);
+		Moment m = next_of(where.site, events[k], jd);
 		found[k] = m.found && clock_at(where, (int64_t)std::floor(unix_of(m.jd)), next[k]) ==
 		    nullptr;
 	}
@@ -380,7 +430,7 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 		    here.az, here.alt, part->name, golden ? "true" : "false", blue ? "true" : "false",
 		    rising ? "rising" : "setting");
 		for (int k = 0; k < now_events; k++) {
-			std::fprintf(out, "%s\"%s\": ", k == 0 ? "" : ", ", sky_events[k].key);
+			std::fprintf(out, "%s\"%s\": ", k == 0 ? "" : ", ", events[k].key);
 			char iso[48];
 			if (found[k]) {
 				iso_local(next[k], iso);
@@ -399,7 +449,7 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 		std::fputs("date,time,utc_offset,zone,azimuth,altitude,part,golden_hour,blue_hour,"
 		    "direction", out);
 		for (int k = 0; k < now_events; k++)
-			std::fprintf(out, ",%s", sky_events[k].key);
+			std::fprintf(out, ",%s", events[k].key);
 		std::fprintf(out, "\r\n%04lld-%02d-%02d,%02d:%02d:%02d,%s,%s,%.2f,%.2f,%s,%s,%s,%s",
 		    (long long)p.date.year, p.date.month, p.date.day, p.hour, p.minute, p.second,
 		    offset, has_label(now_clock.zone) ? now_clock.zone.label : "", here.az, here.alt,

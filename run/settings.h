@@ -52,6 +52,9 @@ struct TakenPlace {
 // moment (--now), or whether it is in a part (--is).
 enum SkyAsk { sky_none, sky_next, sky_wait, sky_now, sky_is };
 
+// The longest key of an event that --next and --wait take, with its NUL.
+inline constexpr unsigned sky_key_size = 48;
+
 // Settings: the date and clock of the run, its zone and place, and the two
 // switches.
 //   month, day, year     the date; the year in full (1987, not 87).
@@ -102,7 +105,8 @@ enum SkyAsk { sky_none, sky_next, sky_wait, sky_now, sky_is };
 //   place                the place that --place took (TakenPlace).
 //   sky                  the question of the sky asked (cli/sky_options.h).
 //   sky_value            its value as written; null for --now.
-//   sky_event, sky_offset  --next and --wait: the row of sky_events and
+//   sky_key, sky_offset  --next and --wait: the event's key as written
+//                        (the catalogue's, find_event) and
 //                        the offset from it, seconds, either sign.
 //   sky_part, sky_altitude  --is: the row of sky_parts, or -1 for above
 //                        (sky_above) or below an altitude, degrees.
@@ -143,7 +147,7 @@ struct Settings {
 	TakenPlace place = {};
 	SkyAsk sky = sky_none;
 	const char *sky_value = nullptr;
-	int16_t sky_event = -1;
+	char sky_key[sky_key_size] = "";
 	int32_t sky_offset = 0;
 	int16_t sky_part = -1;
 	double sky_altitude = 0;

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "front/catalogue.h"
+#include "cli/catalogue.h"
 
 TEST(Catalogue, FindsEachKeyTheJsonWrites)
 {

@@ -50,7 +50,17 @@ ONE = "a run asks one of --next, --wait, --now and --is, once"
 FAULTS = [
     (["--next=moonrise"], "dayarc: --next=moonrise: not an event: sunrise, sunset, "
      "solar-noon, civil-dawn, civil-dusk, nautical-dawn, nautical-dusk, astronomical-dawn, "
-     "astronomical-dusk, or an end of the golden or blue hour (see man dayarc)"),
+     "astronomical-dusk, altitude-DEG-rise or -set, or a start or end of the golden or blue "
+     "hour, golden-hour-morning-start ... blue-hour-evening-end (see man dayarc)"),
+    (["--next=day_length"], "dayarc: --next=day_length: not an event: sunrise, sunset, "
+     "solar-noon, civil-dawn, civil-dusk, nautical-dawn, nautical-dusk, astronomical-dawn, "
+     "astronomical-dusk, altitude-DEG-rise or -set, or a start or end of the golden or blue "
+     "hour, golden-hour-morning-start ... blue-hour-evening-end (see man dayarc)"),
+    (["--next=altitude-61-rise"], "dayarc: --next=altitude-61-rise: not an event: sunrise, "
+     "sunset, solar-noon, civil-dawn, civil-dusk, nautical-dawn, nautical-dusk, "
+     "astronomical-dawn, astronomical-dusk, altitude-DEG-rise or -set, or a start or end of "
+     "the golden or blue hour, golden-hour-morning-start ... blue-hour-evening-end (see man "
+     "dayarc)"),
     (["--next=sunsetx"], None),
     (["--next", "sunset-30"], "dayarc: --next sunset-30: a number of an offset needs its "
      "unit, h, m or s: -30m, +1h"),
@@ -121,13 +131,15 @@ EVENTS = {
     "civil_dawn": (-6.0, True), "civil_dusk": (-6.0, False),
     "nautical_dawn": (-12.0, True), "nautical_dusk": (-12.0, False),
     "astronomical_dawn": (-18.0, True), "astronomical_dusk": (-18.0, False),
-    "morning_golden_hour_end": (6.0, True), "evening_golden_hour_start": (6.0, False),
-    "evening_blue_hour_start": (-4.0, False), "morning_blue_hour_start": (-6.0, True),
+    "golden_hour_morning_end": (6.0, True), "golden_hour_evening_start": (6.0, False),
+    "blue_hour_evening_start": (-4.0, False), "blue_hour_morning_start": (-6.0, True),
+    "altitude_10_rise": (10.0, True), "altitude_-4.5_set": (-4.5, False),
 }
-WORDS = {"solar_noon": "solar noon", "morning_golden_hour_end": "the morning golden hour's end",
-         "evening_golden_hour_start": "the evening golden hour's start",
-         "evening_blue_hour_start": "the evening blue hour's start",
-         "morning_blue_hour_start": "the morning blue hour's start"}
+WORDS = {"solar_noon": "solar noon", "golden_hour_morning_end": "morning golden hour end",
+         "golden_hour_evening_start": "evening golden hour start",
+         "blue_hour_evening_start": "evening blue hour start",
+         "blue_hour_morning_start": "morning blue hour start",
+         "altitude_10_rise": "10 deg rise", "altitude_-4.5_set": "-4.5 deg set"}
 
 # The parts: name, words, lowest, highest (altitudes, degrees).
 HORIZON = float(dayarc_run.HORIZON)
@@ -141,7 +153,8 @@ BESIDE = [("twilight", -18, HORIZON), ("golden-hour", -4, 6), ("blue-hour", -6, 
 ROWS = [
     ("London", 51.48, 0.0, "Europe/London", "6/21/2027", "12:00",
      ["sunset", "sunset-30m", "civil-dusk", "solar_noon", "sunrise", "Nautical-Dusk",
-      "astronomical_dawn", "evening-golden-hour-start+1h15m"]),
+      "astronomical_dawn", "golden-hour-evening-start+1h15m", "altitude-10-rise",
+      "Altitude_-4.5_set-30m"]),
     ("London late", 51.48, 0.0, "Europe/London", "6/21/2027", "22:00", ["sunset", "sunrise-0:30"]),
     # -t in the hour the clocks skip, and in the one they show twice: as
     # zoneinfo reads it (fold 0), on the offset before the change, and
@@ -152,10 +165,10 @@ ROWS = [
     # A zone in hours, 5 west of Greenwich, without a label.
     ("Toronto in hours", 43.65997, 79.39492, "5", "12/3/1987", "16:30", ["sunset", "sunrise"]),
     ("Toronto", 43.65997, 79.39492, "America/Toronto", "12/3/1987", "9:00",
-     ["sunrise", "sunset+1h15m", "morning_blue_hour_start", "evening_blue_hour_start",
+     ["sunrise", "sunset+1h15m", "blue_hour_morning_start", "blue_hour_evening_start",
       "solar-noon-90s"]),
     ("Sydney", -33.87, -151.21, "Australia/Sydney", "3/20/2027", "5:00",
-     ["sunrise-0:30", "morning-golden-hour-end", "astronomical_dusk"]),
+     ["sunrise-0:30", "golden-hour-morning-end", "astronomical_dusk"]),
     ("Quito", -0.18, 78.47, "America/Guayaquil", "9/23/2027", "23:59:30", ["sunrise", "nautical_dawn"]),
     # The polar night: the sun rises weeks ahead (in years whose first
     # sunrise after it clears grazing).
@@ -259,8 +272,8 @@ def expected(ephem, lat, lon_west, start, key, offset):
 
 def split(written):
     """An event as --next takes it: its key and offset in seconds."""
-    m = re.match(r"([A-Za-z_-]+?)([+-][0-9hms:]+)?\Z", written)
-    key = m.group(1).lower().replace("-", "_")
+    m = re.match(r"([A-Za-z0-9_.-]+?)([+-][0-9hms:]+)?\Z", written)
+    key = re.sub(r"(?<!_)-", "_", m.group(1).lower())  # a minus sign follows "_"
     return key, dict(OFFSETS + [("-90s", -90)])[m.group(2)] if m.group(2) else 0
 
 
@@ -419,8 +432,23 @@ def check_now(binary, ephem, row, faults):
         faults.append("%s: text %r, the ephemeris %s" % (where, text.stdout, want))
 
 
+# An event that never comes where the sun never climbs so high (Tromsø's
+# noon is at most 47 degrees up): refused up front, with no usage line,
+# for --next and for --wait before any sleep.
+NEVER = [(["--%s=altitude-60-rise" % ask, "-a", "69.65", "-o", "18.96W", "-z", "1"] +
+          (["-d", "6/21/2027"] if ask == "next" else []),
+          "dayarc: --%s=altitude-60-rise: the sun's centre does not rise through 60 degrees "
+          "within a year of this moment here: 60 deg rise does not come\n" % ask)
+         for ask in ("next", "wait")]
+
+
 def check_faults(binary):
     faults = []
+    for words, line in NEVER:
+        got = dayarc_run.run(binary, words)
+        if (got.returncode, got.stdout, got.stderr) != (1, "", line):
+            faults.append("%s: status %r, output %r, error %r" % (" ".join(words), got.returncode,
+                                                                 got.stdout, got.stderr))
     for words, line in FAULTS:
         got = dayarc_run.run(binary, words)
         if got.returncode != 1 or got.stdout != USAGE or got.stderr.count("\n") != 1 or \

@@ -14,7 +14,7 @@
 #include "astro/observer.h"
 #include "cli/almanac_options.h"
 #include "cli/zone_on_date.h"
-#include "front/catalogue.h"
+#include "cli/catalogue.h"
 #include "run/settings.h"
 
 // RowEvent: one event of the row.

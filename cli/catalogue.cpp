@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: MIT
 // The catalogue of the almanac's events.
-#include "front/catalogue.h"
+#include "cli/catalogue.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "method/almanac.h"
+#include "method/events.h"
 #include "method/transit.h"
 
 // The horizon of sunrise and sunset: the centre's geometric altitude at
 // which the upper limb touches the horizon, with the mean refraction.
-static const double sun_horizon = -0.835608;	/* degrees */
+static const double sun_horizon = -horizon_shift;	/* degrees */
 
 // The bounds of golden hour and blue hour, degrees of the centre's
 // geometric altitude, as photographers' tables give them.
@@ -137,11 +139,13 @@ bool kinds_asked(const Settings &s)
 	    s.golden_hour || s.blue_hour;
 }
 
-// same_key: whether two keys are the same, '-' and '_' alike.
+// same_key: whether two keys are the same, '-' and '_' alike, letters in
+// either case.
 static bool same_key(const char *a, const char *b)
 {
 	for (;; a++, b++) {
-		char x = *a == '-' ? '_' : *a, y = *b == '-' ? '_' : *b;
+		char x = *a == '-' ? '_' : (char)std::tolower((unsigned char)*a);
+		char y = *b == '-' ? '_' : (char)std::tolower((unsigned char)*b);
 		if (x != y)
 			return false;
 		if (x == '\0')
@@ -156,7 +160,7 @@ static FoundEvent altitude_event(const char *key)
 	const char prefix[] = "altitude_";
 	size_t n = sizeof prefix - 1;
 	for (size_t i = 0; i < n; i++)
-		if ((key[i] == '-' ? '_' : key[i]) != prefix[i])
+		if ((key[i] == '-' ? '_' : (char)std::tolower((unsigned char)key[i])) != prefix[i])
 			return f;
 	const char *p = key + n;
 	bool negative = *p == '-' || *p == '_';

@@ -117,7 +117,8 @@ struct FoundEvent {
 	int event;
 };
 
-// find_event: the event whose key is given, '-' and '_' alike.
+// find_event: the event whose key is given, '-' and '_' alike, letters in
+// either case.
 //   Given:    key, "sunrise", "sunset", "solar_noon", "civil-dawn", any
 //             key of the entries, or "altitude_DEG_rise" / "_set" with DEG
 //             a number from -18 to 60 (its minus sign may be written '_').
