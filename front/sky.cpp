@@ -15,6 +15,7 @@
 #include "cli/sky_parts.h"
 #include "cli/zone.h"
 #include "front/early_end.h"
+#include "front/formats/row.h"
 #include "run/escape.h"
 #include "run/stop.h"
 
@@ -163,25 +164,6 @@ static Moment next_of(const Site &site, const SkyEvent &event, double jd)
 	if (event.transit)
 		return next_transit(site, jd);
 	return search_altitude(site, event.direction, jd, jd + search_days, event.altitude);
-}
-
-// put_json_string: a JSON string (RFC 8259), every byte that is no part
-// of well-formed UTF-8, and each control, as \u00XX.
-static void put_json_string(FILE *out, const char *text)
-{
-	std::fputc('"', out);
-	for (const unsigned char *p = (const unsigned char *)text; *p != '\0'; p++) {
-		int length = utf8_length(p);
-		if (*p == '"' || *p == '\\') {
-			std::fprintf(out, "\\%c", *p);
-		} else if (*p < 0x20 || *p == 0x7f || length == 0) {
-			std::fprintf(out, "\\u%04x", *p);
-		} else {
-			std::fwrite(p, 1, (size_t)length, out);
-			p += length - 1;
-		}
-	}
-	std::fputc('"', out);
 }
 
 // Parts: a clock's date and time of day, 0:00:00 to 23:59:59.

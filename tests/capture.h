@@ -9,8 +9,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
+#include <vector>
 
+#include "front/dayarc.h"
 #include "run/stop.h"
 
 // Capture: what the process writes to one of its descriptors (1 for
@@ -115,6 +118,20 @@ inline Ending ending_of(const Stop &stop)
 	EXPECT_TRUE(stopped(stop)) << "the run went on";
 	Memory out, err;
 	int status = stopped(stop) ? write_stop(stop, out.stream(), err.stream()) : -1;
+	return {status, out.text(), err.text()};
+}
+
+// run_at: one whole run, as main runs it, with the system clock reading
+// now and its streams in memory.
+inline Ending run_at(time_t now, std::vector<std::string> words)
+{
+	words.insert(words.begin(), "dayarc");
+	std::vector<char *> argv;
+	for (std::string &w : words)
+		argv.push_back(&w[0]);
+	argv.push_back(nullptr);
+	Memory out, err;
+	int status = dayarc((int)words.size(), argv.data(), now, out.stream(), err.stream());
 	return {status, out.text(), err.text()};
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "front/dayarc.h"
@@ -16,19 +17,11 @@ namespace {
 
 const char usage[] = "Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]\n";
 
-// run: one whole run, its streams in memory.
+// run: one whole run at 2027-06-21 12:00 UTC, for the runs that read the
+// present moment.
 Ending run(std::vector<std::string> words)
 {
-	words.insert(words.begin(), "dayarc");
-	std::vector<char *> argv;
-	for (std::string &w : words)
-		argv.push_back(&w[0]);
-	argv.push_back(nullptr);
-	Memory out, err;
-	// 2027-06-21 12:00 UTC, for the runs that read the present moment.
-	int status = dayarc((int)words.size(), argv.data(), (time_t)1813575600, out.stream(),
-	    err.stream());
-	return {status, out.text(), err.text()};
+	return run_at((time_t)1813575600, std::move(words));
 }
 
 } // namespace

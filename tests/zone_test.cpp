@@ -41,23 +41,6 @@ void system_zone(const char *tz)
 	tzset();
 }
 
-struct Outcome {
-	std::string out, err;
-	int status;
-};
-
-// run_at: one whole run with the system clock reading now.
-Outcome run_at(time_t now, std::vector<std::string> words)
-{
-	words.insert(words.begin(), "dayarc");
-	std::vector<char *> argv;
-	for (std::string &w : words)
-		argv.push_back(&w[0]);
-	argv.push_back(nullptr);
-	Memory out, err;
-	int status = dayarc((int)words.size(), argv.data(), now, out.stream(), err.stream());
-	return {out.text(), err.text(), status};
-}
 
 // ScratchDir: a directory of the test's own under /tmp, which may stand in
 // for the zone database; at the end of its scope it is removed, and
@@ -222,7 +205,7 @@ TEST(Zone, TzdirIsTheDatabase)
 	    sub + "/Fake is not a zone file: a zone file begins with TZif");
 	EXPECT_STREQ(read_zone(settings, "Europe/Paris", why), none);
 	system_zone("UTC0");
-	Outcome r = run_at(december_1703, {"-d", "6/21/2027", "-a", "19.08N", "-o", "72.88E",
+	Ending r = run_at(december_1703, {"-d", "6/21/2027", "-a", "19.08N", "-o", "72.88E",
 	    "-z", "My/Zone"});
 	setenv("TZDIR", "", 1);		/* empty: the system's own */
 	EXPECT_EQ(read_zone(settings, "Asia/Kolkata", why), nullptr);
@@ -318,7 +301,7 @@ TEST(Zone, OddZoneFiles)
 	}
 	EXPECT_EQ(zone.minutes_west, -(15 * 60 + 59));
 	system_zone("UTC0");
-	Outcome r = run_at(july_noon, {"-z", "My/Beyond"});
+	Ending r = run_at(july_noon, {"-z", "My/Beyond"});
 	EXPECT_EQ(r.out, "Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]\n");
 	EXPECT_EQ(r.err, "dayarc: -z My/Beyond: the zone's offset lies beyond 16 hours, wider "
 	    "than any zone's\n");
@@ -416,7 +399,7 @@ TEST(Zone, PresentMomentInTheReportsZone)
 	std::string first;
 	for (const char *tz : {"UTC0", "Asia/Tokyo", "America/Los_Angeles"}) {
 		system_zone(tz);
-		Outcome r = run_at(december_1703, tokyo);
+		Ending r = run_at(december_1703, tokyo);
 		EXPECT_EQ(r.status, 0) << tz;
 		EXPECT_EQ(r.err, "") << tz;
 		EXPECT_EQ(first_line(r.out),
@@ -433,7 +416,7 @@ TEST(Zone, PresentMomentInTheReportsZone)
 	// Toronto without -z in its own zone and from a clock in UTC.
 	for (const char *tz : {"UTC0", "America/Toronto"}) {
 		system_zone(tz);
-		Outcome r = run_at(december_1703, {"-v", "-p"});
+		Ending r = run_at(december_1703, {"-v", "-p"});
 		EXPECT_EQ(first_line(r.out),
 		    "Date: 12/22/2026,  Time: 12:3:0, Tz: 5, Lat: 43.659970, Lon: 79.394920 \n")
 		    << tz;
@@ -501,9 +484,9 @@ TEST(Zone, OffsetsFromUtc)
 	}
 	// In the report, the label is the one printed after the sunset.
 	system_zone("UTC0");
-	Outcome r = run_at(july_noon, {"-d", "6/21/2027", "-a", "19.08N", "-o", "72.88E", "-z",
+	Ending r = run_at(july_noon, {"-d", "6/21/2027", "-a", "19.08N", "-o", "72.88E", "-z",
 	    "UTC+5:30"});
-	Outcome hours = run_at(july_noon, {"-d", "6/21/2027", "-a", "19.08N", "-o", "72.88E",
+	Ending hours = run_at(july_noon, {"-d", "6/21/2027", "-a", "19.08N", "-o", "72.88E",
 	    "-z", "-5:30"});
 	EXPECT_EQ(r.err, "");
 	EXPECT_EQ(r.out, hours.out.substr(0, hours.out.size() - 4) + "(UTC+5:30)\n");
@@ -676,7 +659,7 @@ TEST(Zone, DatabaseFilesThatAreNoFiles)
 	ASSERT_EQ(mkfifo((base + "/zone1970.tab").c_str(), 0600), 0);
 	ASSERT_EQ(mkfifo((base + "/zone.tab").c_str(), 0600), 0);
 	system_zone("UTC0");
-	Outcome r = run_at(july_noon, {"-d", "6/21/2027", "-a", "10", "-o", "-100", "-z", "Toronto"});
+	Ending r = run_at(july_noon, {"-d", "6/21/2027", "-a", "10", "-o", "-100", "-z", "Toronto"});
 	EXPECT_EQ(r.status, 0) << r.err;
 	EXPECT_NE(r.out.find("(EDT)"), std::string::npos) << r.out;
 
@@ -729,9 +712,9 @@ TEST(Zone, DefaultZoneAndTheDatesSeason)
 	};
 	for (const Case &c : cases) {
 		system_zone(c.tz);
-		Outcome r = run_at(c.now, {"-d", c.date});
+		Ending r = run_at(c.now, {"-d", c.date});
 		system_zone(c.dst ? "EST5EDT,0/0,J365/25" : "UTC0");
-		Outcome plain = run_at(c.now, {"-d", c.date});
+		Ending plain = run_at(c.now, {"-d", c.date});
 		EXPECT_EQ(r.out, plain.out) << c.tz << " " << c.date;
 		EXPECT_EQ(r.status, plain.status) << c.tz << " " << c.date;
 		if (c.warning == nullptr)
@@ -757,9 +740,9 @@ TEST(Zone, SystemZoneThatIsNoFile)
 	std::string fifo = std::string(dir) + "/fifo";
 	ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
 	system_zone("UTC0");
-	Outcome universal = run_at(july_noon, {"-d", "6/21/2027"});
-	Outcome hours = run_at(july_noon, {"-d", "6/21/2027", "-t", "1:2:3", "-z", "5"});
-	Outcome named = run_at(july_noon, {"-d", "6/21/2027", "-z", "America/Toronto"});
+	Ending universal = run_at(july_noon, {"-d", "6/21/2027"});
+	Ending hours = run_at(july_noon, {"-d", "6/21/2027", "-t", "1:2:3", "-z", "5"});
+	Ending named = run_at(july_noon, {"-d", "6/21/2027", "-z", "America/Toronto"});
 	const std::string tail = ", not a zone file: the system's zone is taken as universal time\n";
 	struct Case { std::string tz, kind; } cases[] = {
 		{fifo, "a FIFO"}, {":" + fifo, "a FIFO"}, {dir, "a directory"},
@@ -767,14 +750,14 @@ TEST(Zone, SystemZoneThatIsNoFile)
 	};
 	for (const Case &c : cases) {
 		setenv("TZ", c.tz.c_str(), 1);	/* no tzset: it would open the FIFO */
-		Outcome r = run_at(july_noon, {"-d", "6/21/2027"});
+		Ending r = run_at(july_noon, {"-d", "6/21/2027"});
 		EXPECT_EQ(r.out, universal.out) << c.tz;
 		EXPECT_EQ(r.status, 0) << c.tz;
 		EXPECT_EQ(r.err, "dayarc: warning: TZ=" + c.tz + " names " + c.kind + tail) << c.tz;
-		Outcome h = run_at(july_noon, {"-d", "6/21/2027", "-t", "1:2:3", "-z", "5"});
+		Ending h = run_at(july_noon, {"-d", "6/21/2027", "-t", "1:2:3", "-z", "5"});
 		EXPECT_EQ(h.out, hours.out) << c.tz;
 		EXPECT_EQ(h.err, "") << c.tz;
-		Outcome n = run_at(july_noon, {"-d", "6/21/2027", "-z", "America/Toronto"});
+		Ending n = run_at(july_noon, {"-d", "6/21/2027", "-z", "America/Toronto"});
 		EXPECT_EQ(n.out, named.out) << c.tz;
 		EXPECT_EQ(n.err, "") << c.tz;
 		EXPECT_STREQ(std::getenv("TZ"), c.tz.c_str());
@@ -782,7 +765,7 @@ TEST(Zone, SystemZoneThatIsNoFile)
 	// A name relative to TZDIR is a path there too.
 	scratch.as_database();
 	setenv("TZ", "fifo", 1);
-	Outcome r = run_at(july_noon, {"-d", "6/21/2027"});
+	Ending r = run_at(july_noon, {"-d", "6/21/2027"});
 	EXPECT_EQ(r.err, "dayarc: warning: TZ=fifo names a FIFO" + tail);
 	system_zone("UTC0");
 }

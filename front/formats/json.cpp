@@ -10,13 +10,9 @@
 
 #include "astro/constants.h"
 
-// put_string: a JSON string.  Well-formed UTF-8 is written as its
-// characters; the quote and the backslash after a backslash; the C0
-// controls, DEL and each byte that is no part of well-formed UTF-8 as
-// \u00XX, the character of the byte's value, so that the document stays
-// valid whatever bytes a zone's name holds (the database's names are
-// ASCII).
-static void put_string(FILE *out, const char *text)
+// The database's zone names are ASCII; a zone file of the user's, and a
+// place's names, may hold any bytes.
+void put_json_string(FILE *out, const char *text)
 {
 	std::fputc('"', out);
 	for (const unsigned char *p = (const unsigned char *)text; *p != '\0'; p++) {
@@ -41,11 +37,11 @@ static void put_zone(FILE *out, const DateZone &zone)
 	if (blank_label(zone))
 		std::fputs("null", out);
 	else
-		put_string(out, zone.label);
+		put_json_string(out, zone.label);
 	char offset[16];
 	iso_offset(zone.minutes_west, offset);
 	std::fputs(", \"offset\": ", out);
-	put_string(out, offset);
+	put_json_string(out, offset);
 }
 
 static void put_time(FILE *out, const char *key, const DayRow &row, const RowEvent &e)
@@ -57,7 +53,7 @@ static void put_time(FILE *out, const char *key, const DayRow &row, const RowEve
 	}
 	char text[40];
 	iso_date_time(row, e, text);
-	put_string(out, text);
+	put_json_string(out, text);
 }
 
 // put_angle: the printed degrees and minutes as degrees.
@@ -81,19 +77,19 @@ static void begin(Document &doc)
 	// lacks is null.
 	if (head.place != nullptr) {
 		std::fputs(", \"name\": ", out);
-		put_string(out, head.place->name);
+		put_json_string(out, head.place->name);
 		std::fputs(", \"region\": ", out);
 		if (head.place->region[0] == '\0')
 			std::fputs("null", out);
 		else
-			put_string(out, head.place->region);
+			put_json_string(out, head.place->region);
 		std::fputs(", \"country\": ", out);
-		put_string(out, head.place->country);
+		put_json_string(out, head.place->country);
 	}
 	std::fputs("},\n", out);
 	std::fputs(" \"zone\": {\"name\": ", out);
 	if (head.zone_name != nullptr) {
-		put_string(out, head.zone_name);
+		put_json_string(out, head.zone_name);
 		std::fputs(", \"label\": null, \"offset\": null},\n", out);
 	} else {
 		std::fputs("null, ", out);
@@ -142,7 +138,7 @@ static void day(Document &doc, const DayRow &row)
 	for (int i = 0; i < n; i++) {
 		if (i > 0)
 			std::fputs(", ", out);
-		put_string(out, notes[i]);
+		put_json_string(out, notes[i]);
 	}
 	std::fputs("]}", out);
 }

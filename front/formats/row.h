@@ -124,6 +124,14 @@ struct Document {
 	char place[64];
 };
 
+// put_json_string: a JSON string (RFC 8259).  Well-formed UTF-8 is
+// written as its characters; the quote and the backslash after a
+// backslash; the C0 controls, DEL and each byte that is no part of
+// well-formed UTF-8 as \u00XX, the character of the byte's value, so that
+// the document stays valid whatever bytes a name holds.
+//   Given:    out, the stream; text, NUL-ended.
+void put_json_string(FILE *out, const char *text);
+
 // FormatWriter: a format, as three calls: begin before the first row,
 // day for each row as it is computed, end after the last, each on the
 // document that begin starts.
