@@ -569,6 +569,29 @@ static std::string asked_format(const std::vector<std::string> &words)
 	return format;
 }
 
+// The share of the inputs naming a place that run: a look-up scans the
+// gazetteer's 24,361 places, a tenth of a second (a miss two), some
+// hundred times a run without one, so that one in eight keeps the rest of
+// the program fuzzed at its own pace.
+static const uint32_t place_share = 8;
+
+// place_skipped: whether the input names a place (--place, --list-places)
+// and falls outside place_share, by a hash of its bytes (FNV-1a), so that
+// the same input always runs or never.
+static bool place_skipped(const std::vector<std::string> &words, const uint8_t *data,
+    size_t size)
+{
+	bool names_place = false;
+	for (const std::string &w : words)
+		names_place |= w.compare(0, 7, "--place") == 0 || w.compare(0, 7, "--list-") == 0;
+	if (!names_place)
+		return false;
+	uint32_t hash = 2166136261u;
+	for (size_t i = 0; i < size; i++)
+		hash = (hash ^ data[i]) * 16777619u;
+	return hash % place_share != 0;
+}
+
 // long_range: whether the words may ask for more than a week of dates:
 // --to, whose length the dates decide, or --days with a count of digits
 // past 7 (any other value is refused).
@@ -694,7 +717,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	}
 	// A range runs up to 36600 dates, more than the fuzzer's time limit
 	// fits: a week at most.
-	if (long_range(words))
+	if (long_range(words) || place_skipped(words, data, size))
 		return 0;
 	std::vector<char *> argv;
 	for (std::string &w : words)
