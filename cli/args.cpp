@@ -149,7 +149,7 @@ static const char help_text[] =
     "  cron:      0 12 * * *  dayarc --wait=sunset-30m PLACE && lights-on\n"
     "  systemd:   ExecStart=/usr/bin/dayarc --wait=sunrise+1h PLACE\n"
     "  shell:     if dayarc --is=night PLACE; then ...; fi\n"
-    "             (PLACE: -a lat -o lon -z tz)\n"
+    "             (PLACE: --place=NAME, or -a lat -o lon -z tz)\n"
     "  -h, --help this help;  --version  the version\n"
     "Defaults: the present moment; Toronto, 43.65997 N 79.39492 W; zone EST (5),\n"
     "or EDT (4) while the system's zone keeps daylight-saving time.\n"
