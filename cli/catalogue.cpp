@@ -24,7 +24,7 @@ static const EventKind sun_kind = {"", Sought::crossings, {sun_horizon, 0.0},
     Direction::rising, 2,
     {{"sunrise", "sunrise", "sunrise", "Sunrise", "the sun rises"},
 	{"sunset", "sunset", "sunset", "Sunset", "the sun sets"}},
-    "", "", -1};
+    "", "azimuth", -1};
 
 static const EventKind noon_kind = {"Solar noon:", Sought::transit, {0.0, 0.0},
     Direction::rising, 1,
@@ -183,6 +183,16 @@ static FoundEvent altitude_event(const char *key)
 	f.kind = altitude_kind(degrees);
 	f.event = event;
 	return f;
+}
+
+const EventKind &sun_entry()
+{
+	return sun_kind;
+}
+
+void azimuth_key(const EventNames &event, char out[azimuth_key_size])
+{
+	std::snprintf(out, azimuth_key_size, "%s_azimuth", event.key);
 }
 
 FoundEvent find_event(const char *key)

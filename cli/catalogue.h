@@ -108,6 +108,18 @@ bool kinds_asked(const Settings &s);
 //             degrees:", the number as "%g" writes it ("-4.5").
 EventKind altitude_kind(double degrees);
 
+// sun_entry: the entry of the report's own sunrise (event 0) and sunset
+// (event 1), which every format writes before the almanac's kinds, each
+// with its azimuth under the head angle_head, "azimuth"; line -1.
+const EventKind &sun_entry();
+
+// The longest key of an azimuth, with its NUL.
+inline constexpr unsigned azimuth_key_size = 48;
+
+// azimuth_key: the key of an event's azimuth, its own key and
+// "_azimuth": "sunrise_azimuth".
+void azimuth_key(const EventNames &event, char out[azimuth_key_size]);
+
 // FoundEvent: an event looked up by its key.
 //   found   false where no event has the key.
 //   kind    its entry; event, which of its events (0 or 1).

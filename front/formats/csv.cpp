@@ -50,8 +50,15 @@ static void begin(Document &doc)
 {
 	FILE *out = doc.out;
 	const RangeHead &head = doc.head;
-	std::fputs("date,zone_label,zone_offset,sunrise,sunset,sunrise_azimuth,sunset_azimuth",
-	    out);
+	const EventKind &sun = sun_entry();
+	std::fputs("date,zone_label,zone_offset", out);
+	for (const EventNames &e : sun.event)
+		std::fprintf(out, ",%s", e.key);
+	for (const EventNames &e : sun.event) {
+		char key[azimuth_key_size];
+		azimuth_key(e, key);
+		std::fprintf(out, ",%s", key);
+	}
 	for (int i = 0; i < head.kinds.count; i++) {
 		const EventKind &kind = head.kinds.kind[i];
 		for (int e = 0; e < kind.events; e++)

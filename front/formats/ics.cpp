@@ -177,12 +177,19 @@ static void put_location(FILE *out, const RangeHead &head)
 }
 
 // put_event: one event, its start the printed minute on the clock of its
-// own moment.
+// own moment, named by its words in the catalogue; none for an event not
+// found, or one the calendar has no event of (no summary).
 static void put_event(const Document &doc, const DayRow &row, const RowEvent &e,
-    const char *key, const char *summary)
+    const EventNames &words)
 {
-	if (!e.found)
+	if (!e.found || words.summary[0] == '\0')
 		return;
+	// The UID's key joins its words with '-', as iCalendar's names do.
+	char key[sizeof words.key];
+	std::snprintf(key, sizeof key, "%s", words.key);
+	for (char *p = key; *p != '\0'; p++)
+		if (*p == '_')
+			*p = '-';
 	FILE *out = doc.out;
 	const RangeHead &head = doc.head;
 	char line[4300], date[16];
@@ -209,7 +216,7 @@ static void put_event(const Document &doc, const DayRow &row, const RowEvent &e,
 	else
 		std::snprintf(line, sizeof line, "DTSTART:%s", when);
 	put_line(out, line);
-	std::snprintf(line, sizeof line, "SUMMARY:%s", summary);
+	std::snprintf(line, sizeof line, "SUMMARY:%s", words.summary);
 	put_line(out, line);
 	if (head.place != nullptr)
 		put_location(out, head);
@@ -220,23 +227,13 @@ static void put_event(const Document &doc, const DayRow &row, const RowEvent &e,
 static void day(Document &doc, const DayRow &row)
 {
 	const RangeHead &head = doc.head;
-	put_event(doc, row, row.rise, "sunrise", "Sunrise");
-	put_event(doc, row, row.set, "sunset", "Sunset");
+	const EventKind &sun = sun_entry();
+	put_event(doc, row, row.rise, sun.event[0]);
+	put_event(doc, row, row.set, sun.event[1]);
 	for (int i = 0; i < head.kinds.count; i++) {
 		const EventKind &kind = head.kinds.kind[i];
-		for (int e = 0; e < kind.events; e++) {
-			const EventNames &words = kind.event[e];
-			if (words.summary[0] == '\0')
-				continue;
-			// The UID's key joins its words with '-', as iCalendar's
-			// names do.
-			char key[sizeof words.key];
-			std::snprintf(key, sizeof key, "%s", words.key);
-			for (char *p = key; *p != '\0'; p++)
-				if (*p == '_')
-					*p = '-';
-			put_event(doc, row, row.kinds[i].event[e], key, words.summary);
-		}
+		for (int e = 0; e < kind.events; e++)
+			put_event(doc, row, row.kinds[i].event[e], kind.event[e]);
 	}
 }
 

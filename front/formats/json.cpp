@@ -113,10 +113,15 @@ static void day(Document &doc, const DayRow &row)
 	else
 		put_zone(out, row.zone);
 	std::fputs("}", out);
-	put_time(out, "sunrise", row, row.rise);
-	put_time(out, "sunset", row, row.set);
-	put_angle(out, "sunrise_azimuth", row.rise);
-	put_angle(out, "sunset_azimuth", row.set);
+	const EventKind &sun = sun_entry();
+	const RowEvent *sun_events[2] = {&row.rise, &row.set};
+	for (int e = 0; e < 2; e++)
+		put_time(out, sun.event[e].key, row, *sun_events[e]);
+	for (int e = 0; e < 2; e++) {
+		char key[azimuth_key_size];
+		azimuth_key(sun.event[e], key);
+		put_angle(out, key, *sun_events[e]);
+	}
 	for (int i = 0; i < head.kinds.count; i++) {
 		const EventKind &kind = head.kinds.kind[i];
 		const KindRow &r = row.kinds[i];

@@ -136,10 +136,12 @@ int row_notes(const RangeHead &head, const DayRow &row, Note notes[most_notes])
 		    "skipped it: no sunrise or sunset");
 		return n;
 	}
+	const EventKind &sun = sun_entry();
 	if (!row.rise.found || !row.set.found)
-		note_missing(notes[n++], "sunrise", "sunset", nullptr, row.sun_missing);
-	n += note_across(notes[n], row, row.rise, "sunrise");
-	n += note_across(notes[n], row, row.set, "sunset");
+		note_missing(notes[n++], sun.event[0].name, sun.event[1].name, nullptr,
+		    row.sun_missing);
+	n += note_across(notes[n], row, row.rise, sun.event[0].name);
+	n += note_across(notes[n], row, row.set, sun.event[1].name);
 	for (int i = 0; i < head.kinds.count; i++) {
 		const EventKind &kind = head.kinds.kind[i];
 		const KindRow &r = row.kinds[i];

@@ -129,12 +129,12 @@ static void begin(Document &doc)
 	row_line.used = 0;
 	add(row_line, "date");
 	add_blanks(row_line, date_width - 4);
-	cell(row_line, "sunrise", "sunrise");
-	if (head.with_azimuth)
-		cell(row_line, "azimuth", "azimuth");
-	cell(row_line, "sunset", "sunset");
-	if (head.with_azimuth)
-		cell(row_line, "azimuth", "azimuth");
+	const EventKind &sun = sun_entry();
+	for (const EventNames &e : sun.event) {
+		cell(row_line, e.head, e.head);
+		if (head.with_azimuth)
+			cell(row_line, sun.angle_head, sun.angle_head);
+	}
 	for (int i = 0; i < head.kinds.count; i++) {
 		const EventKind &kind = head.kinds.kind[i];
 		for (int e = 0; e < kind.events; e++)
@@ -157,12 +157,13 @@ static void day(Document &doc, const DayRow &row)
 	row_line.used = 0;
 	add(row_line, date);
 	add_blanks(row_line, date_width - (int)std::strlen(date));
-	event_cells(row_line, "sunrise", row.rise);
-	if (head.with_azimuth)
-		angle_cell(row_line, "azimuth", row.rise);
-	event_cells(row_line, "sunset", row.set);
-	if (head.with_azimuth)
-		angle_cell(row_line, "azimuth", row.set);
+	const EventKind &sun = sun_entry();
+	const RowEvent *sun_events[2] = {&row.rise, &row.set};
+	for (int e = 0; e < 2; e++) {
+		event_cells(row_line, sun.event[e].head, *sun_events[e]);
+		if (head.with_azimuth)
+			angle_cell(row_line, sun.angle_head, *sun_events[e]);
+	}
 	for (int i = 0; i < head.kinds.count; i++) {
 		const EventKind &kind = head.kinds.kind[i];
 		const KindRow &r = row.kinds[i];
