@@ -384,16 +384,25 @@ def check_refused(got, what, reason):
                  "%s: refused with %r? status %s, %r" % (what, reason, got.returncode, got.stderr))
 
 
-def check_json_name(binary, words, env, name, utf8):
+def named_document(binary, words, env, name, utf8, fmt):
+    """The document of a zone's name in a format, its bytes; None where
+    the name is refused, as refusal says, or the run fails."""
     what = repr(name)
-    got = dayarc_run.run(binary, words + ["--format=json"], environment=env)
-    reason = refusal(name, utf8, False)
+    got = dayarc_run.run(binary, words + ["--format=" + fmt], environment=env)
+    reason = refusal(name, utf8, fmt == "ics")
     if reason is not None:
         check_refused(got, what, reason)
-        return
-    raw = got.stdout.encode("utf-8", "surrogateescape")
+        return None
     if not check(got.returncode == 0 and got.stderr == "",
-                 "%s: json status %s, %r" % (what, got.returncode, got.stderr)):
+                 "%s: %s status %s, %r" % (what, fmt, got.returncode, got.stderr)):
+        return None
+    return got.stdout.encode("utf-8", "surrogateescape")
+
+
+def check_json_name(binary, words, env, name, utf8):
+    what = repr(name)
+    raw = named_document(binary, words, env, name, utf8, "json")
+    if raw is None:
         return
     try:
         doc = json.loads(raw.decode("utf-8"))
@@ -407,14 +416,8 @@ def check_json_name(binary, words, env, name, utf8):
 
 def check_ics_name(binary, words, env, name, utf8):
     what = repr(name)
-    got = dayarc_run.run(binary, words + ["--format=ics"], environment=env)
-    reason = refusal(name, utf8, True)
-    if reason is not None:
-        check_refused(got, what, reason)
-        return
-    raw = got.stdout.encode("utf-8", "surrogateescape")
-    if not check(got.returncode == 0 and got.stderr == "",
-                 "%s: ics status %s, %r" % (what, got.returncode, got.stderr)):
+    raw = named_document(binary, words, env, name, utf8, "ics")
+    if raw is None:
         return
     lines, faults = unfolded(raw, utf8)
     check(not faults, "%s: the ics's folding: %s" % (what, "; ".join(sorted(set(faults)))))
