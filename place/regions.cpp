@@ -7,7 +7,7 @@
 #include <cstring>
 
 // Each row: alpha-2, alpha-3, the gazetteer's own name of the country and
-// the other names.
+// the other names (Hong Kong and Macao are also written as in China).
 const Country countries[] = {
 	{"AD", "AND", "Andorra"},
 	{"AE", "ARE", "United Arab Emirates|UAE|Emirates"},
@@ -92,7 +92,7 @@ const Country countries[] = {
 	{"GU", "GUM", "Guam"},
 	{"GW", "GNB", "Guinea-Bissau"},
 	{"GY", "GUY", "Guyana"},
-	{"HK", "HKG", "Hong Kong S.A.R|Hong Kong"},
+	{"HK", "HKG", "Hong Kong S.A.R|Hong Kong|China"},
 	{"HN", "HND", "Honduras"},
 	{"HR", "HRV", "Croatia"},
 	{"HT", "HTI", "Haiti"},
@@ -142,7 +142,7 @@ const Country countries[] = {
 	{"ML", "MLI", "Mali"},
 	{"MM", "MMR", "Myanmar|Burma"},
 	{"MN", "MNG", "Mongolia"},
-	{"MO", "MAC", "Macao|Macau"},
+	{"MO", "MAC", "Macao|Macau|China"},
 	{"MP", "MNP", "Northern Mariana Islands"},
 	{"MQ", "MTQ", "Martinique"},
 	{"MR", "MRT", "Mauritania"},
