@@ -13,6 +13,9 @@
 #include <cstring>
 
 #include <dlfcn.h>
+#include <elf.h>
+#include <sys/auxv.h>
+#include <sys/stat.h>
 
 #include "place/aliases.h"
 #include "place/fold.h"
@@ -116,6 +119,98 @@ static bool absent(const char *reason)
 	return reason == nullptr || std::strstr(reason, "No such file") != nullptr;
 }
 
+// ElfFile: the headers of an ELF object of the machine's own class.
+#if UINTPTR_MAX > 0xffffffffu
+typedef Elf64_Ehdr ElfHeader;
+typedef Elf64_Phdr ElfSegment;
+static const unsigned char elf_class = ELFCLASS64;
+#else
+typedef Elf32_Ehdr ElfHeader;
+typedef Elf32_Phdr ElfSegment;
+static const unsigned char elf_class = ELFCLASS32;
+#endif
+
+// loaded_end: where the last segment that the loader maps from an ELF file
+// ends in it, in bytes, or 0 where the file is no ELF object of the
+// machine's class and byte order (which dlopen refuses with its own
+// reason).
+static uint64_t loaded_end(FILE *f)
+{
+	ElfHeader h;
+	if (std::fread(&h, sizeof h, 1, f) != 1 || std::memcmp(h.e_ident, ELFMAG, SELFMAG) != 0 ||
+	    h.e_ident[EI_CLASS] != elf_class)
+		return 0;
+	const uint16_t one = 1;
+	unsigned char little;
+	std::memcpy(&little, &one, 1);
+	if (h.e_ident[EI_DATA] != (little ? ELFDATA2LSB : ELFDATA2MSB) ||
+	    h.e_phentsize != sizeof(ElfSegment))
+		return 0;
+	uint64_t end = (uint64_t)h.e_phoff + (uint64_t)h.e_phnum * sizeof(ElfSegment);
+	if (std::fseek(f, (long)h.e_phoff, SEEK_SET) != 0)
+		return end;
+	for (unsigned k = 0; k < h.e_phnum; k++) {
+		ElfSegment seg;
+		if (std::fread(&seg, sizeof seg, 1, f) != 1)
+			return end;
+		if (seg.p_type == PT_LOAD)
+			end = std::max<uint64_t>(end, (uint64_t)seg.p_offset + seg.p_filesz);
+	}
+	return end;
+}
+
+// cut_short: whether the file of the library's name in a folder is an
+// ELF object cut short, whose segments end past its end: the dynamic
+// loader maps it whole and ends the process with SIGBUS when it reads
+// past the file, before dlopen can return a reason.
+//   Returned: true, with the reason in why; false where the file is
+//             absent, whole, or for dlopen to judge.
+static bool cut_short(const char *folder, size_t n, const char *library, char *why,
+    size_t size)
+{
+	char path[4200];
+	if (n == 0 || n + std::strlen(library) + 2 > sizeof path)
+		return false;
+	std::snprintf(path, sizeof path, "%.*s/%s", (int)n, folder, library);
+	struct stat st;
+	if (stat(path, &st) != 0 || !S_ISREG(st.st_mode))
+		return false;
+	FILE *f = std::fopen(path, "rb");
+	if (f == nullptr)
+		return false;
+	uint64_t end = loaded_end(f);
+	std::fclose(f);
+	if (end <= (uint64_t)st.st_size)
+		return false;
+	std::snprintf(why, size, "the gazetteer %s cannot be loaded (%s: cut short: %llu bytes "
+	    "of the %llu its segments need): give -a, -o and -z", library, path,
+	    (unsigned long long)st.st_size, (unsigned long long)end);
+	return true;
+}
+
+// damaged: the reason where the first file of the library's name that the
+// loader would find is cut short: in the folders of LD_LIBRARY_PATH
+// (which the loader ignores in a set-user-ID run), then in the C
+// library's own folder, where Debian's packages put the gazetteer.
+static const char *damaged(const char *library, char *why, size_t size)
+{
+	const char *folders = getauxval(AT_SECURE) ? nullptr : std::getenv("LD_LIBRARY_PATH");
+	for (const char *p = folders; p != nullptr && *p != '\0';) {
+		size_t n = std::strcspn(p, ":;");
+		if (cut_short(p, n, library, why, size))
+			return why;
+		p += n + (p[n] != '\0' ? 1 : 0);
+	}
+	Dl_info info;
+	if (dladdr(reinterpret_cast<void *>(&std::fopen), &info) != 0 && info.dli_fname != nullptr) {
+		const char *slash = std::strrchr(info.dli_fname, '/');
+		if (slash != nullptr && cut_short(info.dli_fname, (size_t)(slash - info.dli_fname),
+		    library, why, size))
+			return why;
+	}
+	return nullptr;
+}
+
 const char *open_gazetteer(const char *library, Gazetteer &g, char *why, size_t size)
 {
 	g = Gazetteer{};
@@ -124,6 +219,8 @@ const char *open_gazetteer(const char *library, Gazetteer &g, char *why, size_t 
 	    "%s (the package %s): give -a, -o and -z", library, gazetteer_package);
 	return why;
 #else
+	if (damaged(library, why, size) != nullptr)
+		return why;
 	g.handle = dlopen(library, RTLD_NOW | RTLD_LOCAL);
 #endif
 	if (g.handle == nullptr) {

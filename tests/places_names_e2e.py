@@ -359,9 +359,14 @@ def check_library(shim):
     check("-a and -z alone: the library is loaded", got.stderr.startswith(refusal) and
           "install the package libgeonames0" in got.stderr, got.stderr)
     # A file of the name that the loader finds but cannot load: its reason.
-    real = "/usr/lib/%s/libgeonames.so.0" % os.uname().machine.replace("x86_64",
-                                                                      "x86_64-linux-gnu")
+    # The library's own file, as this process loaded it, cut short.
+    with open("/proc/self/maps") as f:
+        real = [x.split()[-1] for x in f if "libgeonames" in x][0]
     with tempfile.TemporaryDirectory() as top:
+        cut = os.path.join(top, "cut")
+        os.mkdir(cut)
+        with open(real, "rb") as f, open(os.path.join(cut, "libgeonames.so.0"), "wb") as g:
+            g.write(f.read(4096))
         noise = os.path.join(top, "noise")
         os.mkdir(noise)
         with open(os.path.join(noise, "libgeonames.so.0"), "wb") as f:
@@ -369,6 +374,7 @@ def check_library(shim):
         folder = os.path.join(top, "folder")
         os.makedirs(os.path.join(folder, "libgeonames.so.0"))
         cases = [("random bytes", noise, "invalid ELF header"),
+                 ("a cut ELF object", cut, "cut short: 4096 bytes of the "),
                  ("a directory", folder, "Is a directory")]
         for what, where, reason in cases:
             got = run(["--place=Oslo"], {"LD_LIBRARY_PATH": where})
@@ -377,7 +383,6 @@ def check_library(shim):
                   got.stderr.startswith(refused("Oslo", "the gazetteer libgeonames.so.0 cannot "
                                                 "be loaded (%s: " % path)[:-1]) and
                   reason in got.stderr and "install" not in got.stderr, got.stderr)
-    del real
 
 
 def main():
