@@ -262,10 +262,11 @@ static void read_units(const char *text, size_t n, Units &u)
 	}
 	if (u.count > 0 && u.unit[u.count - 1].narrow[0] == ' ')
 		u.count--;
-	// The word "st" is "saint".
+	// The word "st" before another is "saint" (alone it is a code: ST is
+	// Sao Tome and Principe's).
 	for (int k = 0; k + 1 < u.count; k++) {
 		bool starts = k == 0 || u.unit[k - 1].narrow[0] == ' ';
-		bool ends = k + 2 == u.count || u.unit[k + 2].narrow[0] == ' ';
+		bool ends = k + 2 < u.count && u.unit[k + 2].narrow[0] == ' ';
 		if (!starts || !ends || !is(u, k, 's') || !is(u, k + 1, 't'))
 			continue;
 		if (u.count + 3 > most_units)

@@ -24,8 +24,8 @@ struct Key {
 // - a full stop and an apostrophe (', ʼ, ‘, ’, ʻ) join what they stand
 //   between ("St." is "st", "Xi'an" is "xian"); every other mark or blank
 //   parts words ("Winston-Salem" is "winston salem");
-// - the word "st" is "saint" ("St. Petersburg", "St Petersburg" and
-//   "Saint Petersburg" are the same words).
+// - the word "st" before another word is "saint" ("St. Petersburg", "St
+//   Petersburg" and "Saint Petersburg" are the same words).
 // A letter of another script has no reading: it is kept as "?" in a key
 // and matches nothing.
 
