@@ -15,6 +15,21 @@ const Alias aliases[] = {
 	{"Abu Dhabi", "Abu Dhabi Island and Internal Islands City", "AE", ""},
 	{"Washington", "Washington D.C.", "US", ""},
 	{"Macau", "Macao", "MO", ""},
+	// Capitals called by their country's name.
+	{"Mexico", "Mexico City", "MX", ""},
+	{"Panama", "Panama City", "PA", ""},
+	{"Guatemala", "Guatemala City", "GT", ""},
+	{"Kuwait", "Kuwait City", "KW", ""},
+	// Other romanizations, as the cities' own signs and maps write them.
+	{"Mecca", "Makkah al Mukarramah", "SA", ""},
+	{"Makkah", "Makkah al Mukarramah", "SA", ""},
+	{"Madinah", "Medina", "SA", ""},
+	{"Al Jubail", "Jubail", "SA", ""},
+	{"Sana", "Sanaa", "YE", ""},
+	{"Sana'a", "Sanaa", "YE", ""},
+	{"Masqat", "Muscat", "OM", ""},
+	{"Naypyidaw", "Nay Pyi Taw", "MM", ""},
+	{"Sri Jayawardenapura Kotte", "Sri Jayewardenepura Kotte", "LK", ""},
 	// Former names, as English wrote them before the cities were renamed
 	// or their names romanized anew.
 	{"Bombay", "Mumbai", "IN", ""},
@@ -33,6 +48,9 @@ const Alias aliases[] = {
 	{"Tiflis", "Tbilisi", "GE", ""},
 	{"Constantinople", "Istanbul", "TR", ""},
 	{"Leningrad", "Saint Petersburg", "RU", ""},
+	// The capital's name again since 2022; the gazetteer has the name of
+	// 2019 to 2022.
+	{"Astana", "Nur-Sultan", "KZ", ""},
 	// Names in the cities' own languages, in Latin letters.
 	{"Wien", "Vienna", "AT", ""},
 	{"Praha", "Prague", "CZ", ""},

@@ -10,8 +10,8 @@
 //   names    its names, each ended by "|" or the end ("United States of
 //            America|United States|America"): the gazetteer's, ISO
 //            3166-1's short name and common name where the gazetteer
-//            writes the country otherwise, and the usual short forms (UK,
-//            UAE).
+//            writes the country otherwise, the usual short forms (UK,
+//            UAE) and some names in the countries' own languages (Italia).
 struct Country {
 	const char *code, *code3, *names;
 };

@@ -40,14 +40,15 @@ KM = 25
 # the words people write for it.
 HAND = [
     # Europe
-    (48.2082, 16.3738, ["Vienna", "Wien", "Vienna, Austria", "Wien, AT", "WIEN"]),
+    (48.2082, 16.3738, ["Vienna", "Wien", "Vienna, Austria", "Wien, AT", "WIEN",
+                        "Wien, Österreich"]),
     (50.0755, 14.4378, ["Prague", "Praha", "Praha, CZ", "Prague, Czechia"]),
     (52.2297, 21.0122, ["Warsaw", "Warszawa", "Warszawa, Poland", "Warsaw, PL"]),
     (41.9028, 12.4964, ["Rome", "Roma", "Rome, Italy", "Roma, IT"]),
     (38.7223, -9.1393, ["Lisbon", "Lisboa", "Lisboa, Portugal", "Lisbon, PRT"]),
     (55.6761, 12.5683, ["Copenhagen", "København", "Kobenhavn", "Copenhagen, DK"]),
     (48.1351, 11.5820, ["Munich", "München", "Muenchen", "Munchen, Germany",
-                        "München, DE", "Munich, Bavaria"]),
+                        "München, DE", "München, Deutschland", "Munich, Bavaria"]),
     (50.9375, 6.9603, ["Cologne", "Köln", "Koeln", "Köln, Germany"]),
     (50.1109, 8.6821, ["Frankfurt", "Frankfurt am Main", "Frankfurt, Germany"]),
     (52.5200, 13.4050, ["Berlin", "Berlin, DE", "Berlin, Germany"]),
@@ -67,6 +68,22 @@ HAND = [
     (64.1466, -21.9426, ["Reykjavík", "Reykjavik", "Reykjavik, Iceland"]),
     (52.0705, 4.3007, ["The Hague", "Den Haag", "'s-Gravenhage"]),
     (44.7866, 20.4489, ["Belgrade", "Beograd", "Beograd, Serbia"]),
+    (45.4642, 9.1900, ["Milan", "Milano", "Milano, Italia"]),
+    (40.8518, 14.2681, ["Naples", "Napoli"]),
+    (43.7696, 11.2558, ["Florence", "Firenze", "Florence, Italy"]),
+    (45.4408, 12.3155, ["Venice", "Venezia", "Venice, IT"]),
+    (45.0703, 7.6869, ["Turin", "Torino"]),
+    (44.4056, 8.9463, ["Genoa", "Genova"]),
+    (49.4521, 11.0767, ["Nuremberg", "Nürnberg", "Nuernberg"]),
+    (52.3759, 9.7320, ["Hannover", "Hanover, Germany"]),
+    (51.2194, 4.4025, ["Antwerp", "Antwerpen"]),
+    (51.0543, 3.7174, ["Ghent", "Gent"]),
+    (35.1856, 33.3823, ["Nicosia", "Lefkosia"]),
+    (41.3275, 19.8187, ["Tirana", "Tiranë", "Tirane, Albania"]),
+    (57.7089, 11.9746, ["Gothenburg", "Göteborg", "Goteborg"]),
+    (37.3891, -5.9845, ["Seville", "Sevilla", "Sevilla, Spain"]),
+    (42.6977, 23.3219, ["Sofia", "Sofiya", "Sofia, Bulgaria"]),
+    (46.2044, 6.1432, ["Geneva", "Genève", "Geneve"]),
     # Asia
     (39.9042, 116.4074, ["Beijing", "Peking", "Beijing, China", "Peking, CN"]),
     (19.0760, 72.8777, ["Mumbai", "Bombay", "Bombay, India", "Mumbai, IN"]),
@@ -90,12 +107,35 @@ HAND = [
     (24.4539, 54.3773, ["Abu Dhabi", "Abu Dhabi, UAE", "Abu Dhabi, AE"]),
     (25.2048, 55.2708, ["Dubai", "Dubai, UAE", "Dubai, United Arab Emirates"]),
     (24.7136, 46.6753, ["Riyadh", "Ar Riyāḑ", "Riyadh, Saudi Arabia"]),
+    (21.3891, 39.8579, ["Mecca", "Makkah", "Mecca, Saudi Arabia"]),
+    (24.5247, 39.5692, ["Medina, Saudi Arabia", "Madinah"]),
+    (27.0046, 49.6460, ["Jubail", "Al Jubail, Saudi Arabia"]),
+    (29.3759, 47.9774, ["Kuwait City", "Kuwait", "Kuwait, Kuwait"]),
+    (15.3694, 44.1910, ["Sanaa", "Sana", "Sana'a, Yemen"]),
+    (23.5880, 58.3829, ["Muscat", "Masqat, Oman"]),
+    (13.7563, 100.5018, ["Bangkok", "Krung Thep", "Bangkok, Thailand"]),
+    (33.5138, 36.2765, ["Damascus", "Dimashq", "Damascus, Syrian Arab Republic"]),
+    (33.8938, 35.5018, ["Beirut", "Bayrūt", "Beirut, Lebanon"]),
+    (41.2995, 69.2401, ["Tashkent", "Toshkent", "Tashkent, Uzbekistan"]),
+    (18.5204, 73.8567, ["Pune", "Poona"]),
+    (23.1291, 113.2644, ["Guangzhou", "Canton", "Canton, China"]),
+    (41.7151, 44.8271, ["Tbilisi", "Tiflis", "T'bilisi, Georgia"]),
+    (41.0082, 28.9784, ["Constantinople"]),
+    (59.9343, 30.3351, ["Leningrad, Russia"]),
+    (47.8864, 106.9057, ["Ulaanbaatar", "Ulan Bator", "Ulan Bator, Mongolia"]),
+    (43.2220, 76.8512, ["Almaty", "Alma-Ata"]),
+    (51.1694, 71.4491, ["Astana", "Astana, Kazakhstan"]),
+    (39.0392, 125.7625, ["Pyongyang", "Pyongyang, North Korea",
+                         "Pyongyang, Democratic People's Republic of Korea"]),
+    (19.7633, 96.0785, ["Naypyidaw", "Nay Pyi Taw", "Naypyidaw, Myanmar"]),
+    (6.8868, 79.9187, ["Sri Jayawardenapura Kotte", "Sri Jayewardenepura Kotte, Sri Lanka"]),
     # Africa
     (30.0444, 31.2357, ["Cairo", "Cairo, Egypt", "Al Qāhirah"]),
     (6.5244, 3.3792, ["Lagos", "Lagos, Nigeria", "Lagos, NG"]),
     (-4.4419, 15.2663, ["Kinshasa", "Kinshasa, DRC", "Kinshasa, DR Congo"]),
     (-1.2921, 36.8219, ["Nairobi", "Nairobi, Kenya"]),
     (9.0300, 38.7400, ["Addis Ababa", "Addis Abeba", "Addis Ababa, Ethiopia"]),
+    (-6.1630, 35.7516, ["Dodoma", "Dodoma, United Republic of Tanzania"]),
     (-26.2041, 28.0473, ["Johannesburg", "Johannesburg, South Africa", "Johannesburg, ZA"]),
     (-33.9249, 18.4241, ["Cape Town", "Kaapstad", "Cape Town, South Africa"]),
     (36.7538, 3.0588, ["Algiers", "Alger", "Algiers, Algeria"]),
@@ -108,7 +148,8 @@ HAND = [
                          "Washington, DC", "Washington D.C., USA"]),
     (34.0522, -118.2437, ["Los Angeles", "Los Angeles, CA", "Los Angeles, California"]),
     (41.8781, -87.6298, ["Chicago", "Chicago, IL", "Chicago, Illinois, USA"]),
-    (19.4326, -99.1332, ["Mexico City", "Ciudad de México", "Ciudad de Mexico",
+    (19.4326, -99.1332, ["Mexico City", "Mexico", "Mexico, Mexico", "Ciudad de México",
+                         "Ciudad de Mexico",
                          "Mexico City, Mexico", "Ciudad de México, MX"]),
     (-23.5505, -46.6333, ["São Paulo", "Sao Paulo", "Sao Paulo, Brazil", "São Paulo, BR"]),
     (-34.6037, -58.3816, ["Buenos Aires", "Buenos Aires, Argentina"]),
@@ -118,6 +159,9 @@ HAND = [
     (45.5017, -73.5673, ["Montreal", "Montréal", "Montreal, QC", "Montréal, Québec"]),
     (49.2827, -123.1207, ["Vancouver", "Vancouver, BC", "Vancouver, Canada"]),
     (23.1136, -82.3666, ["Havana", "La Habana", "Havana, Cuba"]),
+    (8.9824, -79.5199, ["Panama City", "Panama", "Ciudad de Panamá", "Panama, Panama"]),
+    (14.6349, -90.5069, ["Guatemala City", "Guatemala", "Ciudad de Guatemala",
+                         "Guatemala, Guatemala"]),
     (43.6591, -70.2568, ["Portland, ME", "Portland, Maine", "portland, me",
                          "Portland, Maine, USA"]),
     (44.3106, -69.7795, ["Augusta, ME", "Augusta, Maine"]),
@@ -174,6 +218,15 @@ def km_apart(lat1, lon1, lat2, lon2):
 
 
 def check_hand():
+    # Every other name of dayarc's own table is among the words of the list.
+    table = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "place",
+                         "aliases.cpp")
+    with open(table, encoding="utf-8") as f:
+        rows = re.findall(r'^\t\{"([^"]+)", "[^"]+", "[A-Z]{2}", "[^"]*"\},', f.read(), re.M)
+    spelled = {w.split(",")[0] for _, _, words in HAND for w in words}
+    check("the table of other names: %d rows" % len(rows), len(rows) > 50)
+    for words in rows:
+        check("the table's %s: among the hand list" % words, words in spelled)
     for north, east, spellings in HAND:
         for words in spellings:
             place, got = taken(words)
