@@ -225,22 +225,17 @@ const char *open_gazetteer(const char *library, Gazetteer &g, char *why, size_t 
 #endif
 	if (g.handle == nullptr) {
 		const char *reason = dlerror();
-		if (absent(reason))
-			std::snprintf(why, size, "the gazetteer %s is not installed%s%s: install the "
-			    "package %s (Debian: apt install %s), or give -a, -o and -z", library,
-			    reason != nullptr ? " (" : "", reason != nullptr ? reason : "",
+		if (reason == nullptr)
+			std::snprintf(why, size, "the gazetteer %s is not installed: install the package "
+			    "%s (Debian: apt install %s), or give -a, -o and -z", library,
+			    gazetteer_package, gazetteer_package);
+		else if (absent(reason))
+			std::snprintf(why, size, "the gazetteer %s is not installed (%s): install the "
+			    "package %s (Debian: apt install %s), or give -a, -o and -z", library, reason,
 			    gazetteer_package, gazetteer_package);
 		else
 			std::snprintf(why, size, "the gazetteer %s cannot be loaded (%s): give -a, -o "
 			    "and -z", library, reason);
-		// The reason's own parenthesis, where dlerror gave one.
-		if (reason != nullptr && absent(reason)) {
-			char *close = std::strstr(why, ": install");
-			if (close != nullptr && (size_t)(close - why) + 2 < size) {
-				std::memmove(close + 1, close, std::strlen(close) + 1);
-				*close = ')';
-			}
-		}
 		return why;
 	}
 	void *h = g.handle;
@@ -381,7 +376,7 @@ static bool row_of(const Gazetteer &g, int i, Row &row)
 	return true;
 }
 
-// lower_code: an ASCII code in lower case, as a key reads it.
+// lower_code: a code ("US", "USA") as a key reads it.
 static Key lower_code(const char *code)
 {
 	return fold_key(code);
@@ -436,13 +431,12 @@ static bool region_holds(const Place &p, const Key &part)
 // The most commas of a query that part it.
 static const int most_parts = 4;
 
-// Query: words parted at their commas, the name first, each part's key.
+// Query: words parted at their commas, the name first, each part's key
+// and where it starts in the words.
 struct Query {
 	Key part[most_parts + 1];
 	const char *start[most_parts + 1];
 	int count;
-	Key whole;
-	bool other_script;
 };
 
 static Query read_query(const char *words)
@@ -453,19 +447,17 @@ static Query read_query(const char *words)
 		const char *comma = q.count < most_parts ? std::strchr(p, ',') : nullptr;
 		size_t n = comma != nullptr ? (size_t)(comma - p) : std::strlen(p);
 		q.start[q.count] = p;
-		bool other = false;
-		q.part[q.count++] = fold_key(p, n, &other);
-		q.other_script = q.other_script || other;
+		q.part[q.count++] = fold_key(p, n, nullptr);
 		if (comma == nullptr)
 			break;
 		p = comma + 1;
 	}
-	q.whole = fold_key(words);
 	return q;
 }
 
-// Names: the names that a query's first parts may be (the gazetteer's
-// names read against them, and the aliases that they are).
+// Reading: one way to read a query: its first parts as the name (the
+// gazetteer's names read against it, and the aliases that it is), the
+// rest as regions.
 //   first    how many parts the name takes (a name with a comma of its
 //            own takes two).
 struct Reading {
