@@ -119,7 +119,9 @@ static bool absent(const char *reason)
 	return reason == nullptr || std::strstr(reason, "No such file") != nullptr;
 }
 
-// ElfFile: the headers of an ELF object of the machine's own class.
+#ifndef DAYARC_NO_DLOPEN
+// ElfHeader, ElfSegment: the headers of an ELF object of the machine's own
+// class.
 #if UINTPTR_MAX > 0xffffffffu
 typedef Elf64_Ehdr ElfHeader;
 typedef Elf64_Phdr ElfSegment;
@@ -210,6 +212,8 @@ static const char *damaged(const char *library, char *why, size_t size)
 	}
 	return nullptr;
 }
+
+#endif
 
 const char *open_gazetteer(const char *library, Gazetteer &g, char *why, size_t size)
 {
