@@ -309,7 +309,8 @@ def check_hidden(shim):
     got = run(["--place=Oslo", "-d", DATE], hidden)
     check("hidden: --place names the package", got.returncode == 1 and got.stdout == USAGE and
           got.stderr == refusal + refused(
-              "Oslo", "the gazetteer libgeonames.so.0 is not installed: install the package "
+              "Oslo", "the gazetteer libgeonames.so.0 is not installed (libgeonames-hidden.so.0: "
+              "cannot open shared object file: No such file or directory): install the package "
               "libgeonames0 (Debian: apt install libgeonames0), or give -a, -o and -z"),
           repr(got.stderr))
     # -p at a clock time of its own: the present moment would differ
