@@ -437,8 +437,12 @@ static const int most_parts = 4;
 
 // Query: words parted at their commas, the name first, each part's key
 // and where it starts in the words.
+//   outside,  where a part holds a parenthesis ("Republic of China
+//   inside    (Taiwan)"), the keys of the words outside it and in it,
+//             either of which may name a region; else empty.
 struct Query {
 	Key part[most_parts + 1];
+	Key outside[most_parts + 1], inside[most_parts + 1];
 	const char *start[most_parts + 1];
 	int count;
 };
@@ -451,6 +455,19 @@ static Query read_query(const char *words)
 		const char *comma = q.count < most_parts ? std::strchr(p, ',') : nullptr;
 		size_t n = comma != nullptr ? (size_t)(comma - p) : std::strlen(p);
 		q.start[q.count] = p;
+		const char *open = (const char *)std::memchr(p, '(', n);
+		const char *close = open != nullptr ?
+		    (const char *)std::memchr(open, ')', n - (size_t)(open - p)) : nullptr;
+		if (close != nullptr) {
+			char out[longest_query + 1];
+			size_t before = (size_t)(open - p), after = n - (size_t)(close + 1 - p);
+			if (before + after < sizeof out) {
+				std::memcpy(out, p, before);
+				std::memcpy(out + before, close + 1, after);
+				q.outside[q.count] = fold_key(out, before + after, nullptr);
+				q.inside[q.count] = fold_key(open + 1, (size_t)(close - open - 1), nullptr);
+			}
+		}
 		q.part[q.count++] = fold_key(p, n, nullptr);
 		if (comma == nullptr)
 			break;
@@ -532,11 +549,14 @@ static void keep(Places &list, const Place &p)
 }
 
 // regions_hold: whether every part of q from the first on names the
-// place's region or country.
+// place's region or country: the part whole, or the words outside its
+// parenthesis or in it.
 static bool regions_hold(const Place &p, const Query &q, int first)
 {
 	for (int k = first; k < q.count; k++)
-		if (!region_holds(p, q.part[k]))
+		if (!region_holds(p, q.part[k]) && !(q.outside[k].text[0] != '\0' &&
+		    region_holds(p, q.outside[k])) && !(q.inside[k].text[0] != '\0' &&
+		    region_holds(p, q.inside[k])))
 			return false;
 	return true;
 }

@@ -96,6 +96,7 @@ HAND = [
     (37.5665, 126.9780, ["Seoul", "Seoul, South Korea", "Seoul, Korea", "Seoul, KR"]),
     (28.6139, 77.2090, ["New Delhi", "New Delhi, India"]),
     (31.2304, 121.4737, ["Shanghai", "Shanghai, China"]),
+    (25.0330, 121.5654, ["Taipei", "Taipei, Taiwan", "Taipei, Republic of China (Taiwan)"]),
     (-6.2088, 106.8456, ["Jakarta", "Jakarta, Indonesia"]),
     (35.6892, 51.3890, ["Tehran", "Tehrān", "Tehran, Iran"]),
     (23.8103, 90.4125, ["Dhaka", "Dacca", "Dhaka, Bangladesh"]),
