@@ -45,6 +45,24 @@ static void put_quoted(FILE *out, const char *words)
 	std::fputc('\'', out);
 }
 
+// quoted: words as put_quoted writes them, into out (cut where it is too
+// small).
+static void quoted(const char *words, char *out, size_t size)
+{
+	size_t n = 0;
+	auto put = [&](const char *text) {
+		for (; *text != '\0' && n + 1 < size; text++)
+			out[n++] = *text;
+	};
+	put("'");
+	for (const char *p = words; *p != '\0'; p++) {
+		char one[2] = {*p, '\0'};
+		put(*p == '\'' ? "'\\''" : one);
+	}
+	put("'");
+	out[n] = '\0';
+}
+
 // full_name: "Tromsø, Troms og Finnmark, Norway", the region left out
 // where the gazetteer has none.
 static void full_name(const Place &p, char *out, size_t size)
@@ -119,9 +137,8 @@ static bool refuse_miss(Stop &stop, const Gazetteer &g, const char *words,
 	int used = 0;
 	char name[longest_query + 1];
 	name_part(words, name, sizeof name);
-	Key key = {};
 	bool other_script = false;
-	key = fold_key(name, std::strlen(name), &other_script);
+	Key key = fold_key(name, std::strlen(name), &other_script);
 	const char *country = std::strchr(words, ',') == nullptr ? country_named(words) : nullptr;
 	Place largest;
 	if (alone.count > 0) {
@@ -141,9 +158,12 @@ static bool refuse_miss(Stop &stop, const Gazetteer &g, const char *words,
 		    "scripts: write the name in Latin letters (Moskva or Moscow, Beijing, "
 		    "Athina or Athens)");
 	} else if (country != nullptr && largest_place(g, country, largest)) {
+		char pick[400], shown[900];
+		std::snprintf(pick, sizeof pick, "%s, %s", largest.name, words);
+		quoted(pick, shown, sizeof shown);
 		used = std::snprintf(reason, sizeof reason,
-		    "a country names no one place: name a place in it, as --place='%s, %s' "
-		    "(its most populous)", largest.name, words);
+		    "a country names no one place: name a place in it, as --place=%s "
+		    "(its most populous)", shown);
 	} else if (has_digit(name)) {
 		used = std::snprintf(reason, sizeof reason,
 		    "the gazetteer knows places by their names, not by postcodes or numbers: give "
@@ -187,8 +207,10 @@ static void note_others(TakenPlace &t, const Places &found, const Places &alone)
 			picking_words(alone, at, words, sizeof words);
 		full_name(p, name, sizeof name);
 		if (words[0] != '\0') {
+			char shown[900];
+			quoted(words, shown, sizeof shown);
 			used += std::snprintf(t.others + used, size - (size_t)used, "; for %s, "
-			    "--place='%s'", name, words);
+			    "--place=%s", name, shown);
 		} else {
 			char lat[32], lon[32];
 			coordinate_word(p.latitude, true, lat);

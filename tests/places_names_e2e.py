@@ -348,6 +348,14 @@ def check_gazetteer(lib):
             check("%s: picks %s" % (pick, other), got.stderr.startswith(
                 "dayarc place: %s; -z " % other) and "warning: --place" not in got.stderr,
                 got.stderr)
+    # Words with a quote are quoted as a shell reads them back.
+    got = run(["--place=St. John's", "-d", DATE, "-a", "0", "-o", "0"])
+    check("a pick with a quote, quoted for the shell",
+          "; for St John's, Saint John, Antigua and Barbuda, "
+          "--place='St John'\\''s, Saint John'" in got.stderr, got.stderr)
+    got = run(["--place=St John's, Saint John", "-d", DATE, "-a", "0", "-o", "0"])
+    check("the pick with a quote", got.stderr.startswith(
+        "dayarc place: St John's, Saint John, Antigua and Barbuda; "), got.stderr)
     # The warning in every format, which the place's line is not.
     got = run(["--place=Portland", "-d", DATE, "--format=json"])
     check("the warning with JSON", got.returncode == 0 and got.stderr.startswith(
