@@ -178,11 +178,13 @@ static const char *version(Settings &s, const char *, Reason &)
 // The long options: the name after "--", whether the option takes a value
 // (after '=', "--days=30", or as the next word, "--days 30"), and what
 // it does with it, which returns null or the reason why the value is
-// none of the option's (a text of its own, or why's).
+// none of the option's (a text of its own, or why's), and whether a
+// refused value is shown cut where it is long (shorten_word).
 struct LongOption {
 	const char *name;
 	bool takes_value;
 	const char *(*take)(Settings &s, const char *value, Reason &why);
+	bool shown_short = false;
 };
 
 static const LongOption long_options[] = {
@@ -199,7 +201,7 @@ static const LongOption long_options[] = {
 	{"altitude", true, take_altitude},
 	{"golden-hour", false, take_golden_hour},
 	{"blue-hour", false, take_blue_hour},
-	{"place", true, take_place},
+	{"place", true, take_place, true},
 	{"list-places", false, take_list_places},
 	{"next", true, take_next},
 	{"wait", true, take_wait},
@@ -306,9 +308,13 @@ static bool read_long(Settings &s, Stop &stop, Reason &why, const char *word, in
 		else if (option.takes_value)
 			value = argv[next++];
 		const char *fault = option.take(s, value, why);
-		if (fault != nullptr)
-			return refuse_option(stop, equals != nullptr ? nullptr : word,
+		if (fault != nullptr) {
+			refuse_option(stop, equals != nullptr ? nullptr : word,
 			    equals != nullptr ? word : value, fault);
+			if (option.shown_short)
+				shorten_word(stop);
+			return false;
+		}
 		return true;
 	}
 	const char *value = equals != nullptr ? equals + 1 : nullptr;

@@ -103,6 +103,7 @@ static bool report(const Settings &s, time_t now, SleepUntil sleep_until, FILE *
 {
 	if (s.format == format_text || s.format == format_table)
 		say_place(err, s.place);
+	warn_place(err, s.place_words, s.place);
 	warn_far_zone(s, err);
 	Trace standard_output = {out};
 	const Trace *trace = s.verbose ? &standard_output : nullptr;

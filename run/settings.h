@@ -41,11 +41,15 @@ inline constexpr int most_altitudes = 8;
 //   zone                 "18.95508E", "Europe/Oslo").
 //   lat_own, lon_own,    whether the run took each from the place, not
 //   zone_own             from -a, -o or -z beside --place.
+//   others               where the words name several places, the warning
+//                        that says which was taken and how to pick the
+//                        next (without its "dayarc: warning: "); else "".
 struct TakenPlace {
 	bool taken;
 	char name[128], region[128], country[128];
 	char lat_word[32], lon_word[32], zone[64];
 	bool lat_own, lon_own, zone_own;
+	char others[1400];
 };
 // SkyAsk: which question of the sky a run answers, if any: the next
 // event (--next), the same after waiting for it (--wait), the sky at the
