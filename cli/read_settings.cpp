@@ -14,6 +14,8 @@ bool read_settings(Settings &settings, int argc, char **argv, time_t now, FILE *
 {
 	if (!parse_args(settings, argc, argv, err, stop))
 		return false;
+	if (settings.list_events)
+		put_event_names(out);
 	if (settings.answer != nullptr)
 		return answer_with(stop, settings.answer);
 	return settle_sky(settings, stop) && settle_place(settings, out, stop) &&
