@@ -16,6 +16,7 @@
 #include "cli/almanac_options.h"
 #include "cli/angle.h"
 #include "cli/carry.h"
+#include "cli/completion.h"
 #include "cli/date_time.h"
 #include "cli/place_option.h"
 #include "cli/range_options.h"
@@ -159,6 +160,7 @@ static const char help_text[] =
     "  systemd:   ExecStart=/usr/bin/dayarc --wait=sunrise+1h PLACE\n"
     "  shell:     if dayarc --is=night PLACE; then ...; fi\n"
     "             (PLACE: --place=NAME, or -a lat -o lon -z tz)\n"
+    "  --completion=SHELL  the completion script of bash, zsh or fish\n"
     "  -h, --help this help;  --version  the version\n"
     "Defaults: the present moment; Toronto, 43.65997 N 79.39492 W; zone EST (5),\n"
     "or EDT (4) while the system's zone keeps daylight-saving time.\n"
@@ -218,7 +220,17 @@ static const LongOption long_options[] = {
 	{"not-before", true, take_not_before},
 	{"not-after", true, take_not_after},
 	{"list-events", false, take_list_events},
+	{"completion", true, take_completion},
 };
+
+const char option_letters[] = "a:d:o:t:z:phv";
+
+void long_option_names(void (*each)(const char *name, bool takes_value, void *context),
+    void *context)
+{
+	for (const LongOption &option : long_options)
+		each(option.name, option.takes_value, context);
+}
 
 // distance: the edits between the first n letters of word and name, case
 // aside.

@@ -120,6 +120,8 @@ inline constexpr unsigned sky_key_size = 48;
 //   not_after_word       the run; null without them.
 //   list_events          --list-events: every event's name instead of a
 //                        report.
+//   completion           --completion: the shell whose completion script
+//                        is written instead of a report, or null.
 // A run makes its record once and hands it down by reference, never a
 // copy: lat_word, lon_word and zone_name may point into its place.
 // Dates, clock fields, the zone and the switches are 16-bit signed fields.
@@ -164,6 +166,7 @@ struct Settings {
 	int32_t not_before = -1, not_after = -1;
 	const char *not_before_word = nullptr, *not_after_word = nullptr;
 	bool list_events = false;
+	const char *completion = nullptr;
 };
 
 // set_zone_label: the label printed after the sunset time, cut to its
