@@ -608,7 +608,7 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 	if (fault != nullptr)
 		return say(stop, word, fault);
 	Clock next[now_events];
-	bool found[now_events];
+	bool found[now_events], beyond[now_events];
 	FoundEvent entry[now_events];
 	SkyEvent events[now_events];
 	for (int k = 0; k < now_events; k++) {
@@ -616,6 +616,9 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 		Moment m = next_of(where.site, events[k], jd);
 		found[k] = m.found && clock_at(where, (int64_t)std::floor(unix_of(m.jd)), next[k]) ==
 		    nullptr;
+		// An event after the last date served is not written.
+		beyond[k] = found[k] && !date_served(parts_of(next[k].local).date);
+		found[k] = found[k] && !beyond[k];
 	}
 	if (s.format == format_json) {
 		std::fputs("{", out);
@@ -681,7 +684,8 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 		CivilDate today = parts_of(now_clock.local).date;
 		put_text_clock(out, next[k], &today);
 	} else {
-		std::fputs("not within a year", out);
+		std::fputs(beyond[k] ? "not by 12/31/3000, the last date served" : "not within a year",
+		    out);
 	}
 	std::fputc('\n', out);
 	return 0;

@@ -693,6 +693,13 @@ def check_dates(binary):
                 faults.append("-d %s %s: %r %r %r, the report's %r %r" % (
                     date, " ".join(mode), got.returncode, got.stdout, got.stderr, report.stdout,
                     report.stderr))
+    # --now writes no next event after the last date.
+    late = ["--now", "-d", "12/31/3000", "-t", "23:00", "-z", "0", "-a", "0", "-o", "0"]
+    record = json.loads(dayarc_run.run(binary, late + ["--format=json"]).stdout)
+    text = dayarc_run.run(binary, late).stdout
+    if any(v is not None for v in record["next"].values()) or not text.endswith(
+            "; the sun rises not by 12/31/3000, the last date served\n"):
+        faults.append("%s: next %r, text %r" % (" ".join(late), record["next"], text))
     for words, line in BEYOND:
         got = dayarc_run.run(binary, words)
         if (got.returncode, got.stdout, got.stderr) != (1, "", line):
