@@ -164,6 +164,25 @@ def check_city(words, name, region, country, north, east, zone):
     check(words + " json: the place's names",
           named == {"name": name, "region": region or None, "country": country}, repr(named))
     check(words + " json: the rest", doc == ref)
+    # The questions of the sky: --is writes nothing, the records name the
+    # place beside the same answer.
+    sky = ["-d", "3/20/2027", "-t", "12:00"]
+    for part in ("day", "night"):
+        got, want = run(["--place=" + words, "--is=" + part] + sky), run(exact + ["--is=" + part] + sky)
+        check(words + " --is=" + part, (got.returncode, got.stdout, got.stderr) ==
+              (want.returncode, "", ""), repr((got.returncode, got.stdout, got.stderr)))
+    for ask in ("--next=sunset", "--last=sunrise", "--now"):
+        got = run(["--place=" + words, ask, "--format=json"] + sky)
+        want = run(exact + [ask, "--format=json"] + sky)
+        record, ref = json.loads(got.stdout), json.loads(want.stdout)
+        if SCHEMA is not None:
+            errors = [e.message for e in SCHEMA.iter_errors(record)]
+            check(words + " " + ask + ": valid by the schema", not errors, "; ".join(errors))
+        named = {k: record["place"].pop(k, None) for k in ("name", "region", "country")}
+        check(words + " " + ask + ": the place's names",
+              named == {"name": name, "region": region or None, "country": country}, repr(named))
+        check(words + " " + ask + ": the rest", record == ref and got.stderr == "",
+              "%r %r" % (got.stdout, got.stderr))
     # CSV: a last column that names the place.
     got, want = run(["--place=" + words, "--format=csv"] + base), run(exact + ["--format=csv"] + base)
     rows, ref = got.stdout.split("\r\n"), want.stdout.split("\r\n")
