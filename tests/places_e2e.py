@@ -166,11 +166,15 @@ def check_city(words, name, region, country, north, east, zone):
     check(words + " json: the rest", doc == ref)
     # The questions of the sky: --is writes nothing, the records name the
     # place beside the same answer.
+    # Of the error stream, only the warnings a name draws (another place
+    # of the same name), never the line that names the place.
     sky = ["-d", "3/20/2027", "-t", "12:00"]
+    warned = "".join(line for line in run(["--place=" + words] + sky).stderr.splitlines(True)
+                     if line.startswith("dayarc: warning: "))
     for part in ("day", "night"):
         got, want = run(["--place=" + words, "--is=" + part] + sky), run(exact + ["--is=" + part] + sky)
         check(words + " --is=" + part, (got.returncode, got.stdout, got.stderr) ==
-              (want.returncode, "", ""), repr((got.returncode, got.stdout, got.stderr)))
+              (want.returncode, "", warned), repr((got.returncode, got.stdout, got.stderr)))
     for ask in ("--next=sunset", "--last=sunrise", "--now"):
         got = run(["--place=" + words, ask, "--format=json"] + sky)
         want = run(exact + [ask, "--format=json"] + sky)
@@ -181,7 +185,7 @@ def check_city(words, name, region, country, north, east, zone):
         named = {k: record["place"].pop(k, None) for k in ("name", "region", "country")}
         check(words + " " + ask + ": the place's names",
               named == {"name": name, "region": region or None, "country": country}, repr(named))
-        check(words + " " + ask + ": the rest", record == ref and got.stderr == "",
+        check(words + " " + ask + ": the rest", record == ref and got.stderr == warned,
               "%r %r" % (got.stdout, got.stderr))
     # CSV: a last column that names the place.
     got, want = run(["--place=" + words, "--format=csv"] + base), run(exact + ["--format=csv"] + base)
