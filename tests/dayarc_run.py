@@ -152,16 +152,24 @@ def faketime_reaches(binary):
 FAKETIME_LIBRARY = "/usr/$LIB/faketime/libfaketime.so.1"
 
 
-def frozen_at(moment):
-    """The command line that runs a program with its clock stopped at
-    moment (seconds since 1970), whatever its TZ: faketime's library,
-    preloaded without the faketime command (whose semaphores, named by
-    its process number, a killed run leaves behind), reads an absolute
-    time in the format of FAKETIME_FMT, seconds here."""
+def faked_clock(value, *settings):
+    """The command line that runs a program on the clock that FAKETIME=value
+    gives ("@2027-06-21 12:00:00" starts there and runs on, read in the
+    program's TZ; "2027-06-21 12:00:00" stands still there; " x60" after
+    either runs sixty times as fast), with settings ("NAME=VALUE") beside
+    it: faketime's library, preloaded without the faketime command, whose
+    semaphores, named by its process number, a killed run leaves behind
+    for a later one of the same number to fail on."""
     if not glob.glob(FAKETIME_LIBRARY.replace("$LIB", "lib/*")):
         sys.exit("FAILED: faketime is not installed (Debian: faketime): no %s" % FAKETIME_LIBRARY)
-    return [tool("env"), "LD_PRELOAD=" + FAKETIME_LIBRARY, "FAKETIME_FMT=%s",
-            "FAKETIME=%d" % moment]
+    return [tool("env"), "LD_PRELOAD=" + FAKETIME_LIBRARY] + list(settings) + ["FAKETIME=" + value]
+
+
+def frozen_at(moment):
+    """The command line that runs a program with its clock stopped at
+    moment (seconds since 1970), whatever its TZ: faketime's library
+    reads an absolute time in the format of FAKETIME_FMT, seconds here."""
+    return faked_clock("%d" % moment, "FAKETIME_FMT=%s")
 
 
 def _clock_second():

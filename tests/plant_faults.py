@@ -173,8 +173,8 @@ def random_words(rng):
 
 
 # The present moment of every probe line, frozen, where faketime is here.
-FAKETIME = shutil.which("faketime")
-FROZEN = [FAKETIME, "-f", "2027-06-21 12:34:56"] if FAKETIME else None
+FAKETIME = shutil.which("faketime") or shutil.which("faketime", path="/usr/bin:/bin")
+FROZEN = dayarc_run.faked_clock("2027-06-21 12:34:56") if FAKETIME else None
 
 
 def reads_clock(words):
