@@ -452,7 +452,7 @@ static double y_of(const Axis &a, double clock)
 	return plot_top + (clock - a.top) * a.minute;
 }
 
-// Interval: a span of a column's clock, minutes from the axis's top.
+// Interval: a span of a column's clock, minutes from 0:00 of its date.
 struct Interval {
 	int32_t from, to;
 };
@@ -485,12 +485,12 @@ static int above_in_column(const Level &v, const Axis &a, int32_t index, int32_t
 			up = true;
 		} else if (!x.up && up) {
 			if (n < most_intervals && x.at > start)
-				out[n++] = Interval{start - from, x.at - from};
+				out[n++] = Interval{start - base, x.at - base};
 			up = false;
 		}
 	}
 	if (up && n < most_intervals)
-		out[n++] = Interval{start - from, to - from};
+		out[n++] = Interval{start - base, to - base};
 	return n;
 }
 
@@ -564,11 +564,14 @@ static const char overlay_opacity[] = "0.55";
 // put_bands: the bands, lowest altitude first, each painted over the one
 // below it (a level that begins no new band is not painted), then golden
 // hour and blue hour over them, in a frame of one unit a date across and a
-// minute of the clock down.
+// minute of the clock down, from 0:00 of each date: a band's path covers
+// the spans in which the sun stands above its lower altitude, so that its
+// edges are that altitude's crossings, and an overlay's those between its
+// two altitudes.
 static void put_bands(FILE *out, const Chart &c, const Axis &a)
 {
-	std::fprintf(out, "<g transform=\"translate(%d %d) scale(%.9g %.9g)\">\n", plot_left,
-	    plot_top, a.column, a.minute);
+	std::fprintf(out, "<g id=\"bands\" transform=\"translate(%d %d) scale(%.9g %.9g) "
+	    "translate(0 %ld)\">\n", plot_left, plot_top, a.column, a.minute, (long)-a.top);
 	Fill below = fill_night;
 	for (int l = 0; l < c.levels; l++) {
 		Fill f = c.level[l].fill;
@@ -594,7 +597,7 @@ static void put_bands(FILE *out, const Chart &c, const Axis &a)
 		if (!any)
 			std::fputs("<path fill=\"#ffffff\" d=\"", out);
 		any = true;
-		std::fprintf(out, "M%ld 0h1v%ldh-1z", (long)i, (long)(a.bottom - a.top));
+		std::fprintf(out, "M%ld %ldh1v%ldh-1z", (long)i, (long)a.top, (long)(a.bottom - a.top));
 	}
 	if (any)
 		std::fputs("\"/>\n", out);
@@ -918,7 +921,7 @@ static void zone_text(const RangeHead &head, char out[160])
 static void put_legend(FILE *out, const Chart &c)
 {
 	int y = plot_top;
-	std::fputs("<g font-size=\"10.5\">\n", out);
+	std::fputs("<g id=\"legend\" font-size=\"10.5\">\n", out);
 	bool drawn[fills] = {};
 	drawn[fill_night] = true;
 	for (int l = 0; l < c.levels; l++)
@@ -965,16 +968,16 @@ static void put_legend(FILE *out, const Chart &c)
 		y += 18;
 	}
 	y += 6;
-	std::fprintf(out, "<path fill=\"none\" stroke=\"%s\" d=\"M%d %dh16\"/><text x=\"%d\" "
-	    "y=\"%d\">Longest, shortest day</text>\n", mark_colour, legend_left, y + 6,
+	std::fprintf(out, "<path fill=\"none\" stroke=\"%s\" stroke-width=\"1\" d=\"M%d %dh16\"/>"
+	    "<text x=\"%d\" y=\"%d\">Longest, shortest day</text>\n", mark_colour, legend_left, y + 6,
 	    legend_left + 22, y + 10);
 	y += 18;
 	std::fprintf(out, "<rect x=\"%d\" y=\"%d\" width=\"16\" height=\"5\" fill=\"%s\"/>"
 	    "<text x=\"%d\" y=\"%d\">Midnight sun, polar night</text>\n", legend_left, y + 3,
 	    mark_colour, legend_left + 22, y + 10);
 	y += 18;
-	std::fprintf(out, "<path fill=\"none\" stroke=\"%s\" stroke-dasharray=\"4 3\" "
-	    "d=\"M%d %dh16\"/><text x=\"%d\" y=\"%d\">Clocks change</text>\n", mark_colour,
+	std::fprintf(out, "<path fill=\"none\" stroke=\"%s\" stroke-width=\"1\" "
+	    "stroke-dasharray=\"4 3\" d=\"M%d %dh16\"/><text x=\"%d\" y=\"%d\">Clocks change</text>\n", mark_colour,
 	    legend_left, y + 6, legend_left + 22, y + 10);
 	std::fputs("</g>\n", out);
 }
@@ -1065,6 +1068,8 @@ static void end(Document &doc)
 	    page_width, page_height);
 	std::fprintf(out, "<title>Daylight %s: ", years);
 	put_xml(out, place);
+	std::fputs("; zone ", out);
+	put_xml(out, zone);
 	std::fputs("</title>\n", out);
 	if (c->days > 0)
 		put_desc(out, *c, marks, place, zone);
