@@ -61,9 +61,8 @@ MINUTES = 2.0
 TWILIGHT_MINUTES = 1.0
 # A year's chart at most this many bytes, as the documentation promises.
 YEAR_BYTES = 200 * 1024
-# A page: no wider than this, in the document's pixels, and of a
-# landscape page's proportions.
-PAGE = (1200, 900)
+# A landscape page, in the document's pixels, of A4's proportions.
+PAGE = (960, 680)
 
 failures = []
 compared = {"edges": 0, "points": 0, "ephemeris": 0}
@@ -239,7 +238,7 @@ def check_standalone(raw, what, title_words):
     check(root.tag == SVG + "svg" and root.get("version") == "1.1",
           "%s: root %s version %s" % (what, root.tag, root.get("version")))
     width, height = float(root.get("width")), float(root.get("height"))
-    check(0 < width <= PAGE[0] and 0 < height <= PAGE[1] and 1.2 < width / height < 1.6,
+    check((width, height) == PAGE and root.get("viewBox") == "0 0 %d %d" % PAGE,
           "%s: size %s x %s" % (what, width, height))
     children = list(root)
     title = root.find(SVG + "title")
@@ -305,6 +304,8 @@ def check_against_json(chart, days, what):
         if name not in names:
             continue
         for index, day in enumerate(days):
+            if day["zone"]["offset"] is None:
+                continue
             spans = chart.spans.get((name, index), [])
             for keys, edge in ((starts, 0), (ends, 1)):
                 drawn = [s[edge] for s in spans if chart.top < s[edge] < chart.bottom]
@@ -327,6 +328,8 @@ def check_against_json(chart, days, what):
                           (what, day["date"], name, d, near))
     for name, keys in LINES.items():
         for index, day in enumerate(days):
+            if day["zone"]["offset"] is None:
+                continue
             drawn = chart.points.get((name, index), [])
             own = [column_clock(day, day[k]) for k in keys if day.get(k)]
             compared["points"] += len(own)
@@ -420,16 +423,46 @@ def check_marks(raw, days, zone, what):
                                                     abs(change) % 60, day["date"])
                 check(words in text, "%s: %r not in %r" % (what, words, text))
             before = offset
-    lengths = [(d["day_length"], d["date"]) for d in days]
+    for state in ("midnight sun", "polar night"):
+        runs, start = [], None
+        for index, day in enumerate(days + [None]):
+            inside = day is not None and any(n.startswith(state) for n in day["notes"])
+            if inside and start is None:
+                start = index
+            if not inside and start is not None:
+                runs.append((start, index - 1))
+                start = None
+        for first, last in runs:
+            if first == 0 and last == len(days) - 1:
+                words = state
+            elif first == 0:
+                words = "%s to %s" % (state, days[last]["date"])
+            elif last == len(days) - 1:
+                words = "%s from %s" % (state, days[first]["date"])
+            else:
+                words = "%s %s to %s" % (state, days[first]["date"], days[last]["date"])
+            check(words in text, "%s: %r not in %r" % (what, words, text))
+    lengths = [d["day_length"] for d in days]
     polar = any(n.startswith(("midnight sun", "polar night")) for d in days for n in d["notes"])
     if not polar:
-        for word, value in (("longest", max(lengths)[0]), ("shortest", min(lengths)[0])):
-            dates = [date for length, date in lengths if length == value]
-            if len(dates) == 1:
-                words = "%s day %s, %d:%02d" % (word, dates[0], value // 3600, value % 3600 // 60)
+        for word, value in (("longest", max(lengths)), ("shortest", min(lengths))):
+            # The longest run of consecutive days of that length, the
+            # first of the longest.
+            runs, start = [], None
+            for index, length in enumerate(lengths + [None]):
+                if length == value and start is None:
+                    start = index
+                if length != value and start is not None:
+                    runs.append((start - index, start, index - 1))
+                    start = None
+            _, first, last = min(runs)
+            if first == last:
+                words = "%s day %s, %d:%02d" % (word, days[first]["date"], value // 3600,
+                                                value % 3600 // 60)
             else:
-                words = "%s days %s to %s, %d:%02d" % (word, dates[0], dates[-1][5:],
-                                                      value // 3600, value % 3600 // 60)
+                words = "%s days %s to %s, %d:%02d" % (word, days[first]["date"],
+                                                      days[last]["date"][5:], value // 3600,
+                                                      value % 3600 // 60)
             check(words in text, "%s: %r not in %r" % (what, words, text))
 
 
@@ -475,6 +508,42 @@ def check_same_bytes(binary):
               "the year 2028 has not 366 columns")
     now = document(binary, PLACES[0][3], {"DAYARC_TEST_NOW": "1830000000"})  # in 2027
     check(now == first, "without -d: not this year's chart")
+    for more in (["-p"], ["--length"], ["--almanac"], ["--twilight=civil", "--noon"]):
+        check(document(binary, words + more) == first, "%s changes the chart" % more)
+
+
+def check_skipped(binary):
+    """A date that the zone's clocks skipped: a column with no band,
+    marked."""
+    words = ["-a", "-13.83", "-o", "171.77", "-z", "Pacific/Apia", "-d", "12/25/2011",
+             "--days", "10"]
+    raw = document(binary, words)
+    if raw is None:
+        return
+    chart = Chart(raw)
+    check(not any(column == 5 for _, column in chart.spans) and
+          all(("Day", c) in chart.spans for c in (4, 6)),
+          "Apia: the skipped date's column %s" % sorted(chart.spans)[:12])
+    check("2011-12-30 skipped by the clocks" in desc_of(raw), "Apia: %r" % desc_of(raw))
+    check("longest" not in desc_of(raw) and "shortest" not in desc_of(raw),
+          "Apia: ten flat days have a longest or shortest: %r" % desc_of(raw))
+    days = json_days(binary, words + ["--almanac"])
+    check_against_json(chart, days, "Apia")
+
+
+def check_partial(binary):
+    """Part of a year: its turning point is marked, an end of the range
+    is not."""
+    words = PLACES[0][3] + ["-d", "3/1/2027", "--to", "9/30/2027"]
+    raw = document(binary, words)
+    if raw is None:
+        return
+    text = desc_of(raw)
+    days = json_days(binary, words + ["--length"])
+    value = max(d["day_length"] for d in days)
+    dates = [d["date"] for d in days if d["day_length"] == value]
+    check(("longest day %s" % dates[0] if len(dates) == 1 else "longest days %s" % dates[0])
+          in text and "shortest" not in text, "March to September: %r" % text)
 
 
 def check_sizes(binary):
@@ -608,6 +677,8 @@ def main():
     check_places(binary)
     check_same_bytes(binary)
     check_sizes(binary)
+    check_skipped(binary)
+    check_partial(binary)
     check_faults(binary)
     check_names(binary)
     check_renders(binary)

@@ -748,11 +748,18 @@ static void polar_marks(const Chart &c, Marks &m)
 	}
 }
 
-// length_marks: each calendar year's longest and shortest day, where it
-// lies within the range (not at an end of it, unless the range holds the
-// whole year) and the year has no midnight sun (for the longest) or polar
-// night (for the shortest), whose runs are marked instead.  Days of the
-// same printed length are marked from the first to the last.
+// The dates of a range that must lie on either side of a year's longest
+// or shortest day, where the range holds only part of the year, for it to
+// be the year's turning point and not a day near an end of the range, or
+// the printed minutes' wavering over a few flat days.
+static const int32_t turning_margin = 30;
+
+// length_marks: each calendar year's longest and shortest day: the
+// longest run of consecutive dates of the greatest (least) printed
+// length, the first of the longest runs; in a year the range holds only
+// in part, only one at least turning_margin dates from both ends of that
+// part; and not in a year of midnight sun (for the longest) or polar night
+// (for the shortest), whose runs are marked instead.
 static void length_marks(const Chart &c, Marks &m)
 {
 	for (int32_t i = 0; i < c.days;) {
@@ -762,24 +769,33 @@ static void length_marks(const Chart &c, Marks &m)
 		bool whole = c.day[i].date.month == 1 && c.day[i].date.day == 1 &&
 		    c.day[j - 1].date.month == 12 && c.day[j - 1].date.day == 31;
 		for (int longest = 1; longest >= 0; longest--) {
-			int32_t best = -1, first = -1, last = -1;
+			int32_t best = -1;
 			bool polar = false;
 			for (int32_t k = i; k < j; k++) {
 				const ChartDay &d = c.day[k];
-				if (d.length < 0)
-					continue;
 				if (d.sun == (longest ? midnight_sun : polar_night) + 1)
 					polar = true;
-				if (best < 0 || (longest ? d.length > best : d.length < best)) {
+				if (d.length >= 0 && (best < 0 || (longest ? d.length > best :
+				    d.length < best)))
 					best = d.length;
-					first = last = k;
-				} else if (d.length == best) {
-					last = k;
-				}
 			}
 			if (best < 0 || polar)
 				continue;
-			if (!whole && (first == 0 || last == c.days - 1))
+			int32_t first = -1, last = -1;
+			for (int32_t k = i; k < j;) {
+				if (c.day[k].length != best) {
+					k++;
+					continue;
+				}
+				int32_t run = k;
+				while (k < j && c.day[k].length == best)
+					k++;
+				if (first < 0 || k - run > last - first + 1) {
+					first = run;
+					last = k - 1;
+				}
+			}
+			if (!whole && (first - i < turning_margin || j - 1 - last < turning_margin))
 				continue;
 			Mark *k = add_mark(m, first, last, false);
 			if (k == nullptr)
