@@ -115,10 +115,12 @@ def run(binary, words, env=None):
     return dayarc_run.run(binary, words, environment=env)
 
 
-def document(binary, words, env=None):
-    """The chart of words, its bytes, or None after saying why."""
+def document(binary, words, env=None, warned=False):
+    """The chart of words, its bytes, or None after saying why; warned,
+    where the run warns of the place against its zone."""
     got = dayarc_run.run(binary, words + ["--format=svg"], environment=env)
-    if not check(got.returncode == 0 and got.stderr == "" and got.stdout.startswith("<?xml"),
+    err = re.sub(r"(?m)^dayarc: warning: .*\n", "", got.stderr) if warned else got.stderr
+    if not check(got.returncode == 0 and err == "" and got.stdout.startswith("<?xml"),
                  "%s: status %s, %r" % (" ".join(map(str, words)), got.returncode, got.stderr[:200])):
         return None
     return got.stdout.encode("utf-8", "surrogateescape")
@@ -296,8 +298,12 @@ def repeated_events(days):
 
 def check_against_json(chart, days, what):
     """Every band's edges and every line's points against the JSON of the
-    same range, within a pixel's worth of time, both ways."""
-    tolerance = chart.minute
+    same range, both ways.  The chart draws to the minute: a band's edges
+    are whole minutes of its frame and a line's points pixels to a tenth,
+    so that each must lie within the tenth's rounding of its event (0.05
+    pixel, a fraction of a minute), well within the pixel's worth of time
+    that a reader can tell."""
+    tolerance = 0.051 * chart.minute
     names = chart.names()
     repeated = repeated_events(days)
     for name, (starts, ends) in BANDS.items():
@@ -338,9 +344,15 @@ def check_against_json(chart, days, what):
                   "%s %s: %s drawn %s, the JSON's %s" % (what, day["date"], name, drawn, own))
 
 
+# The twilights' bands by their altitudes, as the notes write them.
+STAYS = {"-6": "Civil twilight", "-12": "Nautical twilight", "-18": "Astronomical twilight"}
+
+
 def check_polar(chart, days, what):
     """A date of midnight sun is day from the axis's top to its bottom; one
-    of polar night has no day at all."""
+    of polar night has no day at all; so for each twilight's band where
+    the date and those beside it have none of its crossings and the notes
+    say the sun stays above or below its altitude all day."""
     for index, day in enumerate(days):
         spans = chart.spans.get(("Day", index), [])
         notes = " ".join(day["notes"])
@@ -349,6 +361,16 @@ def check_polar(chart, days, what):
                   (what, day["date"], spans))
         if notes.startswith("polar night"):
             check(spans == [], "%s %s: polar night drawn %s" % (what, day["date"], spans))
+        for way, altitude in re.findall(r"the sun stays (above|below) (-\d+) degrees all day",
+                                        notes):
+            name = STAYS[altitude]
+            starts, ends = BANDS[name]
+            if events_of(days, index, starts + ends):
+                continue
+            spans = chart.spans.get((name, index), [])
+            check(spans == ([(chart.top, chart.bottom)] if way == "above" else []),
+                  "%s %s: the sun %s %s degrees all day, drawn %s" %
+                  (what, day["date"], way, altitude, spans))
 
 
 def ephemeris_events(date, lat, lon_east, minutes_east, altitude):
@@ -510,6 +532,41 @@ def check_same_bytes(binary):
     check(now == first, "without -d: not this year's chart")
     for more in (["-p"], ["--length"], ["--almanac"], ["--twilight=civil", "--noon"]):
         check(document(binary, words + more) == first, "%s changes the chart" % more)
+
+
+# Dates of clock changes: Kiruna's astronomical dawn before the clocks go
+# forward, in the offset before the change, Troll's sunrise in the hour
+# after its clock goes back; and a month of the midnight sun, whose
+# twilights are never crossed.
+CHANGES = [
+    ("Kiruna", ["-a", "67.8558N", "-o", "20.2253E", "-z", "Europe/Stockholm",
+                "-d", "3/20/2027", "--days", "16"]),
+    ("Troll", ["-a", "72.0114S", "-o", "2.5350E", "-z", "Antarctica/Troll",
+               "-d", "10/25/2027", "--days", "12"]),
+    ("Tromso's June", ["-a", "69.65", "-o", "-18.96", "-z", "Europe/Oslo", "-d", "6/1/2027",
+                       "--days", "30"]),
+    # A sunrise at 0:02 GMT on the morning London's clocks go forward, at
+    # a place 90 degrees east (warned of its zone).
+    ("the equator on London's clock", ["-a", "0", "-o", "-90", "-z", "Europe/London",
+                                       "-d", "3/25/2027", "--days", "6"]),
+]
+
+
+def check_changes(binary):
+    for what, words in CHANGES:
+        raw = document(binary, words + ["--golden-hour", "--blue-hour"], warned=True)
+        if raw is None:
+            continue
+        days = json_days(binary, words + ["--almanac", "--golden-hour", "--blue-hour"])
+        other = [(d["date"], k) for d in days for k, v in d.items()
+                 if isinstance(v, str) and "T" in v and not v.endswith(d["zone"]["offset"])]
+        check(other or what.startswith(("Troll", "Tromso")), "%s: no event in another offset"
+              % what)
+        check(not what.startswith("the equator") or ("2027-03-28", "sunrise") in other,
+              "%s: the sunrise is not in the offset before the change: %s" % (what, other))
+        chart = Chart(raw)
+        check_against_json(chart, days, what)
+        check_polar(chart, days, what)
 
 
 def check_skipped(binary):
@@ -677,6 +734,7 @@ def main():
     check_places(binary)
     check_same_bytes(binary)
     check_sizes(binary)
+    check_changes(binary)
     check_skipped(binary)
     check_partial(binary)
     check_faults(binary)
