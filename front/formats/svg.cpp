@@ -14,7 +14,7 @@
 // A chart is drawn once its dates are all known (its clock may run past
 // 24:00 where an event does, and its lines and marks span the dates), so
 // that the writer keeps a few numbers of each date: at most ten years of
-// them (most_chart_days), about 150 bytes a date.
+// them (most_chart_days), about 300 bytes a date.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -63,9 +63,11 @@ static const char *const month_names[12] = {"Jan", "Feb", "Mar", "Apr", "May", "
 // twilights, and the two bounds of each of golden hour and blue hour.
 static const int most_levels = 8;
 
-// Crossing: a crossing of a level's altitude, in minutes of universal
-// time from 0:00 UT of the range's first date less the row's offset: the
-// row's index * 1440 + the event's clock minutes + its offset west.
+// LevelCrossing: a crossing of a level's altitude.
+//   at    its moment, minutes of universal time from 0:00 UT of the
+//         range's first date: the row's index * 1440 + the event's clock
+//         minutes + the offset west it is written in.
+//   up    the sun rises through the altitude.
 struct LevelCrossing {
 	int32_t at;
 	bool up;
@@ -247,6 +249,10 @@ static void band_name(const EventKind &k, char out[32])
 		*cut = '\0';
 }
 
+// begin: the chart's room for the range's dates, and its levels: the
+// horizon, each twilight's altitude, the bounds of golden hour and blue
+// hour where asked, each altitude of --altitude a line; nothing is
+// written yet.  Where there is no room, doc's fault says so.
 static void begin(Document &doc)
 {
 	const RangeHead &head = doc.head;
@@ -304,8 +310,9 @@ static void begin(Document &doc)
 	for (int l = 0; l < c->levels; l++) {
 		Level &v = c->level[l];
 		v.fill = band_fill(v.altitude, horizon);
-		// A level has at most the two crossings of each of its events a
-		// date, and those of the same altitude in other kinds.
+		// A level takes at most two crossings a date from each kind of
+		// its altitude, and at most two kinds share one (civil twilight
+		// and blue hour at -6 degrees, golden hour and blue hour at -4).
 		v.room = 4 * room + 4;
 		v.crossing = (LevelCrossing *)std::malloc((size_t)v.room * sizeof(LevelCrossing));
 		if (v.crossing == nullptr) {
@@ -357,6 +364,10 @@ static void hint(Level &v, bool above)
 	v.hinted = true;
 }
 
+// day: what the chart keeps of a row: its date, offset and label, its
+// sunrise, sunset, noon and --altitude's crossings on the date's clock,
+// its length and polar state, and each event of a band's altitude as a
+// crossing of its level.
 static void day(Document &doc, const DayRow &row)
 {
 	Chart *c = doc.chart;
@@ -1041,6 +1052,9 @@ static void put_desc(FILE *out, const Chart &c, const Marks &m, const char *plac
 	std::fputs("</desc>\n", out);
 }
 
+// end: the chart drawn whole, from the rows kept: its axis from the
+// earliest and latest clock times, its marks, then the document from its
+// title to its legend; the room is given back.
 static void end(Document &doc)
 {
 	Chart *c = doc.chart;
