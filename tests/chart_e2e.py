@@ -25,6 +25,8 @@ of it, from outside the program:
   (PyEphem, the sun's centre at -0.835608 and -6 degrees, no atmosphere)
   on sample dates within the method's 2 minutes (the twilights' careful
   answer, 1) and a pixel's worth.
+- The bands' colours grow lighter from the night's to the day's by a
+  step that grey print and every colour blindness keep (CIE L*).
 - The marks name the clocks' changes on the dates zoneinfo changes the
   zone's offset at noon, and the longest and shortest days on the dates of
   the JSON's longest and shortest day_length.
@@ -227,6 +229,30 @@ class Chart:
 
     def names(self):
         return set(self.legend.values())
+
+
+def lightness(colour):
+    """CIE L* of an sRGB colour "#rrggbb"."""
+    def linear(c):
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(int(colour[i:i + 2], 16) / 255) for i in (1, 3, 5))
+    y = 0.2126 * r + 0.7152 * g + 0.0722 * b
+    return 116 * y ** (1 / 3) - 16 if y > 0.008856 else 903.3 * y
+
+
+# Bands next to each other differ by at least this much lightness, which
+# grey print and every kind of colour blindness keep.
+LIGHTNESS_STEP = 15
+
+
+def check_colours(chart, what):
+    """The bands' colours, from the night's to the day's, each lighter
+    than the one below it by LIGHTNESS_STEP."""
+    colour = {v: k[1] for k, v in chart.legend.items() if k[0] == "fill" and k[2] is None}
+    order = ["Night", "Astronomical twilight", "Nautical twilight", "Civil twilight", "Day"]
+    values = [lightness(colour[name]) for name in order if name in colour]
+    check(len(values) == 5 and all(b - a >= LIGHTNESS_STEP for a, b in zip(values, values[1:])),
+          "%s: the bands' lightness %s" % (what, [round(v) for v in values]))
 
 
 def check_standalone(raw, what, title_words):
@@ -506,6 +532,7 @@ def check_places(binary):
                   "%s: legend %s" % (what, chart.names()))
             check(chart.minute < 3.0, "%s: %.2f minutes a pixel" % (what, chart.minute))
             check_against_json(chart, days, "%s %s" % (what, kinds))
+            check_colours(chart, what)
             check_polar(chart, days, what)
         check_ephemeris(Chart(plain), days, lat, lon_east, what)
         check_marks(plain, days, zone if "/" in zone else None, what)

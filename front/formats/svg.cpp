@@ -43,9 +43,10 @@ enum Fill { fill_night, fill_astronomical, fill_nautical, fill_civil, fill_day, 
     fill_blue, fills };
 
 // Colours that print and that readers of every kind of colour vision tell
-// apart: the night's blues grow lighter step by step toward the day's
-// pale yellow; golden hour is orange and blue hour violet, each of a
-// lightness between its neighbours'.
+// apart, since each band differs from the next in lightness (CIE L* 8,
+// 27, 46, 76 and 95), which grey print and every colour blindness keep:
+// the night's blues grow lighter toward the day's pale yellow.  Golden
+// hour (orange) and blue hour (violet) lie over them half transparent.
 static const char *const fill_colour[fills] = {"#0b1632", "#1f3f73", "#3b6fb0", "#93c2e6",
     "#fff1a8", "#e66101", "#5e3c99"};
 static const char *const fill_name[fills] = {"Night", "Astronomical twilight",
