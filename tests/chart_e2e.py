@@ -19,8 +19,8 @@ of it, from outside the program:
   agree with the JSON of the same range (each event on the clock of its
   date's offset, the days before and after the date too) within one
   pixel's worth of time, both ways: no event without its edge, no edge
-  without its event.  The midnight sun and the polar night are whole
-  columns.
+  without its event; so each altitude of --altitude, a line.  The
+  midnight sun and the polar night are whole columns.
 - Sunrise, sunset and civil twilight as drawn agree with the ephemeris
   (PyEphem, the sun's centre at -0.835608 and -6 degrees, no atmosphere)
   on sample dates within the method's 2 minutes (the twilights' careful
@@ -322,7 +322,7 @@ def repeated_events(days):
     return repeated
 
 
-def check_against_json(chart, days, what):
+def check_against_json(chart, days, what, lines=LINES):
     """Every band's edges and every line's points against the JSON of the
     same range, both ways.  The chart draws to the minute: a band's edges
     are whole minutes of its frame and a line's points pixels to a tenth,
@@ -358,7 +358,7 @@ def check_against_json(chart, days, what):
                     check(any(abs(t - d) <= tolerance for t in near),
                           "%s %s: %s edge at %d is no event (%s)" %
                           (what, day["date"], name, d, near))
-    for name, keys in LINES.items():
+    for name, keys in lines.items():
         for index, day in enumerate(days):
             if day["zone"]["offset"] is None:
                 continue
@@ -615,6 +615,21 @@ def check_skipped(binary):
     check_against_json(chart, days, "Apia")
 
 
+def check_altitudes(binary):
+    """Each altitude of --altitude a line of its rising and setting."""
+    words = PLACES[3][3] + ["-d", "1/1/2027", "--altitude=10,-2.5"]
+    raw = document(binary, words)
+    if raw is None:
+        return
+    days = json_days(binary, words + ["--days", "365", "--almanac"])
+    lines = dict(LINES)
+    lines["Sun at 10\u00b0"] = ["altitude_10_rise", "altitude_10_set"]
+    lines["Sun at -2.5\u00b0"] = ["altitude_-2.5_rise", "altitude_-2.5_set"]
+    chart = Chart(raw)
+    check(set(lines) <= chart.names(), "--altitude: legend %s" % chart.names())
+    check_against_json(chart, days, "--altitude", lines)
+
+
 def check_partial(binary):
     """Part of a year: its turning point is marked, an end of the range
     is not."""
@@ -764,6 +779,7 @@ def main():
     check_changes(binary)
     check_skipped(binary)
     check_partial(binary)
+    check_altitudes(binary)
     check_faults(binary)
     check_names(binary)
     check_renders(binary)

@@ -56,6 +56,10 @@ static const char line_colour[] = "#000000";	/* sunrise and sunset */
 static const char noon_colour[] = "#303030";
 static const char altitude_colour[] = "#5a0050";
 static const char mark_colour[] = "#000000";
+// The dashes of each altitude's line, in the order of --altitude, told
+// apart from solar noon's "3 2".
+static const char *const altitude_dashes[most_altitudes] = {"1 2", "6 2", "6 2 1 2", "1 4",
+    "9 3", "4 1 1 1", "2 5", "9 2 2 2"};
 
 static const char *const month_names[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul",
     "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -990,9 +994,9 @@ static void put_legend(FILE *out, const Chart &c)
 	y += 18;
 	for (int i = 0; i < c.lines; i++) {
 		std::fprintf(out, "<path fill=\"none\" stroke=\"%s\" stroke-width=\"1\" "
-		    "stroke-dasharray=\"1 2\" d=\"M%d %dh16\"/><text x=\"%d\" y=\"%d\">Sun at %g"
-		    "\xc2\xb0</text>\n", altitude_colour, legend_left, y + 6, legend_left + 22, y + 10,
-		    c.line_altitude[i]);
+		    "stroke-dasharray=\"%s\" d=\"M%d %dh16\"/><text x=\"%d\" y=\"%d\">Sun at %g"
+		    "\xc2\xb0</text>\n", altitude_colour, altitude_dashes[i], legend_left, y + 6,
+		    legend_left + 22, y + 10, c.line_altitude[i]);
 		y += 18;
 	}
 	y += 6;
@@ -1120,9 +1124,12 @@ static void end(Document &doc)
 		put_hours(out, a);
 		put_line(out, *c, a, 2, 0, noon_colour, "stroke-width=\"1\" stroke-dasharray=\"3 2\"");
 		for (int i = 0; i < c->lines; i++)
-			for (int e = 0; e < 2; e++)
-				put_line(out, *c, a, 3 + e, i, altitude_colour,
-				    "stroke-width=\"1\" stroke-dasharray=\"1 2\"");
+			for (int e = 0; e < 2; e++) {
+				char attributes[64];
+				std::snprintf(attributes, sizeof attributes, "stroke-width=\"1\" "
+				    "stroke-dasharray=\"%s\"", altitude_dashes[i]);
+				put_line(out, *c, a, 3 + e, i, altitude_colour, attributes);
+			}
 		put_line(out, *c, a, 0, 0, line_colour, "stroke-width=\"1.5\"");
 		put_line(out, *c, a, 1, 0, line_colour, "stroke-width=\"1.5\"");
 		put_marks(out, marks, a);
