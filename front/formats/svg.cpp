@@ -660,16 +660,43 @@ static void put_hours(FILE *out, const Axis &a)
 	std::fputs("</g>\n", out);
 }
 
+// The narrowest column, pixels, whose dates are numbered, and the
+// narrowest gap between two numbers.
+static const double numbered_column = 8.0, number_gap = 16.0;
+
 // put_months: a tick at the first of each month and at each new year, the
-// months' names where they fit, and the years.
+// months' names where they fit, and the years; where the columns are wide
+// (a few weeks), a tick at each date and the days of the month, every
+// first, second, fifth, seventh or tenth as they fit.
 static void put_months(FILE *out, const Chart &c, const Axis &a)
 {
 	double bottom = plot_top + plot_height;
+	double below = 0.0;	/* the room the days' numbers take */
+	if (a.column >= numbered_column) {
+		const int steps[] = {1, 2, 5, 7, 10};
+		int step = 10;
+		for (int k : steps)
+			if (k * a.column >= number_gap) {
+				step = k;
+				break;
+			}
+		std::fputs("<path fill=\"none\" stroke=\"#000000\" stroke-width=\"0.5\" d=\"", out);
+		for (int32_t i = 1; i < c.days; i++)
+			std::fprintf(out, "M%.1f %.1fv3", x_of(a, i), bottom);
+		std::fputs("\"/>\n<g text-anchor=\"middle\" font-size=\"9\">\n", out);
+		for (int32_t i = 0; i < c.days; i++)
+			if ((c.day[i].date.day - 1) % step == 0)
+				std::fprintf(out, "<text x=\"%.1f\" y=\"%.1f\">%d</text>\n",
+				    x_of(a, i + 0.5), bottom + 12, c.day[i].date.day);
+		std::fputs("</g>\n", out);
+		below = 12.0;
+	}
 	std::fputs("<path fill=\"none\" stroke=\"#000000\" stroke-width=\"0.8\" d=\"", out);
 	for (int32_t i = 0; i < c.days; i++)
 		if (c.day[i].date.day == 1 && i > 0)
-			std::fprintf(out, "M%.1f %.1fv%d", x_of(a, i), bottom,
-			    c.day[i].date.month == 1 ? 18 : 5);
+			std::fprintf(out, "M%.1f %.1fv%.0f", x_of(a, i), bottom,
+			    (c.day[i].date.month == 1 ? 18 : 5) + below);
+	bottom += below;
 	std::fputs("\"/>\n<g text-anchor=\"middle\" font-size=\"10\">\n", out);
 	double per_month = a.column * 30.4;
 	for (int32_t i = 0; i < c.days;) {
@@ -949,7 +976,7 @@ static void zone_text(const RangeHead &head, char out[160])
 }
 
 // put_legend: a swatch for each band drawn, a stroke for each line, and
-// the marks.
+// each kind of mark the chart has.
 static void put_legend(FILE *out, const Chart &c)
 {
 	int y = plot_top;
@@ -999,18 +1026,29 @@ static void put_legend(FILE *out, const Chart &c)
 		    legend_left + 22, y + 10, c.line_altitude[i]);
 		y += 18;
 	}
+	// The marks that the chart has.
+	bool length = false, polar = false, clock = false;
+	for (int i = 0; i < c.marks.count; i++) {
+		const Mark &k = c.marks.mark[i];
+		(k.clock ? clock : k.polar ? polar : length) = true;
+	}
 	y += 6;
-	std::fprintf(out, "<path fill=\"none\" stroke=\"%s\" stroke-width=\"1\" d=\"M%d %dh16\"/>"
-	    "<text x=\"%d\" y=\"%d\">Longest, shortest day</text>\n", mark_colour, legend_left, y + 6,
-	    legend_left + 22, y + 10);
-	y += 18;
-	std::fprintf(out, "<rect x=\"%d\" y=\"%d\" width=\"16\" height=\"5\" fill=\"%s\"/>"
-	    "<text x=\"%d\" y=\"%d\">Midnight sun, polar night</text>\n", legend_left, y + 3,
-	    mark_colour, legend_left + 22, y + 10);
-	y += 18;
-	std::fprintf(out, "<path fill=\"none\" stroke=\"%s\" stroke-width=\"1\" "
-	    "stroke-dasharray=\"4 3\" d=\"M%d %dh16\"/><text x=\"%d\" y=\"%d\">Clocks change</text>\n", mark_colour,
-	    legend_left, y + 6, legend_left + 22, y + 10);
+	if (length) {
+		std::fprintf(out, "<path fill=\"none\" stroke=\"%s\" stroke-width=\"1\" "
+		    "d=\"M%d %dh16\"/><text x=\"%d\" y=\"%d\">Longest, shortest day</text>\n",
+		    mark_colour, legend_left, y + 6, legend_left + 22, y + 10);
+		y += 18;
+	}
+	if (polar) {
+		std::fprintf(out, "<rect x=\"%d\" y=\"%d\" width=\"16\" height=\"5\" fill=\"%s\"/>"
+		    "<text x=\"%d\" y=\"%d\">Midnight sun, polar night</text>\n", legend_left, y + 3,
+		    mark_colour, legend_left + 22, y + 10);
+		y += 18;
+	}
+	if (clock)
+		std::fprintf(out, "<path fill=\"none\" stroke=\"%s\" stroke-width=\"1\" "
+		    "stroke-dasharray=\"4 3\" d=\"M%d %dh16\"/><text x=\"%d\" y=\"%d\">Clocks "
+		    "change</text>\n", mark_colour, legend_left, y + 6, legend_left + 22, y + 10);
 	std::fputs("</g>\n", out);
 }
 
