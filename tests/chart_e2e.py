@@ -630,6 +630,24 @@ def check_altitudes(binary):
     check_against_json(chart, days, "--altitude", lines)
 
 
+def check_place(binary):
+    """A place that --place took is named by the gazetteer's names in the
+    title, as the JSON names it; where the gazetteer is not installed the
+    places' own test says so."""
+    words = ["--place=Tromso", "-d", "2027-01-01"]
+    got = run(binary, words + ["--format=json"])
+    if got.returncode != 0:
+        print("chart: --place=Tromso: %s: the title's place not checked" % got.stderr.strip())
+        return
+    place = json.loads(got.stdout)["place"]
+    raw = document(binary, words)
+    if raw is not None:
+        title = ET.fromstring(raw).find(SVG + "title").text
+        check(title.startswith("Daylight 2027: %s, %s, %s (" % (place["name"], place["region"],
+                                                               place["country"])) and
+              title.endswith("; zone Europe/Oslo"), "--place: title %r" % title)
+
+
 def check_partial(binary):
     """Part of a year: its turning point is marked, an end of the range
     is not."""
@@ -780,6 +798,7 @@ def main():
     check_skipped(binary)
     check_partial(binary)
     check_altitudes(binary)
+    check_place(binary)
     check_faults(binary)
     check_names(binary)
     check_renders(binary)
