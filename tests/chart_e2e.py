@@ -30,8 +30,10 @@ of it, from outside the program:
 - The marks name the clocks' changes on the dates zoneinfo changes the
   zone's offset at noon, and the longest and shortest days on the dates of
   the JSON's longest and shortest day_length.
-- The year of -d without --days or --to, and the faults: one date, more
-  than ten years, -v, the questions of the sky.
+- The year of -d without --days or --to, and of the present moment
+  without -d (faketime's library stops the clock where it reaches the
+  binary: DAYARC_TEST_NOW, or the real clock read once); the faults: one
+  date, more than ten years, -v, the questions of the sky.
 - A zone's name of any bytes is written as XML can hold it.
 - It renders without a warning in rsvg-convert (Debian's librsvg2-bin)
   and in headless Chromium where they are installed (rsvg-convert must be
@@ -544,8 +546,12 @@ def check_same_bytes(binary):
     is the range of that year."""
     words = PLACES[0][3] + ["-d", "6/21/2027"]
     first = document(binary, words)
-    for env in ({"DAYARC_TEST_NOW": "1900000000"}, {"SOURCE_DATE_EPOCH": "1"}):
-        check(document(binary, words, env) == first, "other bytes with %s" % env)
+    check(document(binary, words, {"SOURCE_DATE_EPOCH": "1"}) == first,
+          "other bytes with SOURCE_DATE_EPOCH")
+    for moment in (1900000000, 1234567890):
+        got, _ = dayarc_run.run_at(binary, words + ["--format=svg"], moment=moment)
+        check(got is not None and got.stdout.encode("utf-8", "surrogateescape") == first,
+              "other bytes at the moment %d" % moment)
     got = dayarc_run.run(binary, words + ["--format=svg"], tz="America/New_York")
     check(got.stdout.encode("utf-8", "surrogateescape") == first, "other bytes under TZ")
     check(document(binary, PLACES[0][3] + ["-d", "1/1/2027", "--days", "365"]) == first,
@@ -555,8 +561,13 @@ def check_same_bytes(binary):
         check(Chart(leap).frame.sx * 366 > 0 and
               ("Day", 365) in Chart(leap).spans and ("Day", 366) not in Chart(leap).spans,
               "the year 2028 has not 366 columns")
-    now = document(binary, PLACES[0][3], {"DAYARC_TEST_NOW": "1830000000"})  # in 2027
-    check(now == first, "without -d: not this year's chart")
+    # Without -d, the year of the present moment (the clock's zone is UTC).
+    got, at = dayarc_run.run_at(binary, PLACES[0][3] + ["--format=svg"])
+    if got is not None:
+        year = datetime.datetime.fromtimestamp(at, datetime.timezone.utc).year
+        check(got.stdout.encode("utf-8", "surrogateescape") ==
+              document(binary, PLACES[0][3] + ["-d", "1/1/%d" % year, "--to", "12/31/%d" % year]),
+              "without -d: not the chart of the year %d" % year)
     for more in (["-p"], ["--length"], ["--almanac"], ["--twilight=civil", "--noon"]):
         check(document(binary, words + more) == first, "%s changes the chart" % more)
 
@@ -691,8 +702,7 @@ def check_faults(binary):
         (["--now"], "dayarc: --now: its answer is written as text, csv or json\n", USAGE),
     ]
     for words, err, out in cases:
-        got = run(binary, ["-a", "51.5", "-o", "0", "-z", "0"] + words + ["--format=svg"],
-                  env={"DAYARC_TEST_NOW": "1830000000"})
+        got = run(binary, ["-a", "51.5", "-o", "0", "-z", "0"] + words + ["--format=svg"])
         check(got.returncode == 1 and got.stderr == err and got.stdout == out,
               "%s: status %s, %r, %r" % (words, got.returncode, got.stderr, got.stdout))
     got = run(binary, ["-a", "51.5", "-o", "0", "-z", "0", "-d", "1/1/2027", "--days", "3653",
