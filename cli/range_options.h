@@ -13,6 +13,10 @@ inline constexpr long most_days = 36600;
 // width shows apart.
 inline constexpr long most_chart_days = 3653;
 
+// The names of the formats, in the order of Format.
+inline constexpr int format_count = 6;
+extern const char *const format_names[format_count];
+
 // take_days, take_to, take_format: the values of --days, --to and
 // --format, as the table of long options hands them over.
 //   Given:    value, the option's value as written.

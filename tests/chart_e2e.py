@@ -38,7 +38,8 @@ of it, from outside the program:
 - It renders without a warning in rsvg-convert (Debian's librsvg2-bin)
   and in headless Chromium where they are installed (rsvg-convert must be
   under CI=true).
-- The README's chart is the one its documented command makes today.
+- The README's chart is the one the development notes' command makes
+  today.
 
 Usage: chart_e2e.py path/to/dayarc path/to/README.md
 """
@@ -778,15 +779,19 @@ def check_renders(binary):
 
 
 def check_readme(binary, readme):
-    """The README's chart: the file its command names holds what the
-    command writes today."""
+    """The README's chart: the file that the command of the development
+    notes writes, which the README shows, holds what the command writes
+    today."""
+    top = os.path.dirname(os.path.abspath(readme))
     with open(readme, encoding="utf-8") as f:
         text = f.read()
-    found = re.search(r"^ +build/dayarc (.*--format=svg) > (\S+\.svg)$", text, re.M)
-    if not check(found is not None, "the README shows no command of its chart"):
+    with open(os.path.join(top, "doc", "development.md"), encoding="utf-8") as f:
+        notes = f.read()
+    found = re.search(r"^ +build/dayarc (.*--format=svg) > (\S+\.svg)$", notes, re.M)
+    if not check(found is not None, "the development notes give no command of the chart"):
         return
     words = found.group(1).split()
-    path = os.path.join(os.path.dirname(os.path.abspath(readme)), found.group(2))
+    path = os.path.join(top, found.group(2))
     check(found.group(2) in re.findall(r"!\[[^]]*\]\(([^)]+)\)", text),
           "the README does not show %s" % found.group(2))
     got = run(binary, words)

@@ -958,9 +958,9 @@ static void place_text(const RangeHead &head, char out[512])
 		std::snprintf(out, 512, "%s", where);
 		return;
 	}
-	const TakenPlace &p = *head.place;
-	std::snprintf(out, 512, "%s%s%s, %s (%s)", p.name, p.region[0] != '\0' ? ", " : "",
-	    p.region, p.country, where);
+	char words[400];
+	place_words(*head.place, words, sizeof words);
+	std::snprintf(out, 512, "%s (%s)", words, where);
 }
 
 // zone_text: the zone as the title names it: its name, or its offset.
