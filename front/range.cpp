@@ -32,6 +32,8 @@ static const FormatWriter &writer_of(Format format)
 		return json_writer;
 	case format_ics:
 		return ics_writer;
+	case format_svg:
+		return svg_writer;
 	case format_text:
 	case format_table:
 		break;
@@ -285,6 +287,11 @@ bool run_range(const Settings &s, const Trace *trace, time_t now, FILE *out, Sto
 		head.zone = DateZone{zone_minutes(s), "", false};
 	const FormatWriter &writer = writer_of(s.format_given ? s.format : format_table);
 	writer.begin(doc);
+	if (doc.fault != nullptr) {
+		if (s.zone_given == zone_by_name)
+			leave_zone(system);
+		return stop_with(stop, doc.fault, nullptr);
+	}
 	RowWork work = {&s, &head, Observer{s.lat, s.lon, 0}, trace, s.precise};
 	// Each date's sun takes up the track of the date before, where that
 	// date has one.

@@ -550,13 +550,13 @@ def check_faults(binary):
         (["--days"], "dayarc: --days: the option needs a value\n", USAGE),
         (["--days", "3", "--format=text"],
          "dayarc: --format=text: the report is of one date; many dates take "
-         "--format=table, csv, json or ics\n", USAGE),
+         "--format=table, csv, json, ics or svg\n", USAGE),
         (["-v", "--format=json"], "dayarc: --format=json: a document for programs takes no "
          "trace (-v); trace the text or --format=table\n", USAGE),
         (["--format", "ics", "--days", "2", "-v"], "dayarc: --format=ics: a document for "
          "programs takes no trace (-v); trace the text or --format=table\n", USAGE),
-        (["--format", "xml"], "dayarc: --format xml: the formats are text, table, csv, json "
-         "and ics\n", USAGE),
+        (["--format", "xml"], "dayarc: --format xml: the formats are text, table, csv, json, "
+         "ics and svg\n", USAGE),
         (["--to", "12/31/2026"],
          "dayarc: --to 12/31/2026: the last date comes before the first (-d)\n", USAGE),
         (["-d", "12/1/3000", "--days", "31"], "", None),

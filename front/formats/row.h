@@ -110,18 +110,25 @@ struct RangeHead {
 	const TakenPlace *place;
 };
 
+struct Chart;
+
 // Document: one range's document as it is written: the stream it goes
 // to, the head of the range, and what a format keeps from its head to its
 // rows.
 //   first_day      JSON: no day written yet.
 //   stamp, place   iCalendar: every event's DTSTAMP, and the place that
 //                  ends every UID.
+//   chart          SVG: what it keeps of the rows until it draws them.
+//   fault          where begin could not start the document, why (and
+//                  nothing is written); else null.
 struct Document {
 	FILE *out;
 	RangeHead head;
 	bool first_day;
 	char stamp[48];
 	char place[64];
+	Chart *chart;
+	const char *fault;
 };
 
 // put_json_string: a JSON string (RFC 8259).  Well-formed UTF-8 is
@@ -157,7 +164,7 @@ struct FormatWriter {
 	void (*end)(Document &doc);
 };
 
-extern const FormatWriter table_writer, csv_writer, json_writer, ics_writer;
+extern const FormatWriter table_writer, csv_writer, json_writer, ics_writer, svg_writer;
 
 // CivilTime: a moment as the calendar and the clock write it.
 struct CivilTime {
