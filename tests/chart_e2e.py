@@ -765,7 +765,8 @@ def check_renders(binary):
                   "rsvg-convert: status %s, %r" % (done.returncode, done.stderr))
         chromium = shutil.which("chromium") or shutil.which("chromium-browser")
         if chromium is None:
-            print("chart: chromium is not installed: not rendered in a browser")
+            print("chart: chromium is not installed (Debian: chromium): not rendered in a browser")
+            check(not dayarc_run.IN_CI, "chromium missing under CI=true")
             return
         png = os.path.join(directory, "browser.png")
         done = subprocess.run([chromium, "--headless", "--no-sandbox", "--disable-gpu",
