@@ -86,7 +86,32 @@ def run(binary, words, tz="UTC0", merge=False, limit=LIMIT_SECONDS, wrapper=None
     except subprocess.TimeoutExpired as late:
         return Run(_text(late.stdout), _text(late.stderr) +
                    "(killed: still running after %g s)\n" % limit, None)
+    if done.stdout.startswith(b"BEGIN:VCALENDAR"):
+        check_zones(done.stdout, argv)
     return Run(_text(done.stdout), _text(done.stderr), done.returncode)
+
+
+def check_zones(document, argv):
+    """Every VTIMEZONE of an iCalendar document must build into a zone
+    with python's icalendar (to_tz), as a calendar that reads the file
+    builds it; a run whose document holds one that does not ends the
+    script with the reason.  Where icalendar is missing nothing is checked
+    here (the scripts that need it say so)."""
+    try:
+        import icalendar
+    except ImportError:
+        return
+    for block in re.findall(rb"BEGIN:VTIMEZONE\r\n.*?END:VTIMEZONE\r\n", document, re.S):
+        try:
+            calendar = icalendar.Calendar.from_ical(
+                b"BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//check//EN\r\n" + block +
+                b"END:VCALENDAR\r\n")
+            for zone in calendar.walk("VTIMEZONE"):
+                zone.to_tz()
+        except Exception as fault:  # any fault of the reader is the document's
+            raise AssertionError("%s: icalendar cannot build its VTIMEZONE (%s: %s):\n%s" % (
+                " ".join(shlex.quote(_text(w)) for w in argv), type(fault).__name__, fault,
+                _text(block))) from None
 
 
 # Debian's Python, which has the packages the checks name (python3-ephem,

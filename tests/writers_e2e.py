@@ -256,7 +256,13 @@ def check_polar_notes(binary):
 # the zones: Toronto from -5 to -4 hours at 2:00 local time on the second
 # Sunday of March, London from +1 to 0 at 1:00 universal time (2:00 of
 # summer time) on the last Sunday of October; each observance from the
-# range's first midnight, its offsets as hours and minutes.
+# range's first midnight, its offsets as hours and minutes.  A range that
+# keeps only daylight-saving time has the zone's last change into standard
+# time before it as well, for the readers that work out a saving against
+# it: Paris in July that of 3:00 of summer time on the last Sunday of
+# October 2026, and Dublin in winter, whose zone file flags GMT as
+# Ireland's daylight-saving time and IST as its standard, that of 1:00
+# universal time on the last Sunday of March 2026.
 VTIMEZONES = [
     (["-a", "43.65", "-o", "79.38", "-z", "America/Toronto", "-d", "3/12/2027", "--days", "4"],
      ["TZID:America/Toronto",
@@ -270,6 +276,18 @@ VTIMEZONES = [
       "TZNAME:BST", "END:DAYLIGHT",
       "BEGIN:STANDARD", "DTSTART:20271031T020000", "TZOFFSETFROM:+0100", "TZOFFSETTO:+0000",
       "TZNAME:GMT", "END:STANDARD"]),
+    (["-a", "48.85", "-o", "-2.35", "-z", "Europe/Paris", "-d", "7/15/2027", "--days", "2"],
+     ["TZID:Europe/Paris",
+      "BEGIN:STANDARD", "DTSTART:20261025T030000", "TZOFFSETFROM:+0200", "TZOFFSETTO:+0100",
+      "TZNAME:CET", "END:STANDARD",
+      "BEGIN:DAYLIGHT", "DTSTART:20270715T000000", "TZOFFSETFROM:+0200", "TZOFFSETTO:+0200",
+      "TZNAME:CEST", "END:DAYLIGHT"]),
+    (["-a", "53.35", "-o", "6.26", "-z", "Europe/Dublin", "-d", "1/15/2027", "--days", "2"],
+     ["TZID:Europe/Dublin",
+      "BEGIN:STANDARD", "DTSTART:20260329T010000", "TZOFFSETFROM:+0000", "TZOFFSETTO:+0100",
+      "TZNAME:IST", "END:STANDARD",
+      "BEGIN:DAYLIGHT", "DTSTART:20270115T000000", "TZOFFSETFROM:+0000", "TZOFFSETTO:+0000",
+      "TZNAME:GMT", "END:DAYLIGHT"]),
 ]
 
 
