@@ -71,6 +71,7 @@ static const char *state_on_clock(const ZoneState &state, DateZone &zone)
 	if (west_minutes < -most_zone_minutes || west_minutes > most_zone_minutes)
 		return "the zone's offset lies beyond 16 hours, wider than any zone's";
 	zone.minutes_west = west_minutes;
+	zone.daylight = state.daylight;
 	if (is_abbreviation(abbreviation))
 		std::snprintf(zone.label, sizeof zone.label, "(%.13s)", abbreviation);
 	else

@@ -23,10 +23,12 @@ inline constexpr long most_zone_minutes = 16 * 60;
 //                  the zone lies on it (Pacific/Apia 12/30/2011, when
 //                  Samoa crossed the date line); the offset and label then
 //                  are none of the date's.
+//   daylight       the zone file flags the state as daylight-saving time.
 struct DateZone {
 	int minutes_west;
 	char label[16];
 	bool skipped;
+	bool daylight;
 };
 
 // SystemZone: a named zone as the run reads it, from its own zone file:

@@ -641,7 +641,8 @@ def check_fifo(checker):
             got = run(checker.binary, ["-d", "6/21/2027"], tz)
             want = run(checker.binary, ["-d", "6/21/2027"], "UTC0")
             warning = ("dayarc: warning: TZ=%s names a FIFO, not a zone file: the system's "
-                       "zone is taken as universal time\n" % tz)
+                       "zone is taken as universal time\n" % tz +
+                       dayarc_run.default_zone_warning(tz, (2027, 6, 21)))
             if (got.stdout, got.stderr, got.returncode) != (want.stdout, warning, 0):
                 checker.fail(["-d", "6/21/2027"], "TZ=%s: not universal time" % tz, got)
             # The iCalendar file's moments in universal time, its stamp too,
