@@ -307,70 +307,41 @@ def check_zones(document, argv):
 # system's zone keeps daylight-saving time; the years that have a report.
 TORONTO = "America/Toronto"
 FIRST_YEAR, LAST_YEAR = 1584, 3000
-# The system's zone is sampled a twelfth of a mean Gregorian year apart,
-# six times each way, for its standard offset.
-MONTH_SECONDS = 2629746
 
 
-def present():
-    """The present moment of the runs, seconds since the epoch:
-    DAYARC_TEST_NOW where it is set, else the clock's."""
-    import time
-    value = os.environ.get("DAYARC_TEST_NOW")
-    return float(value) if value else time.time()
+def system_is_universal(tz):
+    """Whether dayarc takes the system's zone as universal time: a TZ that
+    names something other than a zone file (a FIFO, a device, a
+    directory), which it never opens."""
+    path = _zone_path(tz)
+    return bool(tz) and os.path.exists(path) and not os.path.isfile(path)
 
 
-def system_zone(tz):
-    """The zoneinfo zone that TZ names (":Name" or "Name"), or None for
-    universal time: UTC0, an empty TZ, or a TZ that names no zone file (a
-    FIFO, which dayarc takes as universal time).  A rule such as EST5EDT,
-    which zoneinfo cannot read, is a fault of the caller."""
-    import zoneinfo
-    name = tz[1:] if tz.startswith(":") else tz
-    if name in ("", "UTC0", "UTC", "GMT0") or name.startswith("/"):
-        return None
-    return zoneinfo.ZoneInfo(name)
-
-
-def daylight_in_force(zone, seconds):
-    """Whether a zone keeps daylight-saving time at a moment: its offset
-    then ahead of its standard offset, the least of that of its rule and
-    those it keeps six months either way (so that Ireland, whose database
-    counts winter as its daylight-saving time with a negative shift, keeps
-    it in summer)."""
-    if zone is None:
-        return False
-
-    def offset(t):
-        return datetime.datetime.fromtimestamp(t, zone).utcoffset()
-
-    at = datetime.datetime.fromtimestamp(seconds, zone)
-    least = min([at.utcoffset() - at.dst()] +
-                [offset(seconds + k * MONTH_SECONDS) for k in range(-6, 6) if k != 0])
-    return at.utcoffset() > least
+def system_dst(tz, moment):
+    """The system zone's daylight-saving state at moment, as dayarc takes
+    it (dst_in_force; universal time for system_is_universal)."""
+    return False if system_is_universal(tz) else dst_in_force(tz, moment)
 
 
 def default_zone_warning(tz, date=None, now=None):
     """The warning line a run without -z writes where the report's season,
-    that of the system's zone (TZ) at the present moment, is not the one
-    Toronto's own rules keep at local noon of the report's date (year,
-    month, day; None for the present date on the report's clock), while
-    the system's zone keeps the report's season on that date (else the
-    date's own warning of the season is due, or none); "" where none is
-    due."""
-    import zoneinfo
-    zone = system_zone(tz)
+    that of the system's zone (TZ) at the present moment (now, else
+    present()), is not the one Toronto's own rules keep at local noon of
+    the report's date (year, month, day; None for the present date on the
+    report's clock), while the system's zone keeps the report's season on
+    that date (else the date's own warning of the season is due, or none);
+    "" where none is due."""
     now = present() if now is None else now
-    dst_now = daylight_in_force(zone, now)
+    dst_now = system_dst(tz, now)
     if date is None:
         clock = datetime.datetime.fromtimestamp(now, datetime.timezone.utc) - \
             datetime.timedelta(hours=4 if dst_now else 5)
         date = (clock.year, clock.month, clock.day)
     if not FIRST_YEAR <= date[0] <= LAST_YEAR:
         return ""
-    if zone is not None:
-        noon = datetime.datetime(*date, 12, tzinfo=zone).timestamp()
-        if daylight_in_force(zone, noon) != dst_now:
+    if not system_is_universal(tz):
+        noon = datetime.datetime(*date, 12, tzinfo=zone(tz)).timestamp()
+        if dst_in_force(tz, noon) != dst_now:
             return ""
     toronto = datetime.datetime(*date, 12, tzinfo=zoneinfo.ZoneInfo(TORONTO))
     if bool(toronto.dst()) == dst_now:

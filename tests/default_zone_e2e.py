@@ -18,17 +18,15 @@ system's zone, TZ, and for America/Toronto):
 The present moment is the runs' own (DAYARC_TEST_NOW where it is set);
 where Debian's faketime can reach the build it is also set to moments in
 winter and in summer and just before the clocks change, in January on a
-machine in Sydney, as in July on one in universal time, each warned.  A
-machine whose zone keeps daylight-saving time all year (a TZ rule) reads
-the same on every date.
+machine in Sydney, as in July on one in universal time, each warned.  The
+machines' zones are zone files and TZ rules (one that keeps
+daylight-saving time all year), each read by its own rules.
 
 Usage: default_zone_e2e.py path/to/dayarc
 """
 import datetime
-import glob
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import dayarc_run  # noqa: E402
@@ -52,42 +50,30 @@ SEASON = "dayarc: warning: the report is in %s, the zone of the present moment; 
 SYDNEY_JANUARY = "Sunrise:  8:48\t\tSunset:  18:06   (EDT)\n"
 
 
-def library():
-    found = sorted(glob.glob("/usr/lib/*/faketime/libfaketime.so.1"))
-    return found[0] if found else None
-
-
 class Checker:
     def __init__(self, binary):
         self.binary, self.faults, self.runs = binary, [], 0
 
-    def check(self, tz, date, now, environment=None, dst_rule=None):
-        """One run without -z on a machine in tz at the moment now; dst_rule,
-        where given, is the daylight-saving state of a zone that keeps it
-        all year or never, which zoneinfo cannot read from a TZ rule."""
+    def check(self, tz, date, moment=None):
+        """One run without -z on a machine in tz at moment (the present
+        where None or where faketime cannot reach the build)."""
         words = [] if date is None else ["-d", "%d/%d/%d" % (date[1], date[2], date[0])]
-        got = dayarc_run.run(self.binary, words, tz, environment=environment)
+        got, now = dayarc_run.run_at(self.binary, words, tz, moment)
         self.runs += 1
-        if dst_rule is None:
-            zone = dayarc_run.system_zone(tz)
-            dst_now = dayarc_run.daylight_in_force(zone, now)
-        else:
-            dst_now = dst_rule
+        if got is None:
+            self.faults.append("TZ=%s %s: the clock moved on through every run" % (tz, words))
+            return
+        dst_now = dayarc_run.system_dst(tz, now)
         report_date = date
         if report_date is None:
             clock = datetime.datetime.fromtimestamp(now, datetime.timezone.utc) - \
                 datetime.timedelta(hours=4 if dst_now else 5)
             report_date = (clock.year, clock.month, clock.day)
         label = "EDT" if dst_now else "EST"
-        if dst_rule is None:
-            want = dayarc_run.default_zone_warning(tz, date, now)
-            noon = datetime.datetime(*report_date, 12, tzinfo=zone).timestamp() \
-                if zone is not None else None
-            season_due = date is not None and zone is not None and \
-                dayarc_run.daylight_in_force(zone, noon) != dst_now
-        else:
-            want = self.all_year_warning(report_date, dst_rule)
-            season_due = False
+        want = dayarc_run.default_zone_warning(tz, date, now)
+        noon = datetime.datetime(*report_date, 12, tzinfo=dayarc_run.zone(tz)).timestamp()
+        season_due = date is not None and dayarc_run.FIRST_YEAR <= date[0] <= \
+            dayarc_run.LAST_YEAR and dayarc_run.dst_in_force(tz, noon) != dst_now
         hours = dayarc_run.run(self.binary, ["-d", "%d/%d/%d" % (report_date[1], report_date[2],
                                                                  report_date[0]),
                                              "-z", "4" if dst_now else "5"], "UTC0")
@@ -105,51 +91,30 @@ class Checker:
             self.faults.append("%s: the error stream %r, not %r%s" % (
                 what, got.stderr, want, " and the date's season" if season_due else ""))
 
-    @staticmethod
-    def all_year_warning(date, dst):
-        import zoneinfo
-        toronto = datetime.datetime(*date, 12, tzinfo=zoneinfo.ZoneInfo(dayarc_run.TORONTO))
-        if bool(toronto.dst()) == dst:
-            return ""
-        return ("dayarc: warning: the report is in %s, as the system's zone keeps %s now; on "
-                "%d/%d/%d Toronto keeps %s (-z America/Toronto follows Toronto's rules)\n" % (
-                    "EDT" if dst else "EST",
-                    "daylight-saving time" if dst else "standard time",
-                    date[1], date[2], date[0], toronto.tzname()))
-
 
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__.strip().splitlines()[-1])
     checker = Checker(sys.argv[1])
-    now = dayarc_run.present()
-    for tz in ZONES:
+    for tz in ZONES + [ALL_YEAR]:
         for date in DATES:
-            checker.check(tz, date, now)
-    for date in DATES[1:]:
-        checker.check(ALL_YEAR, date, now, dst_rule=True)
-    lib = library()
-    if dayarc_run.WRAPPER or os.environ.get("DAYARC_FAKETIME") == "off" or lib is None:
-        print("default_zone: faketime cannot reach this build, or is missing: the present "
-              "moment alone")
+            checker.check(tz, date)
+    if not dayarc_run.faketime_reaches(checker.binary):
+        print("default_zone: faketime cannot reach this build: the present moment alone")
     else:
         for moment in MOMENTS:
-            target = datetime.datetime(*moment, tzinfo=datetime.timezone.utc).timestamp()
-            for tz in ZONES:
+            target = int(datetime.datetime(*moment, tzinfo=datetime.timezone.utc).timestamp())
+            for tz in ZONES + [ALL_YEAR]:
                 for date in DATES:
-                    shift = "%+ds" % round(target - time.time())
-                    checker.check(tz, date, target,
-                                  {"LD_PRELOAD": lib, "FAKETIME": shift})
+                    checker.check(tz, date, target)
         # The examples of the rule: Sydney in January, universal time in July.
         for tz, moment, date in (("Australia/Sydney", MOMENTS[0], (2027, 1, 15)),
                                  ("UTC0", MOMENTS[1], (2027, 7, 15))):
-            target = datetime.datetime(*moment, tzinfo=datetime.timezone.utc).timestamp()
+            target = int(datetime.datetime(*moment, tzinfo=datetime.timezone.utc).timestamp())
             if not dayarc_run.default_zone_warning(tz, date, target):
                 checker.faults.append("TZ=%s at %s: the rule warns of nothing" % (tz, moment))
-        shift = "%+ds" % round(datetime.datetime(*MOMENTS[0], tzinfo=datetime.timezone.utc)
-                               .timestamp() - time.time())
-        got = dayarc_run.run(checker.binary, ["-d", "1/15/2027"], "Australia/Sydney",
-                             environment={"LD_PRELOAD": lib, "FAKETIME": shift})
+        target = int(datetime.datetime(*MOMENTS[0], tzinfo=datetime.timezone.utc).timestamp())
+        got, _ = dayarc_run.run_at(checker.binary, ["-d", "1/15/2027"], "Australia/Sydney", target)
         if got.stdout != SYDNEY_JANUARY:
             checker.faults.append("Sydney in January: %r, not %r" % (got.stdout, SYDNEY_JANUARY))
     for fault in checker.faults:
