@@ -299,7 +299,7 @@ def check_zones(document, argv):
                 zone.to_tz()
         except Exception as fault:  # any fault of the reader is the document's
             raise AssertionError("%s: icalendar cannot build its VTIMEZONE (%s: %s):\n%s" % (
-                " ".join(shlex.quote(_text(w)) for w in argv), type(fault).__name__, fault,
+                " ".join(shlex.quote(w if isinstance(w, str) else _text(w)) for w in argv), type(fault).__name__, fault,
                 _text(block))) from None
 
 

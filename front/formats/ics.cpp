@@ -159,7 +159,9 @@ static void note_observance(const ZoneShift &shift, void *context)
 // standard time: RFC 5545 asks only for one observance of either kind, but
 // a reader works out a daylight state's saving against a standard one
 // (python's icalendar cannot build the zone without it).  A zone whose
-// file never keeps standard time has its first state so, a day before.
+// file never keeps standard time has its first state so, a day before,
+// named by its offset in numbers: a reader tells the observances apart by
+// their names.
 static void put_standard_before(const SystemZone &named, CivilDate first, int32_t days,
     FILE *out)
 {
@@ -171,7 +173,9 @@ static void put_standard_before(const SystemZone &named, CivilDate first, int32_
 	char name[tzif_name_size];
 	if (!standard_before(named, (int64_t)o.first.at, before, name))
 		before = ZoneShift{o.first.at - (time_t)seconds_per_civil_day, o.first.to,
-		    o.first.to, false, o.name};
+		    o.first.to, false, ""};
+	else if (std::strcmp(before.name, o.name) == 0)
+		before.name = "";
 	put_observance(before, out);
 }
 
