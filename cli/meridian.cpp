@@ -639,13 +639,15 @@ static bool place_kept(Lookup &l, long west, Nearest &n)
 // nearest_slips: the distances of Nearest that the slips of the place and
 // zone as read need, nearest first: that of the place to a reference
 // place that keeps the zone, where it is within 14 degrees (and then no
-// other), else the least of the possible slips' (possible: the longitude
-// alone, the zone, both turned round), and the place's again up to twice
-// that.  The reference places are those of zone1970.tab, and of zone.tab
-// too where none of the first within 14 degrees keeps the zone (zone.tab
-// names a place for each country's zone, Kinshasa's and Antananarivo's
-// beside Lagos's and Nairobi's).  Each other distance is HUGE_VAL or not
-// less than the least.  False where zone1970.tab cannot be read.  Kept
+// other), else those of the possible slips (possible: the longitude
+// alone, the zone, both turned round) within 12 degrees, and the place's
+// again up to twice the farthest of them, or until it lies within twice
+// the nearest.  The reference places are those of zone1970.tab, and of
+// zone.tab too where none of the first within 14 degrees keeps the zone
+// (zone.tab names a place for each country's zone, Kinshasa's and
+// Antananarivo's beside Lagos's and Nairobi's).  Each other distance is
+// HUGE_VAL or beyond those bounds.  False where zone1970.tab cannot be
+// read.  Kept
 // out of line, as its candidates and the zone on its stack would cost
 // every run their pages.
 [[gnu::noinline]] static bool nearest_slips(double lat, double lon, long west, Date date,
@@ -688,23 +690,23 @@ static bool place_kept(Lookup &l, long west, Nearest &n)
 // Turn: what a slip turns round: the longitude, the zone, or both.
 enum Turn { turn_none = 0, turn_lon = 1, turn_zone = 2, turn_both = 3 };
 
-// slip_of: the slip that the reference places tell for the place and
-// the zone as read, with the longitude's sign turned round where mirror
-// and the zone's where turned: the nearest of the turns that bring the
-// place within 12 degrees of a reference place that keeps the zone, and
-// at most half as far as it lies, where it lies more than 14 degrees from
-// every one; a zone within an hour of its meridian round the clock is
-// judged so only where the longitude is written without a letter (a
-// longitude turned round is written with one), as a slip of a sign near
-// Greenwich or the date line moves the zone by no more than that.  lon
-// and zone are the values as read, west positive (degrees, hours);
-// lon_turns, whether the longitude was written without a letter.
 // Slips: the turns that the reference places tell, nearest first.
 struct Slips {
 	int count;
 	Turn turn[3];
 };
 
+// slips_of: the slips that the reference places tell for the place and
+// the zone as read, with the longitude's sign turned round where mirror
+// and the zone's where turned: the turns that bring the place within 12
+// degrees of a reference place that keeps the zone, and at most half as
+// far as it lies, nearest first, where it lies more than 14 degrees from
+// every one; a zone within an hour of its meridian round the clock is
+// judged so only where the longitude is written without a letter (a
+// longitude turned round is written with one), as a slip of a sign near
+// Greenwich or the date line moves the zone by no more than that.  lon
+// and zone are the values as read, west positive (degrees, hours);
+// lon_turns, whether the longitude was written without a letter.
 static Slips slips_of(const Nearest &n, int mirror, int turned, double lon, double zone,
     bool lon_turns)
 {
@@ -784,7 +786,9 @@ static Turn hours_slip(const Settings &settings, double zone, long west)
 // where given, is the fix for a longitude the user did not write: the
 // named zone's own place.  near, where given, holds the reference places'
 // distances of a zone in hours: a fix whose place and zone they would
-// tell as a slip is left out.
+// tell as a slip is left out.  The last fix, the whole zone nearest the
+// meridian, is weighed so too (hours_slip), and where the places tell it
+// as a slip their fix takes its place.
 static void warn_meridian(const Settings &settings, FILE *err, const Place *fix_place,
     const Nearest *near = nullptr)
 {
