@@ -284,7 +284,7 @@ bool run_range(const Settings &s, const Trace *trace, time_t now, FILE *out, Sto
 	head.now = now;
 	head.place = s.place.taken ? &s.place : nullptr;
 	if (zone_on_date(s, head.named, first, head.zone) != nullptr)
-		head.zone = DateZone{zone_minutes(s), "", false};
+		head.zone = DateZone{zone_minutes(s), "", false, false};
 	const FormatWriter &writer = writer_of(s.format_given ? s.format : format_table);
 	writer.begin(doc);
 	if (doc.fault != nullptr) {
