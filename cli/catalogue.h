@@ -147,11 +147,16 @@ FoundEvent find_event(const char *key);
 //             ends, which tell why an event is missing.
 //   angle     transit: the altitude at the passage, degrees.
 //   minutes   length: the day's length (day_length_minutes).
+//   others    crossings and band, where the whole date was searched: the
+//             events the date owns beside its first pair (date_events),
+//             an end's at event 1, a start's at event 0.
 struct KindAnswer {
 	Crossing event[2];
 	Crossings at[2];
 	double angle;
 	int minutes;
+	OtherEvent others[most_others];
+	int other_count;
 };
 
 // answer_kind: a kind's events on a date.
@@ -159,9 +164,19 @@ struct KindAnswer {
 //             events as the report printed them, read for the length only
 //             where the careful answer has both.
 //   Returned: the answer; the crossings by altitude_crossings, the passage
-//             by solar_transit, the length by day_length_minutes.
+//             by solar_transit, the length by day_length_minutes.  Where
+//             a crossing's date was searched whole, the events are the
+//             ledger's of the three dates (date_events), each end of an
+//             interval on the date of the start it ends.
 KindAnswer answer_kind(const EventKind &kind, const SunDay &day, const PrintedEvent &rise,
     const PrintedEvent &set);
+
+// also_told: an event in words with "also" before its verb: "the sun
+// also sets", "civil twilight also ends", "the sun also rises through 10
+// degrees".
+//   Given:    told, an EventNames' told.
+//   Returned: in out, the words.
+void also_told(const char *told, char out[80]);
 
 // Stays: why a crossing of an altitude is missing on the date.
 //   past_midnight          the sun rises through it but does not set.

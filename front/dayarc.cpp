@@ -13,6 +13,7 @@
 #include "method/position.h"
 #include "civil/gregorian.h"
 #include "civil/zone.h"
+#include "cli/catalogue.h"
 #include "cli/meridian.h"
 #include "cli/place_option.h"
 #include "cli/read_settings.h"
@@ -33,7 +34,7 @@ static void drop_date_before(const SystemZone *named, const SunDay &day, Crossin
 	if (named == nullptr || !c.found)
 		return;
 	int hour, minute;
-	split_minutes(c.clock, hour, minute);
+	event_clock(c, hour, minute);
 	if (!own_time(named, day.jd, day.observer.zone_minutes, event_minute(hour, minute,
 	    c.day_offset), c.day_offset).belongs)
 		c = Crossing{};
@@ -137,6 +138,9 @@ static bool report(const Settings &s, time_t now, SleepUntil sleep_until, FILE *
 	bool almanac = almanac_asked(s);
 	if (almanac && date_range(january_0) != date_in_range)
 		return refuse_date(january_0, date_too_early, stop);
+	const EventKind &sun = sun_entry();
+	const char *told[2] = {sun.event[0].told, sun.event[1].told};
+	warn_others(err, named, day, told, day.others, day.other_count, true);
 	if (!day.careful.rise.found || !day.careful.set.found) {
 		if (!almanac)
 			return stop_uncrossed(day.careful, date, stop);

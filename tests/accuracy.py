@@ -794,6 +794,48 @@ def ephem_crossings(midnight, lat, lon, altitude, scan):
     return dawn, dusk, [h for h, _ in found]
 
 
+def scan_crossings(midnight, lat, lon, altitude, rising, scan):
+    """The hours after local midnight of every crossing of the altitude in
+    one direction within the scan (hours, degrees), each the root of the
+    ephemeris's altitude halved to a tenth of a second."""
+    found = []
+    for (a, ha), (b, hb) in zip(scan, scan[1:]):
+        if (ha > altitude) == (hb > altitude) or (hb > altitude) != rising:
+            continue
+        while b - a > 0.1 / 3600.0:
+            m = (a + b) / 2
+            if (ephem_altitude(lat, lon, midnight + m * ephem.hour) > altitude) == rising:
+                b = m
+            else:
+                a = m
+        found.append((a + b) / 2)
+    return found
+
+
+def ledger_pair(starts, ends):
+    """The start and the end that a date owns, hours after its midnight
+    (None where it owns none), from the crossings of the date before, the
+    date and the date after: the date's first start, and the first end it
+    owns after it (else the first it owns).  A start belongs to the date
+    its moment falls on; an end to the date of the start it ends (the last
+    start before it, with no end between them) where that start falls on
+    the end's date or the date before, else to its own date."""
+    def day(h):
+        return math.floor(h / 24.0)
+
+    def owner(e):
+        before = [s for s in starts if s < e]
+        if not before or any(max(before) < x < e for x in ends):
+            return day(e)
+        d = day(max(before))
+        return d if d in (day(e), day(e) - 1) else day(e)
+    start = next((s for s in starts if 0 <= s < 24), None)
+    owned = [e for e in ends if owner(e) == 0]
+    after = [e for e in owned if start is not None and e > start]
+    end = after[0] if after else (owned[0] if owned else None)
+    return start, end
+
+
 def ephem_noon(midnight, lat, lon):
     """Solar noon of the date, hours after local midnight, and the sun's
     altitude then: the first passage from midnight, or, where the date
@@ -943,22 +985,26 @@ def altitude_day(binary, date, lat, lon, tz, tally):
     midnight = local_midnight(date, tz)
     lines = altitude_lines(binary, date, lat, lon, tz)
     extremes = dayarc_run.extremes(ephem, midnight, lat, -lon)
+    # The date before, the date and the date after, whose crossings the
+    # ledger gives to one date each.
     scan = [(h, ephem_altitude(lat, lon, midnight + h * ephem.hour))
-            for h in (-1.0 + 0.25 * i for i in range(105))]
-    crossings = {}
+            for h in (-24.0 + 0.25 * i for i in range(289))]
+    crossings, grazing = {}, {}
     for altitude in set(ALTITUDES) | {-6.0, -4.0, 6.0}:
-        dawn, dusk, every = ephem_crossings(midnight, lat, lon, altitude, scan)
-        grazing = (any(abs(h - edge) < GRAZING_HOURS for h in every
-                       for edge in (-1.0, 0.0, 24.0, 25.0)) or
-                   any(abs(a - altitude) < GRAZING_DEGREES for a in extremes))
-        crossings[altitude] = (dawn, dusk, grazing)
-    expected = [("Above %g degrees" % a, [a], crossings[a][0], crossings[a][1])
-                for a in ALTITUDES]
+        for rising in (True, False):
+            crossings[(altitude, rising)] = scan_crossings(midnight, lat, lon, altitude,
+                                                           rising, scan)
+        every = crossings[(altitude, True)] + crossings[(altitude, False)]
+        grazing[altitude] = (any(abs(h - edge) < GRAZING_HOURS for h in every
+                                 for edge in (-24.0, 0.0, 24.0, 48.0)) or
+                             any(abs(a - altitude) < GRAZING_DEGREES for a in extremes))
+    expected = [("Above %g degrees" % a, [a]) +
+                ledger_pair(crossings[(a, True)], crossings[(a, False)]) for a in ALTITUDES]
     for label, start, end, rising in BANDS:
-        pick = 0 if rising else 1
-        expected.append((label, [start, end], crossings[start][pick], crossings[end][pick]))
+        expected.append((label, [start, end]) +
+                        ledger_pair(crossings[(start, rising)], crossings[(end, rising)]))
     for label, altitudes, first, second in expected:
-        if any(crossings[a][2] for a in altitudes):
+        if any(grazing[a] for a in altitudes):
             tally["grazing"] += 1
             continue
         tally["lines"] += 1

@@ -129,17 +129,23 @@ ROWS = [
      [6.483742, 21.435112, 3.922966, 24.029305],
      "dayarc: warning: 5/2/2027: astronomical twilight ends at 0:02 on 5/3/2027, "
      "after midnight\n"),
-    ("a dawn just before midnight belongs to the date after, with a warning",
-     ["-d", "7/25/2027", "-a", "40", "-o", "0", "-z", "3", "--twilight", "astronomical"], 0,
+    ("a dawn just before midnight belongs to its date, and the dusk it ends too",
+     ["-d", "7/24/2027", "-a", "40", "-o", "0", "-z", "3", "--twilight", "astronomical"], 0,
      "Sunrise: {r}\t\tSunset:  {r}      \nAstronomical twilight: {t} to {t}\n",
-     [1.862495, 16.347054, 23.987938, 18.212837],
-     "dayarc: warning: 7/25/2027: astronomical twilight begins at 23:59 on 7/24/2027, "
-     "before midnight\n"),
-    ("a dusk of the night before, then a dawn that lasts past midnight",
+     [1.847985, 16.36127, 23.987914, 18.212811],
+     "dayarc: warning: 7/24/2027: astronomical twilight ends at 18:13 on 7/25/2027, "
+     "after midnight\n"),
+    ("a date whose one dusk ends the dawn of the date before",
+     ["-d", "7/25/2027", "-a", "40", "-o", "0", "-z", "3", "--twilight", "astronomical"], 0,
+     "Sunrise: {r}\t\tSunset:  {r}      \nAstronomical twilight: none: the astronomical dusk"
+     " at {t} is the date before's\n",
+     [1.862495, 16.347054, 18.212837], ""),
+    ("a dusk after the midnight that ends the date's dawn, past a day's search",
      ["-d", "5/15/2027", "-a", "52", "-o", "0", "-z", "-2", "--twilight", "astronomical"], 0,
-     "Sunrise: {r}\t\tSunset:  {r}      \nAstronomical twilight: ends {t}, begins again {t}:"
-     " the sun stays above -18 degrees past midnight\n",
-     [6.110283, 21.785286, 0.919044, 2.951485], ""),
+     "Sunrise: {r}\t\tSunset:  {r}      \nAstronomical twilight: {t} to {t}\n",
+     [6.110283, 21.785286, 2.951485, 1.020507],
+     "dayarc: warning: 5/15/2027: astronomical twilight ends at 1:01 on 5/16/2027, "
+     "after midnight\n"),
     ("a dawn and no dusk: the sun above -18 degrees into the next night",
      ["-d", "4/25/2027", "-a", "58.8", "-o", "0", "-z", "0", "--twilight", "astronomical"], 0,
      "Sunrise: {r}\t\tSunset:  {r}      \nAstronomical twilight: {t} to no end:"

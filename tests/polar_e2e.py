@@ -67,8 +67,9 @@ ROWS = [
     # the setting at 0:42 follows the day before's rising, and the date's
     # own is at 0:05.9 on 21 February
     ("McMurdo, 20 February", ["-d", "2/20/2027"] + MCMURDO, 0, REPORT,
-     [1.571143, 0.098582, 0.098582],
-     "dayarc: warning: 2/20/2027: the sun sets at {t} on 2/21/2027, after midnight\n"),
+     [1.571143, 0.098582, 0.70321, 0.098582],
+     "dayarc: warning: 2/20/2027: the sun also sets at {t} on 2/20/2027, ending the midnight "
+     "sun\ndayarc: warning: 2/20/2027: the sun sets at {t} on 2/21/2027, after midnight\n"),
     # a city whose sun sets just after midnight: Reykjavik, 16 June 2027,
     # sets at 0:00:58 and, on 17 June, at 0:01:56 of the next day
     ("Reykjavik, 16 June", ["-d", "6/16/2027", "-a", "64.1466", "-o", "21.9426", "-z", "0"],
@@ -126,8 +127,9 @@ ROWS = [
     # again at 0:07 on the 3rd): the 2nd has neither event
     ("Troll, 1 February: the daylight ends on 2 February",
      ["-d", "2/1/2027", "-a", "-72.01", "-o", "-15.65", "-z", "0"], 0, REPORT,
-     [23.789392, 22.269788, 22.269788],
-     "dayarc: warning: 2/1/2027: the sun sets at {t} on 2/2/2027, after midnight\n"),
+     [23.789392, 22.269788, 22.597083, 22.269788],
+     "dayarc: warning: 2/1/2027: the sun also sets at {t} on 2/1/2027, ending the midnight "
+     "sun\ndayarc: warning: 2/1/2027: the sun sets at {t} on 2/2/2027, after midnight\n"),
     ("Troll, 2 February: its one setting is the 1st's sunset",
      ["-d", "2/2/2027", "-a", "-72.01", "-o", "-15.65", "-z", "0"], 1, CIRCUMPOLAR,
      [22.269788], why("2/2/2027", "the sun sets at {t} but does not rise on this date: that "
@@ -195,6 +197,10 @@ def written_values(ephem, words, expected):
     zone = float(given.get("-z", "5")) * 60
     found = dayarc_run.daylight_events(ephem, (year, month, day), lat, -lon_west, zone)
     times = [e[0] % 1440 / 60.0 for e in found if e]
+    # A date's other risings and settings are in the sky too.
+    midnight = ephem.Date(datetime.datetime(year, month, day) + datetime.timedelta(minutes=zone))
+    times += [m % 1440 / 60.0 for m, _, _ in
+              dayarc_run.sky_crossings(ephem, midnight, lat, -lon_west, 0, 24)]
     angles = [e[1] for e in found if e]
     if "-t" in given:
         hour, minute, second = map(int, given["-t"].split(":"))
