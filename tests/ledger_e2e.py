@@ -1,0 +1,365 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""The ledger of a year: every sunrise, sunset, civil dawn and civil dusk
+that the ephemeris finds at a place over a year, matched against the
+events that dayarc prints for the dates of that year, in the text report
+(one run a date), the table, CSV, JSON and iCalendar (one run each).
+
+Each real crossing must be printed by exactly one row, and each printed
+event must be a real crossing: none lost, none twice, none made up.  The
+row that prints it must be the date it belongs to: a rising (a dawn) the
+date its moment falls on; a setting (a dusk) the date of the rising it
+ends, where that rising falls on its own date or the date before, else
+its own date.  A crossing is matched by the printed minute within
+SUN_MINUTES (sunrise and sunset, which the method prints within 5
+minutes of the sky) or TWILIGHT_MINUTES (the careful answer's twilights,
+rounded to the minute) of its moment.
+
+The places hold a midnight sun and a polar night (Utqiagvik, Alert), the
+south beyond the Antarctic circle (McMurdo), civil twilight all night
+without a midnight sun (Arkhangelsk), and a zone far from the meridian
+(Vardo on Moscow's time).  Where the sun's highest or lowest altitude
+lies within GRAZING_DEGREES of the altitude sought, a thousandth of a
+degree moves a crossing by minutes or makes it vanish: no crossing within
+GRAZING_HOURS of such a turn is counted either way.
+"""
+import csv
+import datetime
+import io
+import json
+import math
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import dayarc_run  # noqa: E402
+
+ephem = dayarc_run.ephemeris_or_skip("ledger")
+(jsonschema,) = dayarc_run.modules_or_skip(["jsonschema"])
+
+YEAR = 2027
+SUN_MINUTES = 5.6
+TWILIGHT_MINUTES = 1.1
+GRAZING_DEGREES = 0.05
+GRAZING_HOURS = 3.0
+# Minutes between the samples of the ephemeris's altitude.
+STEP_MINUTES = 10
+HORIZON = -0.835608
+CIVIL = -6.0
+# name, latitude (north), longitude (east), zone (hours east of Greenwich)
+PLACES = [
+    ("Utqiagvik", 71.2906, -156.7886, -9),
+    ("Alert", 82.5018, -62.3481, -5),
+    ("McMurdo", -77.8419, 166.6863, 12),
+    ("Arkhangelsk", 64.5401, 40.5433, 3),
+    ("Vardo", 70.3705, 31.1107, 3),
+]
+KINDS = [("sunrise", HORIZON, True), ("sunset", HORIZON, False),
+         ("civil_dawn", CIVIL, True), ("civil_dusk", CIVIL, False)]
+# The words of each kind in the notes, the table's and the text's lines.
+NAMES = {"sunrise": "sunrise", "sunset": "sunset", "civil_dawn": "civil dawn",
+         "civil_dusk": "civil dusk"}
+SUMMARIES = {"Sunrise": "sunrise", "Sunset": "sunset", "Civil dawn": "civil_dawn",
+             "Civil dusk": "civil_dusk"}
+TOLD = {"the sun rises": "sunrise", "the sun sets": "sunset",
+        "civil twilight begins": "civil_dawn", "civil twilight ends": "civil_dusk"}
+ALSO = {"the sun also rises": "sunrise", "the sun also sets": "sunset",
+        "civil twilight also begins": "civil_dawn", "civil twilight also ends": "civil_dusk"}
+SCHEMA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "doc",
+                      "dayarc.schema.json")
+
+
+def altitude_at(lat, lon, when):
+    """The sun's geometric altitude (no refraction) at a moment (ephem date)."""
+    o = ephem.Observer()
+    o.lat, o.lon = str(lat), str(lon)
+    o.pressure = 0
+    o.elevation = 0
+    o.date = when
+    s = ephem.Sun()
+    s.compute(o)
+    return math.degrees(s.alt)
+
+
+def sky(lat, lon, zone):
+    """Every crossing of each kind, as local datetimes in the zone, and the
+    moments (local datetimes) of the turns that graze each altitude."""
+    start = datetime.datetime(YEAR - 1, 12, 26) - datetime.timedelta(hours=zone)
+    steps = int((377 * 24 * 60) / STEP_MINUTES)
+    t0 = ephem.Date(start)
+    times = [t0 + i * STEP_MINUTES * ephem.minute for i in range(steps + 1)]
+    alts = [altitude_at(lat, lon, t) for t in times]
+
+    def local(t):
+        return ephem.Date(t).datetime() + datetime.timedelta(hours=zone)
+    found = {name: [] for name, _, _ in KINDS}
+    grazes = {HORIZON: [], CIVIL: []}
+    for name, altitude, rising in KINDS:
+        for i in range(steps):
+            a, b = alts[i] - altitude, alts[i + 1] - altitude
+            if (a > 0) == (b > 0) or (b > 0) != rising:
+                continue
+            lo, hi = times[i], times[i + 1]
+            while hi - lo > 1.0 / 86400:
+                mid = (lo + hi) / 2
+                if (altitude_at(lat, lon, mid) > altitude) == rising:
+                    hi = mid
+                else:
+                    lo = mid
+            found[name].append(local((lo + hi) / 2))
+    for i in range(1, steps):
+        turn = (alts[i] - alts[i - 1]) * (alts[i + 1] - alts[i]) <= 0
+        if not turn:
+            continue
+        for altitude in grazes:
+            if abs(alts[i] - altitude) < GRAZING_DEGREES + 0.02:
+                grazes[altitude].append(local(times[i]))
+    return found, grazes
+
+
+def owners(found):
+    """The date each crossing belongs to: (kind, moment) -> date."""
+    owner = {}
+    for start, end in (("sunrise", "sunset"), ("civil_dawn", "civil_dusk")):
+        for m in found[start]:
+            owner[(start, m)] = m.date()
+        for m in found[end]:
+            before = [s for s in found[start] if s < m]
+            ends = [e for e in found[end] if e < m]
+            d = m.date()
+            if before and not (ends and max(ends) > max(before)):
+                sd = max(before).date()
+                if sd == d or sd == d - datetime.timedelta(days=1):
+                    d = sd
+            owner[(end, m)] = d
+    return owner
+
+
+def iso_local(text, zone):
+    """A moment as JSON and CSV write it, as a local datetime of the zone."""
+    m = datetime.datetime.fromisoformat(text)
+    return (m.astimezone(datetime.timezone(datetime.timedelta(hours=zone)))
+            .replace(tzinfo=None))
+
+
+def clock_on(date, clock, days=0):
+    h, m = clock.split(":")
+    return datetime.datetime.combine(date + datetime.timedelta(days=days),
+                                     datetime.time()) + datetime.timedelta(
+                                         hours=int(h), minutes=int(m))
+
+
+def row_dates():
+    first = datetime.date(YEAR, 1, 1)
+    return [first + datetime.timedelta(days=i) for i in range(-3, 368)]
+
+
+def words(lat, lon, zone):
+    return ["-a", "%.4f" % lat, "-o", "%.4f" % -lon, "-z", str(-zone),
+            "--twilight", "civil"]
+
+
+def range_run(binary, lat, lon, zone, fmt):
+    dates = row_dates()
+    first = dates[0]
+    line = ["-d", "%d/%d/%d" % (first.month, first.day, first.year),
+            "--days", str(len(dates))] + words(lat, lon, zone)
+    if fmt != "table":
+        line.append("--format=" + fmt)
+    r = dayarc_run.run(binary, line)
+    if r.returncode != 0:
+        raise RuntimeError("%s: status %s: %s" % (" ".join(line), r.returncode, r.stderr))
+    return r.stdout
+
+
+NOTE_ACROSS = re.compile(r"(sunrise|sunset|civil dawn|civil dusk) (after|before) midnight, "
+                         r"on (\d{4}-\d\d-\d\d)")
+NOTE_OTHER = re.compile(r"another (sunrise|sunset|civil dawn|civil dusk) at (\d+:\d\d)"
+                        r"(?: on (\d{4}-\d\d-\d\d))?")
+BY_NAME = {v: k for k, v in NAMES.items()}
+
+
+def note_days(date, notes):
+    """The day (-1, 0, 1) of each of the row's events that its notes place
+    across a midnight, and the row's other events as (kind, moment)."""
+    days, others = {}, []
+    for m in NOTE_ACROSS.finditer(notes):
+        on = datetime.date.fromisoformat(m.group(3))
+        days[BY_NAME[m.group(1)]] = (on - date).days
+    for m in NOTE_OTHER.finditer(notes):
+        on = datetime.date.fromisoformat(m.group(3)) if m.group(3) else date
+        others.append((BY_NAME[m.group(1)], clock_on(on, m.group(2))))
+    return days, others
+
+
+def printed_json(text, zone):
+    doc = json.loads(text)
+    with open(SCHEMA) as f:
+        jsonschema.validate(doc, json.load(f))
+    out = []
+    for row in doc["days"]:
+        date = datetime.date.fromisoformat(row["date"])
+        for kind in NAMES:
+            if row.get(kind):
+                out.append((kind, iso_local(row[kind], zone), date))
+        for other in row["others"]:
+            out.append((other["event"], iso_local(other["at"], zone), date))
+    return out
+
+
+def printed_csv(text, zone):
+    out = []
+    for row in csv.DictReader(io.StringIO(text, newline="")):
+        date = datetime.date.fromisoformat(row["date"])
+        for kind in NAMES:
+            if row[kind]:
+                out.append((kind, iso_local(row[kind], zone), date))
+        out += [(k, m, date) for k, m in note_days(date, row["notes"])[1]]
+    return out
+
+
+def printed_ics(text, zone):
+    out = []
+    for event in text.split("BEGIN:VEVENT")[1:]:
+        fields = dict(line.split(":", 1) for line in event.replace("\r\n ", "").split("\r\n")
+                      if ":" in line)
+        date = datetime.datetime.strptime(fields["UID"][:8], "%Y%m%d").date()
+        utc = datetime.datetime.strptime(fields["DTSTART"], "%Y%m%dT%H%M%SZ")
+        out.append((SUMMARIES[fields["SUMMARY"]], utc + datetime.timedelta(hours=zone), date))
+    return out
+
+
+def printed_table(text, zone):
+    out = []
+    lines = text.splitlines()
+    head = lines[0]
+    columns = {kind: head.index(NAMES[kind]) + len(NAMES[kind]) for kind in NAMES}
+    notes_at = head.index("notes")
+    for line in lines[1:]:
+        date = datetime.date.fromisoformat(line[:10])
+        days, others = note_days(date, line[notes_at:])
+        for kind, end in columns.items():
+            cell = line[:end].split()[-1]
+            if cell != "--":
+                out.append((kind, clock_on(date, cell, days.get(kind, 0)), date))
+        out += [(k, m, date) for k, m in others]
+    return out
+
+
+WARN = re.compile(r"dayarc: warning: [\d/]+: (.+?) at (\d+:\d\d) on (\d+)/(\d+)/(\d+)")
+REASON = re.compile(r"dayarc: [\d/]+: the sun (rises|sets) at (\d+:\d\d) (?:and does not|but "
+                    r"does not rise on this date or|and has not)")
+
+
+def printed_text(binary, lat, lon, zone):
+    """The text report of each date, its events with their days from its
+    warnings and its one event where it ends early."""
+    out = []
+    for date in row_dates():
+        line = ["-d", "%d/%d/%d" % (date.month, date.day, date.year)] + words(lat, lon, zone)
+        r = dayarc_run.run(binary, line)
+        moments = {}
+        for m in WARN.finditer(r.stderr):
+            what = m.group(1)
+            on = datetime.date(int(m.group(5)), int(m.group(3)), int(m.group(4)))
+            if what in ALSO:
+                out.append((ALSO[what], clock_on(on, m.group(2)), date))
+            elif what in TOLD:
+                moments[TOLD[what]] = clock_on(on, m.group(2))
+        m = re.match(r"Sunrise: +(\d+:\d\d)\t\tSunset: +(\d+:\d\d)", r.stdout)
+        if m:
+            for kind, clock in (("sunrise", m.group(1)), ("sunset", m.group(2))):
+                out.append((kind, moments.get(kind, clock_on(date, clock)), date))
+        m = REASON.search(r.stderr)
+        if m and r.stdout.startswith("The object is circumpolar"):
+            kind = "sunrise" if m.group(1) == "rises" else "sunset"
+            out.append((kind, clock_on(date, m.group(2)), date))
+        m = re.search(r"Civil twilight: +(.*)", r.stdout)
+        line = m.group(1) if m else ""
+        pair = re.match(r"(\d+:\d\d) to +(\d+:\d\d)$", line)
+        night = re.match(r"ends +(\d+:\d\d), begins again +(\d+:\d\d)", line)
+        dawn = re.match(r"(\d+:\d\d) to no end", line)
+        dusk = re.match(r"no start to +(\d+:\d\d)", line)
+        got = {}
+        if pair:
+            got = {"civil_dawn": pair.group(1), "civil_dusk": pair.group(2)}
+        elif night:
+            got = {"civil_dusk": night.group(1), "civil_dawn": night.group(2)}
+        elif dawn:
+            got = {"civil_dawn": dawn.group(1)}
+        elif dusk:
+            got = {"civil_dusk": dusk.group(1)}
+        for kind, clock in got.items():
+            out.append((kind, moments.get(kind, clock_on(date, clock)), date))
+    return out
+
+
+def grazing(grazes, kind, moment):
+    altitude = HORIZON if kind in ("sunrise", "sunset") else CIVIL
+    return any(abs((moment - g).total_seconds()) < GRAZING_HOURS * 3600 for g in grazes[altitude])
+
+
+def ledger(found, grazes, owner, printed):
+    """The faults of one format: lost, twice, made up, on the wrong date."""
+    faults = []
+    first = datetime.datetime(YEAR, 1, 1)
+    last = datetime.datetime(YEAR + 1, 1, 1)
+    for kind, _, _ in KINDS:
+        tolerance = SUN_MINUTES if kind in ("sunrise", "sunset") else TWILIGHT_MINUTES
+        real = [m for m in found[kind] if first <= m < last and not grazing(grazes, kind, m)]
+        shown = [(m, d) for k, m, d in printed if k == kind and not grazing(grazes, kind, m)]
+        matched = {m: [] for m in real}
+        for m, d in shown:
+            near = [r for r in found[kind] if abs((r - m).total_seconds()) <= tolerance * 60]
+            if not near:
+                if first <= m < last:
+                    faults.append("%s at %s (row %s) is not in the sky" % (kind, m, d))
+                continue
+            r = min(near, key=lambda r: abs((r - m).total_seconds()))
+            if r in matched:
+                matched[r].append(d)
+        for r, rows in matched.items():
+            if not rows:
+                faults.append("%s at %s is printed by no row" % (kind, r.strftime("%Y-%m-%d %H:%M:%S")))
+            elif len(rows) > 1:
+                faults.append("%s at %s is printed by %d rows (%s)" % (
+                    kind, r.strftime("%Y-%m-%d %H:%M:%S"), len(rows), ", ".join(map(str, rows))))
+            elif rows[0] != owner[(kind, r)]:
+                faults.append("%s at %s is printed in the row of %s, not %s" % (
+                    kind, r.strftime("%Y-%m-%d %H:%M:%S"), rows[0], owner[(kind, r)]))
+    return faults
+
+
+def main():
+    binary = sys.argv[1]
+    failed = 0
+    for name, lat, lon, zone in PLACES:
+        found, grazes = sky(lat, lon, zone)
+        owner = owners(found)
+        count = sum(len([m for m in found[k] if m.year == YEAR]) for k in found)
+        formats = {
+            "json": printed_json(range_run(binary, lat, lon, zone, "json"), zone),
+            "csv": printed_csv(range_run(binary, lat, lon, zone, "csv"), zone),
+            "ics": printed_ics(range_run(binary, lat, lon, zone, "ics"), zone),
+            "table": printed_table(range_run(binary, lat, lon, zone, "table"), zone),
+            "text": printed_text(binary, lat, lon, zone),
+        }
+        place_failed = 0
+        for fmt, printed in formats.items():
+            faults = ledger(found, grazes, owner, printed)
+            for f in faults[:8]:
+                print("FAILED: %s, %s: %s" % (name, fmt, f))
+            if len(faults) > 8:
+                print("FAILED: %s, %s: %d faults more" % (name, fmt, len(faults) - 8))
+            place_failed += bool(faults)
+        failed += place_failed
+        print("%s: %d crossings in %d, %d grazing turns, every format: %s" % (
+            name, count, YEAR, len(grazes[HORIZON]) + len(grazes[CIVIL]),
+            "faults" if place_failed else "each once, on its date"))
+    print("%d places, %d of their formats failed" % (len(PLACES), failed))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
