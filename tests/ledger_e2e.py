@@ -82,11 +82,13 @@ def altitude_at(lat, lon, when):
     return math.degrees(s.alt)
 
 
-def sky(lat, lon, zone):
-    """Every crossing of each kind, as local datetimes in the zone, and the
-    moments (local datetimes) of the turns that graze each altitude."""
-    start = datetime.datetime(YEAR - 1, 12, 26) - datetime.timedelta(hours=zone)
-    steps = int((377 * 24 * 60) / STEP_MINUTES)
+def sky(lat, lon, zone, first, last):
+    """Every crossing of each kind from five days before the date first to
+    five after last, as local datetimes in the zone, and the moments (local
+    datetimes) of the turns that graze each altitude."""
+    start = datetime.datetime.combine(first, datetime.time()) - datetime.timedelta(
+        days=5, hours=zone)
+    steps = int(((last - first).days + 11) * 24 * 60 / STEP_MINUTES)
     t0 = ephem.Date(start)
     times = [t0 + i * STEP_MINUTES * ephem.minute for i in range(steps + 1)]
     alts = [altitude_at(lat, lon, t) for t in times]
@@ -150,21 +152,16 @@ def clock_on(date, clock, days=0):
                                          hours=int(h), minutes=int(m))
 
 
-def row_dates():
-    first = datetime.date(YEAR, 1, 1)
-    return [first + datetime.timedelta(days=i) for i in range(-3, 368)]
+def row_dates(first, last):
+    """The dates of the rows: those of the ledger, and three each side."""
+    return [first + datetime.timedelta(days=i) for i in range(-3, (last - first).days + 4)]
 
 
-def words(lat, lon, zone):
-    return ["-a", "%.4f" % lat, "-o", "%.4f" % -lon, "-z", str(-zone),
-            "--twilight", "civil"]
-
-
-def range_run(binary, lat, lon, zone, fmt):
-    dates = row_dates()
+def range_run(binary, place, fmt):
+    dates = row_dates(place.first, place.last)
     first = dates[0]
     line = ["-d", "%d/%d/%d" % (first.month, first.day, first.year),
-            "--days", str(len(dates))] + words(lat, lon, zone)
+            "--days", str(len(dates))] + place.words
     if fmt != "table":
         line.append("--format=" + fmt)
     r = dayarc_run.run(binary, line)
@@ -220,13 +217,21 @@ def printed_csv(text, zone):
 
 
 def printed_ics(text, zone):
+    """The events of a calendar: universal time for a zone in hours, the
+    local time of the TZID for a named zone (of one offset over the dates
+    of the ledger)."""
     out = []
     for event in text.split("BEGIN:VEVENT")[1:]:
         fields = dict(line.split(":", 1) for line in event.replace("\r\n ", "").split("\r\n")
                       if ":" in line)
         date = datetime.datetime.strptime(fields["UID"][:8], "%Y%m%d").date()
-        utc = datetime.datetime.strptime(fields["DTSTART"], "%Y%m%dT%H%M%SZ")
-        out.append((SUMMARIES[fields["SUMMARY"]], utc + datetime.timedelta(hours=zone), date))
+        start = [v for k, v in fields.items() if k.startswith("DTSTART")][0]
+        if start.endswith("Z"):
+            at = datetime.datetime.strptime(start, "%Y%m%dT%H%M%SZ") + \
+                datetime.timedelta(hours=zone)
+        else:
+            at = datetime.datetime.strptime(start, "%Y%m%dT%H%M%S")
+        out.append((SUMMARIES[fields["SUMMARY"]], at, date))
     return out
 
 
@@ -252,12 +257,12 @@ REASON = re.compile(r"dayarc: [\d/]+: the sun (rises|sets) at (\d+:\d\d) (?:and 
                     r"does not rise on this date or|and has not)")
 
 
-def printed_text(binary, lat, lon, zone):
+def printed_text(binary, place):
     """The text report of each date, its events with their days from its
     warnings and its one event where it ends early."""
     out = []
-    for date in row_dates():
-        line = ["-d", "%d/%d/%d" % (date.month, date.day, date.year)] + words(lat, lon, zone)
+    for date in row_dates(place.first, place.last):
+        line = ["-d", "%d/%d/%d" % (date.month, date.day, date.year)] + place.words
         r = dayarc_run.run(binary, line)
         moments = {}
         for m in WARN.finditer(r.stderr):
@@ -268,6 +273,8 @@ def printed_text(binary, lat, lon, zone):
             elif what in TOLD:
                 moments[TOLD[what]] = clock_on(on, m.group(2))
         m = re.match(r"Sunrise: +(\d+:\d\d)\t\tSunset: +(\d+:\d\d)", r.stdout)
+        if "Sunrise:" in r.stdout and not m:
+            out.append(("unread", datetime.datetime(1, 1, 1), date))
         if m:
             for kind, clock in (("sunrise", m.group(1)), ("sunset", m.group(2))):
                 out.append((kind, moments.get(kind, clock_on(date, clock)), date))
@@ -300,11 +307,12 @@ def grazing(grazes, kind, moment):
     return any(abs((moment - g).total_seconds()) < GRAZING_HOURS * 3600 for g in grazes[altitude])
 
 
-def ledger(found, grazes, owner, printed):
-    """The faults of one format: lost, twice, made up, on the wrong date."""
+def ledger(found, grazes, owner, printed, first_date, last_date):
+    """The faults of one format: lost, twice, made up, on the wrong date,
+    over the crossings from first_date to last_date."""
     faults = []
-    first = datetime.datetime(YEAR, 1, 1)
-    last = datetime.datetime(YEAR + 1, 1, 1)
+    first = datetime.datetime.combine(first_date, datetime.time())
+    last = datetime.datetime.combine(last_date + datetime.timedelta(days=1), datetime.time())
     for kind, _, _ in KINDS:
         tolerance = SUN_MINUTES if kind in ("sunrise", "sunset") else TWILIGHT_MINUTES
         real = [m for m in found[kind] if first <= m < last and not grazing(grazes, kind, m)]
@@ -313,7 +321,7 @@ def ledger(found, grazes, owner, printed):
         for m, d in shown:
             near = [r for r in found[kind] if abs((r - m).total_seconds()) <= tolerance * 60]
             if not near:
-                if first <= m < last:
+                if first <= m < last or first_date <= d <= last_date:
                     faults.append("%s at %s (row %s) is not in the sky" % (kind, m, d))
                 continue
             r = min(near, key=lambda r: abs((r - m).total_seconds()))
@@ -331,33 +339,68 @@ def ledger(found, grazes, owner, printed):
     return faults
 
 
+class Place:
+    """A place of the ledger: its name, latitude, longitude (east) and
+    zone (hours east) as the ephemeris's local clock reads them, the words
+    that give them to dayarc, and the dates of the ledger."""
+
+    def __init__(self, name, lat, lon, zone, first, last, zone_words=None):
+        self.name, self.lat, self.lon, self.zone = name, lat, lon, zone
+        self.first, self.last = first, last
+        self.words = ["-a", "%.4f" % lat, "-o", "%.4f" % -lon] + (
+            zone_words or ["-z", str(-zone)]) + ["--twilight", "civil"]
+
+
+# The faults seen at places the year's ledger leaves out: a sunset 39 s
+# after a midnight written a day late at Murmansk, the first sunsets after
+# the midnight sun lost at Tromso and Alert, and one civil dusk on two
+# dates at Longyearbyen in 2200; each zone of one offset over its dates.
+EXAMPLES = [
+    Place("Murmansk", 68.9585, 33.0827, 3, datetime.date(2027, 5, 19),
+          datetime.date(2027, 5, 20), ["-z", "Europe/Moscow"]),
+    Place("Tromso", 69.6492, 18.9553, 2, datetime.date(2027, 7, 26),
+          datetime.date(2027, 7, 28), ["-z", "Europe/Oslo"]),
+    Place("Alert", 82.5018, -62.3481, -5, datetime.date(2027, 9, 4),
+          datetime.date(2027, 9, 6)),
+    Place("Longyearbyen", 78.2232, 15.6267, 2, datetime.date(2200, 4, 3),
+          datetime.date(2200, 4, 5), ["-z", "Arctic/Longyearbyen"]),
+]
+
+
+def check_place(binary, place):
+    """The ledger of a place in every format; how many formats failed."""
+    found, grazes = sky(place.lat, place.lon, place.zone, place.first, place.last)
+    owner = owners(found)
+    formats = {
+        "json": printed_json(range_run(binary, place, "json"), place.zone),
+        "csv": printed_csv(range_run(binary, place, "csv"), place.zone),
+        "ics": printed_ics(range_run(binary, place, "ics"), place.zone),
+        "table": printed_table(range_run(binary, place, "table"), place.zone),
+        "text": printed_text(binary, place),
+    }
+    failed = 0
+    for fmt, printed in formats.items():
+        faults = ledger(found, grazes, owner, printed, place.first, place.last)
+        faults += ["a line of no known form on %s" % d for k, _, d in printed if k == "unread"]
+        for f in faults[:8]:
+            print("FAILED: %s, %s: %s" % (place.name, fmt, f))
+        if len(faults) > 8:
+            print("FAILED: %s, %s: %d faults more" % (place.name, fmt, len(faults) - 8))
+        failed += bool(faults)
+    count = sum(len([m for m in found[k] if place.first <= m.date() <= place.last])
+                for k in found)
+    print("%s, %s to %s: %d crossings, %d grazing turns, every format: %s" % (
+        place.name, place.first, place.last, count, len(grazes[HORIZON]) + len(grazes[CIVIL]),
+        "faults" if failed else "each once, on its date"))
+    return failed
+
+
 def main():
     binary = sys.argv[1]
-    failed = 0
-    for name, lat, lon, zone in PLACES:
-        found, grazes = sky(lat, lon, zone)
-        owner = owners(found)
-        count = sum(len([m for m in found[k] if m.year == YEAR]) for k in found)
-        formats = {
-            "json": printed_json(range_run(binary, lat, lon, zone, "json"), zone),
-            "csv": printed_csv(range_run(binary, lat, lon, zone, "csv"), zone),
-            "ics": printed_ics(range_run(binary, lat, lon, zone, "ics"), zone),
-            "table": printed_table(range_run(binary, lat, lon, zone, "table"), zone),
-            "text": printed_text(binary, lat, lon, zone),
-        }
-        place_failed = 0
-        for fmt, printed in formats.items():
-            faults = ledger(found, grazes, owner, printed)
-            for f in faults[:8]:
-                print("FAILED: %s, %s: %s" % (name, fmt, f))
-            if len(faults) > 8:
-                print("FAILED: %s, %s: %d faults more" % (name, fmt, len(faults) - 8))
-            place_failed += bool(faults)
-        failed += place_failed
-        print("%s: %d crossings in %d, %d grazing turns, every format: %s" % (
-            name, count, YEAR, len(grazes[HORIZON]) + len(grazes[CIVIL]),
-            "faults" if place_failed else "each once, on its date"))
-    print("%d places, %d of their formats failed" % (len(PLACES), failed))
+    year = [Place(name, lat, lon, zone, datetime.date(YEAR, 1, 1), datetime.date(YEAR, 12, 31))
+            for name, lat, lon, zone in PLACES]
+    failed = sum(check_place(binary, place) for place in EXAMPLES + year)
+    print("%d places, %d of their formats failed" % (len(EXAMPLES + year), failed))
     return 1 if failed else 0
 
 
