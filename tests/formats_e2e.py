@@ -449,6 +449,17 @@ def check_skipped_dates(binary, schema):
                   line.endswith("  " + SKIPPED_NOTE) for line in table_lines[iso]),
               "%s %s table: %r" % (name, iso, table_lines[iso]))
         check(all(e == [] for e in ics_days[iso]), "%s %s ICS: %r" % (name, iso, ics_days[iso]))
+        # The note names the events the range asks for, as the manual
+        # names them.
+        asked = place + ["-z", name, "-d", us, "--days", "1", "--twilight", "civil", "--noon",
+                         "--golden-hour", "--altitude", "10"]
+        doc = json_run(binary, schema, asked, "%s %s with the almanac" % (name, us))
+        want = [SKIPPED_NOTE, "no solar noon", "no civil dawn or civil dusk",
+                "no 10 deg rise or 10 deg set",
+                "no morning golden hour start or morning golden hour end",
+                "no evening golden hour start or evening golden hour end"]
+        check(doc["days"][0]["notes"] == want, "%s %s notes %r, the events asked for give %r"
+              % (name, us, doc["days"][0]["notes"], want))
         for rows in (days, csv_rows, table_lines, ics_days):
             for date, seen in rows.items():
                 check(all(s == seen[0] for s in seen), "%s %s differs with the start: %r" %

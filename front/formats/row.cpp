@@ -151,6 +151,17 @@ int row_notes(const RangeHead &head, const DayRow &row, Note notes[most_notes])
 	if (row.zone.skipped) {
 		std::snprintf(notes[n++], sizeof(Note), "no such date in the zone, whose clocks "
 		    "skipped it: no sunrise or sunset");
+		// Then each event the range asks for, by its kind.
+		for (int i = 0; i < head.kinds.count; i++) {
+			const EventKind &kind = head.kinds.kind[i];
+			if (kind.sought == Sought::length)
+				continue;
+			if (kind.events == 1)
+				std::snprintf(notes[n++], sizeof(Note), "no %s", kind.event[0].name);
+			else
+				std::snprintf(notes[n++], sizeof(Note), "no %s or %s", kind.event[0].name,
+				    kind.event[1].name);
+		}
 		return n;
 	}
 	const EventKind &sun = sun_entry();

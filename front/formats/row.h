@@ -198,7 +198,10 @@ inline constexpr int most_notes = 3 + 4 * most_kinds + most_other_rows;
 
 // row_notes: why events of the row are missing, and which fall on the
 // day next to the date; for a date that the zone's clock skips, only
-// that.
+// that: "no such date in the zone, whose clocks skipped it: no sunrise or
+// sunset", then a note for each other kind of the range, by the
+// catalogue's names of its events, "no civil dawn or civil dusk", "no
+// solar noon".
 //   Returned: how many notes, each a sentence without its full stop:
 //             "polar night: the sun stays below the horizon all day",
 //             "sunset after midnight, on 2027-06-17", and one for each
