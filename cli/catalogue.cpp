@@ -287,6 +287,45 @@ void also_told(const char *told, char out[80])
 	std::snprintf(out, 80, "%.*s also%s", (int)(at - told), told, at);
 }
 
+int near_misses(const SunTrack &track, const AskedKinds *kinds,
+    NearMiss out[most_near_misses])
+{
+	int n = 0;
+	const EventKind &sun = sun_entry();
+	Graze g = graze_of(track, -horizon_shift);
+	if (g.near)
+		out[n++] = NearMiss{&sun.event[0], &sun.event[1], -horizon_shift, g};
+	for (int i = 0; kinds != nullptr && i < kinds->count; i++) {
+		const EventKind &k = kinds->kind[i];
+		if (k.sought != Sought::crossings && k.sought != Sought::band)
+			continue;
+		int altitudes = k.sought == Sought::band ? 2 : 1;
+		for (int a = 0; a < altitudes; a++) {
+			g = graze_of(track, k.altitude[a]);
+			if (!g.near)
+				continue;
+			bool both = k.sought == Sought::crossings;
+			out[n++] = NearMiss{&k.event[a], both ? &k.event[1] : nullptr, k.altitude[a], g};
+		}
+	}
+	return n;
+}
+
+void near_miss_words(const NearMiss &m, char out[256])
+{
+	// The names are of 40 bytes at most, with their NULs.
+	char events[96];
+	if (m.second != nullptr)
+		std::snprintf(events, sizeof events, "%.39s and %.39s", m.first->name,
+		    m.second->name);
+	else
+		std::snprintf(events, sizeof events, "%.39s", m.first->name);
+	std::snprintf(out, 256, "near miss: %.83s may be minutes off, or not happen: the sun's %s "
+	    "altitude, %.4f degrees, lies within %g degrees of %s", events,
+	    m.graze.highest ? "highest" : "lowest", m.graze.extreme, near_miss_degrees,
+	    m.second != nullptr ? "theirs" : "its");
+}
+
 Stays stays_of(const Crossings &c)
 {
 	if (c.rise.found && !c.set.found)

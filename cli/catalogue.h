@@ -8,6 +8,7 @@
 
 #include "method/crossings.h"
 #include "method/day.h"
+#include "method/graze.h"
 #include "astro/search.h"
 #include "cli/almanac_options.h"
 #include "run/settings.h"
@@ -177,6 +178,33 @@ KindAnswer answer_kind(const EventKind &kind, const SunDay &day, const PrintedEv
 //   Given:    told, an EventNames' told.
 //   Returned: in out, the words.
 void also_told(const char *told, char out[80]);
+
+// NearMiss: events of a date whose altitude the sun's path grazes.
+//   first, second   the events' words: both crossings of an altitude
+//                   (sunrise and sunset, a twilight's dawn and dusk), or
+//                   the one event of a band at it (second null).
+//   altitude        degrees; graze, as graze_of finds it.
+struct NearMiss {
+	const EventNames *first, *second;
+	double altitude;
+	Graze graze;
+};
+
+// The most near misses of a date: the sun's, and each kind's altitudes.
+inline constexpr int most_near_misses = 1 + 2 * most_kinds;
+
+// near_misses: a date's near misses.
+//   Given:    track, the date's; kinds, those asked for, or null for
+//             sunrise and sunset alone.
+//   Returned: in out, those of sunrise and sunset and of each altitude of
+//             the kinds (crossings and band), in that order; how many.
+int near_misses(const SunTrack &track, const AskedKinds *kinds,
+    NearMiss out[most_near_misses]);
+
+// near_miss_words: a near miss in words: "near miss: sunrise and sunset
+// may be minutes off, or not happen: the sun's highest altitude, -0.8358
+// degrees, lies within 0.01 degrees of theirs".
+void near_miss_words(const NearMiss &m, char out[256]);
 
 // Stays: why a crossing of an altitude is missing on the date.
 //   past_midnight          the sun rises through it but does not set.

@@ -260,6 +260,7 @@ static bool compute_row(const RowWork &work, Date date, const SunDay *previous, 
 	for (int i = 0; i < head.kinds.count; i++)
 		row.kinds[i] = kind_row(head.kinds.kind[i], day, rise, set, at[i], row);
 	own_clocks(head, row, day.careful, at);
+	row.near_count = near_misses(day.track, &head.kinds, row.near);
 	return true;
 }
 

@@ -38,6 +38,9 @@ ROVANIEMI = ["-a", "66.5", "-o", "-25.73", "-z", "-2"]
 # tenths of a degree of the sky in 2027, and printing rounds to a minute.
 MINUTES = 2.0
 DEGREES = 0.4
+# A near miss's highest or lowest altitude: the careful answer's sun lies
+# within about 0.005 degrees of the ephemeris's.
+NEAR_MISS_DEGREES = 0.005
 
 
 def why(date, text):
@@ -110,8 +113,11 @@ ROWS = [
     # 23:43 of 12 May is the 12th's
     ("Hammerfest, 13 May: it rises and does not set again",
      ["-d", "5/13/2027", "-a", "70.6634", "-o", "-23.6821", "-z", "-2"], 1, CIRCUMPOLAR,
-     [0.982410], why("5/13/2027", "the sun rises at {t} and does not set after it on this "
-                     "date or the next")),
+     [-0.833718, 0.982410],
+     "dayarc: warning: 5/13/2027: near miss: sunrise and sunset may be minutes off, or not "
+     "happen: the sun's lowest altitude, {deg} degrees, lies within 0.01 degrees of theirs\n" +
+     why("5/13/2027", "the sun rises at {t} and does not set after it on this date or the "
+         "next")),
     # Longyearbyen's last night: the 17th's daylight ends at 0:04.2 on the
     # 18th, whose own, from 1:47.4, does not end
     ("Longyearbyen, 17 April: the last sunset, on 18 April",
@@ -171,6 +177,7 @@ PIECES = {
     "{a}": (r"( *-?\d+) (-?\d+)'", "a"),
     "{ft}": (r"(-?\d+\.\d{6})", "ft"),
     "{fa}": (r"(-?\d+\.\d{6})", "fa"),
+    "{deg}": (r"(-?\d+\.\d{4})", "deg"),
     "{lines}": (r"(?:[^\n]*\n)*?", None),
 }
 
@@ -179,7 +186,7 @@ def values(match, kinds):
     groups = list(match.groups())
     found = []
     for kind in kinds:
-        if kind in ("ft", "fa"):
+        if kind in ("ft", "fa", "deg"):
             found.append(float(groups.pop(0)))
         else:
             whole, minutes = int(groups.pop(0)), int(groups.pop(0))
@@ -210,6 +217,8 @@ def written_values(ephem, words, expected):
                                    + datetime.timedelta(minutes=zone))
         sun = ephem.Sun(observer)
         angles += [math.degrees(sun.az), math.degrees(sun.alt)]
+    # The highest and lowest altitudes that a near miss names.
+    angles += dayarc_run.extremes(ephem, midnight, lat, -lon_west)
     return [v for v in expected
             if not any(abs(v - t) * 60 <= 0.1 for t in times) and
             not any(abs(v - a) <= 0.01 for a in angles)]
@@ -243,6 +252,8 @@ def check(binary, name, words, status, stdout, expected, stderr, minutes=MINUTES
             if kind in ("t", "ft"):
                 off = dayarc_run.clock_minutes_apart(got, want)
                 limit = minutes
+            elif kind == "deg":
+                off, limit = got - want, NEAR_MISS_DEGREES
             else:
                 off = (got - want + 180) % 360 - 180
                 limit = DEGREES

@@ -203,5 +203,7 @@ int row_notes(const RangeHead &head, const DayRow &row, Note notes[most_notes])
 	}
 	for (int i = 0; i < row.other_count; i++)
 		note_other(notes[n++], row, row.others[i]);
+	for (int i = 0; i < row.near_count; i++)
+		near_miss_words(row.near[i], notes[n++]);
 	return n;
 }

@@ -93,6 +93,8 @@ inline constexpr int most_other_rows = most_others * (1 + most_kinds);
 //                     the head's kinds.
 //   others            the date's other events: the sun's, then each
 //                     kind's, each in time order.
+//   near              the date's near misses (near_misses), whose events
+//                     may be minutes off or not happen.
 struct DayRow {
 	Date date;
 	double jd;
@@ -102,6 +104,8 @@ struct DayRow {
 	KindRow kinds[most_kinds];
 	OtherRow others[most_other_rows];
 	int other_count;
+	NearMiss near[most_near_misses];
+	int near_count;
 };
 
 // RangeHead: what is the same for every row.
@@ -193,8 +197,8 @@ bool blank_label(const DateZone &zone);
 double printed_degrees(const RowEvent &e);
 
 // Note: one sentence of a row's notes, in words.
-typedef char Note[112];
-inline constexpr int most_notes = 3 + 4 * most_kinds + most_other_rows;
+typedef char Note[256];
+inline constexpr int most_notes = 3 + 4 * most_kinds + most_other_rows + most_near_misses;
 
 // row_notes: why events of the row are missing, and which fall on the
 // day next to the date; for a date that the zone's clock skips, only
@@ -206,7 +210,8 @@ inline constexpr int most_notes = 3 + 4 * most_kinds + most_other_rows;
 //             "polar night: the sun stays below the horizon all day",
 //             "sunset after midnight, on 2027-06-17", and one for each
 //             other event, "another sunset at 0:17, ending the midnight
-//             sun", "another civil dusk at 23:58 on 2027-07-28", ...
+//             sun", "another civil dusk at 23:58 on 2027-07-28", and one
+//             for each near miss (near_miss_words), ...
 int row_notes(const RangeHead &head, const DayRow &row, Note notes[most_notes]);
 
 #endif
