@@ -118,6 +118,14 @@ ROWS = [
      "happen: the sun's lowest altitude, {deg} degrees, lies within 0.01 degrees of theirs\n" +
      why("5/13/2027", "the sun rises at {t} and does not set after it on this date or the "
          "next")),
+    # Rothera in 2600: the sun peaks 0.0005 degrees below the lowered
+    # horizon, by the ephemeris, at 13:34; --precise finds a rising and a
+    # setting, and the near miss is flagged
+    ("Rothera, 15 June 2600: a near miss of the horizon",
+     ["-d", "6/15/2600", "-a", "-67.5686", "-o", "68.1231", "-z", "3", "--precise"], 0,
+     "{lines}", [-0.836147],
+     "dayarc: warning: 6/15/2600: near miss: sunrise and sunset may be minutes off, or not "
+     "happen: the sun's highest altitude, {deg} degrees, lies within 0.01 degrees of theirs\n"),
     # Longyearbyen's last night: the 17th's daylight ends at 0:04.2 on the
     # 18th, whose own, from 1:47.4, does not end
     ("Longyearbyen, 17 April: the last sunset, on 18 April",
