@@ -50,6 +50,14 @@ of the ephemeris's geometric altitude of the sun's centre (PyEphem with
 pressure 0), picked by the twilights' rules of the date: within a minute
 as printed, each line with the events the ephemeris has.
 
+With --position-centuries it measures the altitude of -p's present
+position against the ephemeris's geometric altitude at the almanac's
+cities and four places far from their zone's meridian (Kiritimati in
+zone -14, Nuku'alofa in -13, Kashgar in -8, Madrid in -2), on eight
+days of every 59th year from 1584 to 3000 at eight clock hours each,
+and prints the largest difference of each span of years and where it
+lies.
+
 Exits 77 (skipped) when PyEphem is missing, and fails instead under
 CI=true, where nothing may be skipped.
 
@@ -57,7 +65,7 @@ Usage: accuracy.py path/to/dayarc [year] | accuracy.py --grid path/to/dayarc | a
        accuracy.py --drift path/to/dayarc | accuracy.py --centuries path/to/dayarc |
        accuracy.py --world-centuries path/to/dayarc | accuracy.py --every-day path/to/dayarc |
        accuracy.py --plot FILE path/to/dayarc | accuracy.py --almanac path/to/dayarc |
-       accuracy.py --altitudes path/to/dayarc
+       accuracy.py --altitudes path/to/dayarc | accuracy.py --position-centuries path/to/dayarc
 """
 import datetime
 import math
@@ -1047,8 +1055,50 @@ def altitudes(binary, year=2027):
     return 0
 
 
+# Places far from their zone's meridian, whose local dates lie far from
+# the universal ones, beside the almanac's cities: name, latitude,
+# longitude (WEST positive), zone in hours west.
+FAR_ZONES = [("Kiritimati", 1.87, 157.4, -14), ("Nuku'alofa", -21.14, 175.2, -13),
+             ("Kashgar", 39.47, -75.99, -8), ("Madrid", 40.42, 3.7, -2)]
+POSITION_YEARS = list(range(1584, 3001, 59)) + [3000]
+POSITION_SPANS = ((1584, 2100), (2101, 2600), (2601, 3000))
+
+
+def position_year(binary, name, lat, lon, tz, year):
+    """The largest difference of -p's altitude from the ephemeris's on
+    eight days of a year at eight clock hours, and where it lies."""
+    worst = (0.0, None)
+    for k in range(8):
+        date = datetime.date(year, 1, 1) + datetime.timedelta(days=(year * 7 + k * 45 + 20) % 365)
+        for clock in (0, 3, 6, 9, 12, 15, 18, 21):
+            fields = run_dayarc(binary, date, lat, lon, tz, clock)
+            if fields is None:
+                continue
+            alt = degrees_of(fields[18], fields[19])
+            exact, _ = ephem_position(date, lat, lon, tz, clock)
+            if abs(alt - exact) > worst[0]:
+                worst = (abs(alt - exact), "%s %s %d:00" % (name, date, clock))
+    return worst
+
+
+def position_centuries(binary):
+    """-p's altitude over the years, at the cities and the far zones."""
+    worst = {span: (0.0, None) for span in POSITION_SPANS}
+    for name, lat, lon, tz in HOUR_CITIES + FAR_ZONES:
+        for year in POSITION_YEARS:
+            w = position_year(binary, name, lat, lon, tz, year)
+            span = next(s for s in POSITION_SPANS if s[0] <= year <= s[1])
+            worst[span] = max(worst[span], w, key=lambda x: x[0])
+    for (first, last), (difference, where) in worst.items():
+        print("%d-%d  altitude within %.2f degrees (largest: %s)" % (first, last, difference,
+                                                                   where))
+    return 0
+
+
 def main():
     args = sys.argv[1:]
+    if len(args) == 2 and args[0] == "--position-centuries":
+        return position_centuries(args[1])
     if len(args) == 2 and args[0] == "--grid":
         return survey(args[1])
     if len(args) == 2 and args[0] == "--polar-grid":
