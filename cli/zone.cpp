@@ -2,8 +2,9 @@
 // Zones: the value of -z, the zones of the system's zone database and the
 // daylight-saving state of the system's zone.  A named zone is read from
 // its own zone file (civil/), which keeps the zone's rules for every date,
-// and never through TZ; only the system's zone is the C library's (TZ,
-// tzset, localtime_r).
+// and never through TZ.  The system's zone is what TZ names, found as the
+// C library finds it and read by the same civil layer, so that its
+// daylight-saving state is its rule's in every year.
 #include "cli/zone.h"
 
 #include <dirent.h>
@@ -513,46 +514,72 @@ const char *read_zone(Settings &s, const char *word, Reason &why)
 	return read_name(s, word, why);
 }
 
-// offset_at: the zone's offset at t, seconds east; false where the C
-// library cannot break t down.
-static bool offset_at(time_t t, long &east)
+// system_zone_path: the path of the file TZ names, as the C library looks
+// for it: unset (or ':' alone), /etc/localtime; empty, Universal; a name
+// without '/', in the zone directory; a leading ':' dropped.
+static void system_zone_path(const char *tz, char (&path)[zone_path_size + 8])
 {
-	struct tm local;
-	if (localtime_r(&t, &local) == nullptr)
-		return false;
-	east = local.tm_gmtoff;
-	return true;
+	const char *name = tz == nullptr ? default_local_zone : tz[0] == '\0' ? empty_tz_zone :
+	    tz[0] == ':' ? tz + 1 : tz;
+	if (name[0] == '\0')
+		name = default_local_zone;
+	if (name[0] == '/')
+		std::snprintf(path, sizeof path, "%s", name);
+	else
+		std::snprintf(path, sizeof path, "%s/%s", zone_dir(), name);
 }
 
-// The C library breaks down only times whose year fits an int, far from
-// the ends of time_t: the steps from such a now cannot overflow.
-bool dst_in_force(time_t now)
+// read_system_zone: the system's zone as the C library takes it: the file
+// TZ names, else TZ as a POSIX rule, else universal time.
+static void read_system_zone(Tzif &zone)
 {
-	tzset();
-	long present;
-	if (!offset_at(now, present))
-		return false;
-	long least = -timezone;		/* the standard offset of the zone's rule */
+	const char *tz = std::getenv("TZ");
+	char path[zone_path_size + 8];
+	system_zone_path(tz, path);
+	FileFault fault;
+	if (read_zone_file(path, zone, fault) == tzif_whole)
+		return;
+	zone = {};
+	zone.types = 1;
+	const char *rule = tz == nullptr ? "" : tz[0] == ':' ? tz + 1 : tz;
+	zone.has_rule = parse_posix_rule(rule, std::strlen(rule), zone.rule);
+	if (zone.has_rule)
+		zone.type[0].offset = zone.rule.std_offset;
+}
+
+// standard_offset: the offset, seconds east, that the zone's rule names
+// standard time; without a rule, that of its last transition to a type
+// of standard time, else its first type's.
+static int32_t standard_offset(const Tzif &zone)
+{
+	if (zone.has_rule)
+		return zone.rule.std_offset;
+	for (int32_t i = zone.transitions - 1; i >= 0; i--)
+		if (!zone.type[zone.type_of[i]].daylight)
+			return zone.type[zone.type_of[i]].offset;
+	return zone.type[0].offset;
+}
+
+// The zone stands on this routine's own stack, out of line, so that its
+// pages are touched only where the system's zone is read.
+[[gnu::noinline]] bool dst_in_force(time_t now)
+{
+	Tzif zone;
+	read_system_zone(zone);
+	int64_t least = standard_offset(zone);
 	for (int step = -6; step < 6; step++) {
-		long east;
-		if (step != 0 && offset_at(now + step * month_seconds, east) && east < least)
+		int64_t east = zone_state_at(zone, (int64_t)now + step * (int64_t)month_seconds).offset;
+		if (step != 0 && east < least)
 			least = east;
 	}
-	return present > least;
+	return zone_state_at(zone, (int64_t)now).offset > least;
 }
 
 const char *system_zone_fault(Reason &why)
 {
 	const char *tz = std::getenv("TZ");
-	const char *name = tz == nullptr ? default_local_zone : tz[0] == '\0' ? empty_tz_zone :
-	    tz[0] == ':' ? tz + 1 : tz;
-	if (name[0] == '\0')
-		name = default_local_zone;
 	char path[zone_path_size + 8];
-	if (name[0] == '/')
-		std::snprintf(path, sizeof path, "%s", name);
-	else
-		std::snprintf(path, sizeof path, "%s/%s", zone_dir(), name);
+	system_zone_path(tz, path);
 	struct stat status;
 	if (stat(path, &status) != 0 || S_ISREG(status.st_mode))
 		return nullptr;

@@ -46,6 +46,12 @@ const char *read_zone(Settings &s, const char *word, Reason &why);
 // months around now.  Ireland, whose database marks its winter time as
 // daylight-saving time with a negative shift, keeps it in summer.
 //   Given:    now, the system clock's reading.
+//   Notes:    the zone is the file TZ names, found where the C library
+//             looks for it, else TZ read as a POSIX rule, else universal
+//             time, each read by civil/: a rule's daylight-saving time runs
+//             from its start to its end in local years, so that
+//             "EST5EDT,0/0,J365/25" keeps it across the new year, where the
+//             C library works the rule out for the year of universal time.
 //   Returned: true while daylight-saving time is in force.
 bool dst_in_force(time_t now);
 

@@ -10,14 +10,16 @@ An example is a line "$ dayarc ..." and the lines after it up to a blank
 line or the next "$": in a Markdown document, in a block indented by four
 blanks; in the manual page, between .EX and .EE in the EXAMPLES section,
 with the roff escapes of the page undone.  An example of the present
-moment is written "$ faketime 'STAMP' dayarc ...", and runs under
-Debian's faketime at that moment ("$ faketime -f '@STAMP' dayarc ...", a
-clock that starts there and runs on, for an example that waits); under DAYARC_WRAPPER (an emulator,
+moment is written "$ TZ=UTC faketime 'STAMP' dayarc ...", with the zone
+whose clock STAMP is (an example without TZ= fails: its moment would be
+each reader's own zone's), and runs under Debian's faketime at that
+moment ("$ TZ=UTC faketime -f '@STAMP' dayarc ...", a clock that starts
+there and runs on, for an example that waits); under DAYARC_WRAPPER (an emulator,
 which faketime cannot reach) or with DAYARC_FAKETIME=off in the
 environment (a build with the sanitizers, whose runtime faketime's
 library cannot stand before) it is passed over, and said so; so is an
 example with --place under DAYARC_WRAPPER, whose architecture has no
-gazetteer.  It runs with TZ=UTC0, a system clock
+gazetteer.  It runs with the example's TZ, else TZ=UTC0, a system clock
 without daylight-saving time, and SOURCE_DATE_EPOCH=1800000000, for the
 stamp of a calendar; the lines of --format=csv and --format=ics end in CR
 LF, which the documents show as plain line ends.  What it writes on the
@@ -54,7 +56,7 @@ ACCURACY = "python3 tests/accuracy.py build/dayarc"
 SKIPPED = 77
 
 
-def readme_examples(text, program=("dayarc", "faketime")):
+def readme_examples(text, program=("dayarc", "faketime", "TZ=")):
     """(command, expected output) pairs of the README whose command begins
     with program."""
     examples = []
@@ -207,13 +209,22 @@ def main():
         if WRAPPER and any(w.startswith("--place") for w in words):
             places_over += 1
             continue
+        # The zone of the system's clock, where the example sets it.
+        tz = "UTC0"
+        if words[0].startswith("TZ="):
+            tz, words = words[0][3:], words[1:]
+        if words[0] == "faketime" and tz == "UTC0" and not command.startswith("TZ="):
+            print("FAILED: %s: $ %s\n  sets no TZ: its moment would be the reader's own zone's"
+                  % (where, command))
+            failed += 1
+            continue
         if words[0] == "faketime":
             if WRAPPER or os.environ.get("DAYARC_FAKETIME") == "off":
                 passed_over += 1
                 continue
             n = 3 if words[1] == "-f" else 2
             wrapper, words = words[:n], words[n:]
-        run = run_dayarc(binary, words[1:], merge=True, wrapper=wrapper,
+        run = run_dayarc(binary, words[1:], tz=tz, merge=True, wrapper=wrapper,
                          environment={"SOURCE_DATE_EPOCH": "1800000000"})
         if "--format=csv" in words or "--format=ics" in words:
             shown = shown.replace("\n", "\r\n")

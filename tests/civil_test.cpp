@@ -444,8 +444,7 @@ TEST(CivilTzif, DatabaseFileCutAndFlipped)
 	std::ifstream in("/usr/share/zoneinfo/Europe/London", std::ios::binary);
 	std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)),
 	    std::istreambuf_iterator<char>());
-	if (b.empty())
-		GTEST_SKIP() << "no /usr/share/zoneinfo/Europe/London";
+	ASSERT_FALSE(b.empty()) << "no /usr/share/zoneinfo/Europe/London (Debian: tzdata)";
 	auto zone = std::make_unique<Tzif>();
 	ASSERT_EQ(parse_tzif(b.data(), b.size(), *zone), tzif_whole);
 	for (size_t n = 0; n < b.size(); n++)

@@ -8,17 +8,37 @@ so that a binary built for another architecture meets the same
 expectations), and within a time limit, so that a run that loops fails
 its check instead of hanging it.
 
+present() is the test's one present moment: DAYARC_TEST_NOW (seconds
+since 1970) where it is set, else the real clock, read once.  run_at()
+runs dayarc with its clock frozen at that moment (under Debian's
+faketime library), so that a test computes what it expects for the very moment
+the program reads; where faketime cannot reach the binary (an emulator, a
+sanitizer's runtime) it falls back to the real clock, read just before
+and after a run within one second.
+
+zone() and dst_in_force() give a TZ's offsets and daylight-saving state
+from the zone's own rules (the POSIX rule's fields, a zone file through
+Python's zoneinfo), never from the interpreter's view of the machine.
+
+tool() finds a program where Debian puts it, whatever the PATH.
+
 ephemeris() gives PyEphem, the reference of every check that compares
 with the sky.  Where it is missing a check may go on without it and say
 so, except under CI=true, where nothing may be skipped: there it fails.
 """
 import datetime
+import glob
+import io
 import math
 import os
 import re
 import shlex
+import shutil
+import struct
 import subprocess
 import sys
+import time
+import zoneinfo
 
 # Seconds: a run takes about a millisecond, and under an emulator a few
 # tens of milliseconds.
@@ -69,6 +89,175 @@ class Run:
 
 def _text(data):
     return (data or b"").decode("utf-8", "surrogateescape")
+
+
+def tool(name):
+    """The path of the program name: on the PATH, or where Debian puts it
+    (zic is in /usr/sbin, which a user's PATH lacks).  A missing one ends
+    the script as a failure that names it."""
+    found = shutil.which(name) or shutil.which(name, path="/usr/sbin:/usr/bin:/sbin:/bin")
+    if found is None:
+        sys.exit("FAILED: %s is not installed (Debian: %s)" % (name, DEBIAN_PACKAGE.get(name, name)))
+    return found
+
+
+DEBIAN_PACKAGE = {"zic": "libc-bin", "faketime": "faketime", "python3": "python3"}
+
+
+def _moment_from_environment():
+    text = os.environ.get("DAYARC_TEST_NOW")
+    if text is None:
+        return int(time.time())
+    if not re.fullmatch(r"-?[0-9]{1,12}", text.strip()):
+        sys.exit("FAILED: DAYARC_TEST_NOW=%s is not a whole number of seconds since 1970" % text)
+    return int(text)
+
+
+_PRESENT = []
+
+
+def present():
+    """This test's present moment, seconds since 1970 (UTC): DAYARC_TEST_NOW
+    where it is set, else the real clock, read at the first call and the
+    same at every call after it."""
+    if not _PRESENT:
+        _PRESENT.append(_moment_from_environment())
+    return _PRESENT[0]
+
+
+# The moment of the probe of faketime's reach, 2009-02-13 23:31:30 UTC,
+# as -v's settings line writes it in a zone of 0 hours.
+PROBE_MOMENT, PROBE_TIME = 1234567890, "Time: 23:31:30,"
+_REACH = {}
+
+
+def faketime_reaches(binary):
+    """Whether faketime's library can freeze the clock that binary reads:
+    not under an emulator (a static binary maps no library), not before a
+    sanitizer's runtime, nor with DAYARC_FAKETIME=off."""
+    if os.environ.get("DAYARC_FAKETIME") == "off" or WRAPPER:
+        return False
+    if binary not in _REACH:
+        got = run(binary, ["-v", "-d", "1/1/2000", "-a", "0", "-o", "0", "-z", "0"],
+                  wrapper=frozen_at(PROBE_MOMENT))
+        _REACH[binary] = got.returncode == 0 and PROBE_TIME in got.stdout
+    return _REACH[binary]
+
+
+# Debian's faketime library, where the dynamic loader finds it for the
+# binary's own architecture ($LIB), as the faketime command preloads it.
+FAKETIME_LIBRARY = "/usr/$LIB/faketime/libfaketime.so.1"
+
+
+def frozen_at(moment):
+    """The command line that runs a program with its clock stopped at
+    moment (seconds since 1970), whatever its TZ: faketime's library,
+    preloaded without the faketime command (whose semaphores, named by
+    its process number, a killed run leaves behind), reads an absolute
+    time in the format of FAKETIME_FMT, seconds here."""
+    if not glob.glob(FAKETIME_LIBRARY.replace("$LIB", "lib/*")):
+        sys.exit("FAILED: faketime is not installed (Debian: faketime): no %s" % FAKETIME_LIBRARY)
+    return [tool("env"), "LD_PRELOAD=" + FAKETIME_LIBRARY, "FAKETIME_FMT=%s",
+            "FAKETIME=%d" % moment]
+
+
+def _clock_second():
+    """The second of the system clock, or None where its two readings
+    differ: the C library's time() may read the kernel's coarse clock,
+    which stands up to a tick behind the precise one."""
+    precise = int(time.time())
+    coarse = getattr(time, "CLOCK_REALTIME_COARSE", 5 if sys.platform.startswith("linux") else None)
+    if coarse is not None and int(time.clock_gettime(coarse)) != precise:
+        return None
+    return precise
+
+
+_SAID = []
+
+
+def run_at(binary, words, tz="UTC0", moment=None, environment=None):
+    """dayarc run with TZ=tz and its clock at moment (present() unless
+    given), and the moment it read: (Run, seconds since 1970).  Where
+    faketime cannot reach the binary the run reads the real clock, which
+    is read just before and after it until both fall in one second (None
+    and None after ten tries)."""
+    if faketime_reaches(binary):
+        at = present() if moment is None else moment
+        return run(binary, words, tz, wrapper=frozen_at(at), environment=environment), at
+    if not _SAID:
+        _SAID.append(True)
+        print("the present moment is the real clock's: faketime cannot reach %s%s" %
+              (binary, " (DAYARC_TEST_NOW is passed over)" if "DAYARC_TEST_NOW" in os.environ
+               else ""))
+    for _ in range(10):
+        before = _clock_second()
+        got = run(binary, words, tz, environment=environment)
+        after = _clock_second()
+        if before is not None and before == after:
+            return got, before
+        time.sleep(0.05)
+    return None, None
+
+
+def _posix_zone(rule):
+    """A tzinfo of the POSIX TZ rule alone: a zone file of no transitions
+    whose footer is the rule, which zoneinfo reads as the file's future."""
+    def header():
+        # isutcnt, isstdcnt, leapcnt, timecnt, typecnt, charcnt
+        return b"TZif2" + bytes(15) + struct.pack(">6l", 0, 0, 0, 0, 1, 1)
+    block = struct.pack(">lBB", 0, 0, 0) + b"\0"
+    data = header() + block + header() + block + b"\n" + rule.encode() + b"\n"
+    return zoneinfo.ZoneInfo.from_file(io.BytesIO(data), key=rule)
+
+
+def _zone_path(tz):
+    name = tz[1:] if tz.startswith(":") else tz
+    if name.startswith("/"):
+        return name
+    return os.path.join(os.environ.get("TZDIR") or "/usr/share/zoneinfo", name)
+
+
+def zone(tz):
+    """A tzinfo for the value of TZ: a zone file by name or path (with or
+    without ':'), else a POSIX rule."""
+    path = _zone_path(tz)
+    if tz and os.path.isfile(path):
+        with open(path, "rb") as f:
+            return zoneinfo.ZoneInfo.from_file(f, key=tz)
+    return _posix_zone(tz)
+
+
+def standard_offset(tz):
+    """Seconds east of Greenwich of the standard time that the rule of TZ
+    names first (a zone file's: its footer's), as the C library keeps
+    it."""
+    rule = tz
+    path = _zone_path(tz)
+    if tz and os.path.isfile(path):
+        with open(path, "rb") as f:
+            rule = f.read().rstrip(b"\n").rsplit(b"\n", 1)[-1].decode()
+    found = re.match(r"(?:<[^>]*>|[A-Za-z]+)([+-]?)(\d+)(?::(\d+))?(?::(\d+))?", rule)
+    if found is None:
+        return 0
+    sign, h, m, s = found.groups()
+    west = int(h) * 3600 + int(m or 0) * 60 + int(s or 0)
+    return west if sign == "-" else -west
+
+
+def offset_at(tz, moment):
+    """Seconds east of Greenwich that the clock of TZ keeps at moment."""
+    return int(datetime.datetime.fromtimestamp(moment, zone(tz)).utcoffset().total_seconds())
+
+
+MONTH_SECONDS = 2629746     # a twelfth of a mean Gregorian year
+
+
+def dst_in_force(tz, moment):
+    """The clock of TZ is ahead of its standard time at moment: ahead of
+    the least of its rule's standard offset and the offsets it keeps at
+    eleven twelfths of a year around moment."""
+    kept = [offset_at(tz, moment + k * MONTH_SECONDS) for k in range(-6, 6) if k != 0]
+    return offset_at(tz, moment) > min([standard_offset(tz)] + kept)
 
 
 def run(binary, words, tz="UTC0", merge=False, limit=LIMIT_SECONDS, wrapper=None,

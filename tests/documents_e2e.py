@@ -28,7 +28,6 @@ Usage: documents_e2e.py path/to/dayarc
 """
 import concurrent.futures
 import csv
-import datetime
 import io
 import json
 import os
@@ -37,6 +36,7 @@ import re
 import shutil
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import dayarc_run  # noqa: E402
@@ -269,15 +269,13 @@ def check_epoch(binary):
         stamps = {line for line in out.decode().split("\r\n") if line.startswith("DTSTAMP:")}
         check(status == 0 and stamps == {"DTSTAMP:" + stamp},
               "SOURCE_DATE_EPOCH=%s: %s, %r" % (value, status, stamps))
-    # Empty is unset: the present moment.
-    before = datetime.datetime.now(datetime.timezone.utc).replace(microsecond=0)
-    out, err, status = run(binary, words, env={"SOURCE_DATE_EPOCH": ""})
-    after = datetime.datetime.now(datetime.timezone.utc)
-    stamps = {line[8:] for line in out.decode().split("\r\n") if line.startswith("DTSTAMP:")}
-    moments = [datetime.datetime.strptime(s, "%Y%m%dT%H%M%SZ").replace(
-        tzinfo=datetime.timezone.utc) for s in stamps]
-    check(status == 0 and len(moments) == 1 and before <= moments[0] <= after,
-          "SOURCE_DATE_EPOCH empty: %s, %r between %s and %s" % (status, stamps, before, after))
+    # Empty is unset: the present moment, the test's own, at which the
+    # run's clock stands (where it cannot, the clock's second around it).
+    done, now = dayarc_run.run_at(binary, words, environment={"SOURCE_DATE_EPOCH": ""})
+    stamps = {line[8:] for line in done.stdout.split("\r\n") if line.startswith("DTSTAMP:")}
+    want = time.strftime("%Y%m%dT%H%M%SZ", time.gmtime(now)) if now is not None else None
+    check(done.returncode == 0 and stamps == {want},
+          "SOURCE_DATE_EPOCH empty: %s, %r at %s" % (done.returncode, stamps, want))
     digits = b"not a count of seconds since 1970 in decimal digits alone\n"
     late = (b"seconds past 9999-12-31 23:59:59 UTC, the last moment an iCalendar DTSTAMP "
             b"can write\n")

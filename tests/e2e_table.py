@@ -4,9 +4,11 @@
 to work: each row's standard output, exit status and error stream (its
 warnings aside: the reason of an early end) are compared, byte for byte,
 with those of the second transcription of the method in model.py.  The
-clock row compares the date, the time and the daylight-saving state that
-dayarc takes from the system clock with the clock as this test reads it;
-so does every row for the fields that its options leave to the clock.
+clock rows compare the date, the time and the daylight-saving state that
+dayarc takes from the system clock with those of the test's present
+moment (DAYARC_TEST_NOW, or the real clock read once), at which dayarc
+runs; so does every row for the fields that its options leave to the
+clock.
 
 Each run goes through dayarc_run.run: with DAYARC_WRAPPER in the
 environment, through that command line (an emulator, say
@@ -18,11 +20,10 @@ Usage: e2e_table.py path/to/dayarc
 import difflib
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import model  # noqa: E402
-from dayarc_run import run  # noqa: E402
+from dayarc_run import run, run_at  # noqa: E402
 
 DST_ALL_YEAR = "EST5EDT,0/0,J365/25"
 LONDON = ["-a", "51.48", "-o", "0", "-z", "0"]
@@ -127,9 +128,7 @@ ROWS = [
 
 
 def expected(words, tz, now):
-    os.environ["TZ"] = tz
-    time.tzset()
-    return model.expected(words, now, error=True)
+    return model.expected(words, now, tz, error=True)
 
 
 def reasons(stderr):
@@ -154,35 +153,18 @@ def compare(name, got, want, error_stream=reasons):
     return False
 
 
-def clock_seconds():
-    """The second of the system clock, or None where its two readings
-    differ: the C library's time() may read the kernel's coarse clock,
-    which stands up to a tick behind the precise one."""
-    precise = int(time.time())
-    coarse = getattr(time, "CLOCK_REALTIME_COARSE", 5 if sys.platform.startswith("linux") else None)
-    if coarse is not None and int(time.clock_gettime(coarse)) != precise:
-        return None
-    return precise
-
-
 def run_in_one_second(binary, name, words, tz):
-    """A run and the system clock as read just before and after it,
-    within one second, so that the fields that no option sets come from
-    that reading; None and None, with the failure said, where the clock
-    moved on during every try."""
-    for _ in range(10):
-        before = clock_seconds()
-        got = run(binary, words, tz)
-        after = clock_seconds()
-        if before is not None and before == after:
-            return got, before
-        time.sleep(0.05)
-    print("FAILED: %s: the clock moved on during every try" % name)
-    return None, None
+    """A run at the test's present moment and that moment; None and None,
+    with the failure said, where it could not be run at one known
+    second."""
+    got, now = run_at(binary, words, tz)
+    if got is None:
+        print("FAILED: %s: the clock moved on during every try" % name)
+    return got, now
 
 
 def check_row(binary, name, words, tz):
-    """A run compared with the method's for the system clock's reading."""
+    """A run compared with the method's for the moment it ran at."""
     got, now = run_in_one_second(binary, name, words, tz)
     return got is not None and compare(name, got, expected(words, tz, now))
 

@@ -30,6 +30,8 @@ import datetime
 import math
 import time
 
+import dayarc_run
+
 PI = 3.141592654             # the degree arithmetic's pi
 PI_HORIZON = 3.14159265      # the horizon routine's own
 HORIZON_SHIFT = 0.835608
@@ -40,25 +42,15 @@ class Stop(Exception):
     """An early end: the one line printed and exit status 1."""
 
 
-MONTH_SECONDS = 2629746     # a twelfth of a mean Gregorian year
-
-
-def dst_in_force(now, localtime):
-    """The system zone's offset at now is ahead of its standard offset:
-    the least of the one its rule names standard and those it keeps at
-    now and at eleven twelfths of a year around it."""
-    present = localtime(now).tm_gmtoff
-    kept = [localtime(now + k * MONTH_SECONDS).tm_gmtoff for k in range(-6, 6)]
-    return present > min([-time.timezone] + kept)
-
-
 class Run:
-    def __init__(self, now, localtime):
+    def __init__(self, now, system_zone):
+        """A run at moment now (seconds since 1970) on a machine whose
+        zone is the TZ value system_zone."""
         self.out = []
         self.date_given = self.time_given = False
         self.err = ""
         self.tz, self.label = 5, "(EST)"
-        if dst_in_force(now, localtime):
+        if dayarc_run.dst_in_force(system_zone, now):
             self.tz, self.label = 4, "(EDT)"
         self.lat, self.lon = 43.65997, 79.39492
         self.verbose = self.position = 0
@@ -654,11 +646,11 @@ class Run:
                     raise ValueError("the model reads no option -" + letter)
 
 
-def expected(words, now=0, localtime=time.localtime, error=False):
+def expected(words, now=0, system_zone="UTC0", error=False):
     """dayarc's standard output and exit status for the words, with the
-    system clock reading now (seconds since 1970) and its zone (TZ) in
-    localtime; with error, also its error stream."""
-    run = Run(now, localtime)
+    system clock reading now (seconds since 1970) and its zone the TZ
+    value system_zone; with error, also its error stream."""
+    run = Run(now, system_zone)
     run.parse(words)
     run.fill(now)
     try:

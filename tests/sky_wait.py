@@ -70,10 +70,10 @@ def timed_wait(binary, lib, faketime, words):
 def main():
     binary = sys.argv[1]
     lib = library()
-    if dayarc_run.WRAPPER or os.environ.get("DAYARC_FAKETIME") == "off" or lib is None:
-        if lib is None and dayarc_run.IN_CI:
-            sys.exit("sky_wait FAILED: faketime is not installed")
-        print("sky_wait skipped: faketime cannot reach this build, or is missing")
+    if lib is None:
+        sys.exit("sky_wait FAILED: faketime is not installed (Debian: faketime)")
+    if dayarc_run.WRAPPER or os.environ.get("DAYARC_FAKETIME") == "off":
+        print("sky_wait skipped: faketime cannot reach this build")
         return 77
     faults = []
     # The event's second, from the same place and moment.

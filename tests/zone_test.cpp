@@ -31,9 +31,31 @@ const time_t december_2330 = 1797982200;
 // 2027-01-15 and 2027-07-15, 12:00:00 UTC.
 const time_t january_noon = 1800014400;
 const time_t july_noon = 1815652800;
+// 2027-01-01 00:00:30 UTC, 19:00:30 on 31 December in Toronto.
+const time_t new_year_0030 = 1798761630;
 
 // The reason for a name that is no zone of the database.
 const char none[] = "no such zone in the system's zone database";
+
+// program_path: where a program is, on the PATH or where Debian puts it
+// (zic is in /usr/sbin, which a user's PATH lacks); empty where it is
+// nowhere.
+std::string program_path(const char *name)
+{
+	const char *path = std::getenv("PATH");
+	std::string dirs = std::string(path == nullptr ? "" : path) + ":/usr/sbin:/usr/bin:/sbin:/bin";
+	size_t start = 0;
+	while (start <= dirs.size()) {
+		size_t end = dirs.find(':', start);
+		if (end == std::string::npos)
+			end = dirs.size();
+		std::string candidate = dirs.substr(start, end - start) + "/" + name;
+		if (end > start && access(candidate.c_str(), X_OK) == 0)
+			return candidate;
+		start = end + 1;
+	}
+	return "";
+}
 
 void system_zone(const char *tz)
 {
@@ -281,7 +303,9 @@ TEST(Zone, OddZoneFiles)
 	    "Zone My/Far 15:59 - FAR\n"
 	    "Zone My/Beyond -16:01 - FAR\n", f);
 	std::fclose(f);
-	std::string zic = "zic -d " + std::string(dir) + " " + source + " 2>/dev/null";
+	std::string zic_path = program_path("zic");
+	ASSERT_FALSE(zic_path.empty()) << "zic is not installed (Debian: libc-bin)";
+	std::string zic = zic_path + " -d " + std::string(dir) + " " + source + " 2>/dev/null";
 	ASSERT_EQ(std::system(zic.c_str()), 0);
 
 	scratch.as_database();
@@ -372,8 +396,15 @@ TEST(Zone, DaylightSavingTimeInForce)
 		{"America/Toronto", january_noon, false}, {"America/Toronto", july_noon, true},
 		{"Australia/Sydney", january_noon, true}, {"Australia/Sydney", july_noon, false},
 		{"Asia/Tokyo", july_noon, false}, {"UTC0", july_noon, false},
-		/* a rule in daylight-saving time all year, against its standard */
+		/* a rule in daylight-saving time all year, against its standard,
+		   also in the hours after the new year of universal time, when
+		   the rule's local year and its daylight-saving time go on
+		   (2026's ends at 2027-01-01 01:00 EDT, 05:00 UTC) */
 		{"EST5EDT,0/0,J365/25", january_noon, true},
+		{"EST5EDT,0/0,J365/25", new_year_0030, true},
+		{":Australia/Sydney", new_year_0030, true},
+		/* a TZ that is neither a file nor a rule is universal time */
+		{"No/Such_Zone", july_noon, false},
 		{"EST5EDT,M3.2.0,M11.1.0", july_noon, true},
 		{"EST5EDT,M3.2.0,M11.1.0", january_noon, false},
 	};

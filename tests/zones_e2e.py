@@ -7,8 +7,9 @@ status and error stream are compared, byte for byte, with what they must
 be: reports from the second reading of the method (model.py) in the
 row's zone, the offset and abbreviation of a named zone taken from the
 zone database as Python's zoneinfo reads it (not through the C library)
-at local noon of the date, and the fields no option gives from the clock
-as this test reads it; refusals as the manual gives them.  Rows with a
+at local noon of the date, and the fields no option gives from the test's
+present moment (DAYARC_TEST_NOW, or the real clock read once), at which
+dayarc runs; refusals as the manual gives them.  Rows with a
 place's own zone are also held to PyEphem's sunrise and sunset (sun's
 centre at -0.835608 degrees, no atmosphere), computed once and written
 below, within the 3.5 minutes of the README; where PyEphem is importable
@@ -191,9 +192,7 @@ class ZoneRun(model.Run):
 
 
 def expected(words, tz, now):
-    os.environ["TZ"] = tz
-    time.tzset()
-    run = ZoneRun(now, time.localtime)
+    run = ZoneRun(now, tz)
     run.parse(words)
     run.fill(now)
     try:
@@ -224,9 +223,7 @@ def written_ephemeris(name, words, tz, now, ephem, pyephem):
     row's date, place and zone, where PyEphem is here."""
     if pyephem is None:
         return True
-    os.environ["TZ"] = tz
-    time.tzset()
-    row = ZoneRun(now, time.localtime)
+    row = ZoneRun(now, tz)
     row.parse(words)
     row.fill(now)
     found = dayarc_run.events(pyephem, (row.year, row.month, row.day), row.lat, -row.lon,
