@@ -20,18 +20,30 @@ struct TimedList {
 	int count;
 };
 
-// crossings_of: the crossings of an altitude in one direction over the
-// three dates, in time order, each date's from 0:00 up to 24:00 of its
-// own clock.
-static TimedList crossings_of(const SunTrack tracks[3], double altitude, bool rising,
-    bool azimuths, bool &up_at_midnight)
+// Lists: every crossing of an altitude on each of the three dates.
+struct Lists {
+	CrossingList date[3];
+	bool up_at_midnight;	/* of the middle date */
+};
+
+static void lists_of(const SunTrack tracks[3], double altitude, bool azimuths, Lists &out)
+{
+	for (int d = 0; d < 3; d++) {
+		bool up;
+		out.date[d] = altitude_list(tracks[d], altitude, azimuths, up);
+		if (d == 1)
+			out.up_at_midnight = up;
+	}
+}
+
+// crossings_of: the crossings of one direction among the three dates'
+// lists, in time order, each date's from 0:00 up to 24:00 of its own
+// clock.
+static TimedList crossings_of(const SunTrack tracks[3], const Lists &lists, bool rising)
 {
 	TimedList list = {};
 	for (int d = 0; d < 3; d++) {
-		bool up;
-		CrossingList found = altitude_list(tracks[d], altitude, azimuths, up);
-		if (d == 1)
-			up_at_midnight = up;
+		const CrossingList &found = lists.date[d];
 		// The date's clock against the middle date's, hours.
 		double shift = (tracks[d].jd - tracks[1].jd) * hours_per_day +
 		    (double)(tracks[d].observer.zone_minutes - tracks[1].observer.zone_minutes) /
@@ -87,10 +99,16 @@ DateEvents date_events(const SunTrack tracks[3], double start_altitude, bool sta
     double end_altitude, bool end_rising, bool azimuths)
 {
 	DateEvents ev = {};
-	bool up_start, up_end;
-	TimedList starts = crossings_of(tracks, start_altitude, start_rising, azimuths, up_start);
-	TimedList ends = crossings_of(tracks, end_altitude, end_rising, azimuths, up_end);
-	ev.up_at_midnight = up_end;
+	// One search of each altitude: a twilight's dawn and dusk share theirs.
+	Lists at_start, at_end;
+	lists_of(tracks, start_altitude, azimuths, at_start);
+	if (end_altitude == start_altitude)
+		at_end = at_start;
+	else
+		lists_of(tracks, end_altitude, azimuths, at_end);
+	TimedList starts = crossings_of(tracks, at_start, start_rising);
+	TimedList ends = crossings_of(tracks, at_end, end_rising);
+	ev.up_at_midnight = at_end.up_at_midnight;
 	int first = -1;
 	for (int i = 0; i < starts.count && first < 0; i++)
 		if (starts.at[i].day == 0)
