@@ -1,19 +1,23 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""The ledger of a year: every sunrise, sunset, civil dawn and civil dusk
-that the ephemeris finds at a place over a year, matched against the
-events that dayarc prints for the dates of that year, in the text report
-(one run a date), the table, CSV, JSON and iCalendar (one run each).
+"""The ledger of a year: every sunrise, sunset, civil dawn and civil dusk,
+and every start and end of the evening's golden hour (the sun setting
+through 6 degrees, then through -4), that the ephemeris finds at a place
+over a year, matched against the events that dayarc prints for the
+dates of that year, in the text report (one run a date), the table, CSV,
+JSON and iCalendar (one run each).
 
 Each real crossing must be printed by exactly one row, and each printed
 event must be a real crossing: none lost, none twice, none made up.  The
-row that prints it must be the date it belongs to: a rising (a dawn) the
-date its moment falls on; a setting (a dusk) the date of the rising it
-ends, where that rising falls on its own date or the date before, else
-its own date.  A crossing is matched by the printed minute within
-SUN_MINUTES (sunrise and sunset, which the method prints within 5
-minutes of the sky) or TWILIGHT_MINUTES (the careful answer's twilights,
-rounded to the minute) of its moment.
+row that prints it must be the date it belongs to: a start (a sunrise, a
+dawn, the golden hour's start) the date its moment falls on; an end (a
+sunset, a dusk, the golden hour's end) the date of the start it ends (the
+last start before it, with no end between them), where that start falls
+on its own date or the date before, else its own date.  A crossing is
+matched by the printed minute within SUN_MINUTES (sunrise and sunset,
+which the method prints within 5 minutes of the sky) or
+TWILIGHT_MINUTES (the careful answer's events, rounded to the minute) of
+its moment.
 
 The places hold a midnight sun and a polar night (Utqiagvik, Alert), the
 south beyond the Antarctic circle (McMurdo), civil twilight all night
@@ -47,6 +51,7 @@ GRAZING_HOURS = 3.0
 STEP_MINUTES = 10
 HORIZON = -0.835608
 CIVIL = -6.0
+GOLDEN_HIGH, GOLDEN_LOW = 6.0, -4.0
 # name, latitude (north), longitude (east), zone (hours east of Greenwich)
 PLACES = [
     ("Utqiagvik", 71.2906, -156.7886, -9),
@@ -55,17 +60,38 @@ PLACES = [
     ("Arkhangelsk", 64.5401, 40.5433, 3),
     ("Vardo", 70.3705, 31.1107, 3),
 ]
-KINDS = [("sunrise", HORIZON, True), ("sunset", HORIZON, False),
-         ("civil_dawn", CIVIL, True), ("civil_dusk", CIVIL, False)]
-# The words of each kind in the notes, the table's and the text's lines.
-NAMES = {"sunrise": "sunrise", "sunset": "sunset", "civil_dawn": "civil dawn",
-         "civil_dusk": "civil dusk"}
-SUMMARIES = {"Sunrise": "sunrise", "Sunset": "sunset", "Civil dawn": "civil_dawn",
-             "Civil dusk": "civil_dusk"}
-TOLD = {"the sun rises": "sunrise", "the sun sets": "sunset",
-        "civil twilight begins": "civil_dawn", "civil twilight ends": "civil_dusk"}
-ALSO = {"the sun also rises": "sunrise", "the sun also sets": "sunset",
-        "civil twilight also begins": "civil_dawn", "civil twilight also ends": "civil_dusk"}
+# Each kind as the manual names it: its key, the altitude and the way the
+# sun crosses it, its name in the notes, its table head, its calendar
+# summary, its warning's words, and the text's line that holds it (the
+# report's own first, then each line's start and end).
+KINDS = [
+    ("sunrise", HORIZON, True, "sunrise", "sunrise", "Sunrise", "the sun rises", None),
+    ("sunset", HORIZON, False, "sunset", "sunset", "Sunset", "the sun sets", None),
+    ("civil_dawn", CIVIL, True, "civil dawn", "civil dawn", "Civil dawn",
+     "civil twilight begins", "Civil twilight"),
+    ("civil_dusk", CIVIL, False, "civil dusk", "civil dusk", "Civil dusk",
+     "civil twilight ends", "Civil twilight"),
+    ("golden_hour_evening_start", GOLDEN_HIGH, False, "evening golden hour start",
+     "golden pm start", "Evening golden hour begins", "the evening golden hour begins",
+     "Golden hour (pm)"),
+    ("golden_hour_evening_end", GOLDEN_LOW, False, "evening golden hour end", "golden pm end",
+     "Evening golden hour ends", "the evening golden hour ends", "Golden hour (pm)"),
+]
+# Each interval's start and end: a setting belongs to the date of the
+# start it ends.
+PAIRS = [("sunrise", "sunset"), ("civil_dawn", "civil_dusk"),
+         ("golden_hour_evening_start", "golden_hour_evening_end")]
+ALTITUDES = sorted({k[1] for k in KINDS})
+NAMES = {k[0]: k[3] for k in KINDS}
+HEADS = {k[0]: k[4] for k in KINDS}
+SUMMARIES = {k[5]: k[0] for k in KINDS}
+TOLD = {k[6]: k[0] for k in KINDS}
+# "the sun also sets", "civil twilight also ends": "also" before the verb.
+ALSO = {re.sub(r" (rises|sets|begins|ends)$", r" also \1", k[6]): k[0] for k in KINDS}
+LINES = {}
+for k in KINDS:
+    if k[7] is not None:
+        LINES.setdefault(k[7], []).append(k[0])
 SCHEMA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "doc",
                       "dayarc.schema.json")
 
@@ -95,9 +121,9 @@ def sky(lat, lon, zone, first, last):
 
     def local(t):
         return ephem.Date(t).datetime() + datetime.timedelta(hours=zone)
-    found = {name: [] for name, _, _ in KINDS}
-    grazes = {HORIZON: [], CIVIL: []}
-    for name, altitude, rising in KINDS:
+    found = {k[0]: [] for k in KINDS}
+    grazes = {altitude: [] for altitude in ALTITUDES}
+    for name, altitude, rising, *_ in KINDS:
         for i in range(steps):
             a, b = alts[i] - altitude, alts[i + 1] - altitude
             if (a > 0) == (b > 0) or (b > 0) != rising:
@@ -123,7 +149,7 @@ def sky(lat, lon, zone, first, last):
 def owners(found):
     """The date each crossing belongs to: (kind, moment) -> date."""
     owner = {}
-    for start, end in (("sunrise", "sunset"), ("civil_dawn", "civil_dusk")):
+    for start, end in PAIRS:
         for m in found[start]:
             owner[(start, m)] = m.date()
         for m in found[end]:
@@ -170,10 +196,9 @@ def range_run(binary, place, fmt):
     return r.stdout
 
 
-NOTE_ACROSS = re.compile(r"(sunrise|sunset|civil dawn|civil dusk) (after|before) midnight, "
-                         r"on (\d{4}-\d\d-\d\d)")
-NOTE_OTHER = re.compile(r"another (sunrise|sunset|civil dawn|civil dusk) at (\d+:\d\d)"
-                        r"(?: on (\d{4}-\d\d-\d\d))?")
+NAMED = "|".join(re.escape(k[3]) for k in KINDS)
+NOTE_ACROSS = re.compile(r"(%s) (after|before) midnight, on (\d{4}-\d\d-\d\d)" % NAMED)
+NOTE_OTHER = re.compile(r"another (%s) at (\d+:\d\d)(?: on (\d{4}-\d\d-\d\d))?" % NAMED)
 BY_NAME = {v: k for k, v in NAMES.items()}
 
 
@@ -231,7 +256,8 @@ def printed_ics(text, zone):
                 datetime.timedelta(hours=zone)
         else:
             at = datetime.datetime.strptime(start, "%Y%m%dT%H%M%S")
-        out.append((SUMMARIES[fields["SUMMARY"]], at, date))
+        if fields["SUMMARY"] in SUMMARIES:
+            out.append((SUMMARIES[fields["SUMMARY"]], at, date))
     return out
 
 
@@ -239,7 +265,7 @@ def printed_table(text, zone):
     out = []
     lines = text.splitlines()
     head = lines[0]
-    columns = {kind: head.index(NAMES[kind]) + len(NAMES[kind]) for kind in NAMES}
+    columns = {kind: head.index(HEADS[kind]) + len(HEADS[kind]) for kind in HEADS}
     notes_at = head.index("notes")
     for line in lines[1:]:
         date = datetime.date.fromisoformat(line[:10])
@@ -282,28 +308,31 @@ def printed_text(binary, place):
         if m and r.stdout.startswith("The object is circumpolar"):
             kind = "sunrise" if m.group(1) == "rises" else "sunset"
             out.append((kind, clock_on(date, m.group(2)), date))
-        m = re.search(r"Civil twilight: +(.*)", r.stdout)
-        line = m.group(1) if m else ""
-        pair = re.match(r"(\d+:\d\d) to +(\d+:\d\d)$", line)
-        night = re.match(r"ends +(\d+:\d\d), begins again +(\d+:\d\d)", line)
-        dawn = re.match(r"(\d+:\d\d) to no end", line)
-        dusk = re.match(r"no start to +(\d+:\d\d)", line)
-        got = {}
-        if pair:
-            got = {"civil_dawn": pair.group(1), "civil_dusk": pair.group(2)}
-        elif night:
-            got = {"civil_dusk": night.group(1), "civil_dawn": night.group(2)}
-        elif dawn:
-            got = {"civil_dawn": dawn.group(1)}
-        elif dusk:
-            got = {"civil_dusk": dusk.group(1)}
-        for kind, clock in got.items():
-            out.append((kind, moments.get(kind, clock_on(date, clock)), date))
+        for label, (start, end) in LINES.items():
+            m = re.search(re.escape(label) + r": +(.*)", r.stdout)
+            line = m.group(1) if m else ""
+            pair = re.match(r"(\d+:\d\d) to +(\d+:\d\d)$", line)
+            night = re.match(r"ends +(\d+:\d\d), begins again +(\d+:\d\d)", line)
+            first = re.match(r"(\d+:\d\d) to no end", line)
+            second = re.match(r"no start to +(\d+:\d\d)", line)
+            got = {}
+            if pair:
+                got = {start: pair.group(1), end: pair.group(2)}
+            elif night:
+                got = {end: night.group(1), start: night.group(2)}
+            elif first:
+                got = {start: first.group(1)}
+            elif second:
+                got = {end: second.group(1)}
+            elif not re.match(r"(none|all day): ", line):
+                out.append(("unread", datetime.datetime(1, 1, 1), date))
+            for kind, clock in got.items():
+                out.append((kind, moments.get(kind, clock_on(date, clock)), date))
     return out
 
 
 def grazing(grazes, kind, moment):
-    altitude = HORIZON if kind in ("sunrise", "sunset") else CIVIL
+    altitude = next(k[1] for k in KINDS if k[0] == kind)
     return any(abs((moment - g).total_seconds()) < GRAZING_HOURS * 3600 for g in grazes[altitude])
 
 
@@ -313,7 +342,7 @@ def ledger(found, grazes, owner, printed, first_date, last_date):
     faults = []
     first = datetime.datetime.combine(first_date, datetime.time())
     last = datetime.datetime.combine(last_date + datetime.timedelta(days=1), datetime.time())
-    for kind, _, _ in KINDS:
+    for kind, *_ in KINDS:
         tolerance = SUN_MINUTES if kind in ("sunrise", "sunset") else TWILIGHT_MINUTES
         real = [m for m in found[kind] if first <= m < last and not grazing(grazes, kind, m)]
         shown = [(m, d) for k, m, d in printed if k == kind and not grazing(grazes, kind, m)]
@@ -348,7 +377,7 @@ class Place:
         self.name, self.lat, self.lon, self.zone = name, lat, lon, zone
         self.first, self.last = first, last
         self.words = ["-a", "%.4f" % lat, "-o", "%.4f" % -lon] + (
-            zone_words or ["-z", str(-zone)]) + ["--twilight", "civil"]
+            zone_words or ["-z", str(-zone)]) + ["--twilight", "civil", "--golden-hour"]
 
 
 # The faults seen at places the year's ledger leaves out: a sunset 39 s
@@ -390,7 +419,7 @@ def check_place(binary, place):
     count = sum(len([m for m in found[k] if place.first <= m.date() <= place.last])
                 for k in found)
     print("%s, %s to %s: %d crossings, %d grazing turns, every format: %s" % (
-        place.name, place.first, place.last, count, len(grazes[HORIZON]) + len(grazes[CIVIL]),
+        place.name, place.first, place.last, count, sum(len(g) for g in grazes.values()),
         "faults" if failed else "each once, on its date"))
     return failed
 
