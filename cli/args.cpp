@@ -16,6 +16,7 @@
 #include "cli/almanac_options.h"
 #include "cli/angle.h"
 #include "cli/carry.h"
+#include "cli/completion.h"
 #include "cli/date_time.h"
 #include "cli/place_option.h"
 #include "cli/range_options.h"
@@ -140,16 +141,26 @@ static const char help_text[] =
     "             has them, within a minute, not the method's (within 5)\n"
     "  --days=N   N dates from -d, one row each;  --to=DATE  the dates through DATE\n"
     "  --format=F text (one date), table (the default for many), csv, json, ics\n"
-    "  --next=EVENT[+-OFFSET]  the next sunrise, sunset, solar-noon, civil-dawn,\n"
-    "             civil-dusk, nautical-..., astronomical-...: --next=sunset-30m\n"
+    "  --next=EVENT[+-OFFSET]  the next event, at or after -d and -t or now:\n"
+    "             sunrise, sunset, solar-noon, civil-dawn, civil-dusk, nautical-...,\n"
+    "             astronomical-..., golden-hour and blue-hour (the next start,\n"
+    "             morning or evening), golden-hour-morning-start ... blue-hour-\n"
+    "             evening-end, altitude-DEG-rise, altitude-DEG-set; sunset-30m\n"
+    "  --list-events  every EVENT's name, one a line\n"
     "  --wait=EVENT[+-OFFSET]  sleep until then, print it and exit 0\n"
+    "  --not-before=H:MM, --not-after=H:MM  with --next and --wait: an event\n"
+    "             outside these clock times of its date is moved to the bound\n"
+    "  --last=EVENT[+-OFFSET]  the last event before -d and -t or now, and when\n"
     "  --now      the sun now: its place, part of the day, next sunrise or sunset\n"
     "  --is=PART  status 0 if the sky is so now, 2 if not: day, night, twilight,\n"
-    "             civil, nautical, astronomical, golden-hour, blue-hour, above:DEG\n"
+    "             civil, nautical, astronomical, golden-hour, blue-hour,\n"
+    "             above:DEG, below:DEG; night is below -18 degrees, after sunset\n"
+    "             is below:-0.835608 (the sun's centre at the report's sunset)\n"
     "  cron:      0 12 * * *  dayarc --wait=sunset-30m PLACE && lights-on\n"
     "  systemd:   ExecStart=/usr/bin/dayarc --wait=sunrise+1h PLACE\n"
     "  shell:     if dayarc --is=night PLACE; then ...; fi\n"
     "             (PLACE: --place=NAME, or -a lat -o lon -z tz)\n"
+    "  --completion=SHELL  the completion script of bash, zsh or fish\n"
     "  -h, --help this help;  --version  the version\n"
     "Defaults: the present moment; Toronto, 43.65997 N 79.39492 W; zone EST (5),\n"
     "or EDT (4) while the system's zone keeps daylight-saving time.\n"
@@ -178,11 +189,13 @@ static const char *version(Settings &s, const char *, Reason &)
 // The long options: the name after "--", whether the option takes a value
 // (after '=', "--days=30", or as the next word, "--days 30"), and what
 // it does with it, which returns null or the reason why the value is
-// none of the option's (a text of its own, or why's).
+// none of the option's (a text of its own, or why's), and whether a
+// refused value is shown cut where it is long (shorten_word).
 struct LongOption {
 	const char *name;
 	bool takes_value;
 	const char *(*take)(Settings &s, const char *value, Reason &why);
+	bool shown_short = false;
 };
 
 static const LongOption long_options[] = {
@@ -199,13 +212,27 @@ static const LongOption long_options[] = {
 	{"altitude", true, take_altitude},
 	{"golden-hour", false, take_golden_hour},
 	{"blue-hour", false, take_blue_hour},
-	{"place", true, take_place},
+	{"place", true, take_place, true},
 	{"list-places", false, take_list_places},
 	{"next", true, take_next},
 	{"wait", true, take_wait},
 	{"now", false, take_now},
 	{"is", true, take_is},
+	{"last", true, take_last},
+	{"not-before", true, take_not_before},
+	{"not-after", true, take_not_after},
+	{"list-events", false, take_list_events},
+	{"completion", true, take_completion},
 };
+
+const char option_letters[] = "a:d:o:t:z:phv";
+
+void long_option_names(void (*each)(const char *name, bool takes_value, void *context),
+    void *context)
+{
+	for (const LongOption &option : long_options)
+		each(option.name, option.takes_value, context);
+}
 
 // distance: the edits between the first n letters of word and name, case
 // aside.
@@ -306,9 +333,13 @@ static bool read_long(Settings &s, Stop &stop, Reason &why, const char *word, in
 		else if (option.takes_value)
 			value = argv[next++];
 		const char *fault = option.take(s, value, why);
-		if (fault != nullptr)
-			return refuse_option(stop, equals != nullptr ? nullptr : word,
+		if (fault != nullptr) {
+			refuse_option(stop, equals != nullptr ? nullptr : word,
 			    equals != nullptr ? word : value, fault);
+			if (option.shown_short)
+				shorten_word(stop);
+			return false;
+		}
 		return true;
 	}
 	const char *value = equals != nullptr ? equals + 1 : nullptr;

@@ -30,4 +30,14 @@
 //             carry_date, warn_carried_clock, refuse_option.
 bool parse_args(Settings &s, int argc, char **argv, FILE *err, Stop &stop);
 
+// The option letters, each with whether it takes a value: "a:d:o:t:z:phv"
+// as getopt writes them.
+extern const char option_letters[];
+
+// long_option_names: every long option of the table, in its order.
+//   Given:    each, called with context for each option's name (without
+//             "--") and whether it takes a value.
+void long_option_names(void (*each)(const char *name, bool takes_value, void *context),
+    void *context);
+
 #endif

@@ -153,8 +153,9 @@ static bool same_key(const char *a, const char *b)
 	}
 }
 
-// altitude_event: "altitude_DEG_rise" or "_set" read, or not found.
-static FoundEvent altitude_event(const char *key)
+// altitude_event: "altitude_DEG_rise" or "_set" read, or not found;
+// with any_degrees, found whatever its degrees.
+static FoundEvent altitude_event(const char *key, bool any_degrees = false)
 {
 	FoundEvent f = {};
 	const char prefix[] = "altitude_";
@@ -177,7 +178,8 @@ static FoundEvent altitude_event(const char *key)
 	if (negative)
 		degrees = -degrees;
 	int event = same_key(end, "_rise") ? 0 : same_key(end, "_set") ? 1 : -1;
-	if (event < 0 || !(degrees >= lowest_altitude && degrees <= highest_altitude))
+	if (event < 0 || (!any_degrees && !(degrees >= lowest_altitude &&
+	    degrees <= highest_altitude)))
 		return f;
 	f.found = true;
 	f.kind = altitude_kind(degrees);
@@ -195,12 +197,15 @@ void azimuth_key(const EventNames &event, char out[azimuth_key_size])
 	std::snprintf(out, azimuth_key_size, "%s_azimuth", event.key);
 }
 
+// The kinds of fixed keys, in the order find_event and event_names take
+// them.
+static const EventKind *const fixed_kinds[] = {&sun_kind, &noon_kind, &length_kind,
+    &twilight_kind[0], &twilight_kind[1], &twilight_kind[2], &golden_kind[0],
+    &golden_kind[1], &blue_kind[0], &blue_kind[1]};
+
 FoundEvent find_event(const char *key)
 {
-	const EventKind *fixed[] = {&sun_kind, &noon_kind, &length_kind, &twilight_kind[0],
-	    &twilight_kind[1], &twilight_kind[2], &golden_kind[0], &golden_kind[1],
-	    &blue_kind[0], &blue_kind[1]};
-	for (const EventKind *k : fixed)
+	for (const EventKind *k : fixed_kinds)
 		for (int e = 0; e < k->events; e++)
 			if (same_key(key, k->event[e].key))
 				return FoundEvent{true, *k, e};
@@ -236,6 +241,47 @@ static void ledger_kind(const EventKind &kind, const SunDay &day, KindAnswer &a)
 	c.set = ev.end;
 	c.day_before_set = ev.day_before;
 	c.up_at_midnight = ev.up_at_midnight;
+}
+
+bool altitude_written(const char *key)
+{
+	return altitude_event(key, true).found;
+}
+
+static const EitherStart either_starts[] = {
+	{"golden_hour", {"golden_hour_morning_start", "golden_hour_evening_start"}},
+	{"blue_hour", {"blue_hour_morning_start", "blue_hour_evening_start"}},
+};
+
+const EitherStart *find_either(const char *key)
+{
+	for (const EitherStart &e : either_starts)
+		if (same_key(key, e.key))
+			return &e;
+	return nullptr;
+}
+
+// put_name: a key as the command line writes it, '-' for '_'.
+static void put_name(const char *key, void (*each)(const char *, void *), void *context)
+{
+	char name[sizeof(EventNames::key)];
+	std::snprintf(name, sizeof name, "%s", key);
+	for (char *p = name; *p != '\0'; p++)
+		if (*p == '_')
+			*p = '-';
+	each(name, context);
+}
+
+void event_names(void (*each)(const char *name, void *context), void *context)
+{
+	for (const EventKind *k : fixed_kinds)
+		for (int e = 0; e < k->events; e++)
+			if (k->sought != Sought::length)
+				put_name(k->event[e].key, each, context);
+	for (const EitherStart &e : either_starts)
+		put_name(e.key, each, context);
+	each("altitude-DEG-rise", context);
+	each("altitude-DEG-set", context);
 }
 
 KindAnswer answer_kind(const EventKind &kind, const SunDay &day, const PrintedEvent &rise,

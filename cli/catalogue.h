@@ -140,6 +140,31 @@ struct FoundEvent {
 //             line -1; "day_length" is found too, though it is no moment.
 FoundEvent find_event(const char *key);
 
+// altitude_written: whether a key is written as one of an altitude's
+// crossings, "altitude_DEG_rise" or "_set" as find_event reads it,
+// whatever the number of degrees.
+bool altitude_written(const char *key);
+
+// EitherStart: an interval that comes in the morning and in the evening,
+// named alone: the next (or last) of its two starts.
+//   key      "golden_hour", '-' and '_' alike as find_event takes keys.
+//   starts   the keys of its morning's and evening's starts.
+struct EitherStart {
+	const char *key;
+	const char *starts[2];
+};
+
+// find_either: the interval of a key, or null where none has it.
+const EitherStart *find_either(const char *key);
+
+// event_names: every name of an event that --next, --wait and --last
+// take, as written on the command line ("civil-dawn"): each event of the
+// catalogue but the day's length, in its order, then golden-hour and
+// blue-hour, then "altitude-DEG-rise" and "altitude-DEG-set", which
+// stand for any DEG from -18 to 60.
+//   Given:    each, called with context for each name.
+void event_names(void (*each)(const char *name, void *context), void *context);
+
 // KindAnswer: a kind's events on a date, as the careful answer gives them.
 //   event     the events (crossings, band and transit), each found or not,
 //             its clock time on its own day (day_offset).

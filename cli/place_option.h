@@ -27,8 +27,10 @@ const char *take_list_places(Settings &settings, const char *value, Reason &why)
 //             (naming the nearest it has) or a zone that the zone
 //             database lacks; false too with --list-places, after the
 //             list on out, with stop's whole answer (status 0).
+//             With -a, -o and -z all given (and no --list-places) the
+//             name is not looked up and the library is not loaded.
 //   Cost:     nothing without --place; with it the library's loading and
-//             a scan of its places, and for a miss a second scan.
+//             a reading of its places, and for a miss a second reading.
 bool settle_place(Settings &settings, FILE *out, Stop &stop);
 
 // say_place: the place taken, on the error stream (through put_visible,
@@ -38,5 +40,13 @@ bool settle_place(Settings &settings, FILE *out, Stop &stop);
 // where the place gave it.  No fault and no warning: a note of what the
 // run read.
 void say_place(FILE *err, const TakenPlace &place);
+
+// warn_place: where the words of --place named several places, the
+// warning that says so, in every format: "dayarc: warning: --place
+// Portland: 3 places of that name; took the most populous, Portland,
+// Oregon, United States of America; for Portland, State of Maine, United
+// States of America, --place='Portland, State of Maine'; for ...".
+//   Given:    words, the value of --place; place, the place taken.
+void warn_place(FILE *err, const char *words, const TakenPlace &place);
 
 #endif

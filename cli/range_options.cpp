@@ -55,7 +55,7 @@ const char *take_to(Settings &s, const char *value, Reason &why)
 // Format, which names them.
 static const Format formats[] = {format_text, format_table, format_csv, format_json,
     format_ics};
-static const char *const format_names[] = {"text", "table", "csv", "json", "ics"};
+const char *const format_names[format_count] = {"text", "table", "csv", "json", "ics"};
 
 const char *take_format(Settings &s, const char *value, Reason &)
 {

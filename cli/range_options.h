@@ -9,6 +9,10 @@
 // The most dates one run takes with --days: a hundred years of 366 days.
 inline constexpr long most_days = 36600;
 
+// The names of the formats, in the order of Format.
+inline constexpr int format_count = 5;
+extern const char *const format_names[format_count];
+
 // take_days, take_to, take_format: the values of --days, --to and
 // --format, as the table of long options hands them over.
 //   Given:    value, the option's value as written.

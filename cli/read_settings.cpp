@@ -5,6 +5,7 @@
 
 #include "cli/args.h"
 #include "cli/clock.h"
+#include "cli/completion.h"
 #include "cli/place_option.h"
 #include "cli/range_options.h"
 #include "cli/sky_options.h"
@@ -14,6 +15,10 @@ bool read_settings(Settings &settings, int argc, char **argv, time_t now, FILE *
 {
 	if (!parse_args(settings, argc, argv, err, stop))
 		return false;
+	if (settings.list_events)
+		put_event_names(out);
+	if (settings.completion != nullptr)
+		put_completion(out, settings.completion);
 	if (settings.answer != nullptr)
 		return answer_with(stop, settings.answer);
 	return settle_sky(settings, stop) && settle_place(settings, out, stop) &&

@@ -12,7 +12,8 @@
 // read_settings: the run's settings, filled in one step.
 //   Given:    settings, the built-in defaults (a Settings as made);
 //             argc and argv, as main receives them; now, the system
-//             clock's reading; out, the stream of --list-places' list;
+//             clock's reading; out, the stream of --list-places' and
+//             --list-events' lists;
 //             err, the error stream, for warnings.
 //   Returned: true, with settings from the command line (parse_args),
 //             then the place of --place (settle_place), the present
@@ -21,8 +22,8 @@
 //             Nothing writes them after this step.  False, with stop's
 //             reason, at a fault of the command line, or for a named zone
 //             whose offset is no zone's; false too, with stop's whole
-//             answer (status 0), for the help, the version or the list
-//             of --list-places.
+//             answer (status 0), for the help, the version, the list
+//             of --list-places or that of --list-events.
 //   Notes:    settings must stay where it is for the run: the words of
 //             a place it took live in it, and lat_word, lon_word and
 //             zone_name point at them.

@@ -97,34 +97,59 @@ const char *read_duration(const char *text, int32_t &seconds)
 	return nullptr;
 }
 
+// The minus sign of Unicode, U+2212, which typeset offsets use, and its
+// bytes' count in UTF-8.
+static const char unicode_minus[] = "\u2212";
+static const size_t unicode_minus_bytes = sizeof unicode_minus - 1;
+
 const char *read_sky_event(const char *value, char key[sky_key_size], int32_t &offset)
 {
+	// The value with each U+2212 written '-', as read_zone takes it after
+	// UTC; a value too long for any event and offset is none.
+	char plain[sky_key_size + 32];
+	size_t used = 0;
+	for (const char *p = value; *p != '\0'; used++) {
+		if (used + 1 >= sizeof plain)
+			return "not an event: see dayarc --list-events";
+		if (std::strncmp(p, unicode_minus, unicode_minus_bytes) == 0) {
+			plain[used] = '-';
+			p += unicode_minus_bytes;
+		} else {
+			plain[used] = *p++;
+		}
+	}
+	plain[used] = '\0';
 	// The longest head of the value that is an event's key, up to its end
 	// or a sign: keys hold '-' and numbers ("altitude_-4.5_rise").
 	size_t length = 0;
-	for (size_t n = 1; n < sky_key_size && value[n - 1] != '\0'; n++) {
-		char c = value[n];
+	bool altitude = false;
+	for (size_t n = 1; n < sky_key_size && plain[n - 1] != '\0'; n++) {
+		char c = plain[n];
 		if (c != '\0' && c != '+' && c != '-')
 			continue;
 		char head[sky_key_size];
-		std::memcpy(head, value, n);
+		std::memcpy(head, plain, n);
 		head[n] = '\0';
 		FoundEvent f = find_event(head);
-		if (f.found && f.kind.sought != Sought::length)
+		if ((f.found && f.kind.sought != Sought::length) || find_either(head) != nullptr)
 			length = n;
+		else if (altitude_written(head))
+			altitude = true;
 	}
+	if (length == 0 && altitude)
+		return "the altitude of altitude-DEG-rise and -set is from -18 to 60 degrees";
 	if (length == 0)
 		return "not an event: sunrise, sunset, solar-noon, civil-dawn, civil-dusk, "
 		    "nautical-dawn, nautical-dusk, astronomical-dawn, astronomical-dusk, "
-		    "altitude-DEG-rise or -set, or a start or end of the golden or blue hour, "
-		    "golden-hour-morning-start ... blue-hour-evening-end (see man dayarc)";
+		    "altitude-DEG-rise or -set, golden-hour, blue-hour, or a start or end of one, "
+		    "golden-hour-morning-start ... blue-hour-evening-end (see dayarc --list-events)";
 	int32_t seconds = 0;
-	if (value[length] != '\0') {
-		const char *fault = read_duration(value + length, seconds);
+	if (plain[length] != '\0') {
+		const char *fault = read_duration(plain + length, seconds);
 		if (fault != nullptr)
 			return fault;
 	}
-	std::memcpy(key, value, length);
+	std::memcpy(key, plain, length);
 	key[length] = '\0';
 	offset = seconds;
 	return nullptr;
@@ -155,10 +180,10 @@ const char *read_sky_part(const char *value, int16_t &part, double &altitude, bo
 }
 
 // The options' names, in the order of SkyAsk.
-static const char *const ask_names[] = {"", "--next", "--wait", "--now", "--is"};
+static const char *const ask_names[] = {"", "--next", "--wait", "--now", "--is", "--last"};
 
 static const char one_question[] =
-    "a run asks one of --next, --wait, --now and --is, once";
+    "a run asks one of --next, --wait, --last, --now and --is, once";
 
 static const char *take_event(Settings &settings, const char *value, SkyAsk ask)
 {
@@ -180,6 +205,52 @@ const char *take_next(Settings &settings, const char *value, Reason &)
 const char *take_wait(Settings &settings, const char *value, Reason &)
 {
 	return take_event(settings, value, sky_wait);
+}
+
+const char *take_last(Settings &settings, const char *value, Reason &)
+{
+	return take_event(settings, value, sky_last);
+}
+
+// read_bound: a clamp's clock time, "H:MM", 0:00 to 24:00, in seconds
+// from midnight.
+static const char *read_bound(const char *value, int32_t &seconds)
+{
+	static const char form[] = "a bound is a clock time of the event's date, h:mm, "
+	    "0:00 to 24:00";
+	size_t hours = std::strspn(value, "0123456789");
+	long long h, m;
+	if (hours == 0 || hours > 2 || value[hours] != ':' ||
+	    read_whole(value, value + hours, 0, 24, h) != nullptr)
+		return form;
+	const char *minutes = value + hours + 1;
+	if (!two_digits(minutes, m) || minutes[2] != '\0' || (h == 24 && m != 0))
+		return form;
+	seconds = (int32_t)(h * seconds_per_hour + m * seconds_per_minute);
+	return nullptr;
+}
+
+const char *take_not_before(Settings &settings, const char *value, Reason &)
+{
+	const char *fault = read_bound(value, settings.not_before);
+	if (fault == nullptr)
+		settings.not_before_word = value;
+	return fault;
+}
+
+const char *take_not_after(Settings &settings, const char *value, Reason &)
+{
+	const char *fault = read_bound(value, settings.not_after);
+	if (fault == nullptr)
+		settings.not_after_word = value;
+	return fault;
+}
+
+const char *take_list_events(Settings &settings, const char *, Reason &)
+{
+	settings.list_events = true;
+	settings.answer = "";
+	return nullptr;
 }
 
 const char *take_now(Settings &settings, const char *, Reason &)
@@ -209,6 +280,20 @@ const char *take_is(Settings &settings, const char *value, Reason &)
 
 bool settle_sky(Settings &settings, Stop &stop)
 {
+	bool clamped = settings.not_before >= 0 || settings.not_after >= 0;
+	const char *bound = settings.not_before >= 0 ? "--not-before" : "--not-after";
+	const char *bound_word = settings.not_before >= 0 ? settings.not_before_word :
+	    settings.not_after_word;
+	char bound_option[80];
+	std::snprintf(bound_option, sizeof bound_option, "%s=%.40s", bound,
+	    bound_word != nullptr ? bound_word : "");
+	if (clamped && settings.sky != sky_next && settings.sky != sky_wait)
+		return refuse_option(stop, nullptr, bound_option, "a bound holds the moment of "
+		    "--next or --wait");
+	if (settings.not_before >= 0 && settings.not_after >= 0 &&
+	    settings.not_before > settings.not_after)
+		return refuse_option(stop, nullptr, bound_option, "--not-before is later than "
+		    "--not-after");
 	if (settings.sky == sky_none)
 		return true;
 	char word[128];
@@ -242,4 +327,15 @@ bool settle_sky(Settings &settings, Stop &stop)
 		return refuse_option(stop, nullptr, word, "a wait counts from the present moment, "
 		    "and -d and -t set another (--next counts from theirs)");
 	return true;
+}
+
+// put_line: one name and its line end, on the stream that context is.
+static void put_line(const char *name, void *context)
+{
+	std::fprintf((FILE *)context, "%s\n", name);
+}
+
+void put_event_names(FILE *out)
+{
+	event_names(put_line, out);
 }

@@ -122,8 +122,10 @@ static ClockTime on_noon_clock(const SystemZone *named, const SunDay &day, Clock
 static bool report(const Settings &s, time_t now, SleepUntil sleep_until, FILE *out,
     FILE *err, int &status, Stop &stop)
 {
-	if (s.format == format_text || s.format == format_table)
+	// --is answers in its status alone: nothing on either stream.
+	if ((s.format == format_text || s.format == format_table) && s.sky != sky_is)
 		say_place(err, s.place);
+	warn_place(err, s.place_words, s.place);
 	warn_far_zone(s, err);
 	Trace standard_output = {out};
 	const Trace *trace = s.verbose ? &standard_output : nullptr;

@@ -259,13 +259,80 @@ static void put_offset_words(FILE *out, int32_t offset)
 	std::fputs(offset < 0 ? "before " : "after ", out);
 }
 
-// put_event: --next's and --wait's answer in the run's format.
-static void put_event(FILE *out, const Settings &s, const Where &where, const SkyEvent &e,
-    const Clock &c)
+// Answer: an event's moment as --next, --wait or --last answers it.
+//   event     the event found (for golden-hour, the start that came).
+//   at        its moment with the offset, seconds of the Unix epoch;
+//             where a bound held it, the bound's.
+//   clock     at on the zone's clock, to the second (truncated).
+//   clamp     0, or the bound that held it: 1 --not-before, 2 --not-after.
+//   was       where a bound held it, the event's own moment on its clock.
+struct Answer {
+	SkyEvent event;
+	double at;
+	Clock clock;
+	int clamp;
+	Clock was;
+};
+
+// The words of the bounds, in the order of Answer's clamp.
+static const char *const clamp_keys[] = {"", "not_before", "not_after"};
+static const char *const clamp_options[] = {"", "--not-before", "--not-after"};
+
+// put_json_moment: "moment" and "unix", a moment on its clock as ISO 8601
+// writes it with its offset, and as whole seconds of the Unix epoch.
+static void put_json_moment(FILE *out, const Clock &c)
 {
+	char iso[48];
+	iso_local(c, iso);
+	std::fprintf(out, ", \"moment\": \"%s\", \"unix\": %lld", iso,
+	    (long long)(c.local + (int64_t)c.zone.minutes_west * seconds_per_minute));
+}
+
+// put_csv_place: the fields of the moment and of the place after a CSV
+// row's own: moment, unix, latitude, longitude (north and east
+// positive), zone_name (empty for a zone in hours) and place (the place
+// that --place took, empty without).
+static void put_csv_place(FILE *out, const Settings &s, const Where &where, const Clock &c)
+{
+	char field[400];
+	iso_local(c, field);
+	put_csv_field(out, field, false);
+	std::snprintf(field, sizeof field, "%lld",
+	    (long long)(c.local + (int64_t)c.zone.minutes_west * seconds_per_minute));
+	put_csv_field(out, field, false);
+	std::snprintf(field, sizeof field, "%.10g", s.lat);
+	put_csv_field(out, field, false);
+	std::snprintf(field, sizeof field, "%.10g", 0.0 - s.lon);
+	put_csv_field(out, field, false);
+	put_csv_field(out, where.named != nullptr ? where.zone_name : "", false);
+	field[0] = '\0';
+	if (s.place.taken)
+		place_words(s.place, field, sizeof field);
+	put_csv_field(out, field, false);
+}
+
+// The heads of put_csv_place's fields.
+static const char csv_place_heads[] = "moment,unix,latitude,longitude,zone_name,place";
+
+// put_event: --next's, --wait's and --last's answer in the run's format;
+// ago, for --last, the seconds from the moment to the one counted from.
+static void put_event(FILE *out, const Settings &s, const Where &where, const Answer &a,
+    int64_t ago)
+{
+	const Clock &c = a.clock;
+	bool last = s.sky == sky_last;
 	if (s.format == format_json) {
-		std::fprintf(out, "{\"event\": \"%s\", \"offset\": %d, ", e.key, (int)s.sky_offset);
+		std::fprintf(out, "{\"event\": \"%s\", \"offset\": %d, ", a.event.key, (int)s.sky_offset);
 		put_json_clock(out, where, c);
+		put_json_moment(out, c);
+		std::fputs(", \"place\": ", out);
+		put_json_place(out, s.lat, 0.0 - s.lon, s.place.taken ? &s.place : nullptr);
+		if (last)
+			std::fprintf(out, ", \"ago\": %lld", (long long)ago);
+		else if (a.clamp != 0)
+			std::fprintf(out, ", \"clamped\": \"%s\"", clamp_keys[a.clamp]);
+		else
+			std::fputs(", \"clamped\": null", out);
 		std::fputs("}\n", out);
 		return;
 	}
@@ -273,20 +340,40 @@ static void put_event(FILE *out, const Settings &s, const Where &where, const Sk
 		Parts p = parts_of(c.local);
 		char offset[16];
 		iso_offset_of(c.zone.minutes_west, offset);
-		std::fprintf(out, "event,offset,date,time,utc_offset,zone\r\n"
-		    "%s,%d,%04lld-%02d-%02d,%02d:%02d:%02d,%s,%s\r\n", e.key, (int)s.sky_offset,
-		    (long long)p.date.year, p.date.month, p.date.day, p.hour, p.minute, p.second,
-		    offset, has_label(c.zone) ? c.zone.label : "");
+		std::fprintf(out, "event,offset,date,time,utc_offset,zone,%s,%s\r\n"
+		    "%s,%d,%04lld-%02d-%02d,%02d:%02d:%02d,%s,%s", csv_place_heads,
+		    last ? "ago" : "clamped", a.event.key, (int)s.sky_offset, (long long)p.date.year,
+		    p.date.month, p.date.day, p.hour, p.minute, p.second, offset,
+		    has_label(c.zone) ? c.zone.label : "");
+		put_csv_place(out, s, where, c);
+		if (last)
+			std::fprintf(out, ",%lld\r\n", (long long)ago);
+		else
+			std::fprintf(out, ",%s\r\n", clamp_keys[a.clamp]);
 		return;
 	}
 	char label[64];
-	std::snprintf(label, sizeof label, "%s", e.label);
+	std::snprintf(label, sizeof label, "%s", a.event.label);
 	if (s.sky_offset == 0)
 		label[0] = (char)std::toupper((unsigned char)label[0]);
 	else
 		put_offset_words(out, s.sky_offset);
 	std::fprintf(out, "%s ", label);
 	put_text_clock(out, c, nullptr);
+	if (a.clamp != 0) {
+		std::fprintf(out, ", held to %s=%s: the event is ", clamp_options[a.clamp],
+		    a.clamp == 1 ? s.not_before_word : s.not_after_word);
+		CivilDate on = parts_of(c.local).date;
+		put_text_clock(out, a.was, &on);
+	}
+	if (last) {
+		// How long ago, to the minute (rounded), as the clock shows it.
+		int64_t minutes = (ago + seconds_per_minute / 2) / seconds_per_minute;
+		std::fputs(", ", out);
+		if (minutes >= minutes_per_hour)
+			std::fprintf(out, "%lld h ", (long long)(minutes / minutes_per_hour));
+		std::fprintf(out, "%lld min ago", (long long)(minutes % minutes_per_hour));
+	}
 	std::fputc('\n', out);
 }
 
@@ -300,14 +387,90 @@ static int say(Stop &stop, const char *word, const char *reason)
 }
 
 // never_reason: why an event is not found within the span searched.
-static void never_reason(const SkyEvent &e, char *out, size_t size)
+static void never_reason(const SkyEvent &e, bool before, char *out, size_t size)
 {
 	std::snprintf(out, size, "the sun's centre does not %s through %g degrees within a year "
-	    "of this moment here: %s does not come", e.direction == Direction::rising ? "rise" :
-	    "set", e.altitude, e.label);
+	    "%s this moment here: %s does not come", e.direction == Direction::rising ? "rise" :
+	    "set", e.altitude, before ? "before" : "of", e.label);
 }
 
-// next_event: --next and --wait.
+// The sun's greatest declination, degrees: the obliquity of the ecliptic
+// (23.44 degrees now, 23.49 in 1600).  At latitude L the sun's centre
+// stands at most 90 - |L| + this above the horizon, at noon of a solstice.
+static const double greatest_declination = 23.44;
+
+// Events: the events a key names: one, or an interval's two starts
+// (golden-hour), morning's and evening's.
+struct Events {
+	SkyEvent event[2];
+	FoundEvent entry[2];
+	int count;
+};
+
+static Events events_of(const char *key)
+{
+	Events e = {};
+	const EitherStart *either = find_either(key);
+	if (either == nullptr) {
+		e.event[0] = event_of(key, e.entry[0]);
+		e.count = 1;
+		return e;
+	}
+	for (int i = 0; i < 2; i++)
+		e.event[i] = event_of(either->starts[i], e.entry[i]);
+	e.count = 2;
+	return e;
+}
+
+// A minute, in days: a search for the event after one found starts this
+// long after it; no event comes again within it.
+static const double minute_days = 1.0 / minutes_per_day;
+
+// last_of: the last moment of an event before a moment, within
+// search_days.
+//   Given:    site; event; jd, Julian date UT.
+//   Returned: the moment, or none.
+static Moment last_of(const Site &site, const SkyEvent &event, double jd)
+{
+	Moment last = {false, 0.0};
+	// Back a day at a time; within a day, the last of its crossings.
+	for (int back = 1; back <= (int)search_days + 1; back++) {
+		double from = jd - back, to = jd - (back - 1);
+		Moment m = event.transit ? next_transit(site, from) :
+		    search_altitude(site, event.direction, from, to, event.altitude);
+		while (m.found && m.jd < to) {
+			last = m;
+			m = event.transit ? next_transit(site, m.jd + minute_days) :
+			    search_altitude(site, event.direction, m.jd + minute_days, to, event.altitude);
+		}
+		if (last.found)
+			return last;
+	}
+	return last;
+}
+
+// moment_of_reading: the moment at which the zone's clock reads a time of
+// a date: the first, where it reads it twice; where it skips it, the
+// first moment after the gap.
+static int64_t moment_of_reading(const Where &where, CivilDate date, int32_t second)
+{
+	int64_t reading = days_from_civil(date) * seconds_per_day + second;
+	if (where.named == nullptr)
+		return reading + (int64_t)where.west * seconds_per_minute;
+	if (second >= seconds_per_day)
+		return moment_of_reading(where, civil_from_days(days_from_civil(date) + 1),
+		    second - seconds_per_day);
+	LocalMoments m = local_moments(where.named->zone, date, second);
+	return m.at[0];
+}
+
+// The first and last dates served, as clock readings' days.
+static bool date_served(const CivilDate &d)
+{
+	return d.year >= first_year && d.year <= last_year;
+}
+
+// next_event: --next, --wait and --last.
 //   Given:    s; where; now, the system clock's reading; start, the
 //             moment counted from, seconds of the Unix epoch;
 //             sleep_until, or null; out; word, the option as written;
@@ -316,37 +479,87 @@ static void never_reason(const SkyEvent &e, char *out, size_t size)
 static int next_event(const Settings &s, const Where &where, time_t now, int64_t start,
     SleepUntil sleep_until, FILE *out, const char *word, Stop &stop)
 {
-	FoundEvent found;
-	const SkyEvent e = event_of(s.sky_key, found);
-	Moment m = next_of(where.site, e, jd_of((double)(start - s.sky_offset)));
-	char reason[200];
-	if (!m.found) {
-		never_reason(e, reason, sizeof reason);
+	Events events = events_of(s.sky_key);
+	char reason[240];
+	const SkyEvent &first = events.event[0];
+	double reach = 90 - std::fabs(where.site.lat) + greatest_declination;
+	if (!first.transit && first.altitude > reach) {
+		std::snprintf(reason, sizeof reason, "the sun's centre never climbs above %.2f "
+		    "degrees at latitude %g: %s never comes", reach, where.site.lat, first.label);
 		return say(stop, word, reason);
 	}
-	double at = unix_of(m.jd) + s.sky_offset;
-	// A moment before now by a rounding of the Julian date is now.
-	if (at < (double)start)
-		at = (double)start;
-	int64_t whole = (int64_t)std::floor(at);
-	Clock c;
-	const char *fault = clock_at(where, whole, c);
-	if (fault != nullptr)
-		return say(stop, word, fault);
+	bool last = s.sky == sky_last;
+	Answer a = {};
+	double from = jd_of((double)(start - s.sky_offset));
+	// A bound may move an event into the past: then the next date's.
+	for (int round = 0;; round++) {
+		Moment m = {false, 0.0};
+		int which = 0;
+		for (int i = 0; i < events.count; i++) {
+			Moment e = last ? last_of(where.site, events.event[i], from) :
+			    next_of(where.site, events.event[i], from);
+			if (e.found && (!m.found || (last ? e.jd > m.jd : e.jd < m.jd))) {
+				m = e;
+				which = i;
+			}
+		}
+		if (!m.found || round > (int)search_days) {
+			never_reason(events.event[0], last, reason, sizeof reason);
+			return say(stop, word, reason);
+		}
+		a.event = events.event[which];
+		a.at = unix_of(m.jd) + s.sky_offset;
+		// A moment on the wrong side of the one counted from by a rounding
+		// of the Julian date is that moment.
+		if (!last && a.at < (double)start)
+			a.at = (double)start;
+		if (last && a.at > (double)start)
+			a.at = (double)start;
+		const char *fault = clock_at(where, (int64_t)std::floor(a.at), a.clock);
+		if (fault != nullptr)
+			return say(stop, word, fault);
+		if (s.not_before < 0 && s.not_after < 0)
+			break;
+		CivilDate on = parts_of(a.clock.local).date;
+		a.was = a.clock;
+		a.clamp = 0;
+		if (s.not_before >= 0 && a.at < (double)moment_of_reading(where, on, s.not_before)) {
+			a.at = (double)moment_of_reading(where, on, s.not_before);
+			a.clamp = 1;
+		}
+		if (s.not_after >= 0 && a.at > (double)moment_of_reading(where, on, s.not_after)) {
+			a.at = (double)moment_of_reading(where, on, s.not_after);
+			a.clamp = 2;
+		}
+		if (a.clamp != 0 && (fault = clock_at(where, (int64_t)std::floor(a.at), a.clock)) !=
+		    nullptr)
+			return say(stop, word, fault);
+		if (a.at >= (double)start)
+			break;
+		from = m.jd + minute_days;
+	}
+	CivilDate on = parts_of(a.clock.local).date;
+	if (!date_served(on)) {
+		std::snprintf(reason, sizeof reason, "%s %s %s, the %s date dayarc serves",
+		    last ? "the last" : "the next", a.event.label, last ? "lies before 1/1/1584" :
+		    "lies after 12/31/3000", last ? "first" : "last");
+		return say(stop, word, reason);
+	}
 	if (s.sky == sky_wait) {
-		if (at - (double)now > most_wait_days * seconds_per_day)
+		if (a.at - (double)now > most_wait_days * seconds_per_day)
 			return say(stop, word, "the moment lies more than a year ahead, further than a wait "
 			    "is taken for");
 		if (sleep_until == nullptr)
 			return say(stop, word, "this run may not sleep");
+		int64_t whole = (int64_t)std::floor(a.at);
 		struct timespec when;
 		when.tv_sec = (time_t)whole;
-		when.tv_nsec = (long)((at - (double)whole) * 1e9);
+		when.tv_nsec = (long)((a.at - (double)whole) * 1e9);
 		int error = sleep_until(when);
 		if (error != 0)
 			return say(stop, word, std::strerror(error));
 	}
-	put_event(out, s, where, e, c);
+	put_event(out, s, where, a, last ? start - (int64_t)std::floor(a.at) : 0);
 	return 0;
 }
 
@@ -395,7 +608,7 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 	if (fault != nullptr)
 		return say(stop, word, fault);
 	Clock next[now_events];
-	bool found[now_events];
+	bool found[now_events], beyond[now_events];
 	FoundEvent entry[now_events];
 	SkyEvent events[now_events];
 	for (int k = 0; k < now_events; k++) {
@@ -403,10 +616,16 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 		Moment m = next_of(where.site, events[k], jd);
 		found[k] = m.found && clock_at(where, (int64_t)std::floor(unix_of(m.jd)), next[k]) ==
 		    nullptr;
+		// An event after the last date served is not written.
+		beyond[k] = found[k] && !date_served(parts_of(next[k].local).date);
+		found[k] = found[k] && !beyond[k];
 	}
 	if (s.format == format_json) {
 		std::fputs("{", out);
 		put_json_clock(out, where, now_clock);
+		put_json_moment(out, now_clock);
+		std::fputs(", \"place\": ", out);
+		put_json_place(out, s.lat, 0.0 - s.lon, s.place.taken ? &s.place : nullptr);
 		std::fprintf(out, ", \"azimuth\": %.2f, \"altitude\": %.2f, \"part\": \"%s\", "
 		    "\"golden_hour\": %s, \"blue_hour\": %s, \"direction\": \"%s\", \"next\": {",
 		    here.az, here.alt, part->name, golden ? "true" : "false", blue ? "true" : "false",
@@ -432,8 +651,8 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 		    "direction", out);
 		for (int k = 0; k < now_events; k++)
 			std::fprintf(out, ",%s", events[k].key);
-		std::fprintf(out, "\r\n%04lld-%02d-%02d,%02d:%02d:%02d,%s,%s,%.2f,%.2f,%s,%s,%s,%s",
-		    (long long)p.date.year, p.date.month, p.date.day, p.hour, p.minute, p.second,
+		std::fprintf(out, ",%s\r\n%04lld-%02d-%02d,%02d:%02d:%02d,%s,%s,%.2f,%.2f,%s,%s,%s,%s",
+		    csv_place_heads, (long long)p.date.year, p.date.month, p.date.day, p.hour, p.minute, p.second,
 		    offset, has_label(now_clock.zone) ? now_clock.zone.label : "", here.az, here.alt,
 		    part->name, golden ? "true" : "false", blue ? "true" : "false",
 		    rising ? "rising" : "setting");
@@ -443,6 +662,7 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 				iso_local(next[k], iso);
 			std::fprintf(out, ",%s", iso);
 		}
+		put_csv_place(out, s, where, now_clock);
 		std::fputs("\r\n", out);
 		return 0;
 	}
@@ -464,7 +684,8 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 		CivilDate today = parts_of(now_clock.local).date;
 		put_text_clock(out, next[k], &today);
 	} else {
-		std::fputs("not within a year", out);
+		std::fputs(beyond[k] ? "not by 12/31/3000, the last date served" : "not within a year",
+		    out);
 	}
 	std::fputc('\n', out);
 	return 0;
@@ -487,10 +708,17 @@ static int answer_is(const Settings &s, const Where &where, int64_t start)
 
 int sky_run(const Settings &s, time_t now, SleepUntil sleep_until, FILE *out, Stop &stop)
 {
+	// The report's dates: its own range, and the sidereal time of January
+	// 0 of the year, so that no date of 1583 is served.
 	Date date = {s.month, s.day, s.year};
 	DateRange range = date_range(date);
+	Date january_0 = {1, 0, s.year};
 	if (range != date_in_range) {
 		refuse_date(date, range, stop);
+		return -1;
+	}
+	if (date_range(january_0) != date_in_range) {
+		refuse_date(january_0, date_too_early, stop);
 		return -1;
 	}
 	SystemZone system;
@@ -504,7 +732,7 @@ int sky_run(const Settings &s, time_t now, SleepUntil sleep_until, FILE *out, St
 	char word[128];
 	if (s.sky_value != nullptr)
 		std::snprintf(word, sizeof word, "--%s=%.100s", s.sky == sky_next ? "next" :
-		    s.sky == sky_wait ? "wait" : "is", s.sky_value);
+		    s.sky == sky_wait ? "wait" : s.sky == sky_last ? "last" : "is", s.sky_value);
 	else
 		std::snprintf(word, sizeof word, "--now");
 	int64_t start = start_moment(s, where, now);

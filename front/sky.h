@@ -33,19 +33,30 @@ inline constexpr double most_wait_days = 366;
 //   Returned: the exit status: 0 with the answer written (for --is, the
 //             sky is in the part: nothing is written); sky_status_no for
 //             --is where it is not.  -1, with stop's end (status 1, its
-//             line "dayarc: --wait=EVENT: REASON"), where --next or --wait
-//             finds no such event within a year (the search spans 367
-//             days), or --wait's moment lies more than most_wait_days
-//             ahead, or the run may not sleep, or the sleep fails.
+//             line "dayarc: --wait=EVENT: REASON"), where --next, --wait
+//             or --last finds no such event within a year (the search
+//             spans 367 days), or one at an altitude the sun never reaches
+//             at the latitude, or one whose date lies beyond the dates
+//             served (after 12/31/3000, or for --last before 1/1/1584), or
+//             --wait's moment lies more than most_wait_days ahead, or the
+//             run may not sleep, or the sleep fails.
 //   Notes:    the moment counted from is now, or that of -d and -t on the
 //             zone's clock (a time the clock skipped, the moment at
 //             which the clock before the change would have shown it; one
 //             it showed twice, the first).  --next's moment
 //             is the first of the event at or after that moment less the
 //             offset, so that the event plus the offset lies at or after
-//             it.  Text gives the clock to the nearest minute, csv and
-//             json to the second (truncated).  A date beyond 1584 to 3000
-//             is -1 with stop's end, as the report's (refuse_date).
+//             it; --last's the last before it.  golden-hour and blue-hour
+//             are the first (or last) of the interval's two starts.  The
+//             bounds (not_before, not_after) move a moment outside them
+//             on its date to the bound (in a skipped hour the first
+//             moment after it, in a repeated one its first), and one so
+//             moved into the past to the next date's event.  Text gives
+//             the clock to the nearest minute, csv and json to the second
+//             (truncated), with the moment in ISO 8601 and seconds of the
+//             epoch and the place.  A date the report refuses (beyond
+//             1584 to 3000, or of 1583) is -1 with the report's end
+//             (refuse_date).
 int sky_run(const Settings &s, time_t now, SleepUntil sleep_until, FILE *out, Stop &stop);
 
 #endif

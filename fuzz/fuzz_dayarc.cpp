@@ -528,10 +528,17 @@ static bool has_zone_label(const std::string &out)
 // list of a name's places.
 static const char *const other_outputs[] = {"--format", "--days", "--twilight", "--noon",
     "--length", "--almanac", "--altitude", "--golden-hour", "--blue-hour",
-    "--list-places", "--next", "--wait", "--now", "--is"};
+    "--list-places", "--next", "--wait", "--now", "--is", "--last", "--list-events",
+    "--completion"};
 
 // The questions of the sky, whose text is one line.
-static const char *const sky_questions[] = {"--next", "--wait", "--now", "--is"};
+static const char *const sky_questions[] = {"--next", "--wait", "--now", "--is", "--last"};
+
+// The heads of --list-events' answer and of the completion scripts, which
+// end the walk as --help does.
+static const char event_list_head[] = "sunrise\nsunset\n";
+static const char *const script_heads[] = {"# SPDX-License-Identifier: MIT\n",
+    "#compdef dayarc\n"};
 
 // no_sleep: --wait's sleep under the fuzzer, which returns at once.
 static int no_sleep(const struct timespec &)
@@ -627,8 +634,11 @@ static void check_shape(int status, const std::string &out, const std::string &e
 			wrong("--is's no with output or a reason", out + err);
 		return;
 	}
+	bool event_list = status == 0 && (starts_with(out, event_list_head) ||
+	    starts_with(out, script_heads[0]) || starts_with(out, script_heads[1]));
 	if (sky && status == 0 && format != "json" && format != "csv" && !out.empty() &&
-	    out.find('\n') != out.size() - 1 && out.compare(0, sizeof usage_line - 1, usage_line) != 0)
+	    out.find('\n') != out.size() - 1 && out.compare(0, sizeof usage_line - 1, usage_line) != 0
+	    && !event_list)
 		wrong("an answer of the sky that is not one line", out);
 	// Such a run ends as any other, and its error stream has the same
 	// shape; a whole document is one of its own format.
@@ -644,7 +654,8 @@ static void check_shape(int status, const std::string &out, const std::string &e
 		bool uncrossed = out.find(circumpolar) != std::string::npos;
 		if (reasons > (uncrossed ? 1 : 0))
 			wrong("a complete run with a reason on the error stream", out + err);
-		if (out == version_line || out.compare(0, sizeof usage_line - 1, usage_line) == 0)
+		if (out == version_line || out.compare(0, sizeof usage_line - 1, usage_line) == 0 ||
+		    event_list)
 			return;
 		if (format == "json")
 			check_json(out);

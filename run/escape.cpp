@@ -37,7 +37,7 @@ int utf8_length(const unsigned char *p)
 }
 
 // code_point: the character of a well-formed sequence of length bytes.
-static unsigned long code_point(const unsigned char *p, int length)
+unsigned long code_point(const unsigned char *p, int length)
 {
 	static const unsigned char lead_bits[] = {0, 0x7f, 0x1f, 0x0f, 0x07};
 	unsigned long c = p[0] & lead_bits[length];
@@ -94,3 +94,8 @@ void put_visible(FILE *stream, const char *text)
 	}
 }
 
+
+bool shows_as_written(unsigned long c)
+{
+	return !acts_on_terminal(c);
+}

@@ -26,4 +26,12 @@ void put_visible(FILE *stream, const char *text);
 //   Returned: 1 to 4, or 0.
 int utf8_length(const unsigned char *p);
 
+// code_point: the character of a well-formed sequence of length bytes
+// (utf8_length's).
+unsigned long code_point(const unsigned char *p, int length);
+
+// shows_as_written: whether put_visible writes the character as it is:
+// false for the controls, the separators and the format class above.
+bool shows_as_written(unsigned long c);
+
 #endif

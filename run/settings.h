@@ -41,16 +41,21 @@ inline constexpr int most_altitudes = 8;
 //   zone                 "18.95508E", "Europe/Oslo").
 //   lat_own, lon_own,    whether the run took each from the place, not
 //   zone_own             from -a, -o or -z beside --place.
+//   others               where the words name several places, the warning
+//                        that says which was taken and how to pick the
+//                        next (without its "dayarc: warning: "); else "".
 struct TakenPlace {
 	bool taken;
 	char name[128], region[128], country[128];
 	char lat_word[32], lon_word[32], zone[64];
 	bool lat_own, lon_own, zone_own;
+	char others[1400];
 };
 // SkyAsk: which question of the sky a run answers, if any: the next
 // event (--next), the same after waiting for it (--wait), the sky at the
-// moment (--now), or whether it is in a part (--is).
-enum SkyAsk { sky_none, sky_next, sky_wait, sky_now, sky_is };
+// moment (--now), whether it is in a part (--is), or the last event
+// before the moment (--last).
+enum SkyAsk { sky_none, sky_next, sky_wait, sky_now, sky_is, sky_last };
 
 // The longest key of an event that --next and --wait take, with its NUL.
 inline constexpr unsigned sky_key_size = 48;
@@ -105,13 +110,22 @@ inline constexpr unsigned sky_key_size = 48;
 //   place                the place that --place took (TakenPlace).
 //   sky                  the question of the sky asked (cli/sky_options.h).
 //   sky_value            its value as written; null for --now.
-//   sky_key, sky_offset  --next and --wait: the event's key as written
+//   sky_key, sky_offset  --next, --wait and --last: the event's key as written
 //                        (the catalogue's, find_event) and
 //                        the offset from it, seconds, either sign.
 //   sky_part, sky_altitude  --is: the row of sky_parts, or -1 for above
 //                        (sky_above) or below an altitude, degrees.
-//   sky_again            --now after another of the four, which
+//   sky_again            --now after another of the questions, which
 //                        settle_sky refuses.
+//   not_before,          --not-before and --not-after: clock times of the
+//   not_after            event's date, seconds from its midnight, 0 to
+//                        86400; -1 where not given.
+//   not_before_word,     their values as written, which live as long as
+//   not_after_word       the run; null without them.
+//   list_events          --list-events: every event's name instead of a
+//                        report.
+//   completion           --completion: the shell whose completion script
+//                        is written instead of a report, or null.
 // A run makes its record once and hands it down by reference, never a
 // copy: lat_word, lon_word and zone_name may point into its place.
 // Dates, clock fields, the zone and the switches are 16-bit signed fields.
@@ -153,6 +167,10 @@ struct Settings {
 	double sky_altitude = 0;
 	bool sky_above = false;
 	bool sky_again = false;
+	int32_t not_before = -1, not_after = -1;
+	const char *not_before_word = nullptr, *not_after_word = nullptr;
+	bool list_events = false;
+	const char *completion = nullptr;
 };
 
 // set_zone_label: the label printed after the sunset time, cut to its

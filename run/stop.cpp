@@ -2,6 +2,7 @@
 // A run's early end, carried back as a value.
 #include "run/stop.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "run/escape.h"
@@ -26,6 +27,26 @@ bool stop_with_word(Stop &stop, const char *option, const char *word, const char
 		stop.word = stop.word_text;
 	}
 	return false;
+}
+
+void shorten_word(Stop &stop)
+{
+	if (stop.word == nullptr || std::strlen(stop.word) <= longest_word_shown)
+		return;
+	size_t cut = 0;
+	while (cut < word_shown_of_longer) {
+		int length = utf8_length((const unsigned char *)stop.word + cut);
+		size_t step = length > 0 ? (size_t)length : 1;
+		if (cut + step > word_shown_of_longer)
+			break;
+		cut += step;
+	}
+	// The word may be word_text itself.
+	char shown[sizeof stop.word_text];
+	std::snprintf(shown, sizeof shown, "%.*s... (%zu bytes)", (int)cut, stop.word,
+	    std::strlen(stop.word));
+	std::memcpy(stop.word_text, shown, sizeof shown);
+	stop.word = stop.word_text;
 }
 
 bool answer_with(Stop &stop, const char *text)

@@ -65,6 +65,17 @@ bool stop_with(Stop &stop, const char *why, const char *text);
 bool stop_with_word(Stop &stop, const char *option, const char *word, const char *reason,
     const char *text);
 
+// The longest word that shorten_word leaves whole, and how much of a
+// longer one it keeps, in bytes.
+inline constexpr size_t longest_word_shown = 100, word_shown_of_longer = 64;
+
+// shorten_word: the word of a fault, where it is longer than
+// longest_word_shown, as its first word_shown_of_longer bytes or fewer,
+// cut at a character's start, and "... (N bytes)": for the values that
+// are read as text (a place's name), where a line of thousands of bytes
+// helps no one.
+void shorten_word(Stop &stop);
+
 // answer_with: ends the run with a whole answer that is no report.
 //   Given:    text, standard output's lines (the help, the version).
 //   Returned: false; stop holds status 0 and the text.

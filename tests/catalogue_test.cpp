@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "cli/catalogue.h"
 
@@ -73,4 +75,48 @@ TEST(Catalogue, KindsInTheOrderOfTheColumns)
 		EXPECT_STREQ(asked.kind[i].event[0].key, first_keys[i]) << i;
 	EXPECT_FALSE(kinds_asked(Settings()));
 	EXPECT_EQ(asked_kinds(Settings()).count, 0);
+}
+
+TEST(Catalogue, IntervalsNamedAloneAreTheirTwoStarts)
+{
+	const EitherStart *golden = find_either("Golden-Hour");
+	ASSERT_NE(golden, nullptr);
+	EXPECT_STREQ(golden->starts[0], "golden_hour_morning_start");
+	EXPECT_STREQ(golden->starts[1], "golden_hour_evening_start");
+	const EitherStart *blue = find_either("blue_hour");
+	ASSERT_NE(blue, nullptr);
+	EXPECT_STREQ(blue->starts[0], "blue_hour_morning_start");
+	EXPECT_STREQ(blue->starts[1], "blue_hour_evening_start");
+	EXPECT_EQ(find_either("golden-hours"), nullptr);
+	EXPECT_EQ(find_either("sunrise"), nullptr);
+}
+
+TEST(Catalogue, AltitudesWrittenWhateverTheirDegrees)
+{
+	for (const char *key : {"altitude-70-rise", "altitude--19-set", "Altitude_10_RISE",
+	         "altitude_-4.5_set"})
+		EXPECT_TRUE(altitude_written(key)) << key;
+	EXPECT_FALSE(find_event("altitude-70-rise").found);
+	EXPECT_FALSE(find_event("altitude--19-set").found);
+	for (const char *key : {"altitude-70", "altitude-x-rise", "altitude-10-up", "sunrise"})
+		EXPECT_FALSE(altitude_written(key)) << key;
+}
+
+// collect: the names event_names gives, into the vector context is.
+static void collect(const char *name, void *context)
+{
+	static_cast<std::vector<std::string> *>(context)->push_back(name);
+}
+
+TEST(Catalogue, EveryEventNameOnceAsTheCommandLineWritesIt)
+{
+	std::vector<std::string> names;
+	event_names(collect, &names);
+	const std::vector<std::string> want = {"sunrise", "sunset", "solar-noon", "civil-dawn",
+	    "civil-dusk", "nautical-dawn", "nautical-dusk", "astronomical-dawn",
+	    "astronomical-dusk", "golden-hour-morning-start", "golden-hour-morning-end",
+	    "golden-hour-evening-start", "golden-hour-evening-end", "blue-hour-morning-start",
+	    "blue-hour-morning-end", "blue-hour-evening-start", "blue-hour-evening-end",
+	    "golden-hour", "blue-hour", "altitude-DEG-rise", "altitude-DEG-set"};
+	EXPECT_EQ(names, want);
 }

@@ -29,6 +29,10 @@ output ends with a line of that table (the usage line, "The object is
 circumpolar", ...) must end with the table's status for it; every other
 example, the help among them, must end with status 0.
 
+The README stays short, at most README_LINES lines (the details belong to
+the manual page and doc/), and its table of exit statuses names the
+statuses that the manual page's EXIT STATUS gives, each once.
+
 dayarc runs through dayarc_run.run: with DAYARC_WRAPPER in the
 environment, through that command line (an emulator, say
 "qemu-s390x-static"), so that a binary built for another architecture is
@@ -53,6 +57,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from dayarc_run import WRAPPER, run as run_dayarc  # noqa: E402
 
 ACCURACY = "python3 tests/accuracy.py build/dayarc"
+README_LINES = 200
 SKIPPED = 77
 
 
@@ -188,7 +193,7 @@ def main():
     if len(sys.argv) < 3:
         sys.exit(__doc__.strip().splitlines()[-1])
     binary, documents = sys.argv[1], sys.argv[2:]
-    examples, statuses = [], {}
+    examples, statuses, manual_exit_statuses = [], {}, []
     for path in documents:
         with open(path, encoding="utf-8") as f:
             text = f.read()
@@ -198,10 +203,28 @@ def main():
         else:
             examples += [(where, c, o) for c, o in manual_examples(text)]
             statuses.update(exit_statuses(text))
+            manual_exit_statuses = [int(n) for n in re.findall(
+                r"^\.TP\n\.B (\d+)\n", text.split(".SH EXIT STATUS", 1)[-1].split("\n.SH ", 1)[0],
+                re.M)]
     if len(statuses) < 4:
         print("FAILED: the manual page's EXIT STATUS quotes %d lines" % len(statuses))
         return 1
     passed = failed = passed_over = places_over = 0
+    for path in documents:
+        if os.path.basename(path) != "README.md":
+            continue
+        with open(path, encoding="utf-8") as f:
+            lines = f.read().splitlines()
+        if len(lines) > README_LINES:
+            print("FAILED: README.md has %d lines, more than %d" % (len(lines), README_LINES))
+            failed += 1
+        table = [re.match(r"\| (\d+) \|", line) for line in lines]
+        shown_statuses = sorted(int(m.group(1)) for m in table if m)
+        manual_statuses = sorted(manual_exit_statuses)
+        if shown_statuses != manual_statuses:
+            print("FAILED: README.md's exit statuses %r, the manual's %r" % (shown_statuses,
+                                                                          manual_statuses))
+            failed += 1
     for where, command, shown in examples:
         words = shlex.split(command)
         wrapper = None

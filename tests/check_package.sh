@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Builds the Debian package from a build tree and checks it as a Debian
 # maintainer would: lintian --pedantic reports no error and no warning; the
-# package holds the binary, the manual page, the copyright file and the
-# changelog; its version is the build's, and the changelog's newest entry
+# package holds the binary, the manual page, the copyright file, the
+# changelog and the completion of bash, zsh and fish where each reads it; its version is the build's, and the changelog's newest entry
 # names it; a plain install leaves the lintian overrides out; it depends
 # on the C library's package and needs no C++ runtime; hardening-check
 # finds every hardening that Debian's build flags give (see below for
@@ -43,7 +43,8 @@ fi
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for f in ./usr/bin/dayarc ./usr/share/man/man1/dayarc.1.gz \
     ./usr/share/doc/dayarc/copyright ./usr/share/doc/dayarc/changelog.gz \
-    ./usr/share/lintian/overrides/dayarc; do
+    ./usr/share/lintian/overrides/dayarc ./usr/share/bash-completion/completions/dayarc \
+    ./usr/share/zsh/vendor-completions/_dayarc ./usr/share/fish/vendor_completions.d/dayarc.fish; do
 	grep -qx "$f" <<<"$contents" || fail "$f missing"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = dayarc ] || fail "wrong name"

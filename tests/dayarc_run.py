@@ -128,6 +128,9 @@ def present():
 # The moment of the probe of faketime's reach, 2009-02-13 23:31:30 UTC,
 # as -v's settings line writes it in a zone of 0 hours.
 PROBE_MOMENT, PROBE_TIME = 1234567890, "Time: 23:31:30,"
+# A sanitizer's runtime that faketime's library stands before may hang the
+# start: the probe gives up then.
+PROBE_LIMIT_SECONDS = 3
 _REACH = {}
 
 
@@ -139,7 +142,7 @@ def faketime_reaches(binary):
         return False
     if binary not in _REACH:
         got = run(binary, ["-v", "-d", "1/1/2000", "-a", "0", "-o", "0", "-z", "0"],
-                  wrapper=frozen_at(PROBE_MOMENT))
+                  wrapper=frozen_at(PROBE_MOMENT), limit=PROBE_LIMIT_SECONDS)
         _REACH[binary] = got.returncode == 0 and PROBE_TIME in got.stdout
     return _REACH[binary]
 

@@ -111,14 +111,29 @@ def run(words, environment=None):
     return dayarc_run.run(BINARY, words, TZ, environment=environment)
 
 
-def same_run(what, got, want, stderr=None):
+def others_line(words, full):
+    """The warning of a name that several places share, which names the
+    place taken, or "" (its candidates are checked in places_names_e2e)."""
+    return "dayarc: warning: --place %s: " % words, "; took the most populous, %s" % full
+
+
+def without_others(stderr, words, full):
+    """The error stream without the warning of other places of the name,
+    where it is there and names the place taken."""
+    head, taken = others_line(words, full)
+    lines = stderr.splitlines(True)
+    return "".join(x for x in lines if not (x.startswith(head) and taken in x))
+
+
+def same_run(what, got, want, stderr=None, words=None, full=None):
     check(what + ": standard output", got.stdout == want.stdout,
           "got %r\n  want %r" % (got.stdout, want.stdout))
     check(what + ": status", got.returncode == want.returncode,
           "got %r, want %r" % (got.returncode, want.returncode))
     # The error stream: the place's line, then what the same run says.
     if stderr is not None:
-        check(what + ": error stream", got.stderr == stderr + want.stderr,
+        seen = got.stderr if words is None else without_others(got.stderr, words, full)
+        check(what + ": error stream", seen == stderr + want.stderr,
               "got %r\n  want %r" % (got.stderr, stderr + want.stderr))
 
 
@@ -133,13 +148,14 @@ def check_city(words, name, region, country, north, east, zone):
                                                       lon, zone)
     for extra in (["-d", DATE, "-p", "-t", "12:00"], ["-d", DATE, "--days=3", "--almanac"]):
         same_run("%s %s" % (words, " ".join(extra)), run(["--place=" + words] + extra),
-                 run(exact + extra), said)
+                 run(exact + extra), said, words, full_name(name, region, country))
     # Near the equinox, when every place has its sunrise and sunset.
     base = ["-d", "3/20/2027", "--days=2", "--noon"]
     # JSON: the place's names beside the same document.
     got, want = run(["--place", words, "--format=json"] + base), run(exact + ["--format=json"] + base)
     check(words + " json: status", got.returncode == want.returncode == 0)
-    check(words + " json: no line on the error stream", got.stderr == "", got.stderr)
+    check(words + " json: no line on the error stream but the other places'",
+          without_others(got.stderr, words, full_name(name, region, country)) == "", got.stderr)
     doc, ref = json.loads(got.stdout), json.loads(want.stdout)
     if SCHEMA is not None:
         errors = [e.message for e in SCHEMA.iter_errors(doc)]
@@ -148,6 +164,29 @@ def check_city(words, name, region, country, north, east, zone):
     check(words + " json: the place's names",
           named == {"name": name, "region": region or None, "country": country}, repr(named))
     check(words + " json: the rest", doc == ref)
+    # The questions of the sky: --is writes nothing, the records name the
+    # place beside the same answer.
+    # Of the error stream, only the warnings a name draws (another place
+    # of the same name), never the line that names the place.
+    sky = ["-d", "3/20/2027", "-t", "12:00"]
+    warned = "".join(line for line in run(["--place=" + words] + sky).stderr.splitlines(True)
+                     if line.startswith("dayarc: warning: "))
+    for part in ("day", "night"):
+        got, want = run(["--place=" + words, "--is=" + part] + sky), run(exact + ["--is=" + part] + sky)
+        check(words + " --is=" + part, (got.returncode, got.stdout, got.stderr) ==
+              (want.returncode, "", warned), repr((got.returncode, got.stdout, got.stderr)))
+    for ask in ("--next=sunset", "--last=sunrise", "--now"):
+        got = run(["--place=" + words, ask, "--format=json"] + sky)
+        want = run(exact + [ask, "--format=json"] + sky)
+        record, ref = json.loads(got.stdout), json.loads(want.stdout)
+        if SCHEMA is not None:
+            errors = [e.message for e in SCHEMA.iter_errors(record)]
+            check(words + " " + ask + ": valid by the schema", not errors, "; ".join(errors))
+        named = {k: record["place"].pop(k, None) for k in ("name", "region", "country")}
+        check(words + " " + ask + ": the place's names",
+              named == {"name": name, "region": region or None, "country": country}, repr(named))
+        check(words + " " + ask + ": the rest", record == ref and got.stderr == warned,
+              "%r %r" % (got.stdout, got.stderr))
     # CSV: a last column that names the place.
     got, want = run(["--place=" + words, "--format=csv"] + base), run(exact + ["--format=csv"] + base)
     rows, ref = got.stdout.split("\r\n"), want.stdout.split("\r\n")
@@ -181,9 +220,12 @@ def check_faults():
     check("a miss: the nearest name first",
           got.stderr.startswith(refused("Trumso", miss + "; did you mean Tromsø, Norway")[:-1]),
           got.stderr)
-    # The gazetteer's names are GeoNames' English ones.
-    for words, taken in (("Köln", None), ("Cologne", "Cologne, North Rhine-Westphalia, Germany"),
-                         ("München", None), ("Munich", "Munich, Bavaria, Germany")):
+    # The gazetteer's names are GeoNames' English ones; dayarc's own table
+    # names the same places as their people write them.
+    for words, taken in (("Köln", "Cologne, North Rhine-Westphalia, Germany"),
+                         ("Cologne", "Cologne, North Rhine-Westphalia, Germany"),
+                         ("München", "Munich, Bavaria, Germany"),
+                         ("Munich", "Munich, Bavaria, Germany"), ("Qxqzvwk", None)):
         got = run(["--place=" + words, "-d", DATE])
         if taken is None:
             check(words + ": a miss", got.returncode == 1 and
@@ -191,22 +233,26 @@ def check_faults():
         else:
             check(words + ": taken", got.returncode == 0 and
                   got.stderr.startswith("dayarc place: %s; " % taken), got.stderr)
+    always = "; or give -a LAT -o LON -z ZONE, which always name a place"
     got = run(["--place=Qxqzvw"])
     check("a miss with nothing near",
-          got.stderr == refused("Qxqzvw", miss + "; give -a, -o and -z"), got.stderr)
+          got.stderr == refused("Qxqzvw", miss + always), got.stderr)
     got = run(["--place=Portland, Oregn"])
     check("a region that none of the name's places has: the places of the name",
           got.returncode == 1 and got.stderr == refused(
               "Portland, Oregn", "no place of that name in that region or country; did you "
-              "mean Portland; or Portland, State of Maine; or Portland, Texas?"), got.stderr)
+              "mean Portland; or Portland, State of Maine; or Portland, Texas" + always),
+          got.stderr)
     for what, words, shown, reason in [
             ("empty", "", "", "an empty name names no place"),
             ("blanks", "   ", "   ", "a name of blanks names no place"),
-            ("too long", "a" * 201, "a" * 201,
+            # A word of more than 100 bytes is shown cut, with its length.
+            ("too long", "a" * 201, "a" * 56 + "... (209 bytes)",
              "a place's name of more than 200 bytes; the gazetteer has none so long"),
             ("a control character", "Oslo\x01", "Oslo\\001",
-             "a control character in a place's name"),
-            ("a line end", "Oslo\nRome", "Oslo\\012Rome", "a control character in a place's name"),
+             "a control or format character (U+0001) in a place's name"),
+            ("a line end", "Oslo\nRome", "Oslo\\012Rome",
+             "a control or format character (U+000A) in a place's name"),
             ("not UTF-8", b"Troms\xf8", "Troms\\370", "a place's name is not UTF-8"),
             ("no name before the comma", " , Norway", " , Norway",
              "no name before the region; write NAME or NAME, REGION"),
@@ -220,7 +266,8 @@ def check_faults():
     # The words as the next word: the fault names the option apart.
     got = run(["--place", "Oslo\x1b"])
     check("refused, the value as the next word",
-          got.stderr == "dayarc: --place Oslo\\033: a control character in a place's name\n",
+          got.stderr == "dayarc: --place Oslo\\033: a control or format character (U+001B) in a "
+          "place's name\n",
           repr(got.stderr))
     got = run(["--list-places"])
     check("--list-places without --place", got.returncode == 1 and got.stderr ==
@@ -243,11 +290,12 @@ def check_overrides():
              "-o 18.95508E -z Europe/Oslo"),
             (["--place=Tromsø", "-o", "-20"], ["-a", "69.6489", "-o", "-20", "-z", "Europe/Oslo"],
              "-a 69.6489N -z Europe/Oslo"),
+            # All three given: the place is theirs, the name not looked up.
             (["--place=Tromsø", "-a", "60", "-o", "-20", "-z", "-1"],
-             ["-a", "60", "-o", "-20", "-z", "-1"], "")]:
+             ["-a", "60", "-o", "-20", "-z", "-1"], None)]:
         same_run(" ".join(words), run(words + ["-d", DATE]), run(exact + ["-d", DATE]),
-                 "dayarc place: Tromsø, Troms og Finnmark, Norway%s\n" %
-                 ("; " + said if said else ""))
+                 "dayarc place: Tromsø, Troms og Finnmark, Norway; %s\n" % said
+                 if said is not None else "")
 
 
 def check_list():
@@ -269,7 +317,8 @@ def check_list():
             continue
         got = run(["--place=" + words, "-d", DATE])
         check("--list-places: %r picks %s" % (words, name),
-              got.stderr == "dayarc place: %s; %s\n" % (name, exact), got.stderr)
+              without_others(got.stderr, words, name) == "dayarc place: %s; %s\n" %
+              (name, exact), got.stderr)
     got = run(["--place=Springfield, Oregon", "--list-places"])
     check("--list-places with a region",
           got.stdout == "--place='Springfield, Oregon'; Springfield, Oregon, United States of "
@@ -283,7 +332,8 @@ def check_hidden(shim):
     got = run(["--place=Oslo", "-d", DATE], hidden)
     check("hidden: --place names the package", got.returncode == 1 and got.stdout == USAGE and
           got.stderr == refusal + refused(
-              "Oslo", "the gazetteer libgeonames.so.0 is not installed: install the package "
+              "Oslo", "the gazetteer libgeonames.so.0 is not installed (libgeonames-hidden.so.0: "
+              "cannot open shared object file: No such file or directory): install the package "
               "libgeonames0 (Debian: apt install libgeonames0), or give -a, -o and -z"),
           repr(got.stderr))
     # -p at a clock time of its own: the present moment would differ

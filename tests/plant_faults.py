@@ -293,8 +293,21 @@ def probe_set(zones, random_lines=300):
     lines += [(words, "UTC0") for words, _ in sky_e2e.FAULTS]
     lines += [(["-a", repr(r[1]), "-o", repr(r[2]), "-z", r[3], "-d", r[4], "-t", r[5], question]
                + fmt, "UTC0") for r in sky_e2e.ROWS
-              for question in ["--next=" + r[6][-1], "--now", "--is=twilight"]
+              for question in ["--next=" + r[6][-1], "--last=" + r[6][0], "--now", "--is=twilight"]
               for fmt in ([[]] if question.startswith("--is") else [[], ["--format=json"]])]
+    # The bounds, the events past the dates served, and the lists.
+    rows = dict((r[0], r) for r in sky_e2e.ROWS + sky_e2e.EXTRA_ROWS)
+    for name, written, before, after, _ in sky_e2e.CLAMPS:
+        r = rows[name]
+        words = ["-a", repr(r[1]), "-o", repr(r[2]), "-z", r[3], "-d", r[4], "-t", r[5],
+                 "--next=" + written]
+        words += ["--not-before=" + before] if before else []
+        words += ["--not-after=" + after] if after else []
+        lines += [(words, "UTC0"), (words + ["--format=csv"], "UTC0")]
+    lines += [(words, "UTC0") for words, _ in sky_e2e.BEYOND + sky_e2e.NEVER
+              if not any(w.startswith("--wait") for w in words)]
+    lines += [(["--list-events"], "UTC0")] + [(["--completion=" + shell], "UTC0")
+                                              for shell in ("bash", "zsh", "fish")]
     rng = random.Random(1)
     lines += [(random_words(rng), "UTC0") for _ in range(random_lines)]
     lines = [(words, tz, {}) for words, tz in lines] + long_option_lines(zones)

@@ -12,6 +12,9 @@ signalled is dayarc's:
   prints the line --next prints for the same moment;
 - the clock running 60 times fast from 3 minutes before it: the wait
   ends 3 seconds later, not before;
+- a wait that --not-after=21:00 bounds, from 3 seconds before 21:00
+  (BST, 20:00 UTC), ends at that bound, 3 to 4 seconds later, and prints
+  the line --next prints from the same moment;
 - SIGINT and SIGTERM end a wait of hours at once with their default
   action (a shell shows 130 and 143).
 
@@ -84,12 +87,19 @@ def main():
     event = local.astimezone(datetime.timezone.utc).replace(tzinfo=None)
     line = dayarc_run.run(binary, PLACE + asked).stdout
 
-    for faketime, least, most, what in (
-            (stamp(event - datetime.timedelta(seconds=3)), 3.0, 4.5, "3 s before"),
+    bounded = ["--next=sunset", "--not-after=21:00", "-d", "6/21/2027", "-t", "20:59:57"]
+    bound_line = dayarc_run.run(binary, PLACE + bounded).stdout
+    bound = datetime.datetime(2027, 6, 21, 20, 0, 0)
+    for faketime, least, most, what, words in (
+            (stamp(event - datetime.timedelta(seconds=3)), 3.0, 4.5, "3 s before",
+             ["--wait=sunset"]),
             (stamp(event - datetime.timedelta(minutes=3)) + " x60", 3.0, 3.8,
-             "3 min before, 60 times fast")):
-        out, err, status, elapsed, cpu = timed_wait(binary, lib, faketime,
-                                                    PLACE + ["--wait=sunset"])
+             "3 min before, 60 times fast", ["--wait=sunset"]),
+            (stamp(bound - datetime.timedelta(seconds=3)), 3.0, 4.5, "3 s before the bound",
+             ["--wait=sunset", "--not-after=21:00"])):
+        if words != ["--wait=sunset"]:
+            line = bound_line
+        out, err, status, elapsed, cpu = timed_wait(binary, lib, faketime, PLACE + words)
         print("%s: %.3f s, CPU %.4f s" % (what, elapsed, cpu))
         if out != line or err or status != 0:
             faults.append("%s: status %r, output %r, error %r, --next %r" % (

@@ -11,9 +11,7 @@
 #include "astro/constants.h"
 static const char line_end[] = "\r\n";
 
-// put_field: a field, quoted where it holds a comma, a quote or a line
-// end, with its quotes doubled.
-static void put_field(FILE *out, const char *text, bool first = false)
+void put_csv_field(FILE *out, const char *text, bool first)
 {
 	if (!first)
 		std::fputc(',', out);
@@ -28,6 +26,17 @@ static void put_field(FILE *out, const char *text, bool first = false)
 		std::fputc(*p, out);
 	}
 	std::fputc('"', out);
+}
+
+static void put_field(FILE *out, const char *text, bool first = false)
+{
+	put_csv_field(out, text, first);
+}
+
+void place_words(const TakenPlace &p, char *out, size_t size)
+{
+	std::snprintf(out, size, "%s%s%s, %s", p.name, p.region[0] != '\0' ? ", " : "", p.region,
+	    p.country);
 }
 
 static void put_time(FILE *out, const DayRow &row, const RowEvent &e)
@@ -113,9 +122,7 @@ static void day(Document &doc, const DayRow &row)
 	}
 	put_field(out, joined);
 	if (head.place != nullptr) {
-		const TakenPlace &p = *head.place;
-		std::snprintf(joined, sizeof joined, "%s%s%s, %s", p.name, p.region[0] != '\0' ? ", " : "",
-		    p.region, p.country);
+		place_words(*head.place, joined, sizeof joined);
 		put_field(out, joined);
 	}
 	std::fputs(line_end, out);

@@ -29,6 +29,25 @@ void put_json_string(FILE *out, const char *text)
 	std::fputc('"', out);
 }
 
+void put_json_place(FILE *out, double latitude, double longitude, const TakenPlace *place)
+{
+	std::fprintf(out, "{\"latitude\": %.10g, \"longitude\": %.10g", latitude, longitude);
+	// The gazetteer's names of a place that --place took; a region it
+	// lacks is null.
+	if (place != nullptr) {
+		std::fputs(", \"name\": ", out);
+		put_json_string(out, place->name);
+		std::fputs(", \"region\": ", out);
+		if (place->region[0] == '\0')
+			std::fputs("null", out);
+		else
+			put_json_string(out, place->region);
+		std::fputs(", \"country\": ", out);
+		put_json_string(out, place->country);
+	}
+	std::fputc('}', out);
+}
+
 // put_zone: the members of a zone: its label, or null for the blank one
 // of a zone in hours, and its offset.
 static void put_zone(FILE *out, const DateZone &zone)
@@ -71,22 +90,9 @@ static void begin(Document &doc)
 	FILE *out = doc.out;
 	const RangeHead &head = doc.head;
 	doc.first_day = true;
-	std::fprintf(out, "{\"place\": {\"latitude\": %.10g, \"longitude\": %.10g", head.latitude,
-	    head.longitude);
-	// The gazetteer's names of a place that --place took; a region it
-	// lacks is null.
-	if (head.place != nullptr) {
-		std::fputs(", \"name\": ", out);
-		put_json_string(out, head.place->name);
-		std::fputs(", \"region\": ", out);
-		if (head.place->region[0] == '\0')
-			std::fputs("null", out);
-		else
-			put_json_string(out, head.place->region);
-		std::fputs(", \"country\": ", out);
-		put_json_string(out, head.place->country);
-	}
-	std::fputs("},\n", out);
+	std::fputs("{\"place\": ", out);
+	put_json_place(out, head.latitude, head.longitude, head.place);
+	std::fputs(",\n", out);
 	std::fputs(" \"zone\": {\"name\": ", out);
 	if (head.zone_name != nullptr) {
 		put_json_string(out, head.zone_name);

@@ -157,6 +157,22 @@ struct Document {
 //   Given:    out, the stream; text, NUL-ended.
 void put_json_string(FILE *out, const char *text);
 
+// put_json_place: the place as a JSON object: its latitude and longitude,
+// degrees, north and EAST positive, and, where --place took it, the
+// gazetteer's name, region (null where it has none) and country.
+//   Given:    out; latitude, longitude; place, or null.
+void put_json_place(FILE *out, double latitude, double longitude, const TakenPlace *place);
+
+// put_csv_field: a CSV field (RFC 4180), after a comma unless first,
+// quoted where it holds a comma, a quote or a line end, with its quotes
+// doubled.
+void put_csv_field(FILE *out, const char *text, bool first);
+
+// place_words: a place that --place took in one field, "Portland, Oregon,
+// United States", the region left out where it has none.
+//   Given:    p; out, room of size bytes, cut where it is shorter.
+void place_words(const TakenPlace &p, char *out, size_t size);
+
 // FormatWriter: a format, as three calls: begin before the first row,
 // day for each row as it is computed, end after the last, each on the
 // document that begin starts.
