@@ -392,6 +392,8 @@ def check_polar(chart, days, what):
             check(spans == [], "%s %s: polar night drawn %s" % (what, day["date"], spans))
         for way, altitude in re.findall(r"the sun stays (above|below) (-\d+) degrees all day",
                                         notes):
+            if altitude not in STAYS:
+                continue        # golden hour's and blue hour's, drawn over the bands
             name = STAYS[altitude]
             starts, ends = BANDS[name]
             if events_of(days, index, starts + ends):

@@ -463,8 +463,10 @@ def meridian_move(lon_east):
 def midnight_warning(line):
     """Whether a line tells an event that belongs to the date across its
     midnight, which a place misread far from its zone may well have, or
-    why a polar date has no sunrise or sunset."""
+    another event of the date (a sunset that ends a midnight sun), or why
+    a polar date has no sunrise or sunset."""
     return line.endswith((", after midnight", ", before midnight")) or \
+        re.match(r"dayarc: warning: \d+/\d+/\d+: the sun also ", line) is not None or \
         re.match(r"dayarc: \d+/\d+/\d+: the sun ", line) is not None
 
 

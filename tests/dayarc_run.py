@@ -531,11 +531,10 @@ def sky_crossings(ephem, midnight, lat, lon_east, start_hours, end_hours, step_m
 def daylight_events(ephem, date, lat, lon_east, minutes_west):
     """The date's sunrise and sunset by the rule of the daylight: its first
     rising, and the setting that ends the daylight it begins, up to the end
-    of the next date; without a rising, its first setting and the rising
-    that begins that daylight, from the start of the date before, unless
-    that rising is the date before's first (whose sunset the setting then
-    is: the date has neither, and the setting is given as the third).
-    Each (minutes after the date's midnight, azimuth), or None."""
+    of the next date; without a rising, its first setting, unless a rising
+    of the date before begins the daylight it ends (the setting is then the
+    date before's: the date has neither, and the setting is given as the
+    third).  Each (minutes after the date's midnight, azimuth), or None."""
     midnight = ephem.Date(datetime.datetime(*date) + datetime.timedelta(minutes=minutes_west))
     found = sorted(sky_crossings(ephem, midnight, lat, lon_east, -24, 48))
     rises = [(m, az) for m, up, az in found if up]
@@ -546,7 +545,7 @@ def daylight_events(ephem, date, lat, lon_east, minutes_west):
     first_set = next((e for e in sets if 0 <= e[0] < 1440), None)
     if first_set is None:
         return None, None, None
-    before = next((e for e in rises if -1440 <= e[0] < 0), None)
-    if before is not None and not any(before[0] < e[0] < 0 for e in sets):
+    before = next((e for e in reversed(rises) if -1440 <= e[0] < 0), None)
+    if before is not None and not any(before[0] < e[0] < first_set[0] for e in sets):
         return None, None, first_set
-    return next((e for e in reversed(rises) if -1440 <= e[0] < first_set[0]), None), first_set, None
+    return None, first_set, None

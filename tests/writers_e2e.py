@@ -210,6 +210,16 @@ def check_near_midnight(binary):
             notes = [n for n in day["notes"] if "midnight" in n]
             after = set_ + offset  # the ephemeris's sunset, not the printed one
             want = ["sunset after midnight, on %s" % after.date()] if after.date() > date else []
+            # A dusk belongs to the date of the dawn it ends, after
+            # midnight too.
+            for kind, altitude in (("civil", "-6"), ("nautical", "-12"), ("astronomical", "-18")):
+                dawn = day["%s_dawn" % kind]
+                if dawn is None:
+                    continue
+                o = observer(lat, lon, universal(dawn), altitude)
+                dusk = o.next_setting(ephem.Sun(), use_center=True).datetime() + offset
+                if dusk.date() > date:
+                    want.append("%s dusk after midnight, on %s" % (kind, dusk.date()))
             check(notes == want, "%s: notes %r, the ephemeris's events give %r"
                   % (what, day["notes"], want))
             check(row["solar_noon"] == day["solar_noon"] and

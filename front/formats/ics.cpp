@@ -227,7 +227,7 @@ static void put_location(FILE *out, const RangeHead &head)
 // own moment, named by its words in the catalogue; none for an event not
 // found, or one the calendar has no event of (no summary).
 static void put_event(const Document &doc, const DayRow &row, const RowEvent &e,
-    const EventNames &words)
+    const EventNames &words, int other = 0)
 {
 	if (!e.found || words.summary[0] == '\0')
 		return;
@@ -244,7 +244,11 @@ static void put_event(const Document &doc, const DayRow &row, const RowEvent &e,
 	CivilTime day = civil_time(row.jd, 0);
 	std::snprintf(date, sizeof date, "%04d%02d%02d", (int)day.year, (int)day.month,
 	    (int)day.day);
-	std::snprintf(line, sizeof line, "UID:%s-%s%s@dayarc", date, key, doc.place);
+	// The date's other events of a kind are told apart by their count.
+	char count[16] = "";
+	if (other > 0)
+		std::snprintf(count, sizeof count, "-%d", other + 1);
+	std::snprintf(line, sizeof line, "UID:%s-%s%s%s@dayarc", date, key, count, doc.place);
 	put_line(out, line);
 	std::snprintf(line, sizeof line, "DTSTAMP:%s", doc.stamp);
 	put_line(out, line);
@@ -281,6 +285,12 @@ static void day(Document &doc, const DayRow &row)
 		const EventKind &kind = head.kinds.kind[i];
 		for (int e = 0; e < kind.events; e++)
 			put_event(doc, row, row.kinds[i].event[e], kind.event[e]);
+	}
+	for (int i = 0; i < row.other_count; i++) {
+		int other = 1;
+		for (int j = 0; j < i; j++)
+			other += row.others[j].names == row.others[i].names;
+		put_event(doc, row, row.others[i].e, *row.others[i].names, other);
 	}
 }
 
