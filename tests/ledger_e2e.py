@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""The ledger of a year: every sunrise, sunset, civil dawn and civil dusk,
-and every start and end of the evening's golden hour (the sun setting
-through 6 degrees, then through -4), that the ephemeris finds at a place
-over a year, matched against the events that dayarc prints for the
-dates of that year, in the text report (one run a date), the table, CSV,
+"""The ledger of a year: every sunrise, sunset, civil and nautical dawn and
+dusk, and every start and end of the morning's and evening's golden hour
+(between -4 and 6 degrees) and blue hour (between -6 and -4), that the
+ephemeris finds at a place over a year, matched against the events that
+dayarc prints for the dates of that year, in the text report (one run a date), the table, CSV,
 JSON and iCalendar (one run each).
 
 Each real crossing must be printed by exactly one row, and each printed
@@ -51,7 +51,9 @@ GRAZING_HOURS = 3.0
 STEP_MINUTES = 10
 HORIZON = -0.835608
 CIVIL = -6.0
+NAUTICAL = -12.0
 GOLDEN_HIGH, GOLDEN_LOW = 6.0, -4.0
+BLUE_LOW = -6.0
 # name, latitude (north), longitude (east), zone (hours east of Greenwich)
 PLACES = [
     ("Utqiagvik", 71.2906, -156.7886, -9),
@@ -71,6 +73,25 @@ KINDS = [
      "civil twilight begins", "Civil twilight"),
     ("civil_dusk", CIVIL, False, "civil dusk", "civil dusk", "Civil dusk",
      "civil twilight ends", "Civil twilight"),
+    ("nautical_dawn", NAUTICAL, True, "nautical dawn", "nautical dawn", "Nautical dawn",
+     "nautical twilight begins", "Nautical twilight"),
+    ("nautical_dusk", NAUTICAL, False, "nautical dusk", "nautical dusk", "Nautical dusk",
+     "nautical twilight ends", "Nautical twilight"),
+    ("golden_hour_morning_start", GOLDEN_LOW, True, "morning golden hour start",
+     "golden am start", "Morning golden hour begins", "the morning golden hour begins",
+     "Golden hour (am)"),
+    ("golden_hour_morning_end", GOLDEN_HIGH, True, "morning golden hour end", "golden am end",
+     "Morning golden hour ends", "the morning golden hour ends", "Golden hour (am)"),
+    ("blue_hour_morning_start", BLUE_LOW, True, "morning blue hour start",
+     "blue am start", "Morning blue hour begins", "the morning blue hour begins",
+     "Blue hour (am)"),
+    ("blue_hour_morning_end", GOLDEN_LOW, True, "morning blue hour end", "blue am end",
+     "Morning blue hour ends", "the morning blue hour ends", "Blue hour (am)"),
+    ("blue_hour_evening_start", GOLDEN_LOW, False, "evening blue hour start",
+     "blue pm start", "Evening blue hour begins", "the evening blue hour begins",
+     "Blue hour (pm)"),
+    ("blue_hour_evening_end", BLUE_LOW, False, "evening blue hour end", "blue pm end",
+     "Evening blue hour ends", "the evening blue hour ends", "Blue hour (pm)"),
     ("golden_hour_evening_start", GOLDEN_HIGH, False, "evening golden hour start",
      "golden pm start", "Evening golden hour begins", "the evening golden hour begins",
      "Golden hour (pm)"),
@@ -79,7 +100,10 @@ KINDS = [
 ]
 # Each interval's start and end: a setting belongs to the date of the
 # start it ends.
-PAIRS = [("sunrise", "sunset"), ("civil_dawn", "civil_dusk"),
+PAIRS = [("sunrise", "sunset"), ("civil_dawn", "civil_dusk"), ("nautical_dawn", "nautical_dusk"),
+         ("golden_hour_morning_start", "golden_hour_morning_end"),
+         ("blue_hour_morning_start", "blue_hour_morning_end"),
+         ("blue_hour_evening_start", "blue_hour_evening_end"),
          ("golden_hour_evening_start", "golden_hour_evening_end")]
 ALTITUDES = sorted({k[1] for k in KINDS})
 NAMES = {k[0]: k[3] for k in KINDS}
@@ -377,7 +401,7 @@ class Place:
         self.name, self.lat, self.lon, self.zone = name, lat, lon, zone
         self.first, self.last = first, last
         self.words = ["-a", "%.4f" % lat, "-o", "%.4f" % -lon] + (
-            zone_words or ["-z", str(-zone)]) + ["--twilight", "civil", "--golden-hour"]
+            zone_words or ["-z", str(-zone)]) + ["--twilight", "civil,nautical", "--golden-hour", "--blue-hour"]
 
 
 # The faults seen at places the year's ledger leaves out: a sunset 39 s
