@@ -103,14 +103,8 @@ struct Level {
 //                   sun does not both rise and set for that reason.
 //   altitude        --altitude's risings and settings, as rise and set.
 //   label           the zone's label on the date.
-//   jd              the Julian date of the date's 0h UT.
-//   top_altitude    the sun's altitude at the top of the date's column,
-//                   degrees, of its centre (sun_place), once the axis is
-//                   known.
 struct ChartDay {
 	Date date;
-	double jd;
-	double top_altitude;
 	int32_t minutes_west;
 	bool skipped;
 	int32_t rise, set, noon;
@@ -167,6 +161,8 @@ struct Chart {
 	int overlays;
 	int32_t earliest, latest;	/* the clock times drawn, minutes */
 	Marks marks;
+	Site site;		/* the place, for the sun's altitude */
+	double first_jd;	/* 0h UT of the range's first date */
 };
 
 // put_xml: text as XML character data or an attribute's value: the five
@@ -278,6 +274,8 @@ static void begin(Document &doc)
 		return;
 	}
 	c->room = room;
+	c->site = Site{head.latitude, 0.0 - head.longitude};
+	c->first_jd = calendar_jd(head.first);
 	c->earliest = 0;
 	c->latest = minutes_per_day;
 	double horizon = sun_entry().altitude[0];
@@ -451,7 +449,6 @@ static void day(Document &doc, const DayRow &row)
 	int32_t index = c->days++;
 	ChartDay &d = c->day[index];
 	d.date = row.date;
-	d.jd = row.jd;
 	d.minutes_west = row.zone.minutes_west;
 	d.skipped = row.zone.skipped;
 	std::snprintf(d.label, sizeof d.label, "%s", blank_label(row.zone) ? "" : row.zone.label);
@@ -519,21 +516,50 @@ struct Interval {
 
 static const int most_intervals = 8;
 
-// The minutes from a column's top within which a crossing tells the sun's
-// state there better than its altitude at the top: a printed minute lies
-// within the method's few minutes of the sky's moment.
+// The minutes within which two crossings of one way are one crossing
+// told twice (by two kinds of the same altitude), or a crossing tells the
+// sun's state better than its altitude: a printed minute lies within the
+// method's few minutes of the sky's moment.
 static const int32_t crossing_slack = 10;
 
-// above_in_column: the spans of a date's column in which the sun stands
-// above a level: at the column's top as the crossing before it left the
-// sun, or as the sun's altitude there (top_altitude, degrees) has it where
-// no crossing lies within crossing_slack of the top (no crossing at all,
-// or one the rows do not hold), then turned at each crossing in the
-// column.
-static int above_in_column(const Level &v, const Axis &a, int32_t index, int32_t minutes_west,
-    double top_altitude, Interval out[most_intervals])
+// sky_above: whether the sun's centre stands above a level at a moment,
+// minutes of universal time from 0:00 UT of the range's first date,
+// whose 0h is first_jd.
+static bool sky_above(const Level &v, const Site &site, double first_jd, int32_t at)
 {
-	int32_t base = index * minutes_per_day + minutes_west;
+	return sun_place(site, first_jd + (double)at / minutes_per_day).alt > v.altitude;
+}
+
+// interval_above: whether the sun stands above a level between two of its
+// crossings, p and q, the indexes of those before and after (-1 and
+// count where there is none), in the part of the interval from left to
+// right: as the crossings have it where they agree (the one rises and the
+// other sets, or they are one crossing told twice), else, where a
+// crossing that the rows lack lies between them or there is none on a
+// side, as the sun's altitude has it in the middle of the part, unless
+// the one crossing lies within crossing_slack of that middle.
+static bool interval_above(const Level &v, const Site &site, double first_jd, int32_t p,
+    int32_t q, int32_t left, int32_t right)
+{
+	bool before = p >= 0, after = q < v.count;
+	if (before && after && (v.crossing[p].up != v.crossing[q].up ||
+	    v.crossing[q].at - v.crossing[p].at < crossing_slack))
+		return v.crossing[p].up;
+	int32_t middle = left + (right - left) / 2;
+	if (before && !after && middle - v.crossing[p].at < crossing_slack)
+		return v.crossing[p].up;
+	if (after && !before && v.crossing[q].at - middle < crossing_slack)
+		return !v.crossing[q].up;
+	return sky_above(v, site, first_jd, middle);
+}
+
+// above_in_column: the spans of a date's column in which the sun stands
+// above a level, each part of the column between the level's crossings
+// as interval_above has it.
+static int above_in_column(const Chart &c, const Level &v, const Axis &a, int32_t index,
+    Interval out[most_intervals])
+{
+	int32_t base = index * minutes_per_day + c.day[index].minutes_west;
 	int32_t from = base + a.top, to = base + a.bottom;
 	// The first crossing after the column's top.
 	int32_t lo = 0, hi = v.count;
@@ -544,25 +570,26 @@ static int above_in_column(const Level &v, const Axis &a, int32_t index, int32_t
 		else
 			hi = mid;
 	}
-	bool up = lo > 0 ? v.crossing[lo - 1].up : v.count > 0 && !v.crossing[0].up;
-	bool near = (lo > 0 && from - v.crossing[lo - 1].at < crossing_slack) ||
-	    (lo < v.count && v.crossing[lo].at - from < crossing_slack);
-	if (!near)
-		up = top_altitude > v.altitude;
 	int n = 0;
-	int32_t start = from;
-	for (int32_t i = lo; i < v.count && v.crossing[i].at < to; i++) {
-		const LevelCrossing &x = v.crossing[i];
-		if (x.up && !up) {
-			start = x.at;
+	bool up = false;
+	int32_t start = from, left = from;
+	for (int32_t p = lo - 1;; p++) {
+		int32_t q = p + 1;
+		int32_t right = q < v.count && v.crossing[q].at < to ? v.crossing[q].at : to;
+		bool above = interval_above(v, c.site, c.first_jd, p, q, left, right);
+		if (above && !up) {
+			start = left;
 			up = true;
-		} else if (!x.up && up) {
-			if (n < most_intervals && x.at > start)
-				out[n++] = Interval{start - base, x.at - base};
+		} else if (!above && up) {
+			if (n < most_intervals && left > start)
+				out[n++] = Interval{start - base, left - base};
 			up = false;
 		}
+		if (right == to)
+			break;
+		left = right;
 	}
-	if (up && n < most_intervals)
+	if (up && n < most_intervals && to > start)
 		out[n++] = Interval{start - base, to - base};
 	return n;
 }
@@ -596,13 +623,13 @@ static int column_spans(const Chart &c, const Axis &a, int32_t i, int low, int h
 	if (d.skipped)
 		return 0;
 	Interval above[most_intervals];
-	int n = above_in_column(c.level[low], a, i, d.minutes_west, d.top_altitude, above);
+	int n = above_in_column(c, c.level[low], a, i, above);
 	if (high < 0) {
 		std::memcpy(out, above, sizeof(Interval) * (size_t)n);
 		return n;
 	}
 	Interval higher[most_intervals];
-	int m = above_in_column(c.level[high], a, i, d.minutes_west, d.top_altitude, higher);
+	int m = above_in_column(c, c.level[high], a, i, higher);
 	return without(above, n, higher, m, out);
 }
 
@@ -1173,15 +1200,6 @@ static void end(Document &doc)
 	a.bottom = (c->latest + minutes_per_hour - 1) / minutes_per_hour * minutes_per_hour;
 	a.column = (double)plot_width / (double)(c->days > 0 ? c->days : 1);
 	a.minute = (double)plot_height / (double)(a.bottom - a.top);
-
-	// The sun at each column's top, for the state of each level there.
-	Site site = {head.latitude, 0.0 - head.longitude};
-	for (int32_t i = 0; i < c->days; i++) {
-		ChartDay &d = c->day[i];
-		if (!d.skipped)
-			d.top_altitude = sun_place(site, d.jd + (double)(a.top + d.minutes_west) /
-			    minutes_per_day).alt;
-	}
 
 	Marks &marks = c->marks;
 	if (c->days > 0) {
