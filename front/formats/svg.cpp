@@ -5,8 +5,9 @@
 // The bands of night, the three twilights and day (and golden hour and
 // blue hour where asked) are bounded by the same events the other formats
 // write, each date's other events of a kind among them, and those of the
-// dates just before and after the range (handed to day as beside); the
-// sun's altitude at each column's top tells its state there; sunrise, sunset and solar noon are lines; the longest and
+// dates just before and after the range (handed to day as beside), the
+// sun's altitude telling its state where they cannot (interval_above);
+// sunrise, sunset and solar noon are lines; the longest and
 // shortest days, the midnight sun, the polar night and the clocks'
 // changes are marked with their dates.  The document stands alone (no
 // script, no font, image or style sheet of its own), names itself in a
