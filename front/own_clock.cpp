@@ -58,3 +58,23 @@ OwnTime own_time(const SystemZone *named, double jd, int noon_west, int at, int 
 	own.repeated = m.count == 2;
 	return own;
 }
+
+void midnight_offsets(const SystemZone *named, double jd, int noon_west, int west[4])
+{
+	int64_t epoch_day = (int64_t)std::llround(jd - unix_epoch_jd);
+	for (int d = 0; d < 4; d++) {
+		west[d] = noon_west;
+		if (named == nullptr || named->read != tzif_whole)
+			continue;
+		// The clock that runs up to a 0:00 is the offset in force just
+		// before it; a few steps settle it, even beside a change.
+		for (int step = 0; step < 4; step++) {
+			int64_t t = (epoch_day + d - 1) * seconds_per_day +
+			    (int64_t)west[d] * seconds_per_minute - 1;
+			DateZone zone;
+			if (named_zone_at(*named, t, zone) != nullptr || zone.minutes_west == west[d])
+				break;
+			west[d] = zone.minutes_west;
+		}
+	}
+}

@@ -249,7 +249,9 @@ static bool compute_row(const RowWork &work, Date date, const SunDay *previous, 
 	    date.day, date.year, row.zone.minutes_west, row.zone.label);
 	Observer observer = work.observer;
 	observer.zone_minutes = row.zone.minutes_west;
-	day = sun_day(date, observer, work.trace, previous, head.azimuths);
+	int midnights[4];
+	midnight_offsets(head.named, calendar_jd(date), row.zone.minutes_west, midnights);
+	day = sun_day(date, observer, work.trace, previous, head.azimuths, midnights);
 	if (work.precise)
 		search_events(day);
 	row.jd = day.jd;
