@@ -111,8 +111,7 @@ SunDay sun_day(Date date, const Observer &observer, const Trace *trace,
 	for (int i = 0; i < 4; i++) {
 		day.midnights[i] = midnight_west != nullptr ? midnight_west[i] :
 		    observer.zone_minutes;
-		day.shifted = day.shifted ||
-		    ((i == 1 || i == 2) && day.midnights[i] != observer.zone_minutes);
+		day.shifted = day.shifted || day.midnights[i] != observer.zone_minutes;
 	}
 	day.jd = julian_date(date, trace);
 	day.sun = sun_places(day.jd, trace);

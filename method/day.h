@@ -29,10 +29,11 @@
 //   midnights        the offsets (minutes west) its zone keeps as the
 //                    clock reaches 0:00 of the date before, the date, the
 //                    date after and the one after that (bound_tracks);
-//                    shifted, whether the date's own two are not its
-//                    noon's offset, so that it does not run from 0:00 to
-//                    24:00 of that clock: its events are then the
-//                    ledger's of the three dates.
+//                    shifted, whether any is not the date's noon offset,
+//                    so that the date or one beside it does not run from
+//                    0:00 to 24:00 of that clock: its events are then the
+//                    ledger's of the three dates, which gives each
+//                    crossing by those spans to one date.
 struct SunDay {
 	Date date;
 	Observer observer;

@@ -57,6 +57,13 @@ static TimedList crossings_of(const SunTrack tracks[3], const Lists &lists, bool
 		from[d] = shift[d] + tracks[d].start;
 		to[d] = shift[d] + tracks[d].end;
 	}
+	// A date that the clock skips, which no moment falls on, stands for
+	// the date beyond it: the date before is the one before the skip, the
+	// date after the one after it.
+	if (to[0] <= from[0])
+		from[0] = to[0] - hours_per_day;
+	if (to[2] <= from[2])
+		to[2] = from[2] + hours_per_day;
 	for (int d = 0; d < 3; d++) {
 		const CrossingList &found = lists.date[d];
 		for (int i = 0; i < found.count; i++) {

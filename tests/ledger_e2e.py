@@ -190,8 +190,21 @@ def sky(lat, lon, zone, first, last):
     return found, grazes
 
 
-def owners(found):
-    """The date each crossing belongs to: (kind, moment) -> date."""
+def skipped(zone, date):
+    """Whether a named zone's clock skips a date: no hour of it is read."""
+    if not isinstance(zone, str):
+        return False
+    tz = zoneinfo.ZoneInfo(zone)
+    for hour in range(24):
+        at = datetime.datetime.combine(date, datetime.time(hour), tzinfo=tz)
+        if at.astimezone(datetime.timezone.utc).astimezone(tz).date() == date:
+            return False
+    return True
+
+
+def owners(found, zone):
+    """The date each crossing belongs to: (kind, moment) -> date.  The
+    date before a date is the last date the clock reads before it."""
     owner = {}
     for start, end in PAIRS:
         for m in found[start]:
@@ -202,7 +215,10 @@ def owners(found):
             d = m.date()
             if before and not (ends and max(ends) > max(before)):
                 sd = max(before).date()
-                if sd == d or sd == d - datetime.timedelta(days=1):
+                day_before = d - datetime.timedelta(days=1)
+                if skipped(zone, day_before):
+                    day_before -= datetime.timedelta(days=1)
+                if sd == d or sd == day_before:
                     d = sd
             owner[(end, m)] = d
     return owner
@@ -479,7 +495,7 @@ CHANGES = [
 def check_place(binary, place):
     """The ledger of a place in every format; how many formats failed."""
     found, grazes = sky(place.lat, place.lon, place.zone, place.first, place.last)
-    owner = owners(found)
+    owner = owners(found, place.zone)
     formats = {
         "json": printed_json(range_run(binary, place, "json"), place.zone),
         "csv": printed_csv(range_run(binary, place, "csv"), place.zone),
