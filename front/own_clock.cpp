@@ -99,10 +99,15 @@ static int date_start(const SystemZone &named, int64_t midnight, int fallback)
 	return fallback;
 }
 
-void midnight_offsets(const SystemZone *named, double jd, int noon_west, int west[4])
+int midnight_offset(const SystemZone *named, double jd, int noon_west)
 {
 	int64_t epoch_day = (int64_t)std::llround(jd - unix_epoch_jd);
+	return named == nullptr || named->read != tzif_whole ? noon_west :
+	    date_start(*named, epoch_day * seconds_per_day, noon_west);
+}
+
+void midnight_offsets(const SystemZone *named, double jd, int noon_west, int west[4])
+{
 	for (int d = 0; d < 4; d++)
-		west[d] = named == nullptr || named->read != tzif_whole ? noon_west :
-		    date_start(*named, (epoch_day + d - 1) * seconds_per_day, noon_west);
+		west[d] = midnight_offset(named, jd + (d - 1), noon_west);
 }

@@ -56,4 +56,11 @@ OwnTime own_time(const SystemZone *named, double jd, int noon_west, int at, int 
 //             zone in hours, noon_west four times.
 void midnight_offsets(const SystemZone *named, double jd, int noon_west, int west[4]);
 
+// midnight_offset: the offset the zone keeps as its clock reaches 0:00 of
+// one date, as midnight_offsets gives it.
+//   Given:    named; jd, the Julian date of 0h UT of the date; noon_west,
+//             the offset a zone in hours keeps, minutes west.
+//   Returned: the offset, minutes west.
+int midnight_offset(const SystemZone *named, double jd, int noon_west);
+
 #endif
