@@ -14,19 +14,46 @@
 // place's names, may hold any bytes.
 void put_json_string(FILE *out, const char *text)
 {
-	std::fputc('"', out);
+	// The string goes out through a room of its own, a block at a time:
+	// a year of rows writes some hundred thousand strings, and the stream's
+	// calls, each taking its lock, cost more than the bytes.
+	char room[256];
+	size_t n = 0;
+	const size_t most = sizeof room - 8;	/* an escape or a character fits after it */
+	room[n++] = '"';
+	static const char hex[] = "0123456789abcdef";
 	for (const unsigned char *p = (const unsigned char *)text; *p != '\0'; p++) {
+		if (n >= most) {
+			std::fwrite(room, 1, n, out);
+			n = 0;
+		}
 		int length = utf8_length(p);
 		if (*p == '"' || *p == '\\') {
-			std::fprintf(out, "\\%c", *p);
+			room[n++] = '\\';
+			room[n++] = (char)*p;
 		} else if (*p < 0x20 || *p == 0x7f || length == 0) {
-			std::fprintf(out, "\\u%04x", *p);
+			room[n++] = '\\';
+			room[n++] = 'u';
+			room[n++] = '0';
+			room[n++] = '0';
+			room[n++] = hex[*p >> 4];
+			room[n++] = hex[*p & 0xf];
 		} else {
-			std::fwrite(p, 1, (size_t)length, out);
+			for (int i = 0; i < length; i++)
+				room[n++] = (char)p[i];
 			p += length - 1;
 		}
 	}
-	std::fputc('"', out);
+	room[n++] = '"';
+	std::fwrite(room, 1, n, out);
+}
+
+// put_key: the comma and the key of a member, ", \"key\": ".
+static void put_key(FILE *out, const char *key)
+{
+	std::fputs(", \"", out);
+	std::fputs(key, out);
+	std::fputs("\": ", out);
 }
 
 void put_json_place(FILE *out, double latitude, double longitude, const TakenPlace *place)
@@ -65,7 +92,7 @@ static void put_zone(FILE *out, const DateZone &zone)
 
 static void put_time(FILE *out, const char *key, const DayRow &row, const RowEvent &e)
 {
-	std::fprintf(out, ", \"%s\": ", key);
+	put_key(out, key);
 	if (!e.found) {
 		std::fputs("null", out);
 		return;
@@ -78,7 +105,7 @@ static void put_time(FILE *out, const char *key, const DayRow &row, const RowEve
 // put_angle: the printed degrees and minutes as degrees.
 static void put_angle(FILE *out, const char *key, const RowEvent &e)
 {
-	std::fprintf(out, ", \"%s\": ", key);
+	put_key(out, key);
 	if (!e.found)
 		std::fputs("null", out);
 	else
