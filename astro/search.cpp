@@ -131,6 +131,39 @@ static double first_within(const Scan &scan, double a, double fa, double b, doub
 	return t >= 0 ? t : first_within(scan, m, fm, b, fb);
 }
 
+// The samples judged together, a power of two: where f keeps its sign
+// over a block by the bound above, none of its hours holds a crossing,
+// and only one placing is spent on it.  A block is halved on the hours
+// down to a single hour, which first_within then judges as it would in
+// a walk of every hour, on the same moments: the answer is the same to
+// the bit, only the placings of hours shown clear are saved.
+static const double block_samples = 8;
+
+// sample_at: the moment of sample i, hours from the base: i * sample_step,
+// or the span's end for the last of n.
+static double sample_at(double i, double n, double span)
+{
+	return i < n ? i * sample_step : span;
+}
+
+// first_in_block: the first crossing within the samples i..j (f(i) = fi,
+// f(j) = fj) of n over the span; -1 where there is none.
+static double first_in_block(const Scan &scan, double i, double fi, double j, double fj,
+    double n, double span)
+{
+	double a = sample_at(i, n, span), b = sample_at(j, n, span);
+	if (j - i <= 1)
+		return first_within(scan, a, fi, b, fj);
+	double s = b - a;
+	if ((fi > 0) == (fj > 0) && std::fabs(fi) > scan.curvature * s * s / 8 + joins &&
+	    std::fabs(fj) > scan.curvature * s * s / 8 + joins)
+		return -1;	/* f keeps its sign over the block */
+	double m = std::floor((i + j) / 2);
+	double fm = height(scan, sample_at(m, n, span));
+	double t = first_in_block(scan, i, fi, m, fm, n, span);
+	return t >= 0 ? t : first_in_block(scan, m, fm, j, fj, n, span);
+}
+
 Moment search_altitude(const Site &site, Direction direction, double start,
     double limit, double altitude)
 {
@@ -145,14 +178,17 @@ Moment search_altitude(const Site &site, Direction direction, double start,
 	double span = (limit - start) * hours_per_day;
 	if (!(span > 0) || !std::isfinite(span))
 		return Moment{false, 0};
+	// The samples lie on the whole hours from the start, the last at the
+	// span's end; blocks of them are judged first as a whole.
+	double samples = std::ceil(span / sample_step);
 	double a = 0, fa = height(scan, a);
-	while (a < span) {
-		double b = a + sample_step < span ? a + sample_step : span;
-		double fb = height(scan, b);
-		double t = first_within(scan, a, fa, b, fb);
+	while (a < samples) {
+		double last = a + block_samples < samples ? a + block_samples : samples;
+		double fb = height(scan, sample_at(last, samples, span));
+		double t = first_in_block(scan, a, fa, last, fb, samples, span);
 		if (t >= 0)
 			return Moment{true, start + t / hours_per_day};
-		a = b;
+		a = last;
 		fa = fb;
 	}
 	return Moment{false, 0};
