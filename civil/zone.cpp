@@ -230,10 +230,20 @@ void zone_changes(const Tzif &zone, int64_t first, int64_t last,
 LocalMoments local_moments(const Tzif &zone, CivilDate date, int32_t second)
 {
 	int64_t reading = days_from_civil(date) * seconds_per_civil_day + second;
+	int64_t from = reading - 2 * widest_offset, to = reading + 2 * widest_offset;
+	// Most readings lie between two transitions of the file, more than
+	// the window away from each: the one type between them holds for the
+	// whole window, and its offset gives the one moment.  Past the last
+	// transition, where the footer's rule takes over, the window is
+	// read in full below.
+	int32_t last = last_at_or_before(zone, from);
+	if (last + 1 < zone.transitions && zone.at[last + 1] > to) {
+		int32_t offset = zone.type[last < 0 ? 0 : zone.type_of[last]].offset;
+		return LocalMoments{1, {reading - offset, 0}, {offset, offset}};
+	}
 	// The offsets kept around the reading: each is tried in turn.
 	int32_t offsets[most_candidates];
 	int n = 0;
-	int64_t from = reading - 2 * widest_offset, to = reading + 2 * widest_offset;
 	offsets[n++] = zone_state_at(zone, from).offset;
 	ZoneChange change;
 	for (int64_t t = from; n < most_candidates && zone_next_change(zone, t, change) &&
