@@ -108,8 +108,11 @@ static void put_angle(FILE *out, const char *key, const RowEvent &e)
 	put_key(out, key);
 	if (!e.found)
 		std::fputs("null", out);
-	else
-		std::fprintf(out, "%.10g", printed_degrees(e));
+	else {
+		char text[24];
+		degrees_text(e, text);
+		std::fputs(text, out);
+	}
 }
 
 static void begin(Document &doc)

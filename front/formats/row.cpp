@@ -109,6 +109,61 @@ double printed_degrees(const RowEvent &e)
 	return e.whole + e.part / 60.0;
 }
 
+void degrees_text(const RowEvent &e, char out[24])
+{
+	long minutes = (long)e.whole * 60 + e.part;
+	long all = minutes < 0 ? -minutes : minutes;
+	long whole = all / 60, rest = all % 60;
+	if (whole >= 1000000 || e.whole < -1000000 || e.whole > 1000000) {
+		std::snprintf(out, 24, "%.10g", printed_degrees(e));
+		return;
+	}
+	char *p = out;
+	if (minutes < 0)
+		*p++ = '-';
+	// Ten significant digits: those of the whole degrees, then decimals;
+	// below one degree the first decimal that is not 0 counts first.
+	char digits[8];
+	int n = 0;
+	for (long w = whole; w > 0; w /= 10)
+		digits[n++] = (char)('0' + w % 10);
+	int decimals = 10 - n;
+	if (whole == 0)
+		decimals = rest * 10 >= 60 ? 10 : 11;	/* 0.1 or more; a sixtieth is 0.0166... */
+	// The decimals of rest / 60 by long division, the last rounded by
+	// what is left: never a half (see row.h).
+	char fraction[12];
+	long left = rest;
+	for (int i = 0; i < decimals; i++) {
+		left *= 10;
+		fraction[i] = (char)('0' + left / 60);
+		left %= 60;
+	}
+	if (left * 2 >= 60) {
+		int i = decimals - 1;
+		for (; i >= 0 && fraction[i] == '9'; i--)
+			fraction[i] = '0';
+		if (i < 0) {
+			// Carried into the degrees: not a sixtieth's decimals.
+			std::snprintf(out, 24, "%.10g", printed_degrees(e));
+			return;
+		}
+		fraction[i]++;
+	}
+	while (decimals > 0 && fraction[decimals - 1] == '0')
+		decimals--;
+	if (n == 0)
+		*p++ = '0';
+	while (n > 0)
+		*p++ = digits[--n];
+	if (decimals > 0) {
+		*p++ = '.';
+		for (int i = 0; i < decimals; i++)
+			*p++ = fraction[i];
+	}
+	*p = '\0';
+}
+
 // note_missing: why a pair of events lacks one or both.
 static void note_missing(Note note, const char *rising, const char *setting,
     const char *below, Uncrossed why)
