@@ -110,25 +110,77 @@ static double height(const Scan &scan, double t)
 	    scan.cos_lat * cosd(sky.sun.decl) * cosd(h)) - scan.sin_sought;
 }
 
-// first_within: the first crossing in the scan's direction within a..b,
-// hours, with f(a) = fa and f(b) = fb; -1 where there is none (a is never
-// below 0).
-static double first_within(const Scan &scan, double a, double fa, double b, double fb)
+// Value: f at a moment t, hours, as an interval lo..hi known to hold the
+// value that height gives there; exact where height was called (lo = hi
+// = the value, NaN included).
+struct Value {
+	double t, lo, hi;
+	bool exact;
+};
+
+// What the bound leaves out of an estimate: the rounding of the chord
+// and of height's own arithmetic, far below it.
+static const double estimate_slack = 1e-9;
+
+static Value exact_value(double t, double f)
 {
-	bool up_a = fa > 0, up_b = fb > 0;
-	double s = b - a;
-	if (up_a == up_b && std::fabs(fa) > scan.curvature * s * s / 8 + joins &&
-	    std::fabs(fb) > scan.curvature * s * s / 8 + joins)
+	return Value{t, f, f, true};
+}
+
+// settle: the value height gives, in place of an estimate.
+static void settle(const Scan &scan, Value &v)
+{
+	if (!v.exact)
+		v = exact_value(v.t, height(scan, v.t));
+}
+
+// is_up: whether height's value exceeds 0, from the interval where it
+// tells.
+static bool is_up(const Scan &scan, Value &v)
+{
+	if (v.lo > 0)
+		return true;
+	if (v.hi <= 0)
+		return false;
+	settle(scan, v);
+	return v.lo > 0;
+}
+
+// is_beyond: whether the size of height's value exceeds bound.
+static bool is_beyond(const Scan &scan, Value &v, double bound)
+{
+	if (v.lo > bound || v.hi < -bound)
+		return true;
+	if (v.lo >= -bound && v.hi <= bound)
+		return false;
+	settle(scan, v);
+	return std::fabs(v.lo) > bound;
+}
+
+// first_within: the first crossing in the scan's direction within a..b,
+// hours (a.t, b.t); -1 where there is none (a is never below 0).
+//   Notes:    the value at a midpoint is first estimated from the chord,
+//             within the bound on the curvature; height is called only
+//             where a sign or a size that a step turns on is not told by
+//             the estimate.  Each step turns the way it would with every
+//             value from height, so that the answer is the same to the
+//             bit, at a third of the placings.
+static double first_within(const Scan &scan, Value &a, Value &b)
+{
+	double s = b.t - a.t;
+	double bound = scan.curvature * s * s / 8 + joins;
+	bool up_a = is_up(scan, a), up_b = is_up(scan, b);
+	if (up_a == up_b && is_beyond(scan, a, bound) && is_beyond(scan, b, bound))
 		return -1;	/* f keeps its sign within */
 	if (s <= narrowest) {
 		if (up_a != up_b && up_b == scan.rising)
-			return (a + b) / 2;
+			return (a.t + b.t) / 2;
 		return -1;
 	}
-	double m = (a + b) / 2;
-	double fm = height(scan, m);
-	double t = first_within(scan, a, fa, m, fm);
-	return t >= 0 ? t : first_within(scan, m, fm, b, fb);
+	double reach = bound + estimate_slack;
+	Value m{(a.t + b.t) / 2, (a.lo + b.lo) / 2 - reach, (a.hi + b.hi) / 2 + reach, false};
+	double t = first_within(scan, a, m);
+	return t >= 0 ? t : first_within(scan, m, b);
 }
 
 // The samples judged together, a power of two: where f keeps its sign
@@ -152,8 +204,10 @@ static double first_in_block(const Scan &scan, double i, double fi, double j, do
     double n, double span)
 {
 	double a = sample_at(i, n, span), b = sample_at(j, n, span);
-	if (j - i <= 1)
-		return first_within(scan, a, fi, b, fj);
+	if (j - i <= 1) {
+		Value va = exact_value(a, fi), vb = exact_value(b, fj);
+		return first_within(scan, va, vb);
+	}
 	double s = b - a;
 	if ((fi > 0) == (fj > 0) && std::fabs(fi) > scan.curvature * s * s / 8 + joins &&
 	    std::fabs(fj) > scan.curvature * s * s / 8 + joins)
