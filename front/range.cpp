@@ -32,6 +32,8 @@ static const FormatWriter &writer_of(Format format)
 		return json_writer;
 	case format_ics:
 		return ics_writer;
+	case format_svg:
+		return svg_writer;
 	case format_text:
 	case format_table:
 		break;
@@ -57,7 +59,7 @@ static RowEvent careful_event(const Crossing &c)
 	if (!c.found)
 		return RowEvent();
 	int h, m;
-	split_minutes(c.clock, h, m);
+	event_clock(c, h, m);
 	return placed(h, m, c.day_offset);
 }
 
@@ -136,6 +138,12 @@ static void own_clocks(const RangeHead &head, DayRow &row, Crossings sun,
 		sun.set.found = false;
 		row.sun_missing = uncrossed(sun);
 	}
+	// An other event on the clock of the date before is that date's.
+	int kept = 0;
+	for (int i = 0; i < row.other_count; i++)
+		if (own_clock(named, row, row.others[i].e) == on_date)
+			row.others[kept++] = row.others[i];
+	row.other_count = kept;
 	for (int i = 0; i < head.kinds.count; i++) {
 		const EventKind &kind = head.kinds.kind[i];
 		KindRow &r = row.kinds[i];
@@ -160,12 +168,29 @@ static void own_clocks(const RangeHead &head, DayRow &row, Crossings sun,
 	}
 }
 
+// add_other: an event of the date beside the first of its kind, printed.
+static void add_other(DayRow &row, const EventNames &names, const OtherEvent &o, bool sun)
+{
+	if (row.other_count == most_other_rows)
+		return;
+	OtherRow &r = row.others[row.other_count++];
+	r.names = &names;
+	r.e = careful_event(o.at);
+	r.sun = sun;
+	r.long_ = o.long_;
+	if (sun)
+		set_angle(r.e, o.at.az);
+}
+
 // kind_row: the events of a kind on the row's date, as printed, and in
-// at the crossings of its altitudes (answer_kind).
+// at the crossings of its altitudes (answer_kind); its other events are
+// added to the row's.
 static KindRow kind_row(const EventKind &kind, const SunDay &day, const PrintedEvent &rise,
-    const PrintedEvent &set, Crossings at[2])
+    const PrintedEvent &set, Crossings at[2], DayRow &row)
 {
 	KindAnswer a = answer_kind(kind, day, rise, set);
+	for (int i = 0; i < a.other_count; i++)
+		add_other(row, kind.event[a.others[i].end ? 1 : 0], a.others[i], false);
 	KindRow r = {};
 	for (int e = 0; e < kind.events; e++)
 		r.event[e] = careful_event(a.event[e]);
@@ -230,10 +255,14 @@ static bool compute_row(const RowWork &work, Date date, const SunDay *previous, 
 	row.jd = day.jd;
 	PrintedEvent rise, set;
 	sun_row(head, day, row, work.trace, rise, set);
+	const EventKind &sun = sun_entry();
+	for (int i = 0; i < day.other_count; i++)
+		add_other(row, sun.event[day.others[i].end ? 1 : 0], day.others[i], true);
 	Crossings at[most_kinds][2];
 	for (int i = 0; i < head.kinds.count; i++)
-		row.kinds[i] = kind_row(head.kinds.kind[i], day, rise, set, at[i]);
+		row.kinds[i] = kind_row(head.kinds.kind[i], day, rise, set, at[i], row);
 	own_clocks(head, row, day.careful, at);
+	row.near_count = near_misses(day.track, &head.kinds, row.near);
 	return true;
 }
 
@@ -282,9 +311,14 @@ bool run_range(const Settings &s, const Trace *trace, time_t now, FILE *out, Sto
 	head.now = now;
 	head.place = s.place.taken ? &s.place : nullptr;
 	if (zone_on_date(s, head.named, first, head.zone) != nullptr)
-		head.zone = DateZone{zone_minutes(s), "", false};
+		head.zone = DateZone{zone_minutes(s), "", false, false};
 	const FormatWriter &writer = writer_of(s.format_given ? s.format : format_table);
 	writer.begin(doc);
+	if (doc.fault != nullptr) {
+		if (s.zone_given == zone_by_name)
+			leave_zone(system);
+		return stop_with(stop, doc.fault, nullptr);
+	}
 	RowWork work = {&s, &head, Observer{s.lat, s.lon, 0}, trace, s.precise};
 	// Each date's sun takes up the track of the date before, where that
 	// date has one.

@@ -235,6 +235,18 @@ static void day(Document &doc, const DayRow &row)
 		if (kind.angle_key[0] != '\0')
 			put_angle(t, kind.angle_key, r.event[0]);
 	}
+	// The date's other events, each by its key and its moment.
+	add(t, ", \"others\": [");
+	for (int i = 0; i < row.other_count; i++) {
+		char when[40];
+		iso_date_time(row, row.others[i].e, when);
+		add(t, i > 0 ? ", {\"event\": \"" : "{\"event\": \"");
+		add(t, row.others[i].names->key);
+		add(t, "\", \"at\": \"");
+		add(t, when);
+		add(t, "\"}");
+	}
+	add(t, "]");
 	Note notes[most_notes];
 	int n = row_notes(head, row, notes);
 	add(t, ", \"notes\": [");
