@@ -198,24 +198,30 @@ static double sample_at(double i, double n, double span)
 	return i < n ? i * sample_step : span;
 }
 
-// first_in_block: the first crossing within the samples i..j (f(i) = fi,
-// f(j) = fj) of n over the span; -1 where there is none.
-static double first_in_block(const Scan &scan, double i, double fi, double j, double fj,
+// first_in_block: the first crossing within the samples i..j (vi and vj
+// their values, exact or estimated) of n over the span; -1 where there is
+// none.  A sample inside is estimated from the chord as first_within
+// estimates a midpoint, and placed only where a step turns on it.
+static double first_in_block(const Scan &scan, double i, Value &vi, double j, Value &vj,
     double n, double span)
 {
-	double a = sample_at(i, n, span), b = sample_at(j, n, span);
-	if (j - i <= 1) {
-		Value va = exact_value(a, fi), vb = exact_value(b, fj);
-		return first_within(scan, va, vb);
-	}
+	if (j - i <= 1)
+		return first_within(scan, vi, vj);
+	double a = vi.t, b = vj.t;
 	double s = b - a;
-	if ((fi > 0) == (fj > 0) && std::fabs(fi) > scan.curvature * s * s / 8 + joins &&
-	    std::fabs(fj) > scan.curvature * s * s / 8 + joins)
+	double bound = scan.curvature * s * s / 8 + joins;
+	if (is_up(scan, vi) == is_up(scan, vj) && is_beyond(scan, vi, bound) &&
+	    is_beyond(scan, vj, bound))
 		return -1;	/* f keeps its sign over the block */
 	double m = std::floor((i + j) / 2);
-	double fm = height(scan, sample_at(m, n, span));
-	double t = first_in_block(scan, i, fi, m, fm, n, span);
-	return t >= 0 ? t : first_in_block(scan, m, fm, j, fj, n, span);
+	double tm = sample_at(m, n, span);
+	// f departs from its chord by at most M (t - a)(b - t) / 2.
+	double u = (tm - a) / s;
+	double reach = scan.curvature * (tm - a) * (b - tm) / 2 + joins + estimate_slack;
+	Value vm{tm, (1 - u) * vi.lo + u * vj.lo - reach, (1 - u) * vi.hi + u * vj.hi + reach,
+	    false};
+	double t = first_in_block(scan, i, vi, m, vm, n, span);
+	return t >= 0 ? t : first_in_block(scan, m, vm, j, vj, n, span);
 }
 
 Moment search_altitude(const Site &site, Direction direction, double start,
@@ -235,15 +241,17 @@ Moment search_altitude(const Site &site, Direction direction, double start,
 	// The samples lie on the whole hours from the start, the last at the
 	// span's end; blocks of them are judged first as a whole.
 	double samples = std::ceil(span / sample_step);
-	double a = 0, fa = height(scan, a);
+	double a = 0;
+	Value va = exact_value(0, height(scan, 0));
 	while (a < samples) {
 		double last = a + block_samples < samples ? a + block_samples : samples;
-		double fb = height(scan, sample_at(last, samples, span));
-		double t = first_in_block(scan, a, fa, last, fb, samples, span);
+		double tb = sample_at(last, samples, span);
+		Value vb = exact_value(tb, height(scan, tb));
+		double t = first_in_block(scan, a, va, last, vb, samples, span);
 		if (t >= 0)
 			return Moment{true, start + t / hours_per_day};
 		a = last;
-		fa = fb;
+		va = vb;
 	}
 	return Moment{false, 0};
 }
