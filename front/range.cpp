@@ -275,6 +275,28 @@ static Date date_of(double jd)
 	return Date{(int16_t)month, (int16_t)day, (int16_t)year};
 }
 
+// write_beside: the row of a date beside the range, handed to the writer
+// as such (doc.beside), where the date is one the method takes and its
+// zone has an offset; else nothing.
+//   Given:    work; writer, doc; jd, the date's 0h UT; previous, the sun
+//             of the date before it, or null.
+static void write_beside(const RowWork &work, const FormatWriter &writer, Document &doc,
+    double jd, const SunDay *previous)
+{
+	Date date = date_of(jd);
+	Date january_0 = {1, 0, date.year};
+	if (date_range(date) != date_in_range || date_range(january_0) != date_in_range)
+		return;
+	SunDay day;
+	DayRow row;
+	Stop ignored;
+	if (!compute_row(work, date, previous, day, row, ignored))
+		return;
+	doc.beside = true;
+	writer.day(doc, row);
+	doc.beside = false;
+}
+
 bool run_range(const Settings &s, const Trace *trace, time_t now, FILE *out, Stop &stop)
 {
 	Date first = {s.month, s.day, s.year};
@@ -324,6 +346,12 @@ bool run_range(const Settings &s, const Trace *trace, time_t now, FILE *out, Sto
 	// date has one.
 	SunDay days_of[2];
 	const SunDay *previous = nullptr;
+	// A chart's first and last columns show the crossings of the dates
+	// beside the range too (a dusk past midnight of the date before),
+	// which their rows hold: the writer reads them and draws no column.
+	bool beside = s.format_given && s.format == format_svg;
+	if (beside)
+		write_beside(work, writer, doc, jd - 1, nullptr);
 	for (int32_t d = 0; d < days; d++) {
 		DayRow row;
 		if (!compute_row(work, date_of(jd + d), previous, days_of[d % 2], row, stop)) {
@@ -334,6 +362,8 @@ bool run_range(const Settings &s, const Trace *trace, time_t now, FILE *out, Sto
 		previous = row.zone.skipped ? nullptr : &days_of[d % 2];
 		writer.day(doc, row);
 	}
+	if (beside)
+		write_beside(work, writer, doc, jd + days, previous);
 	writer.end(doc);
 	if (s.zone_given == zone_by_name)
 		leave_zone(system);

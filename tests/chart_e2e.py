@@ -45,6 +45,7 @@ Usage: chart_e2e.py path/to/dayarc path/to/README.md
 """
 import datetime
 import json
+import math
 import os
 import re
 import shutil
@@ -79,17 +80,17 @@ def check(condition, what):
     return condition
 
 
-# The bands as the legend names them, with the JSON keys of the events at
-# which each span of its path begins and ends.
+# The bands as the legend names them, with the crossings (the altitude,
+# and whether the sun rises through it) at which each span of its path
+# begins and ends: a band covers the times the sun stands above its
+# altitude, golden hour and blue hour those between their two.
 BANDS = {
-    "Day": (["sunrise"], ["sunset"]),
-    "Civil twilight": (["civil_dawn"], ["civil_dusk"]),
-    "Nautical twilight": (["nautical_dawn"], ["nautical_dusk"]),
-    "Astronomical twilight": (["astronomical_dawn"], ["astronomical_dusk"]),
-    "Golden hour": (["golden_hour_morning_start", "golden_hour_evening_start"],
-                    ["golden_hour_morning_end", "golden_hour_evening_end"]),
-    "Blue hour": (["blue_hour_morning_start", "blue_hour_evening_start"],
-                  ["blue_hour_morning_end", "blue_hour_evening_end"]),
+    "Day": ([("horizon", True)], [("horizon", False)]),
+    "Civil twilight": ([(-6, True)], [(-6, False)]),
+    "Nautical twilight": ([(-12, True)], [(-12, False)]),
+    "Astronomical twilight": ([(-18, True)], [(-18, False)]),
+    "Golden hour": ([(-4, True), (6, False)], [(6, True), (-4, False)]),
+    "Blue hour": ([(-6, True), (-4, False)], [(-4, True), (-6, False)]),
 }
 LINES = {"Sunrise, sunset": ["sunrise", "sunset"], "Solar noon": ["solar_noon"]}
 # The altitudes whose crossings the keys are, and whether the sun rises
@@ -134,6 +135,19 @@ def document(binary, words, env=None, warned=False):
 def json_days(binary, words):
     got = run(binary, words + ["--format=json"])
     return json.loads(got.stdout)["days"]
+
+
+def json_around(binary, words):
+    """The JSON days of the range of words (-d and --days) and of the
+    dates beside it, one before and one after, whose events the first and
+    last columns show too."""
+    words = list(words)
+    at, count = words.index("-d") + 1, words.index("--days") + 1
+    month, day, year = (int(v) for v in words[at].split("/"))
+    before = datetime.date(year, month, day) - datetime.timedelta(days=1)
+    words[at] = "%d/%d/%d" % (before.month, before.day, before.year)
+    words[count] = str(int(words[count]) + 2)
+    return json_days(binary, words)
 
 
 def moment(text):
@@ -292,49 +306,46 @@ def check_standalone(raw, what, title_words):
           "%s: a reference outside" % what)
 
 
-def events_of(days, index, keys):
-    """The clock times, on the column of date index, of the events of keys
-    of the dates index - 1 to index + 1."""
+def crossings_of(day):
+    """The crossings a JSON day prints, its keys' and its others', each
+    (altitude, rising, moment)."""
     found = []
-    for other in (index - 1, index, index + 1):
-        if 0 <= other < len(days):
-            for key in keys:
-                if days[other].get(key):
-                    found.append(column_clock(days[index], days[other][key]))
+    for key, (level, up) in LEVELS.items():
+        if day.get(key):
+            found.append((level, up, moment(day[key])))
+    for other in day["others"]:
+        if other["event"] in LEVELS:
+            level, up = LEVELS[other["event"]]
+            found.append((level, up, moment(other["at"])))
     return found
 
 
-def repeated_events(days):
-    """The events (date index, key) that cross their altitude the way the
-    one before them did: the crossing between them is missing from the
-    rows (a dip of minutes below an altitude about midnight near the
-    poles), so that the sun's state does not change there and no band's
-    edge can show them."""
-    crossings = {}
-    for index, day in enumerate(days):
-        for key, (level, up) in LEVELS.items():
-            if day.get(key):
-                crossings.setdefault(level, set()).add((moment(day[key]), up, index, key))
-    repeated = set()
-    for events in crossings.values():
-        before = None
-        for when, up, index, key in sorted(events):
-            if up == before:
-                repeated.add((index, key))
-            before = up
-    return repeated
+def events_of(around, index, which, near=True):
+    """The clock times, on the column of the range's date index, of the
+    crossings in which (a list of (altitude, rising)) that the date prints,
+    and with near those of the dates beside it too; around holds the
+    dates of the range and one on either side."""
+    found = []
+    for other in ((index, index + 1, index + 2) if near else (index + 1,)):
+        for level, up, when in crossings_of(around[other]):
+            if (level, up) in which:
+                found.append((when - midnight(around[index + 1])).total_seconds() / 60.0)
+    return found
 
 
-def check_against_json(chart, days, what, lines=LINES):
+def check_against_json(chart, around, what, lines=LINES):
     """Every band's edges and every line's points against the JSON of the
-    same range, both ways.  The chart draws to the minute: a band's edges
-    are whole minutes of its frame and a line's points pixels to a tenth,
-    so that each must lie within the tenth's rounding of its event (0.05
-    pixel, a fraction of a minute), well within the pixel's worth of time
-    that a reader can tell."""
+    same range, both ways: each crossing that a date prints, by its keys or
+    among its others, has its edge in the date's column, and each edge is
+    a crossing of the band's altitudes that the date or a date beside it
+    prints (around: the range's dates and one on either side).  The chart
+    draws to the minute: a band's edges are whole minutes of its frame and
+    a line's points pixels to a tenth, so that each must lie within the
+    tenth's rounding of its event (0.05 pixel, a fraction of a minute),
+    well within the pixel's worth of time that a reader can tell."""
     tolerance = 0.051 * chart.minute
     names = chart.names()
-    repeated = repeated_events(days)
+    days = around[1:-1]
     for name, (starts, ends) in BANDS.items():
         if name not in names:
             continue
@@ -342,16 +353,10 @@ def check_against_json(chart, days, what, lines=LINES):
             if day["zone"]["offset"] is None:
                 continue
             spans = chart.spans.get((name, index), [])
-            for keys, edge in ((starts, 0), (ends, 1)):
+            for which, edge in ((starts, 0), (ends, 1)):
                 drawn = [s[edge] for s in spans if chart.top < s[edge] < chart.bottom]
-                # An interval between two altitudes also loses its edges
-                # about a crossing lost at its other altitude.
-                levels = {LEVELS[k][0] for k in starts + ends}
-                unsure = len(levels) > 1 and any(
-                    abs(i - index) <= 1 and LEVELS[k][0] in levels for i, k in repeated)
-                own = [column_clock(day, day[k]) for k in keys
-                       if day.get(k) and (index, k) not in repeated and not unsure]
-                near = events_of(days, index, keys)
+                own = events_of(around, index, which, near=False)
+                near = events_of(around, index, which)
                 compared["edges"] += len(own)
                 for t in own:
                     check(any(abs(t - d) <= tolerance for d in drawn),
@@ -377,31 +382,56 @@ def check_against_json(chart, days, what, lines=LINES):
 STAYS = {"-6": "Civil twilight", "-12": "Nautical twilight", "-18": "Astronomical twilight"}
 
 
-def check_polar(chart, days, what):
-    """A date of midnight sun is day from the axis's top to its bottom; one
-    of polar night has no day at all; so for each twilight's band where
-    the date and those beside it have none of its crossings and the notes
-    say the sun stays above or below its altitude all day."""
-    for index, day in enumerate(days):
-        spans = chart.spans.get(("Day", index), [])
+def expected_spans(chart, around, index, level, above):
+    """The spans of a date's column in which the sun stands above an
+    altitude, by the crossings of it that the date and those beside it
+    print, where the sun stands above it at the date's 0:00 (above) or
+    not."""
+    crossings = sorted(
+        (t, up) for up in (True, False)
+        for t in events_of(around, index, [(level, up)]) if chart.top < t < chart.bottom)
+    earlier = [up for t, up in crossings if t <= 0]
+    state = not earlier[0] if earlier else above
+    spans, start = [], chart.top
+    for t, up in crossings:
+        if up and not state:
+            start, state = t, True
+        elif not up and state:
+            spans.append((start, t))
+            state = False
+    if state:
+        spans.append((start, chart.bottom))
+    return spans
+
+
+def same_spans(drawn, expected, chart):
+    tolerance = 0.051 * chart.minute
+    return len(drawn) == len(expected) and all(
+        abs(a - c) <= tolerance and abs(b - d) <= tolerance
+        for (a, b), (c, d) in zip(sorted(drawn), expected))
+
+
+def check_polar(chart, around, what):
+    """A date of midnight sun is day from the axis's top to its bottom,
+    but for the crossings of the dates beside it that its column shows
+    (a sunset past its midnight); one of polar night has no day but
+    theirs; so for each twilight's band where the notes say the sun stays
+    above or below its altitude all day."""
+    for index, day in enumerate(around[1:-1]):
         notes = " ".join(day["notes"])
-        if notes.startswith("midnight sun"):
-            check(spans == [(chart.top, chart.bottom)], "%s %s: midnight sun drawn %s" %
-                  (what, day["date"], spans))
-        if notes.startswith("polar night"):
-            check(spans == [], "%s %s: polar night drawn %s" % (what, day["date"], spans))
+        states = [("Day", "horizon", True) for _ in [0] if notes.startswith("midnight sun")]
+        states += [("Day", "horizon", False) for _ in [0] if notes.startswith("polar night")]
         for way, altitude in re.findall(r"the sun stays (above|below) (-\d+) degrees all day",
                                         notes):
-            if altitude not in STAYS:
-                continue        # golden hour's and blue hour's, drawn over the bands
-            name = STAYS[altitude]
-            starts, ends = BANDS[name]
-            if events_of(days, index, starts + ends):
-                continue
+            if altitude in STAYS:   # golden hour's and blue hour's are drawn over the bands
+                states.append((STAYS[altitude], int(altitude), way == "above"))
+        for name, level, above in states:
             spans = chart.spans.get((name, index), [])
-            check(spans == ([(chart.top, chart.bottom)] if way == "above" else []),
-                  "%s %s: the sun %s %s degrees all day, drawn %s" %
-                  (what, day["date"], way, altitude, spans))
+            expected = expected_spans(chart, around, index, level, above)
+            check(same_spans(spans, expected, chart),
+                  "%s %s: %s, the sun %s %s all day, drawn %s, the JSON's %s" %
+                  (what, day["date"], name, "above" if above else "below", level, spans,
+                   expected))
 
 
 def ephemeris_events(date, lat, lon_east, minutes_east, altitude):
@@ -426,6 +456,33 @@ def ephemeris_events(date, lat, lon_east, minutes_east, altitude):
             found.append((minutes, rising))
             observer.date = ephem.Date(when + ephem.minute)
     return found
+
+
+# The plot's height, pixels, and the most minutes of the clock a pixel
+# stands for: 27 hours, a sunset at 0:40 and a dusk at 2:32 past midnight
+# at Nome, over 540 pixels.
+PLOT_HEIGHT = 540
+MOST_MINUTES_A_PIXEL = 3.0
+
+
+def check_scale(chart, days, what, legible=True):
+    """The clock that the axis spans: from the whole hour at or before the
+    earliest event that a date prints (0:00 at the latest) to the whole
+    hour at or after its latest (24:00 at the earliest), each on its
+    date's clock, over the plot's height; where legible, a pixel of at
+    most MOST_MINUTES_A_PIXEL (a place far from its zone's meridian may
+    run the clock longer)."""
+    times = [column_clock(day, when.isoformat()) for day in days
+             if day["zone"]["offset"] is not None
+             for when in [c[2] for c in crossings_of(day)] +
+             [moment(day[k]) for k in ("solar_noon",) if day.get(k)]]
+    top = min([0] + [60 * math.floor(t / 60) for t in times])
+    bottom = max([1440] + [60 * math.ceil(t / 60) for t in times])
+    check((chart.top, chart.bottom) == (top, bottom) and
+          abs(chart.minute - (bottom - top) / PLOT_HEIGHT) < 1e-6 and
+          (not legible or chart.minute <= MOST_MINUTES_A_PIXEL + 1e-6),
+          "%s: the clock from %d to %d at %.4f minutes a pixel, the JSON's from %d to %d" %
+          (what, chart.top, chart.bottom, chart.minute, top, bottom))
 
 
 def check_ephemeris(chart, days, lat, lon_east, what):
@@ -530,15 +587,17 @@ def check_places(binary):
         zone = words[words.index("-z") + 1]
         check_standalone(raw, what, ["2027", zone])
         check(len(raw) <= YEAR_BYTES, "%s: %d bytes" % (what, len(raw)))
-        days = json_days(binary, words + year + ["--almanac", "--golden-hour", "--blue-hour"])
+        around = json_around(binary, words + year + ["--almanac", "--golden-hour",
+                                                     "--blue-hour"])
+        days = around[1:-1]
         for document_raw, kinds in ((raw, "with golden and blue hour"), (plain, "plain")):
             chart = Chart(document_raw)
             check({"Day", "Civil twilight", "Nautical twilight", "Night"} <= chart.names(),
                   "%s: legend %s" % (what, chart.names()))
-            check(chart.minute < 3.0, "%s: %.2f minutes a pixel" % (what, chart.minute))
-            check_against_json(chart, days, "%s %s" % (what, kinds))
+            check_scale(chart, days, what)
+            check_against_json(chart, around, "%s %s" % (what, kinds))
             check_colours(chart, what)
-            check_polar(chart, days, what)
+            check_polar(chart, around, what)
         check_ephemeris(Chart(plain), days, lat, lon_east, what)
         check_marks(plain, days, zone if "/" in zone else None, what)
         check(document(binary, words + year) == plain, "%s: other bytes the second time" % what)
@@ -598,7 +657,8 @@ def check_changes(binary):
         raw = document(binary, words + ["--golden-hour", "--blue-hour"], warned=True)
         if raw is None:
             continue
-        days = json_days(binary, words + ["--almanac", "--golden-hour", "--blue-hour"])
+        around = json_around(binary, words + ["--almanac", "--golden-hour", "--blue-hour"])
+        days = around[1:-1]
         other = [(d["date"], k) for d in days for k, v in d.items()
                  if isinstance(v, str) and "T" in v and not v.endswith(d["zone"]["offset"])]
         check(other or what.startswith(("Troll", "Tromso")), "%s: no event in another offset"
@@ -606,8 +666,9 @@ def check_changes(binary):
         check(not what.startswith("the equator") or ("2027-03-28", "sunrise") in other,
               "%s: the sunrise is not in the offset before the change: %s" % (what, other))
         chart = Chart(raw)
-        check_against_json(chart, days, what)
-        check_polar(chart, days, what)
+        check_scale(chart, days, what, legible=not what.startswith("the equator"))
+        check_against_json(chart, around, what)
+        check_polar(chart, around, what)
 
 
 def check_skipped(binary):
@@ -625,8 +686,7 @@ def check_skipped(binary):
     check("2011-12-30 skipped by the clocks" in desc_of(raw), "Apia: %r" % desc_of(raw))
     check("longest" not in desc_of(raw) and "shortest" not in desc_of(raw),
           "Apia: ten flat days have a longest or shortest: %r" % desc_of(raw))
-    days = json_days(binary, words + ["--almanac"])
-    check_against_json(chart, days, "Apia")
+    check_against_json(chart, json_around(binary, words + ["--almanac"]), "Apia")
 
 
 def check_altitudes(binary):
@@ -635,13 +695,13 @@ def check_altitudes(binary):
     raw = document(binary, words)
     if raw is None:
         return
-    days = json_days(binary, words + ["--days", "365", "--almanac"])
+    around = json_around(binary, words + ["--days", "365", "--almanac"])
     lines = dict(LINES)
     lines["Sun at 10\u00b0"] = ["altitude_10_rise", "altitude_10_set"]
     lines["Sun at -2.5\u00b0"] = ["altitude_-2.5_rise", "altitude_-2.5_set"]
     chart = Chart(raw)
     check(set(lines) <= chart.names(), "--altitude: legend %s" % chart.names())
-    check_against_json(chart, days, "--altitude", lines)
+    check_against_json(chart, around, "--altitude", lines)
 
 
 def check_place(binary):

@@ -144,6 +144,9 @@ struct Chart;
 //   stamp, place   iCalendar: every event's DTSTAMP, and the place that
 //                  ends every UID.
 //   chart          SVG: what it keeps of the rows until it draws them.
+//   beside         the row handed to day is of the date before or after
+//                  the range, which only a chart is given: it reads its
+//                  crossings for its first and last columns.
 //   fault          where begin could not start the document, why (and
 //                  nothing is written); else null.
 struct Document {
@@ -153,6 +156,7 @@ struct Document {
 	char stamp[48];
 	char place[64];
 	Chart *chart;
+	bool beside;
 	const char *fault;
 };
 

@@ -4,7 +4,10 @@
 // zone keeps at its noon, so that a change of the clocks shows as a step.
 // The bands of night, the three twilights and day (and golden hour and
 // blue hour where asked) are bounded by the same events the other formats
-// write; sunrise, sunset and solar noon are lines; the longest and
+// write, each date's other events of a kind among them, and those of the
+// dates just before and after the range (handed to day as beside), the
+// sun's altitude telling its state where they cannot (interval_above);
+// sunrise, sunset and solar noon are lines; the longest and
 // shortest days, the midnight sun, the polar night and the clocks'
 // changes are marked with their dates.  The document stands alone (no
 // script, no font, image or style sheet of its own), names itself in a
@@ -21,6 +24,7 @@
 #include <cstring>
 
 #include "astro/calendar.h"
+#include "astro/search.h"
 #include "method/almanac.h"
 #include "front/formats/row.h"
 #include "run/escape.h"
@@ -81,13 +85,10 @@ struct LevelCrossing {
 // Level: an altitude whose crossings bound a band.
 //   altitude    degrees, of the sun's centre (the horizon's is lowered).
 //   fill        the band from it up to the next level's altitude.
-//   above       where no crossing comes in the whole range, whether the
-//               sun stands above it (the first date's reason).
-//   hinted      above has been told.
+//   crossing    its crossings, count of them in room.
 struct Level {
 	double altitude;
 	Fill fill;
-	bool above, hinted;
 	LevelCrossing *crossing;
 	int32_t count, room;
 };
@@ -161,6 +162,8 @@ struct Chart {
 	int overlays;
 	int32_t earliest, latest;	/* the clock times drawn, minutes */
 	Marks marks;
+	Site site;		/* the place, for the sun's altitude */
+	double first_jd;	/* 0h UT of the range's first date */
 };
 
 // put_xml: text as XML character data or an attribute's value: the five
@@ -213,7 +216,7 @@ static int level_of(Chart &c, double altitude)
 		return -1;
 	for (int j = c.levels; j > i; j--)
 		c.level[j] = c.level[j - 1];
-	c.level[i] = Level{altitude, fill_night, false, false, nullptr, 0, 0};
+	c.level[i] = Level{altitude, fill_night, nullptr, 0, 0};
 	c.levels++;
 	return i;
 }
@@ -272,6 +275,8 @@ static void begin(Document &doc)
 		return;
 	}
 	c->room = room;
+	c->site = Site{head.latitude, 0.0 - head.longitude};
+	c->first_jd = calendar_jd(head.first);
 	c->earliest = 0;
 	c->latest = minutes_per_day;
 	double horizon = sun_entry().altitude[0];
@@ -315,10 +320,11 @@ static void begin(Document &doc)
 	for (int l = 0; l < c->levels; l++) {
 		Level &v = c->level[l];
 		v.fill = band_fill(v.altitude, horizon);
-		// A level takes at most two crossings a date from each kind of
-		// its altitude, and at most two kinds share one (civil twilight
-		// and blue hour at -6 degrees, golden hour and blue hour at -4).
-		v.room = 4 * room + 4;
+		// A level takes about two crossings a date from each kind of its
+		// altitude, and up to four kinds share one (golden hour's and
+		// blue hour's at -4 degrees), the dates beside the range too;
+		// more room is taken where a date has more (add_crossing).
+		v.room = 2 * room + 8;
 		v.crossing = (LevelCrossing *)std::malloc((size_t)v.room * sizeof(LevelCrossing));
 		if (v.crossing == nullptr) {
 			for (int k = 0; k < l; k++)
@@ -346,39 +352,101 @@ static void widen(Chart &c, int32_t clock)
 		c.latest = clock;
 }
 
-// add_crossing: an event of the row as a crossing of a level.
+// add_crossing: an event of the row as a crossing of a level, the clock
+// widened to its time but for a row beside the range (beside), whose
+// column is not drawn.  The level's room grows as it fills; where no more
+// can be had, its last crossings are left out.
 static void add_crossing(Chart &c, int level, int32_t index, const DayRow &row,
-    const RowEvent &e, bool up)
+    const RowEvent &e, bool up, bool beside)
 {
 	if (level < 0 || !e.found)
 		return;
 	Level &v = c.level[level];
-	if (v.count == v.room)
-		return;
+	if (v.count == v.room) {
+		int32_t room = v.room * 2;
+		LevelCrossing *more = (LevelCrossing *)std::realloc(v.crossing,
+		    (size_t)room * sizeof(LevelCrossing));
+		if (more == nullptr)
+			return;
+		v.crossing = more;
+		v.room = room;
+	}
 	v.crossing[v.count++] = LevelCrossing{index * minutes_per_day + e.at + e.minutes_west, up};
-	widen(c, column_clock(row, e));
+	if (!beside)
+		widen(c, column_clock(row, e));
 }
 
-// hint: where the first date lacks a level's crossings, whether the sun
-// stands above it.
-static void hint(Level &v, bool above)
+// other_level: the level of one of the row's other events and the way
+// the sun crosses it, or -1 where it bounds no band (an altitude of
+// --altitude, whose line has one point a date).
+static int other_level(const Chart &c, const RangeHead &head, const OtherRow &o, bool &up)
 {
-	if (v.hinted)
-		return;
-	v.above = above;
-	v.hinted = true;
+	if (o.sun) {
+		up = std::strcmp(o.names->key, sun_entry().event[0].key) == 0;
+		return c.horizon;
+	}
+	for (int i = 0; i < head.kinds.count; i++) {
+		const EventKind &k = head.kinds.kind[i];
+		for (int e = 0; e < k.events && e < 2; e++) {
+			if (std::strcmp(k.event[e].key, o.names->key) != 0)
+				continue;
+			if (k.sought == Sought::band)
+				up = k.direction == Direction::rising;
+			else
+				up = e == 0;
+			return k.sought == Sought::crossings || k.sought == Sought::band ?
+			    c.kind_level[i][e] : -1;
+		}
+	}
+	return -1;
+}
+
+// keep_crossings: each event of the row that bounds a band, its other
+// events too, as a crossing of its level.  The row is the index'th of the
+// range (-1 the date before it); beside, of a date beside the range,
+// whose column is not drawn.
+static void keep_crossings(Chart &c, const RangeHead &head, const DayRow &row, int32_t index,
+    bool beside)
+{
+	add_crossing(c, c.horizon, index, row, row.rise, true, beside);
+	add_crossing(c, c.horizon, index, row, row.set, false, beside);
+	for (int i = 0; i < head.kinds.count; i++) {
+		const EventKind &k = head.kinds.kind[i];
+		const KindRow &r = row.kinds[i];
+		if (k.sought == Sought::crossings && c.kind_level[i][0] >= 0) {
+			add_crossing(c, c.kind_level[i][0], index, row, r.event[0], true, beside);
+			add_crossing(c, c.kind_level[i][1], index, row, r.event[1], false, beside);
+		} else if (k.sought == Sought::band) {
+			for (int e = 0; e < 2; e++)
+				add_crossing(c, c.kind_level[i][e], index, row, r.event[e],
+				    k.direction == Direction::rising, beside);
+		}
+	}
+	for (int i = 0; i < row.other_count; i++) {
+		bool up = false;
+		int l = other_level(c, head, row.others[i], up);
+		add_crossing(c, l, index, row, row.others[i].e, up, beside);
+	}
 }
 
 // day: what the chart keeps of a row: its date, offset and label, its
 // sunrise, sunset, noon and --altitude's crossings on the date's clock,
 // its length and polar state, and each event of a band's altitude as a
-// crossing of its level.
+// crossing of its level (keep_crossings); of a row beside the range, only
+// its crossings.
 static void day(Document &doc, const DayRow &row)
 {
 	Chart *c = doc.chart;
-	if (c == nullptr || c->days == c->room)
+	if (c == nullptr)
 		return;
 	const RangeHead &head = doc.head;
+	if (doc.beside) {
+		if (!row.zone.skipped)
+			keep_crossings(*c, head, row, c->days == 0 ? -1 : c->days, true);
+		return;
+	}
+	if (c->days == c->room)
+		return;
 	int32_t index = c->days++;
 	ChartDay &d = c->day[index];
 	d.date = row.date;
@@ -395,50 +463,24 @@ static void day(Document &doc, const DayRow &row)
 		d.rise = column_clock(row, row.rise);
 	if (row.set.found)
 		d.set = column_clock(row, row.set);
-	add_crossing(*c, c->horizon, index, row, row.rise, true);
-	add_crossing(*c, c->horizon, index, row, row.set, false);
-	if (!row.rise.found && !row.set.found) {
-		bool above = row.sun_missing == midnight_sun;
-		hint(c->level[c->horizon], above);
-		if (row.sun_missing == midnight_sun || row.sun_missing == polar_night)
-			d.sun = row.sun_missing + 1;
-	}
+	if (!row.rise.found && !row.set.found &&
+	    (row.sun_missing == midnight_sun || row.sun_missing == polar_night))
+		d.sun = row.sun_missing + 1;
+	keep_crossings(*c, head, row, index, false);
 	for (int i = 0; i < head.kinds.count; i++) {
 		const EventKind &k = head.kinds.kind[i];
 		const KindRow &r = row.kinds[i];
-		switch (k.sought) {
-		case Sought::transit:
-			if (r.event[0].found) {
-				d.noon = column_clock(row, r.event[0]);
-				widen(*c, d.noon);
-			}
-			break;
-		case Sought::length:
+		if (k.sought == Sought::transit && r.event[0].found) {
+			d.noon = column_clock(row, r.event[0]);
+			widen(*c, d.noon);
+		} else if (k.sought == Sought::length) {
 			d.length = r.length;
-			break;
-		case Sought::crossings:
-			if (c->kind_line[i] >= 0) {
-				for (int e = 0; e < 2; e++)
-					if (r.event[e].found) {
-						d.altitude[c->kind_line[i]][e] = column_clock(row, r.event[e]);
-						widen(*c, d.altitude[c->kind_line[i]][e]);
-					}
-				break;
-			}
-			add_crossing(*c, c->kind_level[i][0], index, row, r.event[0], true);
-			add_crossing(*c, c->kind_level[i][1], index, row, r.event[1], false);
-			if (!r.event[0].found && !r.event[1].found && c->kind_level[i][0] >= 0)
-				hint(c->level[c->kind_level[i][0]], r.missing == midnight_sun);
-			break;
-		case Sought::band:
-			for (int e = 0; e < 2; e++) {
-				int l = c->kind_level[i][e];
-				add_crossing(*c, l, index, row, r.event[e], k.direction == Direction::rising);
-				if (!r.event[e].found && l >= 0 && (r.stays[e] == Stays::above_all_night ||
-				    r.stays[e] == Stays::below_all_day))
-					hint(c->level[l], r.stays[e] == Stays::above_all_night);
-			}
-			break;
+		} else if (k.sought == Sought::crossings && c->kind_line[i] >= 0) {
+			for (int e = 0; e < 2; e++)
+				if (r.event[e].found) {
+					d.altitude[c->kind_line[i]][e] = column_clock(row, r.event[e]);
+					widen(*c, d.altitude[c->kind_line[i]][e]);
+				}
 		}
 	}
 }
@@ -475,12 +517,50 @@ struct Interval {
 
 static const int most_intervals = 8;
 
+// The minutes within which two crossings of one way are one crossing
+// told twice (by two kinds of the same altitude), or a crossing tells the
+// sun's state better than its altitude: a printed minute lies within the
+// method's few minutes of the sky's moment.
+static const int32_t crossing_slack = 10;
+
+// sky_above: whether the sun's centre stands above a level at a moment,
+// minutes of universal time from 0:00 UT of the range's first date,
+// whose 0h is first_jd.
+static bool sky_above(const Level &v, const Site &site, double first_jd, int32_t at)
+{
+	return sun_place(site, first_jd + (double)at / minutes_per_day).alt > v.altitude;
+}
+
+// interval_above: whether the sun stands above a level between two of its
+// crossings, p and q, the indexes of those before and after (-1 and
+// count where there is none), in the part of the interval from left to
+// right: as the crossings have it where they agree (the one rises and the
+// other sets, or they are one crossing told twice), else, where a
+// crossing that the rows lack lies between them or there is none on a
+// side, as the sun's altitude has it in the middle of the part, unless
+// the one crossing lies within crossing_slack of that middle.
+static bool interval_above(const Level &v, const Site &site, double first_jd, int32_t p,
+    int32_t q, int32_t left, int32_t right)
+{
+	bool before = p >= 0, after = q < v.count;
+	if (before && after && (v.crossing[p].up != v.crossing[q].up ||
+	    v.crossing[q].at - v.crossing[p].at < crossing_slack))
+		return v.crossing[p].up;
+	int32_t middle = left + (right - left) / 2;
+	if (before && !after && middle - v.crossing[p].at < crossing_slack)
+		return v.crossing[p].up;
+	if (after && !before && v.crossing[q].at - middle < crossing_slack)
+		return !v.crossing[q].up;
+	return sky_above(v, site, first_jd, middle);
+}
+
 // above_in_column: the spans of a date's column in which the sun stands
-// above a level, from the crossings on either side of the column's clock.
-static int above_in_column(const Level &v, const Axis &a, int32_t index, int32_t minutes_west,
+// above a level, each part of the column between the level's crossings
+// as interval_above has it.
+static int above_in_column(const Chart &c, const Level &v, const Axis &a, int32_t index,
     Interval out[most_intervals])
 {
-	int32_t base = index * minutes_per_day + minutes_west;
+	int32_t base = index * minutes_per_day + c.day[index].minutes_west;
 	int32_t from = base + a.top, to = base + a.bottom;
 	// The first crossing after the column's top.
 	int32_t lo = 0, hi = v.count;
@@ -491,21 +571,26 @@ static int above_in_column(const Level &v, const Axis &a, int32_t index, int32_t
 		else
 			hi = mid;
 	}
-	bool up = lo > 0 ? v.crossing[lo - 1].up : v.count > 0 ? !v.crossing[0].up : v.above;
 	int n = 0;
-	int32_t start = from;
-	for (int32_t i = lo; i < v.count && v.crossing[i].at < to; i++) {
-		const LevelCrossing &x = v.crossing[i];
-		if (x.up && !up) {
-			start = x.at;
+	bool up = false;
+	int32_t start = from, left = from;
+	for (int32_t p = lo - 1;; p++) {
+		int32_t q = p + 1;
+		int32_t right = q < v.count && v.crossing[q].at < to ? v.crossing[q].at : to;
+		bool above = interval_above(v, c.site, c.first_jd, p, q, left, right);
+		if (above && !up) {
+			start = left;
 			up = true;
-		} else if (!x.up && up) {
-			if (n < most_intervals && x.at > start)
-				out[n++] = Interval{start - base, x.at - base};
+		} else if (!above && up) {
+			if (n < most_intervals && left > start)
+				out[n++] = Interval{start - base, left - base};
 			up = false;
 		}
+		if (right == to)
+			break;
+		left = right;
 	}
-	if (up && n < most_intervals)
+	if (up && n < most_intervals && to > start)
 		out[n++] = Interval{start - base, to - base};
 	return n;
 }
@@ -539,13 +624,13 @@ static int column_spans(const Chart &c, const Axis &a, int32_t i, int low, int h
 	if (d.skipped)
 		return 0;
 	Interval above[most_intervals];
-	int n = above_in_column(c.level[low], a, i, d.minutes_west, above);
+	int n = above_in_column(c, c.level[low], a, i, above);
 	if (high < 0) {
 		std::memcpy(out, above, sizeof(Interval) * (size_t)n);
 		return n;
 	}
 	Interval higher[most_intervals];
-	int m = above_in_column(c.level[high], a, i, d.minutes_west, higher);
+	int m = above_in_column(c, c.level[high], a, i, higher);
 	return without(above, n, higher, m, out);
 }
 
