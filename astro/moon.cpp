@@ -247,12 +247,48 @@ static Arguments arguments(double t)
 	return a;
 }
 
-// argument_of: a term's argument, degrees, and its factor of E.
-static double argument_of(const Term &k, const Arguments &a, double &scale)
+// Turns: cos and sin of the multiples -4..4 of one argument, built from
+// its own by the addition formulas, so that each term of the tables is a
+// product of four of them rather than a sine of its own.
+struct Turns {
+	double c[9], s[9];	/* index k + 4 for the multiple k */
+};
+
+static Turns turns_of(double deg)
+{
+	Turns t;
+	t.c[4] = 1;
+	t.s[4] = 0;
+	double c = mcos(deg), s = msin(deg);
+	for (int k = 1; k <= 4; k++) {
+		t.c[4 + k] = t.c[3 + k] * c - t.s[3 + k] * s;
+		t.s[4 + k] = t.s[3 + k] * c + t.c[3 + k] * s;
+		t.c[4 - k] = t.c[4 + k];
+		t.s[4 - k] = -t.s[4 + k];
+	}
+	return t;
+}
+
+// Arguments4: the turns of D, M, M' and F, and the eccentricity factor.
+struct Arguments4 {
+	Turns d, m, mp, f;
+	double e;
+};
+
+// term_of: cos and sin of a term's argument, and its factor of E.
+static void term_of(const Term &k, const Arguments4 &a, double &cosine, double &sine,
+    double &scale)
 {
 	int m = k.m < 0 ? -k.m : k.m;
 	scale = m == 2 ? a.e * a.e : m == 1 ? a.e : 1;
-	return k.d * a.d + k.m * a.m + k.mp * a.mp + k.f * a.f;
+	double c1 = a.d.c[k.d + 4], s1 = a.d.s[k.d + 4];
+	double c2 = a.m.c[k.m + 4], s2 = a.m.s[k.m + 4];
+	double c12 = c1 * c2 - s1 * s2, s12 = s1 * c2 + c1 * s2;
+	double c3 = a.mp.c[k.mp + 4], s3 = a.mp.s[k.mp + 4];
+	double c4 = a.f.c[k.f + 4], s4 = a.f.s[k.f + 4];
+	double c34 = c3 * c4 - s3 * s4, s34 = s3 * c4 + c3 * s4;
+	cosine = c12 * c34 - s12 * s34;
+	sine = s12 * c34 + c12 * s34;
 }
 
 MoonEcliptic moon_ecliptic(double t)
@@ -261,19 +297,19 @@ MoonEcliptic moon_ecliptic(double t)
 	double a1 = within_turn(119.75 + 131.849 * t);
 	double a2 = within_turn(53.09 + 479264.290 * t);
 	double a3 = within_turn(313.45 + 481266.484 * t);
+	Arguments4 t4 = {turns_of(a.d), turns_of(a.m), turns_of(a.mp), turns_of(a.f), a.e};
 
 	double sl = 0, sr = 0, sb = 0;
 	for (const Term &k : longitude_distance) {
-		double scale;
-		double arg = argument_of(k, a, scale) * radians;
-		sl += k.sine * scale * std::sin(arg);
-		if (k.cosine != 0)
-			sr += k.cosine * scale * std::cos(arg);
+		double c, s, scale;
+		term_of(k, t4, c, s, scale);
+		sl += k.sine * scale * s;
+		sr += k.cosine * scale * c;
 	}
 	for (const Term &k : latitude) {
-		double scale;
-		double arg = argument_of(k, a, scale) * radians;
-		sb += k.sine * scale * std::sin(arg);
+		double c, s, scale;
+		term_of(k, t4, c, s, scale);
+		sb += k.sine * scale * s;
 	}
 	sl += 3958 * msin(a1) + 1962 * msin(a.lp - a.f) + 318 * msin(a2);
 	sb += -2235 * msin(a.lp) + 382 * msin(a3) + 175 * msin(a1 - a.f) +

@@ -93,9 +93,17 @@ void print_moon(FILE *out, const SystemZone *named, const SunDay &day)
 	double noon = day.jd + (12.0 * minutes_per_hour + day.observer.zone_minutes) / minutes_per_day;
 	MoonPhase ph = moon_phase(noon);
 	std::fprintf(out, "%-18s ", "Moon phase:");
+	// The elongation grows by 10 to 16 degrees in the span searched, so
+	// that at most one principal phase lies in it: the quarter it passes.
 	double start = day.jd + (double)day.observer.zone_minutes / minutes_per_day - margin_days;
+	double end = start + 1 + 2 * margin_days;
+	double e0 = moon_phase(start).elongation, e1 = moon_phase(end).elongation;
+	if (e1 < e0)
+		e1 += 360;
 	bool told = false;
-	for (int q = 0; q < 4 && !told; q++) {
+	int passed = (int)std::floor(e1 / 90) - (int)std::floor(e0 / 90);
+	if (passed > 0) {
+		int q = ((int)std::floor(e0 / 90) + 1) % 4;
 		Moment m = next_phase((Quarter)q, start);
 		OwnTime own;
 		if (m.found && on_date(named, day, m.jd, own)) {
