@@ -71,6 +71,7 @@ static const char *state_on_clock(const ZoneState &state, DateZone &zone)
 	if (west_minutes < -most_zone_minutes || west_minutes > most_zone_minutes)
 		return "the zone's offset lies beyond 16 hours, wider than any zone's";
 	zone.minutes_west = west_minutes;
+	zone.daylight = state.daylight;
 	if (is_abbreviation(abbreviation))
 		std::snprintf(zone.label, sizeof zone.label, "(%.13s)", abbreviation);
 	else
@@ -147,4 +148,54 @@ void zone_shifts(const SystemZone &named, CivilDate first, int32_t days,
 	each(ZoneShift{(time_t)t, before.offset, before.offset, before.daylight, s.name}, context);
 	// The changes after that midnight up to a day past the last date's.
 	zone_changes(zone, t + 1, t + ((int64_t)days + 1) * seconds_per_civil_day + 1, each_change, &s);
+}
+
+// A year and a day, so that a window of the search back always holds a
+// whole year of a rule's changes.
+static const int64_t search_window = 366 * seconds_per_civil_day;
+
+// LastStandard: the latest change into standard time seen so far.
+struct LastStandard {
+	bool found;
+	ZoneChange change;
+};
+
+static void keep_standard(const ZoneChange &change, void *context)
+{
+	LastStandard &s = *static_cast<LastStandard *>(context);
+	if (!change.after.daylight) {
+		s.found = true;
+		s.change = change;
+	}
+}
+
+bool standard_before(const SystemZone &named, int64_t t, ZoneShift &shift,
+    char name[tzif_name_size])
+{
+	if (named.read != tzif_whole)
+		return false;
+	const Tzif &zone = named.zone;
+	// Before its first transition a zone keeps one state, and a footer's
+	// rule repeats each year: two years more than the first transition
+	// see them all.
+	int64_t floor = zone.transitions > 0 && zone.at[0] < t ? zone.at[0] : t;
+	floor -= 2 * search_window;
+	LastStandard s{false, {}};
+	int64_t end = t;
+	for (int year = 0; !s.found && end > floor && year < standard_years_back; year++) {
+		zone_changes(zone, end - search_window, end, keep_standard, &s);
+		end -= search_window;
+	}
+	if (s.found) {
+		std::snprintf(name, tzif_name_size, "%s", s.change.after.name);
+		shift = ZoneShift{(time_t)s.change.at, s.change.before.offset,
+		    s.change.after.offset, false, name};
+		return true;
+	}
+	ZoneState first = zone_state_at(zone, end);
+	if (first.daylight)
+		return false;
+	std::snprintf(name, tzif_name_size, "%s", first.name);
+	shift = ZoneShift{(time_t)end, first.offset, first.offset, false, name};
+	return true;
 }

@@ -23,10 +23,12 @@ inline constexpr long most_zone_minutes = 16 * 60;
 //                  the zone lies on it (Pacific/Apia 12/30/2011, when
 //                  Samoa crossed the date line); the offset and label then
 //                  are none of the date's.
+//   daylight       the zone file flags the state as daylight-saving time.
 struct DateZone {
 	int minutes_west;
 	char label[16];
 	bool skipped;
+	bool daylight;
 };
 
 // SystemZone: a named zone as the run reads it, from its own zone file:
@@ -103,5 +105,24 @@ struct ZoneShift {
 //   Called:   local_moments, zone_state_at, zone_changes.
 void zone_shifts(const SystemZone &named, CivilDate first, int32_t days,
     void (*each)(const ZoneShift &, void *), void *context);
+
+// standard_before: the named zone's last change into standard time
+// before a moment, for a description of the zone over a range that keeps
+// only daylight-saving time (Paris in July, Dublin in winter, whose
+// GMT the zone file flags as Ireland's daylight-saving time).
+//   Given:    named, entered; t, seconds of the Unix epoch, within
+//             +-civil_moment_limit; name, room for the abbreviation.
+//   Returned: true with shift filled: the last change before t whose
+//             state after it is standard time, or, where the zone's file
+//             holds none up to two years before its first transition
+//             (sought back at most standard_years_back years), the
+//             standard state it begins with, at that moment, from equal
+//             to to; its abbreviation copied into name.  False where the
+//             zone keeps daylight-saving time over all of that, or the
+//             file was not read.
+//   Called:   zone_changes, zone_state_at.
+inline constexpr int standard_years_back = 1500;
+bool standard_before(const SystemZone &named, int64_t t, ZoneShift &shift,
+    char name[tzif_name_size]);
 
 #endif

@@ -233,6 +233,37 @@ FoundEvent find_event(const char *key)
 	return altitude_event(key);
 }
 
+// ledger_kind: the events of a kind of crossings or a band as the ledger
+// of the three dates gives them (date_events).
+static void ledger_kind(const EventKind &kind, const SunDay &day, KindAnswer &a)
+{
+	SunTrack own[3];
+	const SunTrack *tracks = day.around;
+	if (!day.ledgered) {
+		own[0] = sun_track(day.jd - 1.0, day.observer, nullptr);
+		own[1] = day.track;
+		own[2] = sun_track(day.jd + 1.0, day.observer, &day.track);
+		tracks = own;
+	}
+	bool crossings = kind.sought == Sought::crossings;
+	bool rising = kind.direction == Direction::rising;
+	double end_altitude = kind.altitude[crossings ? 0 : 1];
+	DateEvents ev = date_events(tracks, kind.altitude[0], crossings || rising,
+	    end_altitude, !crossings && rising, false);
+	a.event[0] = ev.start;
+	a.event[1] = ev.end;
+	a.other_count = ev.other_count;
+	for (int i = 0; i < ev.other_count; i++)
+		a.others[i] = ev.others[i];
+	if (!crossings)
+		return;
+	Crossings &c = a.at[0];
+	c.rise = ev.start;
+	c.set = ev.end;
+	c.day_before_set = ev.day_before;
+	c.up_at_midnight = ev.up_at_midnight;
+}
+
 bool altitude_written(const char *key)
 {
 	return altitude_event(key, true).found;
@@ -283,12 +314,16 @@ KindAnswer answer_kind(const EventKind &kind, const SunDay &day, const PrintedEv
 		a.at[0] = altitude_crossings(day.track, kind.altitude[0]);
 		a.event[0] = a.at[0].rise;
 		a.event[1] = a.at[0].set;
+		if (a.at[0].scanned)
+			ledger_kind(kind, day, a);
 		break;
 	case Sought::band:
 		for (int i = 0; i < 2; i++) {
 			a.at[i] = altitude_crossings(day.track, kind.altitude[i]);
 			a.event[i] = kind.direction == Direction::rising ? a.at[i].rise : a.at[i].set;
 		}
+		if (a.at[0].scanned || a.at[1].scanned)
+			ledger_kind(kind, day, a);
 		break;
 	case Sought::transit: {
 		Transit t = solar_transit(day.track);
@@ -304,6 +339,61 @@ KindAnswer answer_kind(const EventKind &kind, const SunDay &day, const PrintedEv
 		break;	/* moments of their own, not of the sun's day */
 	}
 	return a;
+}
+
+void also_told(const char *told, char out[80])
+{
+	const char *verbs[] = {" rises", " sets", " begins", " ends"};
+	const char *at = nullptr;
+	for (const char *v : verbs) {
+		const char *p = std::strstr(told, v);
+		if (p != nullptr && (at == nullptr || p < at))
+			at = p;
+	}
+	if (at == nullptr) {
+		std::snprintf(out, 80, "also: %s", told);
+		return;
+	}
+	std::snprintf(out, 80, "%.*s also%s", (int)(at - told), told, at);
+}
+
+int near_misses(const SunTrack &track, const AskedKinds *kinds,
+    NearMiss out[most_near_misses])
+{
+	int n = 0;
+	const EventKind &sun = sun_entry();
+	Graze g = graze_of(track, -horizon_shift);
+	if (g.near)
+		out[n++] = NearMiss{&sun.event[0], &sun.event[1], -horizon_shift, g};
+	for (int i = 0; kinds != nullptr && i < kinds->count; i++) {
+		const EventKind &k = kinds->kind[i];
+		if (k.sought != Sought::crossings && k.sought != Sought::band)
+			continue;
+		int altitudes = k.sought == Sought::band ? 2 : 1;
+		for (int a = 0; a < altitudes; a++) {
+			g = graze_of(track, k.altitude[a]);
+			if (!g.near)
+				continue;
+			bool both = k.sought == Sought::crossings;
+			out[n++] = NearMiss{&k.event[a], both ? &k.event[1] : nullptr, k.altitude[a], g};
+		}
+	}
+	return n;
+}
+
+void near_miss_words(const NearMiss &m, char out[256])
+{
+	// The names are of 40 bytes at most, with their NULs.
+	char events[96];
+	if (m.second != nullptr)
+		std::snprintf(events, sizeof events, "%.39s and %.39s", m.first->name,
+		    m.second->name);
+	else
+		std::snprintf(events, sizeof events, "%.39s", m.first->name);
+	std::snprintf(out, 256, "near miss: %.83s may be minutes off, or not happen: the sun's %s "
+	    "altitude, %.4f degrees, lies within %g degrees of %s", events,
+	    m.graze.highest ? "highest" : "lowest", m.graze.extreme, near_miss_degrees,
+	    m.second != nullptr ? "theirs" : "its");
 }
 
 Stays stays_of(const Crossings &c)

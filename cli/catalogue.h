@@ -8,6 +8,7 @@
 
 #include "method/crossings.h"
 #include "method/day.h"
+#include "method/graze.h"
 #include "astro/search.h"
 #include "cli/almanac_options.h"
 #include "run/settings.h"
@@ -181,11 +182,16 @@ void event_names(void (*each)(const char *name, void *context), void *context);
 //             ends, which tell why an event is missing.
 //   angle     transit: the altitude at the passage, degrees.
 //   minutes   length: the day's length (day_length_minutes).
+//   others    crossings and band, where the whole date was searched: the
+//             events the date owns beside its first pair (date_events),
+//             an end's at event 1, a start's at event 0.
 struct KindAnswer {
 	Crossing event[2];
 	Crossings at[2];
 	double angle;
 	int minutes;
+	OtherEvent others[most_others];
+	int other_count;
 };
 
 // answer_kind: a kind's events on a date.
@@ -193,9 +199,46 @@ struct KindAnswer {
 //             events as the report printed them, read for the length only
 //             where the careful answer has both.
 //   Returned: the answer; the crossings by altitude_crossings, the passage
-//             by solar_transit, the length by day_length_minutes.
+//             by solar_transit, the length by day_length_minutes.  Where
+//             a crossing's date was searched whole, the events are the
+//             ledger's of the three dates (date_events), each end of an
+//             interval on the date of the start it ends.
 KindAnswer answer_kind(const EventKind &kind, const SunDay &day, const PrintedEvent &rise,
     const PrintedEvent &set);
+
+// also_told: an event in words with "also" before its verb: "the sun
+// also sets", "civil twilight also ends", "the sun also rises through 10
+// degrees".
+//   Given:    told, an EventNames' told.
+//   Returned: in out, the words.
+void also_told(const char *told, char out[80]);
+
+// NearMiss: events of a date whose altitude the sun's path grazes.
+//   first, second   the events' words: both crossings of an altitude
+//                   (sunrise and sunset, a twilight's dawn and dusk), or
+//                   the one event of a band at it (second null).
+//   altitude        degrees; graze, as graze_of finds it.
+struct NearMiss {
+	const EventNames *first, *second;
+	double altitude;
+	Graze graze;
+};
+
+// The most near misses of a date: the sun's, and each kind's altitudes.
+inline constexpr int most_near_misses = 1 + 2 * most_kinds;
+
+// near_misses: a date's near misses.
+//   Given:    track, the date's; kinds, those asked for, or null for
+//             sunrise and sunset alone.
+//   Returned: in out, those of sunrise and sunset and of each altitude of
+//             the kinds (crossings and band), in that order; how many.
+int near_misses(const SunTrack &track, const AskedKinds *kinds,
+    NearMiss out[most_near_misses]);
+
+// near_miss_words: a near miss in words: "near miss: sunrise and sunset
+// may be minutes off, or not happen: the sun's highest altitude, -0.8358
+// degrees, lies within 0.01 degrees of theirs".
+void near_miss_words(const NearMiss &m, char out[256]);
 
 // Stays: why a crossing of an altitude is missing on the date.
 //   past_midnight          the sun rises through it but does not set.

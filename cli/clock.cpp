@@ -10,6 +10,7 @@
 
 #include "astro/constants.h"
 #include "civil/gregorian.h"
+#include "civil/named_zone.h"
 #include "civil/zone.h"
 #include "cli/usage.h"
 #include "cli/zone.h"
@@ -90,23 +91,78 @@ bool universal_time(long long seconds, struct tm &out)
 	warn(err, text);
 }
 
+// toronto_season: whether Toronto's own rules, read from its zone file,
+// keep daylight-saving time at local noon of the report's date, and the
+// abbreviation of that state (label, "EST"); false where the database
+// holds no such zone or its offset is no zone's.  Kept out of line: the
+// zone it reads onto its stack would else cost every run its pages.
+[[gnu::noinline]] static bool toronto_season(const Settings &settings, bool &keeps_dst,
+    char *label, size_t size)
+{
+	SystemZone zone;
+	enter_zone(toronto, zone);
+	DateZone on_date;
+	const char *fault = named_zone_on(zone, settings.year, settings.month, settings.day,
+	    on_date);
+	leave_zone(zone);
+	if (fault != nullptr || on_date.skipped)
+		return false;
+	keeps_dst = on_date.daylight;
+	size_t length = std::strlen(on_date.label);
+	std::snprintf(label, size, "%.*s", (int)(length > 2 ? length - 2 : 0), on_date.label + 1);
+	return true;
+}
+
+// say_toronto: the warning that the report's season, the system clock's,
+// is not the one Toronto's own rules keep on the date.  Out of line for
+// its buffers, as say_season.
+[[gnu::noinline]] static void say_toronto(const Settings &settings, FILE *err, bool dst_now,
+    const char *toronto_label)
+{
+	const char *label = settings.zone_label;
+	size_t label_length = std::strlen(label);
+	char text[256];
+	std::snprintf(text, sizeof text, "the report is in %.*s, as the system's zone keeps %s "
+	    "now; on %d/%d/%d Toronto keeps %s (-z %s follows Toronto's rules)",
+	    (int)(label_length - 2), label + 1,
+	    dst_now ? "daylight-saving time" : "standard time", settings.month, settings.day,
+	    settings.year, toronto_label, toronto);
+	warn(err, text);
+}
+
 // warn_season: without -z, the report's zone is that of the present
 // moment; a warning where the system's zone keeps the other season on the
 // date asked, naming a zone that follows each date for the default place:
 // the system's own where it names one with Toronto's offsets on the date,
-// else Toronto's, else the hours of the date's season.
-static void warn_season(const Settings &settings, FILE *err, bool dst_now)
+// else Toronto's, else the hours of the date's season.  Where the system's
+// zone keeps the report's season on the date, one warning where Toronto's
+// own rules keep the other: a machine on another zone's clock (Sydney in
+// January, universal time in July).  A zone with Toronto's rules keeps
+// its season on every date, and draws neither.
+static void warn_season(const Settings &settings, FILE *err, bool system_read, bool dst_now)
 {
 	// The season is judged on no date but those the report serves.
-	if (!settings.date_given || settings.year < first_year || settings.year > last_year)
+	if (settings.year < first_year || settings.year > last_year)
 		return;
+	// A system's zone taken as universal time keeps standard time, and
+	// is never read.
 	struct tm noon = local_hour(Date{settings.month, settings.day, settings.year}, noon_hour);
-	time_t t = mktime(&noon);
+	time_t t = system_read ? mktime(&noon) : 0;
 	if (t == (time_t)-1)
 		return;
-	bool dst_date = dst_in_force(t);
-	if (dst_date != dst_now)
-		say_season(settings, err, noon, dst_date);
+	bool dst_date = system_read && dst_in_force(t);
+	if (dst_date != dst_now) {
+		// Without -d the date is the present one: only its clock's change
+		// parts the two.
+		if (settings.date_given)
+			say_season(settings, err, noon, dst_date);
+		return;
+	}
+	bool toronto_dst;
+	char toronto_label[16];
+	if (toronto_season(settings, toronto_dst, toronto_label, sizeof toronto_label) &&
+	    toronto_dst != dst_now)
+		say_toronto(settings, err, dst_now, toronto_label);
 }
 
 // fill_from_named_zone: a named zone's own clock gives the date, and the
@@ -184,14 +240,14 @@ bool fill_from_clock(Settings &settings, time_t now, FILE *err, Stop &stop)
 	// Without -z the zone is 5 or, while the system's zone keeps
 	// daylight-saving time, 4.  The system's zone is read only here, and
 	// a FIFO or a device in its place never.
-	bool season = false, dst_now = false;
+	bool system_read = false, dst_now = false;
 	if (settings.zone_given == zone_not_given) {
 		Reason why;
 		const char *fault = system_zone_fault(why);
 		if (fault != nullptr)
 			warn(err, fault);
 		else {
-			season = true;
+			system_read = true;
 			dst_now = dst_in_force(now);
 			if (dst_now) {
 				settings.tz--;
@@ -205,7 +261,7 @@ bool fill_from_clock(Settings &settings, time_t now, FILE *err, Stop &stop)
 	if (universal_time(zone_clock, present))
 		fill_present(settings, present);
 	// The date's season needs the date, so the clock's comes first.
-	if (season)
-		warn_season(settings, err, dst_now);
+	if (settings.zone_given == zone_not_given)
+		warn_season(settings, err, system_read, dst_now);
 	return true;
 }

@@ -24,9 +24,14 @@
 //             time_given.
 //             Without -z, one warning where the system's zone keeps the
 //             other season at local noon of the date that -d asks for
-//             (1584 to 3000), naming a zone that follows each date; and
-//             where TZ names a FIFO, a device or a directory, one warning
-//             and universal time for the system's zone, never opened.
+//             (1584 to 3000), naming a zone that follows each date; else
+//             one where the report's season, the system's zone's at now,
+//             is not the one America/Toronto's own rules (its zone file,
+//             through civil/) keep at local noon of the report's date,
+//             either way round, naming -z America/Toronto; none on a
+//             system's zone with Toronto's rules.  Where TZ names a FIFO,
+//             a device or a directory, one warning and universal time for
+//             the system's zone, never opened, standard time all year.
 //             With a zone in hours the system's zone is never read: the
 //             clock is broken down here, not by gmtime_r, which reads TZ
 //             on its first call.

@@ -216,8 +216,11 @@ struct Row {
 
 // next_row: the next row of a table of places (country codes, ISO 6709
 // coordinates, the zone's name, each after a tab); false at its end.
-// Comments, and rows whose coordinates or name do not read, are passed.
-static bool next_row(FILE *f, Row &row)
+// Comments, and rows whose coordinates or name do not read, are passed,
+// and those whose latitude lies more than reach degrees from lat (whose
+// longitude is then never read: a look-up of the places near one reads
+// only the latitudes of the others).
+static bool next_row(FILE *f, Row &row, double lat = 0, double reach = HUGE_VAL)
 {
 	char line[512];
 	while (std::fgets(line, sizeof line, f) != nullptr) {
@@ -232,14 +235,22 @@ static bool next_row(FILE *f, Row &row)
 			continue;
 		zone++;
 		size_t length = std::strcspn(zone, "\t\n");
+		// The latitude's whole degrees first: a row a degree beyond reach
+		// is passed without its minutes.
+		long long degrees;
+		if (reach < HUGE_VAL && (coordinates[0] == '+' || coordinates[0] == '-') &&
+		    read_whole(coordinates + 1, coordinates + 3, 0, 90, degrees) == nullptr &&
+		    std::fabs((coordinates[0] == '-' ? -(double)degrees : (double)degrees) - lat) >
+		    reach + 1)
+			continue;
 		const char *p = coordinates;
-		double lat, east;
-		if (length == 0 || length >= sizeof row.zone || !read_coordinate(p, 2, lat) ||
-		    !read_coordinate(p, 3, east))
+		double north, east;
+		if (length == 0 || length >= sizeof row.zone || !read_coordinate(p, 2, north) ||
+		    std::fabs(north - lat) > reach || !read_coordinate(p, 3, east))
 			continue;
 		std::memcpy(row.zone, zone, length);
 		row.zone[length] = '\0';
-		row.place = {lat, -east};
+		row.place = {north, -east};
 		return true;
 	}
 	return false;
@@ -465,59 +476,30 @@ static bool regular_zone(const char *name)
 	    S_ISREG(status.st_mode);
 }
 
-// nearest_references: the distances of Nearest for a zone of west
-// minutes on date; once the place lies within 14 degrees of one that
-// keeps the zone, the others are left unread.  False where zone1970.tab
-// cannot be read.  Each reference zone is read from its own file for its
-// offset.  Kept out of line, as the zone it keeps on its stack would
-// cost every run its pages.
-[[gnu::noinline]] static bool nearest_references(double lat, double lon, long west, Date date, Nearest &n)
-{
-	n = {{{HUGE_VAL, HUGE_VAL}, {HUGE_VAL, HUGE_VAL}}};
-	FILE *f = open_table(zone_tables[0]);
-	if (f == nullptr)
-		return false;
-	SystemZone reference;
-	bool entered = false;
-	Row row;
-	while (next_row(f, row)) {
-		double apart[2] = {degrees_apart(row.place.lon, lon), degrees_apart(row.place.lon, -lon)};
-		if (apart[0] > reference_reach && apart[1] > reference_reach)
-			continue;
-		double dlat = lat - row.place.lat;
-		double d[2] = {std::hypot(dlat, apart[0]), std::hypot(dlat, apart[1])};
-		if ((d[0] > reference_reach && d[1] > reference_reach) || !regular_zone(row.zone))
-			continue;
-		enter_zone(row.zone, reference);
-		entered = true;
-		DateZone zone;
-		if (named_zone_on(reference, date.year, date.month, date.day, zone) != nullptr)
-			continue;
-		for (int side = 0; side < 2; side++) {
-			if (zone.minutes_west == west)
-				n.d[side][0] = std::fmin(n.d[side][0], d[side]);
-			if (west != 0 && zone.minutes_west == -west)
-				n.d[side][1] = std::fmin(n.d[side][1], d[side]);
-		}
-		// A place near one that keeps its zone draws no warning.
-		if (n.d[0][0] <= far_reference)
-			break;
-	}
-	std::fclose(f);
-	if (entered)
-		leave_zone(reference);
-	return true;
-}
-
 // Candidate: a reference place within reach of the place or its mirror:
 // its distances from each ([0] the place, [1] the mirror), its zone, and
-// the zone's offset on the date once worked out (known), minutes west.
+// once worked out (known) the zone's offset on the date and its standard
+// offset then, minutes west.
 struct Candidate {
 	double d[2];
 	char zone[64];
 	bool known, valid;
-	int west;
+	int west, standard;
 };
+
+// A zone in hours is most often a place's standard time, written all
+// year (Los Angeles's -z 8 in July): a reference place keeps the zone
+// where its clock shows it on the date or it is the place's standard time
+// then, the least of its offsets on the date and half a year away (so
+// that Ireland's, which its zone file counts the other way round, is
+// GMT).
+static const int half_year_months = 6;
+
+// keeps: whether a worked-out candidate keeps a zone, minutes west.
+static bool keeps(const Candidate &k, long west)
+{
+	return k.valid && (k.west == west || k.standard == west);
+}
 
 // Lookup: the candidates of a run, and the zones entered for them.
 struct Lookup {
@@ -540,13 +522,17 @@ static bool offset_known(Lookup &l, Candidate &k, long west, Nearest &n)
 			return false;
 		enter_zone(k.zone, *l.reference);
 		l.entered = true;
-		DateZone zone;
-		k.valid = named_zone_on(*l.reference, l.date.year, l.date.month, l.date.day, zone) == nullptr;
+		DateZone zone, other;
+		k.valid = named_zone_on(*l.reference, l.date.year, l.date.month, l.date.day,
+		    zone) == nullptr && named_zone_on(*l.reference, l.date.year,
+		    l.date.month + half_year_months, l.date.day, other) == nullptr;
 		k.west = zone.minutes_west;
+		k.standard = zone.minutes_west > other.minutes_west ? zone.minutes_west :
+		    other.minutes_west;
 		for (int side = 0; side < 2 && k.valid; side++) {
-			if (k.west == west)
+			if (keeps(k, west))
 				n.d[side][0] = std::fmin(n.d[side][0], k.d[side]);
-			if (west != 0 && k.west == -west)
+			if (west != 0 && keeps(k, -west))
 				n.d[side][1] = std::fmin(n.d[side][1], k.d[side]);
 		}
 	}
@@ -572,63 +558,128 @@ static int nearest_unknown(const Lookup &l, const bool key[2], double bound)
 	return best;
 }
 
-// nearest_slips: the distances of Nearest that the slips of the place and
-// zone as read need, nearest first: that of the place to a reference
-// place that keeps the zone, where it is within 14 degrees (and then no
-// other), else the least of the possible slips' (possible: the longitude
-// alone, the zone, both turned round), and the place's again up to twice
-// that.  Each other distance is HUGE_VAL or not less than the least.
-// False where zone1970.tab cannot be read.  Kept out of line, as its
-// candidates and the zone on its stack would cost every run their
-// pages.
-[[gnu::noinline]] static bool nearest_slips(double lat, double lon, long west, Date date,
-    const bool possible[3], Nearest &n)
+// collect: the rows of one table of places (zone_tables) within reach of
+// the place (lat, lon) or of its mirror added to the candidates, but for a
+// zone that is a candidate already (zone.tab names the zones of
+// zone1970.tab again); false where the table cannot be read.
+static bool collect(Lookup &l, int most, const char *table, double lat, double lon)
 {
-	n = {{{HUGE_VAL, HUGE_VAL}, {HUGE_VAL, HUGE_VAL}}};
-	FILE *f = open_table(zone_tables[0]);
+	FILE *f = open_table(table);
 	if (f == nullptr)
 		return false;
-	static const int most = 400;
-	Candidate c[most];
-	SystemZone reference;
-	Lookup l = {c, 0, date, &reference, false};
+	int before = l.count;
 	Row row;
-	while (l.count < most && next_row(f, row)) {
-		Candidate &k = c[l.count];
+	while (l.count < most && next_row(f, row, lat, reference_reach)) {
+		Candidate &k = l.c[l.count];
 		double dlat = lat - row.place.lat;
-		k.d[0] = std::hypot(dlat, degrees_apart(row.place.lon, lon));
-		k.d[1] = std::hypot(dlat, degrees_apart(row.place.lon, -lon));
-		if ((k.d[0] > reference_reach && k.d[1] > reference_reach) ||
+		double apart[2] = {degrees_apart(row.place.lon, lon), degrees_apart(row.place.lon, -lon)};
+		if ((apart[0] > reference_reach && apart[1] > reference_reach) ||
 		    std::strlen(row.zone) >= sizeof k.zone)
+			continue;
+		k.d[0] = std::hypot(dlat, apart[0]);
+		k.d[1] = std::hypot(dlat, apart[1]);
+		if (k.d[0] > reference_reach && k.d[1] > reference_reach)
+			continue;
+		bool again = false;
+		for (int i = 0; i < before && !again; i++)
+			again = std::strcmp(l.c[i].zone, row.zone) == 0;
+		if (again)
 			continue;
 		std::snprintf(k.zone, sizeof k.zone, "%s", row.zone);
 		k.known = false;
 		l.count++;
 	}
 	std::fclose(f);
+	return true;
+}
 
-	// The place near one that keeps its zone: no slip.
+// The candidates a look-up holds: more than both tables' rows within
+// reach of any place.
+static const int most_candidates = 400;
+
+// place_kept: the candidates nearest the place worked out, nearest first,
+// until one within 14 degrees keeps the zone; whether one does.
+static bool place_kept(Lookup &l, long west, Nearest &n)
+{
 	const bool place_side[2] = {true, false};
 	for (int i; n.d[0][0] > far_reference &&
 	    (i = nearest_unknown(l, place_side, far_reference)) >= 0;)
-		offset_known(l, c[i], west, n);
-	if (n.d[0][0] > far_reference) {
-		// The slips, nearest first, until none can be nearer.
-		const bool slip_side[2] = {possible[1], possible[0] || possible[2]};
-		for (;;) {
-			double least = std::fmin(std::fmin(possible[0] ? n.d[1][0] : HUGE_VAL,
-			    possible[1] ? n.d[0][1] : HUGE_VAL), possible[2] ? n.d[1][1] : HUGE_VAL);
-			int i = nearest_unknown(l, slip_side, std::fmin(near_reference, least));
-			if (i < 0 || std::fmin(slip_side[0] ? c[i].d[0] : HUGE_VAL,
-			    slip_side[1] ? c[i].d[1] : HUGE_VAL) >= least)
-				break;
+		offset_known(l, l.c[i], west, n);
+	return n.d[0][0] <= far_reference;
+}
+
+// nearest_references: the distances of Nearest for a zone of west
+// minutes on date, over the reference places within reach: once the
+// place lies within 14 degrees of one that keeps the zone, the others are
+// left unread, and zone.tab is read only where none of zone1970.tab does.
+// False where zone1970.tab cannot be read.  Each reference zone is read
+// from its own file for its offset.  Kept out of line, as its candidates
+// and the zone on its stack would cost every run their pages.
+[[gnu::noinline]] static bool nearest_references(double lat, double lon, long west, Date date, Nearest &n)
+{
+	n = {{{HUGE_VAL, HUGE_VAL}, {HUGE_VAL, HUGE_VAL}}};
+	Candidate c[most_candidates];
+	SystemZone reference;
+	Lookup l = {c, 0, date, &reference, false};
+	if (!collect(l, most_candidates, zone_tables[0], lat, lon))
+		return false;
+	for (int t = 0; t < 2; t++) {
+		if (t > 0 && (place_kept(l, west, n) ||
+		    !collect(l, most_candidates, zone_tables[t], lat, lon)))
+			break;
+		// Every distance, for the fixes the warning weighs.
+		for (int i = 0; i < l.count && n.d[0][0] > far_reference; i++)
 			offset_known(l, c[i], west, n);
-		}
-		// The place's distance up to twice the nearest slip's.
-		double least = std::fmin(std::fmin(possible[0] ? n.d[1][0] : HUGE_VAL,
-		    possible[1] ? n.d[0][1] : HUGE_VAL), possible[2] ? n.d[1][1] : HUGE_VAL);
+	}
+	if (l.entered)
+		leave_zone(reference);
+	return true;
+}
+
+// nearest_slips: the distances of Nearest that the slips of the place and
+// zone as read need, nearest first: that of the place to a reference
+// place that keeps the zone, where it is within 14 degrees (and then no
+// other), else those of the possible slips (possible: the longitude
+// alone, the zone, both turned round) within 12 degrees, and the place's
+// again up to twice the farthest of them, or until it lies within twice
+// the nearest.  The reference places are those of zone1970.tab, and of
+// zone.tab too where none of the first within 14 degrees keeps the zone
+// (zone.tab names a place for each country's zone, Kinshasa's and
+// Antananarivo's beside Lagos's and Nairobi's).  Each other distance is
+// HUGE_VAL or beyond those bounds.  False where zone1970.tab cannot be
+// read.  Kept
+// out of line, as its candidates and the zone on its stack would cost
+// every run their pages.
+[[gnu::noinline]] static bool nearest_slips(double lat, double lon, long west, Date date,
+    const bool possible[3], Nearest &n)
+{
+	n = {{{HUGE_VAL, HUGE_VAL}, {HUGE_VAL, HUGE_VAL}}};
+	Candidate c[most_candidates];
+	SystemZone reference;
+	Lookup l = {c, 0, date, &reference, false};
+	if (!collect(l, most_candidates, zone_tables[0], lat, lon))
+		return false;
+
+	// The place near one that keeps its zone: no slip.
+	const bool place_side[2] = {true, false};
+	if (!place_kept(l, west, n) && collect(l, most_candidates, zone_tables[1], lat, lon))
+		place_kept(l, west, n);
+	if (n.d[0][0] > far_reference) {
+		// Every slip within 12 degrees, nearest first.
+		const bool slip_side[2] = {possible[1], possible[0] || possible[2]};
+		for (int i; (i = nearest_unknown(l, slip_side, near_reference)) >= 0;)
+			offset_known(l, c[i], west, n);
+		// The place's distance up to twice the farthest of them, unless
+		// it lies within twice the nearest, which tells none.
+		double least = HUGE_VAL, most = 0;
+		const double slip[3] = {n.d[1][0], n.d[0][1], n.d[1][1]};
+		for (int k = 0; k < 3; k++)
+			if (possible[k] && slip[k] <= near_reference) {
+				least = std::fmin(least, slip[k]);
+				most = std::fmax(most, slip[k]);
+			}
 		for (int i; least <= near_reference && n.d[0][0] > least / nearer_share &&
-		    (i = nearest_unknown(l, place_side, least / nearer_share)) >= 0;)
+		    (i = nearest_unknown(l, place_side, most / nearer_share)) >= 0;)
 			offset_known(l, c[i], west, n);
 	}
 	if (l.entered)
@@ -639,24 +690,35 @@ static int nearest_unknown(const Lookup &l, const bool key[2], double bound)
 // Turn: what a slip turns round: the longitude, the zone, or both.
 enum Turn { turn_none = 0, turn_lon = 1, turn_zone = 2, turn_both = 3 };
 
-// slip_of: the slip that the reference places tell for the place and
+// Slips: the turns that the reference places tell, nearest first.
+struct Slips {
+	int count;
+	Turn turn[3];
+};
+
+// slips_of: the slips that the reference places tell for the place and
 // the zone as read, with the longitude's sign turned round where mirror
-// and the zone's where turned: the nearest of the turns that bring the
-// place within 12 degrees of a reference place that keeps the zone, and
-// at most half as far as it lies, where it lies more than 14 degrees from
-// every one and its zone more than an hour from its meridian round the
-// clock.  lon and zone are the values as read, west positive (degrees,
-// hours); lon_turns, whether the longitude was written without a letter.
-static Turn slip_of(const Nearest &n, int mirror, int turned, double lon, double zone,
+// and the zone's where turned: the turns that bring the place within 12
+// degrees of a reference place that keeps the zone, and at most half as
+// far as it lies, nearest first, where it lies more than 14 degrees from
+// every one; a zone within an hour of its meridian round the clock is
+// judged so only where the longitude is written without a letter (a
+// longitude turned round is written with one), as a slip of a sign near
+// Greenwich or the date line moves the zone by no more than that.  lon
+// and zone are the values as read, west positive (degrees, hours);
+// lon_turns, whether the longitude was written without a letter.
+static Slips slips_of(const Nearest &n, int mirror, int turned, double lon, double zone,
     bool lon_turns)
 {
+	Slips found = {0, {turn_none, turn_none, turn_none}};
 	double l = mirror ? -lon : lon, z = turned ? -zone : zone;
 	double same = n.d[mirror][turned];
-	if (std::fabs(zone_from_meridian(z, l / degrees_per_hour)) <= near_meridian_hours ||
+	bool unlettered = lon_turns && !mirror;
+	if ((!unlettered &&
+	    std::fabs(zone_from_meridian(z, l / degrees_per_hour)) <= near_meridian_hours) ||
 	    same <= far_reference)
-		return turn_none;
-	Turn best = turn_none;
-	double best_distance = HUGE_VAL;
+		return found;
+	double distances[3];
 	for (int t = turn_lon; t <= turn_both; t++) {
 		bool tl = (t & turn_lon) != 0, tz = (t & turn_zone) != 0;
 		// The longitude alone turned within 7 degrees of Greenwich is
@@ -667,12 +729,56 @@ static Turn slip_of(const Nearest &n, int mirror, int turned, double lon, double
 		double distance = n.d[mirror ^ (int)tl][turned ^ (int)tz];
 		double to_lon = tl ? -l : l, to_zone = tz ? -z : z;
 		if (distance <= near_reference && distance <= nearer_share * same &&
-		    !far_from(to_zone, to_lon / degrees_per_hour) && distance < best_distance) {
-			best = (Turn)t;
-			best_distance = distance;
+		    !far_from(to_zone, to_lon / degrees_per_hour)) {
+			int at = found.count++;
+			for (; at > 0 && distances[at - 1] > distance; at--) {
+				distances[at] = distances[at - 1];
+				found.turn[at] = found.turn[at - 1];
+			}
+			distances[at] = distance;
+			found.turn[at] = (Turn)t;
 		}
 	}
-	return best;
+	return found;
+}
+
+// slip_of: the nearest of slips_of, or none.
+static Turn slip_of(const Nearest &n, int mirror, int turned, double lon, double zone,
+    bool lon_turns)
+{
+	Slips found = slips_of(n, mirror, turned, lon, zone, lon_turns);
+	return found.count > 0 ? found.turn[0] : turn_none;
+}
+
+// hours_slips: the slips that the reference places tell for the place with
+// a zone in hours (zone hours, west minutes west) near its meridian, as
+// nearest_slips and slips_of weigh them: none where the longitude has a
+// letter, the zone lies more than an hour from its meridian round the
+// clock and the longitude has none (warn_meridian's), or zone1970.tab
+// cannot be read.
+static Slips hours_slips(const Settings &settings, double zone, long west)
+{
+	Slips none = {0, {turn_none, turn_none, turn_none}};
+	double lon = settings.lon, lon_hours = lon / degrees_per_hour;
+	if (!turnable(settings.lon_word) || far_from(zone, lon_hours))
+		return none;
+	bool lon_turns = lon != 0;
+	const bool possible[3] = {
+	    lon_turns && std::fabs(lon) > greenwich_slip && !far_from(zone, -lon_hours),
+	    west != 0 && !far_from(-zone, lon_hours),
+	    lon_turns && west != 0 && !far_from(-zone, -lon_hours)};
+	Nearest n;
+	Date date = {settings.month, settings.day, settings.year};
+	if (!nearest_slips(settings.lat, lon, west, date, possible, n))
+		return none;
+	return slips_of(n, 0, 0, lon, zone, true);
+}
+
+// hours_slip: the nearest of hours_slips, or none.
+static Turn hours_slip(const Settings &settings, double zone, long west)
+{
+	Slips found = hours_slips(settings, zone, west);
+	return found.count > 0 ? found.turn[0] : turn_none;
 }
 
 // warn_meridian: the zone in hours, or Toronto's, or a named zone's
@@ -680,7 +786,9 @@ static Turn slip_of(const Nearest &n, int mirror, int turned, double lon, double
 // where given, is the fix for a longitude the user did not write: the
 // named zone's own place.  near, where given, holds the reference places'
 // distances of a zone in hours: a fix whose place and zone they would
-// tell as a slip is left out.
+// tell as a slip is left out.  The last fix, the whole zone nearest the
+// meridian, is weighed so too (hours_slip), and where the places tell it
+// as a slip their fix takes its place.
 static void warn_meridian(const Settings &settings, FILE *err, const Place *fix_place,
     const Nearest *near = nullptr)
 {
@@ -729,7 +837,15 @@ static void warn_meridian(const Settings &settings, FILE *err, const Place *fix_
 	}
 	if (fix[0] == '\0' && !named) {
 		double meridian = zone_from_meridian(0, -lon_hours);	/* -12 to 12, west positive */
-		put_zone_fix(settings, fix, sizeof fix, (long)std::round(meridian) * minutes_per_hour);
+		long whole = (long)std::round(meridian) * minutes_per_hour;
+		// Where the reference places would tell the whole zone as a slip
+		// in its turn (open sea whose mirror is land), the fix is theirs.
+		Turn slip = hours_slip(settings, (double)whole / minutes_per_hour, whole);
+		if (slip & turn_lon) {
+			put_angle_fix(fix, sizeof fix, 'o', settings.lon_word, lon < 0 ? 'W' : 'E');
+			put_text(fix, sizeof fix, " ");
+		}
+		put_zone_fix(settings, fix, sizeof fix, (slip & turn_zone) ? -whole : whole);
 	}
 
 	char zone_text[96] = "zone 0 (Greenwich)";
@@ -820,7 +936,10 @@ static void warn_hours(const Settings &settings, FILE *err)
 {
 	double zone = zone_hours(settings), lon = settings.lon;
 	double lon_hours = lon / degrees_per_hour;
-	if (std::fabs(zone_from_meridian(zone, lon_hours)) <= near_meridian_hours)
+	// Near the meridian only a longitude without a letter may be a slip
+	// (Lisbon's zone with its sign turned, Warsaw as maps write it).
+	if (std::fabs(zone_from_meridian(zone, lon_hours)) <= near_meridian_hours &&
+	    !turnable(settings.lon_word))
 		return;
 	long west = zone_minutes(settings);
 	Nearest n;
@@ -832,27 +951,38 @@ static void warn_hours(const Settings &settings, FILE *err)
 			warn_meridian(settings, err, nullptr, &n);
 		return;
 	}
-	// The slips that slip_of weighs, as it weighs them.
-	bool lon_turns = turnable(settings.lon_word) && lon != 0;
-	const bool possible[3] = {
-	    lon_turns && std::fabs(lon) > greenwich_slip && !far_from(zone, -lon_hours),
-	    west != 0 && !far_from(-zone, lon_hours),
-	    lon_turns && west != 0 && !far_from(-zone, -lon_hours)};
-	if (!nearest_slips(settings.lat, lon, west, date, possible, n))
-		return;
-	Turn slip = slip_of(n, 0, 0, lon, zone, turnable(settings.lon_word));
-	if (slip == turn_none)
+	Slips found;
+	if (turnable(settings.lon_word))
+		found = hours_slips(settings, zone, west);
+	else {
+		// A longitude with a letter: the zone alone may be turned round.
+		const bool possible[3] = {false, west != 0 && !far_from(-zone, lon_hours), false};
+		if (!nearest_slips(settings.lat, lon, west, date, possible, n))
+			return;
+		found = slips_of(n, 0, 0, lon, zone, false);
+	}
+	if (found.count == 0)
 		return;
 
-	char fix[256] = "";
-	if (slip & turn_lon)
-		put_angle_fix(fix, sizeof fix, 'o', settings.lon_word, lon < 0 ? 'W' : 'E');
-	if (slip == turn_both)
-		put_text(fix, sizeof fix, " ");
-	if (slip & turn_zone)
-		put_zone_fix(settings, fix, sizeof fix, -west);
+	// Each slip that the places tell, nearest first (Brest with its
+	// zone's sign turned is as near Troyes as maps write it), and what
+	// they turn round between them.
+	char fix[512] = "";
+	int slip = turn_none;
+	for (int i = 0; i < found.count; i++) {
+		Turn t = found.turn[i];
+		slip |= t;
+		if (i > 0)
+			put_text(fix, sizeof fix, " or ");
+		if (t & turn_lon)
+			put_angle_fix(fix, sizeof fix, 'o', settings.lon_word, lon < 0 ? 'W' : 'E');
+		if (t == turn_both)
+			put_text(fix, sizeof fix, " ");
+		if (t & turn_zone)
+			put_zone_fix(settings, fix, sizeof fix, -west);
+	}
 
-	char text[768] = "zone 0 (Greenwich)";
+	char text[1024] = "zone 0 (Greenwich)";
 	if (west != 0) {
 		char amount[32];
 		zone_amount(amount, sizeof amount, west);

@@ -28,15 +28,22 @@
 //               the place of the zone it links to, unless the tables give
 //               the name a row of its own.
 //             - a zone in hours more than an hour from the meridian round
-//               the clock: against the rows of zone1970.tab whose zones
-//               keep its offset on the date (at local noon), degrees on a
+//               the clock, or nearer it with a longitude written without a
+//               letter: against the reference places whose zones keep its
+//               offset on the date (at local noon) or have it as their
+//               standard time then (the least of their offsets on the date
+//               and half a year on), the rows of zone1970.tab and, where
+//               none of them within 14 degrees keeps it, those of zone.tab
+//               for the zones it names beside them; degrees on a
 //               flat map (the root of the squares of the differences of
 //               latitude and of longitude round the circle).  A place more
 //               than 14 degrees from every one of them, that the longitude
 //               (more than 7 degrees from Greenwich; never one written with
 //               a letter), the zone or both with their signs turned round
 //               bring within 12 degrees of one and at most half as far,
-//               draws a warning that names the nearest of these fixes.  A
+//               draws a warning that names each of these fixes, the
+//               nearest first.  A whole zone of the meridian that the
+//               places would tell so is replaced by their fix.  A
 //               place within 14 degrees of one that keeps the zone draws
 //               none of the meridian below either; a fix of that warning
 //               that the places would tell as a slip is left out.

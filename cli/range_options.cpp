@@ -13,6 +13,7 @@
 #include "cli/date_time.h"
 #include "cli/zone.h"
 #include "cli/usage.h"
+#include "method/almanac.h"
 #include "run/settings.h"
 #include "run/whole_number.h"
 
@@ -54,8 +55,8 @@ const char *take_to(Settings &s, const char *value, Reason &why)
 // The formats and their names as --format takes them, in the order of
 // Format, which names them.
 static const Format formats[] = {format_text, format_table, format_csv, format_json,
-    format_ics};
-const char *const format_names[format_count] = {"text", "table", "csv", "json", "ics"};
+    format_ics, format_svg};
+const char *const format_names[format_count] = {"text", "table", "csv", "json", "ics", "svg"};
 
 const char *take_format(Settings &s, const char *value, Reason &)
 {
@@ -65,7 +66,7 @@ const char *take_format(Settings &s, const char *value, Reason &)
 			s.format_given = true;
 			return nullptr;
 		}
-	return "the formats are text, table, csv, json and ics";
+	return "the formats are text, table, csv, json, ics and svg";
 }
 
 // Years written with fewer digits than this are most likely cut short.
@@ -110,6 +111,32 @@ static bool refuse_format(Stop &stop, const char *name, const char *reason)
 	return refuse_option(stop, nullptr, word, reason);
 }
 
+// settle_chart: the dates and events of a chart.  A chart without
+// --days or --to is of the calendar year of the date, which is how people
+// look at one; it draws the twilights and solar noon whatever was asked,
+// and marks the longest and shortest days by their lengths.
+static bool settle_chart(Settings &s, Stop &stop)
+{
+	if (s.days == 0) {
+		double first = calendar_jd(Date{1, 1, s.year});
+		double next = calendar_jd(Date{1, 1, (int16_t)(s.year + 1)});
+		s.month = 1;
+		s.day = 1;
+		s.days = (int32_t)(next - first);
+	}
+	char reason[160];
+	if (s.days < 2 || s.days > most_chart_days) {
+		std::snprintf(reason, sizeof reason, "a chart is of 2 to %ld dates (ten years), and "
+		    "this one is of %ld; without --days or --to it is of the year of -d",
+		    most_chart_days, (long)s.days);
+		return refuse_format(stop, "svg", reason);
+	}
+	s.twilights = (1u << twilight_kinds) - 1;
+	s.noon = true;
+	s.length = true;
+	return true;
+}
+
 bool settle_format(Settings &s, Stop &stop)
 {
 	// One date's text is its report, whichever option named the date.
@@ -130,11 +157,16 @@ bool settle_format(Settings &s, Stop &stop)
 		    "of one date and by --now, not in the rows of many dates");
 	if (!s.format_given)
 		return true;
+	if (s.format == format_svg && !settle_chart(s, stop))
+		return false;
 	if (s.days > 0 && s.format == format_text)
 		return refuse_format(stop, "text", "the report is of one date; many dates take "
-		    "--format=table, csv, json or ics");
+		    "--format=table, csv, json, ics or svg");
 	// The trace is lines of text for the eye, written among the report's:
 	// in a document for machines it would be garbage.
+	if (s.verbose != 0 && s.format == format_svg)
+		return refuse_format(stop, "svg", "a chart takes no trace (-v), whose lines would "
+		    "break it; trace the text or --format=table");
 	if (s.verbose != 0 && s.format != format_text &&
 	    s.format != format_table)
 		return refuse_format(stop, format_names[s.format], "a document for programs takes no "

@@ -9,8 +9,12 @@
 // The most dates one run takes with --days: a hundred years of 366 days.
 inline constexpr long most_days = 36600;
 
+// The most dates of a chart (--format=svg): ten years, as many as its
+// width shows apart.
+inline constexpr long most_chart_days = 3653;
+
 // The names of the formats, in the order of Format.
-inline constexpr int format_count = 5;
+inline constexpr int format_count = 6;
 extern const char *const format_names[format_count];
 
 // take_days, take_to, take_format: the values of --days, --to and
@@ -18,7 +22,8 @@ extern const char *const format_names[format_count];
 //   Given:    value, the option's value as written.
 //   Returned: null, with the settings it names: days (--days, 1 to 36600),
 //             format and format_given (--format: text, table, csv, json
-//             or ics), or the last date of the range (--to, as -d reads a
+//             ics or
+//             svg), or the last date of the range (--to, as -d reads a
 //             date, and one of the calendar: range_date_fault), which
 //             settle_range turns into days; else the reason
 //             why the value is none of the option's, or why --days and
@@ -38,10 +43,14 @@ bool settle_range(Settings &s, Stop &stop);
 
 // settle_format: the format against the other options, before anything
 // is written.
-//   Returned: days 0 for the text of a range of one date, its report.
+//   Returned: days 0 for the text of a range of one date, its report;
+//             for a chart (svg), the first date and days of the year of
+//             the date where no range was given, and the twilights, noon
+//             and the length asked for, which it draws.
 //   Returned: false, with stop's fault (refuse_option), where the text is
 //   asked of many dates,
-//   where -v would trace into csv, json or ics, or where the report of
+//   where -v would trace into csv, json, ics or svg, where a chart is of
+//   one date or of more than most_chart_days, or where the report of
 //   one date is asked of a date that the named zone's clock skips
 //   (date_skipped).
 //   Called:   refuse_option.

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "astro/calendar.h"
 #include "astro/degrees.h"
 #include "front/own_clock.h"
 #include "front/report.h"
@@ -35,7 +36,7 @@ static Shown shown(const SystemZone *named, const SunDay &day, const Crossing &c
 	if (!c.found)
 		return e;
 	int hour, minute;
-	split_minutes(c.clock, hour, minute);
+	event_clock(c, hour, minute);
 	OwnTime own = own_time(named, day.jd, day.observer.zone_minutes,
 	    event_minute(hour, minute, c.day_offset), c.day_offset);
 	if (!own.belongs && !kept)
@@ -63,6 +64,35 @@ static void warn_if_other_day(FILE *err, const SunDay &day, const char *what,
     const Shown &e)
 {
 	warn_other_day(err, day, what, e.hour, e.minute, e.day);
+}
+
+void warn_others(FILE *err, const SystemZone *named, const SunDay &day,
+    const char *const told[2], const OtherEvent *others, int count, bool sun)
+{
+	for (int i = 0; i < count; i++) {
+		const OtherEvent &o = others[i];
+		Shown e = shown(named, day, o.at);
+		if (!e.found)
+			continue;
+		char what[80];
+		also_told(told[o.end ? 1 : 0], what);
+		int32_t month, dd, year;
+		calendar_date(day.jd + e.day, month, dd, year);
+		char text[200];
+		std::snprintf(text, sizeof text, "%d/%d/%d: %s at %d:%02d%s on %d/%d/%d%s",
+		    day.date.month, day.date.day, day.date.year, what, e.hour, e.minute, e.label,
+		    (int)month, (int)dd, (int)year, !sun || !o.long_ ? "" : o.end ?
+		    ", ending the midnight sun" : ", ending the polar night");
+		warn(err, text);
+	}
+}
+
+// warn_kind_others: warn_others for a kind's answer.
+static void warn_kind_others(FILE *err, const SystemZone *named, const SunDay &day,
+    const EventKind &kind, const KindAnswer &answer)
+{
+	const char *told[2] = {kind.event[0].told, kind.event[1].told};
+	warn_others(err, named, day, told, answer.others, answer.other_count, false);
 }
 
 // print_crossings: the line of the crossings of one altitude, from the
@@ -106,6 +136,14 @@ static bool print_crossings(FILE *out, FILE *err, const SystemZone *named, const
 		print_clock(out, set);
 		std::fprintf(out, ": the sun stays above %g degrees from before midnight\n",
 		    altitude);
+	} else if (c.day_before_set.found) {
+		// The date's one crossing ends the interval that began the date
+		// before, whose it is.
+		Shown end = shown(named, day, c.day_before_set);
+		std::fprintf(out, "none: the %s at ", kind.event[1].name);
+		print_clock(out, end);
+		std::fprintf(out, " is the date before's\n");
+		return false;
 	} else {
 		std::fprintf(out, "none: the sun stays %s %g degrees all %s\n",
 		    c.up_at_midnight ? "above" : "below", altitude,
@@ -181,8 +219,10 @@ static bool print_kind(FILE *out, FILE *err, const SystemZone *named, const SunD
 	KindAnswer answer = answer_kind(kind, day, rise, set);
 	switch (kind.sought) {
 	case Sought::crossings:
+		warn_kind_others(err, named, day, kind, answer);
 		return print_crossings(out, err, named, day, kind, answer);
 	case Sought::band:
+		warn_kind_others(err, named, day, kind, answer);
 		return print_band(out, err, named, day, kind, answer);
 	case Sought::transit: {
 		Shown noon = shown(named, day, answer.event[0], true);

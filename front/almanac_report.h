@@ -40,7 +40,8 @@ bool almanac_asked(const Settings &s);
 //             "no start to 22:41: the sun stays above -6
 //             degrees from before midnight", "none: the sun stays below -6
 //             degrees all day", "none: the sun stays above -6 degrees all
-//             night"; "Solar noon:        13:02   Altitude:  61 57'";
+//             night", "none: the civil dusk at 18:13 is the date before's"
+//             (the date's one crossing ends the date before's dawn); "Solar noon:        13:02   Altitude:  61 57'";
 //             "Day length:        16:38", 0:00 to 24:00;
 //             "Above 10 degrees:   6:12 to 19:40", as a twilight's line;
 //             "Golden hour (am):   4:10 to  5:02", or " 4:10 to no end:
@@ -52,6 +53,17 @@ bool almanac_asked(const Settings &s);
 //             its clock time, with a warning that names its day.
 //   Called:   asked_kinds, answer_kind,
 //             print_angle, warn.
+// warn_others: a warning for each other event of a date (date_events),
+// on the clock of its moment: "7/27/2027: the sun also sets at 0:18 on
+// 7/27/2027, ending the midnight sun" (a setting with no rising before it
+// in the dates searched; "ending the polar night" for such a rising, of
+// the sun alone).
+//   Given:    err; named, the zone or null; day; told, the words of the
+//             start and of the end (EventNames' told); others, count;
+//             sun, whether they are the sun's.
+void warn_others(FILE *err, const SystemZone *named, const SunDay &day,
+    const char *const told[2], const OtherEvent *others, int count, bool sun);
+
 bool print_almanac(FILE *out, FILE *err, const Settings &s, const SystemZone *named,
     const SunDay &day, const PrintedEvent &rise, const PrintedEvent &set);
 

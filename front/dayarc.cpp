@@ -13,6 +13,7 @@
 #include "method/position.h"
 #include "civil/gregorian.h"
 #include "civil/zone.h"
+#include "cli/catalogue.h"
 #include "cli/meridian.h"
 #include "cli/place_option.h"
 #include "cli/read_settings.h"
@@ -34,10 +35,30 @@ static void drop_date_before(const SystemZone *named, const SunDay &day, Crossin
 	if (named == nullptr || !c.found)
 		return;
 	int hour, minute;
-	split_minutes(c.clock, hour, minute);
+	event_clock(c, hour, minute);
 	if (!own_time(named, day.jd, day.observer.zone_minutes, event_minute(hour, minute,
 	    c.day_offset), c.day_offset).belongs)
 		c = Crossing{};
+}
+
+// warn_near_misses: a warning for each near miss of the date's events,
+// those of sunrise and sunset and of the almanac's kinds asked for:
+// "6/15/2600: near miss: sunrise and sunset may be minutes off, or not
+// happen: ...".
+static void warn_near_misses(FILE *err, const Settings &s, const SunDay &day)
+{
+	NearMiss near[most_near_misses];
+	AskedKinds kinds = {};
+	if (kinds_asked(s))
+		kinds = asked_kinds(s);
+	int n = near_misses(day.track, &kinds, near);
+	for (int i = 0; i < n; i++) {
+		char words[256], text[288];
+		near_miss_words(near[i], words);
+		std::snprintf(text, sizeof text, "%d/%d/%d: %s", day.date.month, day.date.day,
+		    day.date.year, words);
+		warn(err, text);
+	}
 }
 
 // on_own_clock: a printed rising or setting on the clock of its moment,
@@ -140,6 +161,10 @@ static bool report(const Settings &s, time_t now, SleepUntil sleep_until, FILE *
 	bool almanac = almanac_asked(s) || s.moon;
 	if (almanac && date_range(january_0) != date_in_range)
 		return refuse_date(january_0, date_too_early, stop);
+	const EventKind &sun = sun_entry();
+	const char *told[2] = {sun.event[0].told, sun.event[1].told};
+	warn_others(err, named, day, told, day.others, day.other_count, true);
+	warn_near_misses(err, s, day);
 	if (!day.careful.rise.found || !day.careful.set.found) {
 		if (!almanac)
 			return stop_uncrossed(day.careful, date, stop);

@@ -32,6 +32,8 @@ static const FormatWriter &writer_of(Format format)
 		return json_writer;
 	case format_ics:
 		return ics_writer;
+	case format_svg:
+		return svg_writer;
 	case format_text:
 	case format_table:
 		break;
@@ -57,7 +59,7 @@ static RowEvent careful_event(const Crossing &c)
 	if (!c.found)
 		return RowEvent();
 	int h, m;
-	split_minutes(c.clock, h, m);
+	event_clock(c, h, m);
 	return placed(h, m, c.day_offset);
 }
 
@@ -136,6 +138,12 @@ static void own_clocks(const RangeHead &head, DayRow &row, Crossings sun,
 		sun.set.found = false;
 		row.sun_missing = uncrossed(sun);
 	}
+	// An other event on the clock of the date before is that date's.
+	int kept = 0;
+	for (int i = 0; i < row.other_count; i++)
+		if (own_clock(named, row, row.others[i].e) == on_date)
+			row.others[kept++] = row.others[i];
+	row.other_count = kept;
 	for (int i = 0; i < head.kinds.count; i++) {
 		const EventKind &kind = head.kinds.kind[i];
 		KindRow &r = row.kinds[i];
@@ -160,12 +168,29 @@ static void own_clocks(const RangeHead &head, DayRow &row, Crossings sun,
 	}
 }
 
+// add_other: an event of the date beside the first of its kind, printed.
+static void add_other(DayRow &row, const EventNames &names, const OtherEvent &o, bool sun)
+{
+	if (row.other_count == most_other_rows)
+		return;
+	OtherRow &r = row.others[row.other_count++];
+	r.names = &names;
+	r.e = careful_event(o.at);
+	r.sun = sun;
+	r.long_ = o.long_;
+	if (sun)
+		set_angle(r.e, o.at.az);
+}
+
 // kind_row: the events of a kind on the row's date, as printed, and in
-// at the crossings of its altitudes (answer_kind).
+// at the crossings of its altitudes (answer_kind); its other events are
+// added to the row's.
 static KindRow kind_row(const EventKind &kind, const SunDay &day, const PrintedEvent &rise,
-    const PrintedEvent &set, Crossings at[2])
+    const PrintedEvent &set, Crossings at[2], DayRow &row)
 {
 	KindAnswer a = answer_kind(kind, day, rise, set);
+	for (int i = 0; i < a.other_count; i++)
+		add_other(row, kind.event[a.others[i].end ? 1 : 0], a.others[i], false);
 	KindRow r = {};
 	for (int e = 0; e < kind.events; e++)
 		r.event[e] = careful_event(a.event[e]);
@@ -232,10 +257,14 @@ static bool compute_row(const RowWork &work, Date date, const SunDay *previous, 
 	row.jd = day.jd;
 	PrintedEvent rise, set;
 	sun_row(head, day, row, work.trace, rise, set);
+	const EventKind &sun = sun_entry();
+	for (int i = 0; i < day.other_count; i++)
+		add_other(row, sun.event[day.others[i].end ? 1 : 0], day.others[i], true);
 	Crossings at[most_kinds][2];
 	for (int i = 0; i < head.kinds.count; i++)
-		row.kinds[i] = kind_row(head.kinds.kind[i], day, rise, set, at[i]);
+		row.kinds[i] = kind_row(head.kinds.kind[i], day, rise, set, at[i], row);
 	own_clocks(head, row, day.careful, at);
+	row.near_count = near_misses(day.track, &head.kinds, row.near);
 	return true;
 }
 
@@ -246,6 +275,28 @@ static Date date_of(double jd)
 	int32_t month, day, year;
 	calendar_date(jd, month, day, year);
 	return Date{(int16_t)month, (int16_t)day, (int16_t)year};
+}
+
+// write_beside: the row of a date beside the range, handed to the writer
+// as such (doc.beside), where the date is one the method takes and its
+// zone has an offset; else nothing.
+//   Given:    work; writer, doc; jd, the date's 0h UT; previous, the sun
+//             of the date before it, or null.
+static void write_beside(const RowWork &work, const FormatWriter &writer, Document &doc,
+    double jd, const SunDay *previous)
+{
+	Date date = date_of(jd);
+	Date january_0 = {1, 0, date.year};
+	if (date_range(date) != date_in_range || date_range(january_0) != date_in_range)
+		return;
+	SunDay day;
+	DayRow row;
+	Stop ignored;
+	if (!compute_row(work, date, previous, day, row, ignored))
+		return;
+	doc.beside = true;
+	writer.day(doc, row);
+	doc.beside = false;
 }
 
 bool run_range(const Settings &s, const Trace *trace, time_t now, FILE *out, Stop &stop)
@@ -284,14 +335,25 @@ bool run_range(const Settings &s, const Trace *trace, time_t now, FILE *out, Sto
 	head.now = now;
 	head.place = s.place.taken ? &s.place : nullptr;
 	if (zone_on_date(s, head.named, first, head.zone) != nullptr)
-		head.zone = DateZone{zone_minutes(s), "", false};
+		head.zone = DateZone{zone_minutes(s), "", false, false};
 	const FormatWriter &writer = writer_of(s.format_given ? s.format : format_table);
 	writer.begin(doc);
+	if (doc.fault != nullptr) {
+		if (s.zone_given == zone_by_name)
+			leave_zone(system);
+		return stop_with(stop, doc.fault, nullptr);
+	}
 	RowWork work = {&s, &head, Observer{s.lat, s.lon, 0}, trace, s.precise};
 	// Each date's sun takes up the track of the date before, where that
 	// date has one.
 	SunDay days_of[2];
 	const SunDay *previous = nullptr;
+	// A chart's first and last columns show the crossings of the dates
+	// beside the range too (a dusk past midnight of the date before),
+	// which their rows hold: the writer reads them and draws no column.
+	bool beside = s.format_given && s.format == format_svg;
+	if (beside)
+		write_beside(work, writer, doc, jd - 1, nullptr);
 	for (int32_t d = 0; d < days; d++) {
 		DayRow row;
 		if (!compute_row(work, date_of(jd + d), previous, days_of[d % 2], row, stop)) {
@@ -302,6 +364,8 @@ bool run_range(const Settings &s, const Trace *trace, time_t now, FILE *out, Sto
 		previous = row.zone.skipped ? nullptr : &days_of[d % 2];
 		writer.day(doc, row);
 	}
+	if (beside)
+		write_beside(work, writer, doc, jd + days, previous);
 	writer.end(doc);
 	if (s.zone_given == zone_by_name)
 		leave_zone(system);

@@ -237,6 +237,7 @@ static bool find_all(Search &search)
 static void scan_date(Search &search, Crossings &c)
 {
 	c.up_at_midnight = find_all(search);
+	c.scanned = true;
 	pair_events(search, c);
 }
 
@@ -321,9 +322,16 @@ Crossings altitude_crossings(const SunTrack &track, double altitude)
 
 CrossingList all_crossings(const SunTrack &track, bool azimuths)
 {
-	Search search = search_for(track, -horizon_shift);
+	bool up;
+	return altitude_list(track, -horizon_shift, azimuths, up);
+}
+
+CrossingList altitude_list(const SunTrack &track, double altitude, bool azimuths,
+    bool &up_at_midnight)
+{
+	Search search = search_for(track, altitude);
 	search.azimuths = azimuths;
-	find_all(search);
+	up_at_midnight = find_all(search);
 	CrossingList list = {};
 	for (int i = 0; i < search.count; i++) {
 		list.at[i] = search.found[i];

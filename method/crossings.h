@@ -41,11 +41,14 @@ struct Crossing {
 //                    search, a dozen where it starts from the method's
 //                    answer and a hundred or more where it searches the
 //                    whole date.
+//   scanned          whether the whole date was searched, so that the
+//                    date may hold more than one crossing of a kind.
 struct Crossings {
 	Crossing rise, set;
 	bool up_at_midnight;
 	int placings;
 	Crossing day_before_set;
+	bool scanned;
 };
 
 // sun_crossings: the first rising and the first setting of the sun's
@@ -129,6 +132,15 @@ struct CrossingList {
 //             1998, ch. 5 (iteration: regula falsi) and ch. 15 (rising and
 //             setting).
 CrossingList all_crossings(const SunTrack &track, bool azimuths);
+
+// altitude_list: every crossing of the sun's centre through an altitude
+// on a date's track, as all_crossings finds those of the lowered horizon.
+//   Given:    track; altitude, degrees (-6 for civil twilight); azimuths,
+//             whether their azimuths are wanted.
+//   Returned: the crossings; in up_at_midnight, whether the sun's centre
+//             stands above the altitude at 0:00 of the date.
+CrossingList altitude_list(const SunTrack &track, double altitude, bool azimuths,
+    bool &up_at_midnight);
 
 // crossing_among: the first crossing of a kind from a clock time and
 // before another, or with last the last one; none where there is none.

@@ -16,6 +16,9 @@ static const double azimuth_tolerance = 1.0;
 static const double minutes_per_day = 1440.0;
 static const double degrees_per_turn = 360.0;
 static const double hours_per_day = 24.0;
+// Beyond this latitude an event may move by hours a day, and every date
+// is searched whole and ledgered.
+static const double beyond_starts = 60.0;
 
 // sunset_next_day: where the date's sunrise is not followed by a setting
 // before the hour after the date, the next date's first setting, which
@@ -72,6 +75,32 @@ static void own_daylight(SunDay &day, const SunDay *previous, bool azimuths)
 		sunrise_day_before(day, previous, azimuths);
 }
 
+// ledger_day: the date's sunrise, sunset and others as the ledger of the
+// three dates gives them; the careful answer's reasons for a missing
+// event kept.
+static void ledger_day(SunDay &day, const SunDay *previous, bool azimuths)
+{
+	bool follows = previous != nullptr && previous->jd + 1.0 == day.jd &&
+	    previous->observer.zone_minutes == day.observer.zone_minutes &&
+	    previous->observer.lat == day.observer.lat &&
+	    previous->observer.lon == day.observer.lon;
+	day.around[0] = follows ? previous->track : sun_track(day.jd - 1.0, day.observer,
+	    nullptr);
+	day.around[1] = day.track;
+	day.around[2] = sun_track(day.jd + 1.0, day.observer, &day.track);
+	day.ledgered = true;
+	DateEvents ev = date_events(day.around, -horizon_shift, true, -horizon_shift, false,
+	    azimuths);
+	Crossings &c = day.careful;
+	c.rise = ev.start;
+	c.set = ev.end;
+	c.day_before_set = ev.day_before;
+	c.up_at_midnight = ev.up_at_midnight;
+	day.other_count = ev.other_count;
+	for (int i = 0; i < ev.other_count; i++)
+		day.others[i] = ev.others[i];
+}
+
 SunDay sun_day(Date date, const Observer &observer, const Trace *trace,
     const SunDay *previous, bool azimuths)
 {
@@ -84,6 +113,8 @@ SunDay sun_day(Date date, const Observer &observer, const Trace *trace,
 	day.track = sun_track(day.jd, observer, previous != nullptr ? &previous->track : nullptr);
 	day.careful = sun_crossings(day.track, day.method, azimuths);
 	own_daylight(day, previous, azimuths);
+	if (day.careful.scanned || std::fabs(observer.lat) > beyond_starts)
+		ledger_day(day, previous, azimuths);
 	return day;
 }
 
@@ -100,6 +131,15 @@ static double printed(double value)
 	int whole, minutes;
 	split_minutes(value, whole, minutes);
 	return whole + minutes / 60.0;
+}
+
+void event_clock(const Crossing &c, int &hour, int &minute)
+{
+	split_minutes(c.clock, hour, minute);
+	if (hour == 24 && c.day_offset != 0) {
+		hour = 23;
+		minute = 59;
+	}
 }
 
 PrintedEvent chosen_event(const SunDay &day, SunEvent which, bool with_azimuth,
@@ -129,10 +169,17 @@ PrintedEvent chosen_event(const SunDay &day, SunEvent which, bool with_azimuth,
 			if (std::fabs(minutes + k * minutes_per_day - careful.clock * 60.0) <
 			    std::fabs(at - careful.clock * 60.0))
 				at = minutes + k * minutes_per_day;
-		if (at < 0 || at > minutes_per_day)
+		if (at < 0 || at > minutes_per_day ||
+		    (at == minutes_per_day && careful.day_offset != 0))
 			careful_time = true;
-		else if (!careful_time && at == minutes_per_day)
-			e.hour = 24, e.minute = 0;
+		else if (!careful_time) {
+			// The minute of the careful event's day: 24:00 read as the
+			// 0:00 that follows it, and 0:00 as the 24:00 before it.
+			e.hour = (int16_t)(at / 60);
+			e.minute = (int16_t)(at - e.hour * 60);
+			if (at == minutes_per_day)
+				e.hour = 24, e.minute = 0;
+		}
 		careful_azimuth = round_distance(az, careful.az, degrees_per_turn) >
 		    azimuth_tolerance;
 	} else {
@@ -153,7 +200,7 @@ PrintedEvent chosen_event(const SunDay &day, SunEvent which, bool with_azimuth,
 
 	if (careful_time) {
 		int h, m;
-		split_minutes(careful.clock, h, m);
+		event_clock(careful, h, m);
 		e.hour = (int16_t)h;
 		e.minute = (int16_t)m;
 	}

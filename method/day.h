@@ -8,6 +8,7 @@
 
 #include "method/crossings.h"
 #include "method/events.h"
+#include "method/ledger.h"
 #include "astro/observer.h"
 #include "astro/trace.h"
 #include "method/track.h"
@@ -19,6 +20,12 @@
 //   method           the method's rising and setting, or no answer.
 //   track            the careful answer's sun over the date.
 //   careful          the careful answer's crossings of the date.
+//   around           where the whole date was searched: the tracks of
+//                    the date before, the date and the date after, which
+//                    the ledger of every altitude reads (date_events);
+//                    ledgered says whether they are there.
+//   others           the risings and settings that the date owns beside
+//                    its sunrise and sunset (date_events), in time order.
 struct SunDay {
 	Date date;
 	Observer observer;
@@ -28,6 +35,10 @@ struct SunDay {
 	SunTrack track;
 	Crossings careful;
 	bool searched = false;
+	bool ledgered = false;
+	SunTrack around[3];
+	OtherEvent others[most_others];
+	int other_count = 0;
 };
 
 // sun_day: the method's and the careful answer's events of a date.
@@ -45,6 +56,11 @@ struct SunDay {
 //             sunrise: then the setting is the date before's sunset, and
 //             the date has neither (day_before_set).  An event's day is
 //             that of its moment, not of its printed minute.
+//             Where the whole date is searched (beyond 60 degrees, or
+//             where the method's answer is no start), the events are the
+//             ledger's of the three dates (date_events): each rising and
+//             setting belongs to one date alone, a setting to the date of
+//             the rising it ends, and the date's others are kept.
 //   Trace:    those of julian_date, sun_places and method_events, in that
 //             order; the careful answer traces nothing.
 //   Notes:    the date next to it is searched only where its events lie
@@ -68,13 +84,25 @@ struct PrintedEvent {
 	double az;
 };
 
+// event_clock: a careful event's printed clock time on its own day.
+//   Given:    c, found.
+//   Returned: in hour and minute, its clock rounded to the minute
+//             (split_minutes), 0:00 up to 24:00; a moment of the last
+//             half-minute of a day next to the date, which would read
+//             24:00 of that day, reads 23:59, as 24:00 is written only for
+//             the end of the date itself.
+void event_clock(const Crossing &c, int &hour, int &minute);
+
 // chosen_event: the method's event or, where it is plainly off, the
 // careful one.
 //   Given:    day, whose careful answer has both events, and whose year's
 //             January 0 lies in range (from 1584 on); which, the event;
 //             with_azimuth, whether its azimuth is printed (the day's
 //             azimuths asked for, sun_day); trace, or null.
-//   Returned: the event as printed.  The careful time serves where the
+//   Returned: the event as printed, a clock time of the careful event's
+//             day (0:00 for a method's 24:00 whose careful moment falls
+//             after the midnight that ends the date, 24:00 only for the
+//             date's own end, as event_clock).  The careful time serves where the
 //             method has no answer, where the careful events were placed
 //             by the search of moments (searched, as for --precise), or
 //             where the method's printed hour

@@ -26,7 +26,7 @@ enum ZoneGiven { zone_not_given, zone_in_hours, zone_by_name };
 
 // Format: how a run writes its days: the report, or one of the formats of
 // many days.
-enum Format { format_text, format_table, format_csv, format_json, format_ics };
+enum Format { format_text, format_table, format_csv, format_json, format_ics, format_svg };
 
 // The most altitudes that --altitude asks for in one run.
 inline constexpr int most_altitudes = 8;

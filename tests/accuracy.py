@@ -50,6 +50,14 @@ of the ephemeris's geometric altitude of the sun's centre (PyEphem with
 pressure 0), picked by the twilights' rules of the date: within a minute
 as printed, each line with the events the ephemeris has.
 
+With --position-centuries it measures the altitude of -p's present
+position against the ephemeris's geometric altitude at the almanac's
+cities and four places far from their zone's meridian (Kiritimati in
+zone -14, Nuku'alofa in -13, Kashgar in -8, Madrid in -2), on eight
+days of every 59th year from 1584 to 3000 at eight clock hours each,
+and prints the largest difference of each span of years and where it
+lies.
+
 Exits 77 (skipped) when PyEphem is missing, and fails instead under
 CI=true, where nothing may be skipped.
 
@@ -57,7 +65,7 @@ Usage: accuracy.py path/to/dayarc [year] | accuracy.py --grid path/to/dayarc | a
        accuracy.py --drift path/to/dayarc | accuracy.py --centuries path/to/dayarc |
        accuracy.py --world-centuries path/to/dayarc | accuracy.py --every-day path/to/dayarc |
        accuracy.py --plot FILE path/to/dayarc | accuracy.py --almanac path/to/dayarc |
-       accuracy.py --altitudes path/to/dayarc
+       accuracy.py --altitudes path/to/dayarc | accuracy.py --position-centuries path/to/dayarc
 """
 import datetime
 import math
@@ -794,6 +802,48 @@ def ephem_crossings(midnight, lat, lon, altitude, scan):
     return dawn, dusk, [h for h, _ in found]
 
 
+def scan_crossings(midnight, lat, lon, altitude, rising, scan):
+    """The hours after local midnight of every crossing of the altitude in
+    one direction within the scan (hours, degrees), each the root of the
+    ephemeris's altitude halved to a tenth of a second."""
+    found = []
+    for (a, ha), (b, hb) in zip(scan, scan[1:]):
+        if (ha > altitude) == (hb > altitude) or (hb > altitude) != rising:
+            continue
+        while b - a > 0.1 / 3600.0:
+            m = (a + b) / 2
+            if (ephem_altitude(lat, lon, midnight + m * ephem.hour) > altitude) == rising:
+                b = m
+            else:
+                a = m
+        found.append((a + b) / 2)
+    return found
+
+
+def ledger_pair(starts, ends):
+    """The start and the end that a date owns, hours after its midnight
+    (None where it owns none), from the crossings of the date before, the
+    date and the date after: the date's first start, and the first end it
+    owns after it (else the first it owns).  A start belongs to the date
+    its moment falls on; an end to the date of the start it ends (the last
+    start before it, with no end between them) where that start falls on
+    the end's date or the date before, else to its own date."""
+    def day(h):
+        return math.floor(h / 24.0)
+
+    def owner(e):
+        before = [s for s in starts if s < e]
+        if not before or any(max(before) < x < e for x in ends):
+            return day(e)
+        d = day(max(before))
+        return d if d in (day(e), day(e) - 1) else day(e)
+    start = next((s for s in starts if 0 <= s < 24), None)
+    owned = [e for e in ends if owner(e) == 0]
+    after = [e for e in owned if start is not None and e > start]
+    end = after[0] if after else (owned[0] if owned else None)
+    return start, end
+
+
 def ephem_noon(midnight, lat, lon):
     """Solar noon of the date, hours after local midnight, and the sun's
     altitude then: the first passage from midnight, or, where the date
@@ -943,22 +993,26 @@ def altitude_day(binary, date, lat, lon, tz, tally):
     midnight = local_midnight(date, tz)
     lines = altitude_lines(binary, date, lat, lon, tz)
     extremes = dayarc_run.extremes(ephem, midnight, lat, -lon)
+    # The date before, the date and the date after, whose crossings the
+    # ledger gives to one date each.
     scan = [(h, ephem_altitude(lat, lon, midnight + h * ephem.hour))
-            for h in (-1.0 + 0.25 * i for i in range(105))]
-    crossings = {}
+            for h in (-24.0 + 0.25 * i for i in range(289))]
+    crossings, grazing = {}, {}
     for altitude in set(ALTITUDES) | {-6.0, -4.0, 6.0}:
-        dawn, dusk, every = ephem_crossings(midnight, lat, lon, altitude, scan)
-        grazing = (any(abs(h - edge) < GRAZING_HOURS for h in every
-                       for edge in (-1.0, 0.0, 24.0, 25.0)) or
-                   any(abs(a - altitude) < GRAZING_DEGREES for a in extremes))
-        crossings[altitude] = (dawn, dusk, grazing)
-    expected = [("Above %g degrees" % a, [a], crossings[a][0], crossings[a][1])
-                for a in ALTITUDES]
+        for rising in (True, False):
+            crossings[(altitude, rising)] = scan_crossings(midnight, lat, lon, altitude,
+                                                           rising, scan)
+        every = crossings[(altitude, True)] + crossings[(altitude, False)]
+        grazing[altitude] = (any(abs(h - edge) < GRAZING_HOURS for h in every
+                                 for edge in (-24.0, 0.0, 24.0, 48.0)) or
+                             any(abs(a - altitude) < GRAZING_DEGREES for a in extremes))
+    expected = [("Above %g degrees" % a, [a]) +
+                ledger_pair(crossings[(a, True)], crossings[(a, False)]) for a in ALTITUDES]
     for label, start, end, rising in BANDS:
-        pick = 0 if rising else 1
-        expected.append((label, [start, end], crossings[start][pick], crossings[end][pick]))
+        expected.append((label, [start, end]) +
+                        ledger_pair(crossings[(start, rising)], crossings[(end, rising)]))
     for label, altitudes, first, second in expected:
-        if any(crossings[a][2] for a in altitudes):
+        if any(grazing[a] for a in altitudes):
             tally["grazing"] += 1
             continue
         tally["lines"] += 1
@@ -1001,8 +1055,50 @@ def altitudes(binary, year=2027):
     return 0
 
 
+# Places far from their zone's meridian, whose local dates lie far from
+# the universal ones, beside the almanac's cities: name, latitude,
+# longitude (WEST positive), zone in hours west.
+FAR_ZONES = [("Kiritimati", 1.87, 157.4, -14), ("Nuku'alofa", -21.14, 175.2, -13),
+             ("Kashgar", 39.47, -75.99, -8), ("Madrid", 40.42, 3.7, -2)]
+POSITION_YEARS = list(range(1584, 3001, 59)) + [3000]
+POSITION_SPANS = ((1584, 2100), (2101, 2600), (2601, 3000))
+
+
+def position_year(binary, name, lat, lon, tz, year):
+    """The largest difference of -p's altitude from the ephemeris's on
+    eight days of a year at eight clock hours, and where it lies."""
+    worst = (0.0, None)
+    for k in range(8):
+        date = datetime.date(year, 1, 1) + datetime.timedelta(days=(year * 7 + k * 45 + 20) % 365)
+        for clock in (0, 3, 6, 9, 12, 15, 18, 21):
+            fields = run_dayarc(binary, date, lat, lon, tz, clock)
+            if fields is None:
+                continue
+            alt = degrees_of(fields[18], fields[19])
+            exact, _ = ephem_position(date, lat, lon, tz, clock)
+            if abs(alt - exact) > worst[0]:
+                worst = (abs(alt - exact), "%s %s %d:00" % (name, date, clock))
+    return worst
+
+
+def position_centuries(binary):
+    """-p's altitude over the years, at the cities and the far zones."""
+    worst = {span: (0.0, None) for span in POSITION_SPANS}
+    for name, lat, lon, tz in HOUR_CITIES + FAR_ZONES:
+        for year in POSITION_YEARS:
+            w = position_year(binary, name, lat, lon, tz, year)
+            span = next(s for s in POSITION_SPANS if s[0] <= year <= s[1])
+            worst[span] = max(worst[span], w, key=lambda x: x[0])
+    for (first, last), (difference, where) in worst.items():
+        print("%d-%d  altitude within %.2f degrees (largest: %s)" % (first, last, difference,
+                                                                   where))
+    return 0
+
+
 def main():
     args = sys.argv[1:]
+    if len(args) == 2 and args[0] == "--position-centuries":
+        return position_centuries(args[1])
     if len(args) == 2 and args[0] == "--grid":
         return survey(args[1])
     if len(args) == 2 and args[0] == "--polar-grid":

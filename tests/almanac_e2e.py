@@ -33,6 +33,7 @@ more than 10 seconds from a rounding boundary.
 Usage: almanac_e2e.py path/to/dayarc
 """
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -129,17 +130,23 @@ ROWS = [
      [6.483742, 21.435112, 3.922966, 24.029305],
      "dayarc: warning: 5/2/2027: astronomical twilight ends at 0:02 on 5/3/2027, "
      "after midnight\n"),
-    ("a dawn just before midnight belongs to the date after, with a warning",
-     ["-d", "7/25/2027", "-a", "40", "-o", "0", "-z", "3", "--twilight", "astronomical"], 0,
+    ("a dawn just before midnight belongs to its date, and the dusk it ends too",
+     ["-d", "7/24/2027", "-a", "40", "-o", "0", "-z", "3", "--twilight", "astronomical"], 0,
      "Sunrise: {r}\t\tSunset:  {r}      \nAstronomical twilight: {t} to {t}\n",
-     [1.862495, 16.347054, 23.987938, 18.212837],
-     "dayarc: warning: 7/25/2027: astronomical twilight begins at 23:59 on 7/24/2027, "
-     "before midnight\n"),
-    ("a dusk of the night before, then a dawn that lasts past midnight",
+     [1.847985, 16.36127, 23.987914, 18.212811],
+     "dayarc: warning: 7/24/2027: astronomical twilight ends at 18:13 on 7/25/2027, "
+     "after midnight\n"),
+    ("a date whose one dusk ends the dawn of the date before",
+     ["-d", "7/25/2027", "-a", "40", "-o", "0", "-z", "3", "--twilight", "astronomical"], 0,
+     "Sunrise: {r}\t\tSunset:  {r}      \nAstronomical twilight: none: the astronomical dusk"
+     " at {t} is the date before's\n",
+     [1.862495, 16.347054, 18.212837], ""),
+    ("a dusk after the midnight that ends the date's dawn, past a day's search",
      ["-d", "5/15/2027", "-a", "52", "-o", "0", "-z", "-2", "--twilight", "astronomical"], 0,
-     "Sunrise: {r}\t\tSunset:  {r}      \nAstronomical twilight: ends {t}, begins again {t}:"
-     " the sun stays above -18 degrees past midnight\n",
-     [6.110283, 21.785286, 0.919044, 2.951485], ""),
+     "Sunrise: {r}\t\tSunset:  {r}      \nAstronomical twilight: {t} to {t}\n",
+     [6.110283, 21.785286, 2.951485, 1.020507],
+     "dayarc: warning: 5/15/2027: astronomical twilight ends at 1:01 on 5/16/2027, "
+     "after midnight\n"),
     ("a dawn and no dusk: the sun above -18 degrees into the next night",
      ["-d", "4/25/2027", "-a", "58.8", "-o", "0", "-z", "0", "--twilight", "astronomical"], 0,
      "Sunrise: {r}\t\tSunset:  {r}      \nAstronomical twilight: {t} to no end:"
@@ -244,6 +251,9 @@ ROWS = [
      ["-d", "3/20/2027", "-a", "89.5", "-o", "0", "-z", "0", "--golden-hour"], 1,
      CIRCUMPOLAR + "Golden hour (am):  all day: the sun stays between -4 and 6 degrees\n"
      "Golden hour (pm):  all day: the sun stays between -4 and 6 degrees\n", [],
+     "dayarc: warning: 3/20/2027: near miss: sunrise and sunset may be minutes off, or not "
+     "happen: the sun's lowest altitude, {near:-0.8404} degrees, lies within 0.01 degrees of "
+     "theirs\n" +
      why("3/20/2027", "the sun rises at 0:01 and does not set after it on this date or the "
          "next")),
     ("the lowest altitude is astronomical twilight's",
@@ -288,6 +298,11 @@ CLOCK, ANGLE = r"([ \d]\d):(\d\d)", r"( *-?\d+) (-?\d+)'"
 PIECES = {"{r}": (CLOCK, "r"), "{t}": (CLOCK, "t"), "{d}": (CLOCK, "d"), "{a}": (ANGLE, "a"),
           "{p}": (ANGLE, "p")}
 POSITION_DEGREES = 1.0
+# The careful answer's sun lies within about 0.005 degrees of the
+# ephemeris's; near the pole at an equinox the sun's altitude follows its
+# declination, 0.016 degrees an hour, and the date's lowest lies hours
+# from its lower passage of the meridian.
+NEAR_MISS_DEGREES = 0.008
 
 
 def check(binary, name, words, status, stdout, expected, stderr, minutes=MINUTES):
@@ -304,6 +319,16 @@ def check(binary, name, words, status, stdout, expected, stderr, minutes=MINUTES
         for i in range(len(kinds)):
             stderr = stderr.replace("{#%d}" % i, "%d:%02d" % (int(groups[2 * i]),
                                                               int(groups[2 * i + 1])))
+    # "{near:V}" is a near miss's highest or lowest altitude, the
+    # ephemeris's V degrees, printed within NEAR_MISS_DEGREES of it.
+    nears = [float(v) for v in re.findall(r"\{near:(-?[\d.]+)\}", stderr)]
+    if nears:
+        parts = re.split(r"\{near:-?[\d.]+\}", stderr)
+        got = re.match("(-?\\d+\\.\\d{4})".join(re.escape(p) for p in parts) + r"\Z",
+                       run.stderr)
+        if got is not None and all(abs(float(g) - v) <= NEAR_MISS_DEGREES
+                                   for g, v in zip(got.groups(), nears)):
+            stderr = run.stderr
     if run.stderr != stderr:
         problems.append("error stream %r, expected %r" % (run.stderr, stderr))
     if len(kinds) != len(expected):

@@ -14,7 +14,8 @@ moment is written "$ TZ=UTC faketime 'STAMP' dayarc ...", with the zone
 whose clock STAMP is (an example without TZ= fails: its moment would be
 each reader's own zone's), and runs under Debian's faketime at that
 moment ("$ TZ=UTC faketime -f '@STAMP' dayarc ...", a clock that starts
-there and runs on, for an example that waits); under DAYARC_WRAPPER (an emulator,
+there and runs on, for an example that waits), faketime's library
+preloaded as the command would; under DAYARC_WRAPPER (an emulator,
 which faketime cannot reach) or with DAYARC_FAKETIME=off in the
 environment (a build with the sanitizers, whose runtime faketime's
 library cannot stand before) it is passed over, and said so; so is an
@@ -54,7 +55,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from dayarc_run import WRAPPER, run as run_dayarc  # noqa: E402
+from dayarc_run import WRAPPER, faked_clock, run as run_dayarc  # noqa: E402
 
 ACCURACY = "python3 tests/accuracy.py build/dayarc"
 README_LINES = 200
@@ -245,8 +246,12 @@ def main():
             if WRAPPER or os.environ.get("DAYARC_FAKETIME") == "off":
                 passed_over += 1
                 continue
-            n = 3 if words[1] == "-f" else 2
-            wrapper, words = words[:n], words[n:]
+            # faketime STAMP starts the clock at STAMP, as FAKETIME=@STAMP
+            # does; -f passes FAKETIME as written.
+            if words[1] == "-f":
+                wrapper, words = faked_clock(words[2]), words[3:]
+            else:
+                wrapper, words = faked_clock("@" + words[1]), words[2:]
         run = run_dayarc(binary, words[1:], tz=tz, merge=True, wrapper=wrapper,
                          environment={"SOURCE_DATE_EPOCH": "1800000000"})
         if "--format=csv" in words or "--format=ics" in words:

@@ -17,7 +17,10 @@ reads the database.  The verdicts come from the rules, never from dayarc:
 - the map's longitude with the zone in hours: a warning where the place
   as read lies more than 4 hours from the zone counted directly and more
   than 2 counted round the clock, unless it lies within 14 degrees of a
-  reference place (a row of zone1970.tab) that keeps the zone on the date;
+  reference place (a row of zone1970.tab, or of zone.tab for a zone that
+  zone1970.tab does not name) that keeps the zone on the date: shows it
+  then, or has it as its standard time, the least of its offsets on the
+  date and half a year away;
   and where the zone lies more than an hour from the meridian round the
   clock, the place more than 14 degrees from every reference place that
   keeps the zone, and the longitude (beyond 7 degrees of Greenwich), the
@@ -276,6 +279,20 @@ SLIPS = [
     (["-a", "1.87", "-o", "157.43", "-z", "14"], "-z -14"),
     # Lusaka as maps write it: its mirror 11.4 from Maputo
     (["-d", "1/15/2027", "-a", "-15.42", "-o", "28.28", "-z", "-2"], "-o 28.28E"),
+    # near Greenwich and the date line, the zone within an hour of the
+    # meridian: the zone's sign alone turned (Lisbon, Dublin and Madrid in
+    # summer, the Chatham Islands and Anadyr), and both signs turned as
+    # maps write them (Warsaw, Athens, Berlin, Stockholm, Cairo in winter)
+    (["-d", "7/15/2027", "-a", "38.72", "-o", "9.14", "-z", "1"], "-z -1"),
+    (["-d", "7/15/2027", "-a", "53.35", "-o", "6.26", "-z", "1"], "-z -1"),
+    (["-d", "7/15/2027", "-a", "40.42", "-o", "3.70", "-z", "2"], "-z -2"),
+    (["-d", "1/15/2027", "-a", "-43.95", "-o", "176.56", "-z", "13:45"], "-z -13:45"),
+    (["-d", "1/15/2027", "-a", "64.73", "-o", "-177.50", "-z", "12"], "-z -12"),
+    (["-d", "1/15/2027", "-a", "52.23", "-o", "21.01", "-z", "1"], "-o 21.01E -z -1"),
+    (["-d", "1/15/2027", "-a", "37.98", "-o", "23.73", "-z", "2"], "-o 23.73E -z -2"),
+    (["-d", "1/15/2027", "-a", "52.52", "-o", "13.40", "-z", "1"], "-o 13.40E -z -1"),
+    (["-d", "1/15/2027", "-a", "59.33", "-o", "18.07", "-z", "1"], "-o 18.07E -z -1"),
+    (["-d", "1/15/2027", "-a", "30.04", "-o", "31.24", "-z", "2"], "-o 31.24E -z -2"),
     # slips that cannot be told, and right places: Berlin as maps write
     # it with its winter zone in summer lies 7.2 from Dublin, which keeps
     # +01:00 then; Paris turned round is near Greenwich; Tindouf while
@@ -289,10 +306,10 @@ SLIPS = [
     (["-d", "7/15/2027", "-a", "63.30", "-o", "20.60", "-z", "0"], None),
     (["-d", "7/15/2027", "-a", "67.4974", "-o", "-64.0611", "-z", "-3"], None),
     # the edges of the rule: 60 N 9 W in zone +1 lies 15.9 from every
-    # place that keeps it and its mirror 8.7 from one, not half as far;
-    # 33 N 6 W in zone +2 lies 19.2 from them and its mirror 7.2, within
-    # 7 degrees of Greenwich
-    (["-d", "1/15/2027", "-a", "60", "-o", "9", "-z", "-1"], None),
+    # place that keeps it and its mirror 1.8 from Oslo, a place of
+    # zone.tab; 33 N 6 W in zone +2 lies 19.2 from them and its mirror
+    # 7.2, within 7 degrees of Greenwich
+    (["-d", "1/15/2027", "-a", "60", "-o", "9", "-z", "-1"], "-o 9E"),
     (["-d", "1/15/2027", "-a", "33", "-o", "6", "-z", "-2"], None),
     (["-d", "1/15/2027", "-a", "33", "-o", "9", "-z", "-2"], "-o 9E"),
     # Attu, a day from its meridian, 10.4 from Adak, which keeps the zone
@@ -378,17 +395,25 @@ class References:
     rule of the far-zone warning for zones in hours."""
 
     def __init__(self):
+        # zone1970.tab's places, and zone.tab's for the zones it names
+        # beside them (Kinshasa's beside Lagos's)
         self.rows = table_places()
+        named = {zone for _, _, zone in self.rows}
+        self.rows += [row for row in zone_tab_places() if row[2] not in named]
         self.offsets = {}
 
     def nearest(self, lat, east, west, date):
         """The distance to the nearest reference place that keeps the zone
         (minutes west) on the date; infinity where none does."""
         if date not in self.offsets:
-            self.offsets[date] = {z: west_minutes_of(z, date) for _, _, z in self.rows}
+            later = (date[0] + (date[1] + 5) // 12, (date[1] + 5) % 12 + 1, date[2])
+            self.offsets[date] = {
+                z: {west_minutes_of(z, date), max(west_minutes_of(z, date),
+                                                  west_minutes_of(z, later))}
+                for _, _, z in self.rows}
         keep = self.offsets[date]
         return min((flat_degrees(lat, east, r_lat, r_east)
-                    for r_lat, r_east, zone in self.rows if keep[zone] == west),
+                    for r_lat, r_east, zone in self.rows if west in keep[zone]),
                    default=math.inf)
 
     def verdict(self, lat, lon_west, west, date=DATE, turnable=True):
@@ -397,7 +422,7 @@ class References:
         distance lies within MARGIN of a bound."""
         hours, lon_hours = west / 60.0, lon_west / 15.0
         round_clock = (hours - lon_hours + 12.0) % 24.0 - 12.0
-        if abs(round_clock) <= NEAR_MERIDIAN_HOURS:
+        if abs(round_clock) <= NEAR_MERIDIAN_HOURS and not turnable:
             return False
         same = self.nearest(lat, -lon_west, west, date)
         if abs(same - FAR_REFERENCE) < MARGIN:
@@ -438,8 +463,10 @@ def meridian_move(lon_east):
 def midnight_warning(line):
     """Whether a line tells an event that belongs to the date across its
     midnight, which a place misread far from its zone may well have, or
-    why a polar date has no sunrise or sunset."""
+    another event of the date (a sunset that ends a midnight sun), or why
+    a polar date has no sunrise or sunset."""
     return line.endswith((", after midnight", ", before midnight")) or \
+        re.match(r"dayarc: warning: \d+/\d+/\d+: the sun also ", line) is not None or \
         re.match(r"dayarc: \d+/\d+/\d+: the sun ", line) is not None
 
 
@@ -545,13 +572,13 @@ class Checker:
                        letters=("-a",), named=True)
 
 
-def table_places():
-    """The rows of the zone database's zone1970.tab: degrees north, east,
-    the zone."""
+def table_places(name="zone1970.tab"):
+    """The rows of the zone database's zone1970.tab (or another table of
+    its places): degrees north, east, the zone."""
     directory = os.environ.get("TZDIR") or "/usr/share/zoneinfo"
     rows = []
     coordinate = re.compile(r"([+-])(\d{%d})(\d\d)(\d\d)?")
-    with open(os.path.join(directory, "zone1970.tab"), encoding="utf-8") as table:
+    with open(os.path.join(directory, name), encoding="utf-8") as table:
         for line in table:
             if line.startswith("#"):
                 continue
@@ -568,19 +595,123 @@ def table_places():
     return rows
 
 
-def check_slip(checker, words, fix, environment=None):
-    """One run whose warning must name exactly the fix, or no warning."""
+# Zone1970.tab's places within this many degrees of longitude of
+# Greenwich or of the date line, where a slip of a sign moves the zone by
+# little, on a winter's date and a summer's.
+NEAR_LINE_DEGREES = 30.0
+LINE_DATES = [(2027, 1, 15), (2027, 7, 15)]
+# A slip: whether the longitude's sign and the zone's are turned round.
+TURNS = [(False, False), (True, False), (False, True), (True, True)]
+
+
+def near_line(lon_east):
+    return abs(lon_east) <= NEAR_LINE_DEGREES or abs(lon_east) >= 180.0 - NEAR_LINE_DEGREES
+
+
+def expected_fix(read_lon, read_zone, turn_lon, turn_zone):
+    """The fix that gives back the place as it was meant: the longitude
+    in the words' own digits with the other side's letter, the zone with
+    its sign turned round."""
+    fix = []
+    if turn_lon:
+        fix.append("-o %s%s" % (signed(abs(read_lon)), "E" if read_lon > 0 else "W"))
+    if turn_zone:
+        fix.append("-z " + hours_word(-read_zone))
+    return " ".join(fix)
+
+
+def check_near_lines(checker, rows, dates, tally, name="zone1970.tab"):
+    """Each place of rows near Greenwich or the date line, written with
+    signs (no letters) and its zone in hours on each date: rightly, which
+    draws no warning (and which the rule itself must not warn), and with
+    the longitude's sign, the zone's or both turned round, which draws a
+    warning where the rule tells the slip, naming the fix that gives the
+    place back where the slip is told by the reference places.  tally
+    counts the cases: told, untold, right."""
+    for lat, east, zone in rows:
+        if not near_line(east):
+            continue
+        for date in dates:
+            west = west_minutes_of(zone, date)
+            lon = -east
+            for turn_lon, turn_zone in TURNS:
+                if (turn_zone and west == 0) or (turn_lon and lon == 0):
+                    continue
+                read_lon = -lon if turn_lon else lon
+                read_zone = -west if turn_zone else west
+                words = ["-d", "%d/%d/%d" % (date[1], date[2], date[0]), "-a", signed(lat),
+                         "-o", signed(read_lon), "-z", hours_word(read_zone)]
+                due = checker.references.verdict(lat, read_lon, read_zone, date)
+                if not (turn_lon or turn_zone):
+                    if due is not False:
+                        checker.fail(words, "the rule would warn %s's place %s" % (name, zone))
+                    checker.check(words, False)
+                    tally["right"] += 1
+                    continue
+                tally["told" if due else "untold" if due is False else "edge"] += 1
+                meridian = far_in_hours(read_zone / 60.0, read_lon)
+                greenwich = turn_lon and not turn_zone and abs(lon) <= GREENWICH_SLIP
+                if due and not meridian and not greenwich:
+                    check_slip(checker, words, expected_fix(read_lon, read_zone, turn_lon,
+                                                            turn_zone))
+                else:
+                    checker.check(words, due)
+
+
+def zone_tab_places():
+    """The rows of zone.tab, which names a place for each country's zone
+    (Kinshasa, Luanda, Reykjavik, Longyearbyen beside the zones that
+    zone1970.tab merges them into): degrees north, east, the zone."""
+    return table_places("zone.tab")
+
+
+def check_zone_tab(checker, dates):
+    """Every place of zone.tab written rightly, with its zone in hours on
+    each date: no warning."""
+    for lat, east, zone in zone_tab_places():
+        for date in dates:
+            words = ["-d", "%d/%d/%d" % (date[1], date[2], date[0]), "-a", signed(lat),
+                     "-o", signed(-east), "-z", hours_word(west_minutes_of(zone, date))]
+            checker.check(words, False)
+
+
+def check_slip(checker, words, fix, environment=None, first=True):
+    """One run whose warning must name the fix first (or, not first, among
+    its fixes), or no warning where fix is None.  A warning names every slip the places tell, nearest first
+    (the fix that gives back a reference place itself lies 0 degrees from
+    it); each fix it names is run in place of the words it replaces, and
+    must be read and draw no warning."""
     got = checker.run(words, environment)
     lines = [line for line in got.stderr.splitlines() if not midnight_warning(line)]
     found = [FIX.search(line) for line in lines if line.startswith(WARNING)]
-    named = [m.group(1) if m else "" for m in found]
-    if not read(got) or named != ([fix] if fix else []):
-        checker.fail(words, "the fix due is %r" % fix, got)
+    named = [m.group(1).split(" or ") if m else [""] for m in found]
+    if not read(got) or len(named) != (1 if fix else 0) or \
+            (fix and (named[0][0] if first else fix if fix in named[0] else None) != fix):
+        checker.fail(words, "the fix due first is %r" % fix, got)
+        return
+    for each in named[0] if named else []:
+        fixed = replaced(words, each)
+        again = checker.run(fixed, environment)
+        if not read(again) or any(not midnight_warning(line)
+                                  for line in again.stderr.splitlines()):
+            checker.fail(fixed, "the fix %r is not read without a word more" % each, again)
+
+
+# Slips whose fix is told beside a nearer one: Brest and Vigo in summer
+# with the zone's sign turned lie 6.8 and 5.3 degrees from Paris and
+# Madrid, and as maps write both signs 2.2 from Paris and 2.0 from
+# Monaco, each of which keeps +02:00 then.
+ALSO_TOLD = [
+    (["-d", "7/15/2027", "-a", "48.39", "-o", "4.49", "-z", "2"], "-z -2"),
+    (["-d", "7/15/2027", "-a", "42.24", "-o", "8.72", "-z", "2"], "-z -2"),
+]
 
 
 def check_slips(checker):
     for words, fix in SLIPS:
         check_slip(checker, words, fix)
+    for words, fix in ALSO_TOLD:
+        check_slip(checker, words, fix, first=False)
 
 
 def check_links(checker):
@@ -641,7 +772,8 @@ def check_fifo(checker):
             got = run(checker.binary, ["-d", "6/21/2027"], tz)
             want = run(checker.binary, ["-d", "6/21/2027"], "UTC0")
             warning = ("dayarc: warning: TZ=%s names a FIFO, not a zone file: the system's "
-                       "zone is taken as universal time\n" % tz)
+                       "zone is taken as universal time\n" % tz +
+                       dayarc_run.default_zone_warning(tz, (2027, 6, 21)))
             if (got.stdout, got.stderr, got.returncode) != (want.stdout, warning, 0):
                 checker.fail(["-d", "6/21/2027"], "TZ=%s: not universal time" % tz, got)
             # The iCalendar file's moments in universal time, its stamp too,
@@ -673,6 +805,11 @@ def main():
                       True if meridian_move(lon_east) > MOVE_DEGREES else None, named=True)
         checker.check(["-a", signed(lat), "-o", signed(lon_east), "-z", west],
                       checker.references.verdict(lat, lon_east, west_minutes_of(zone)))
+    tally = {"told": 0, "untold": 0, "right": 0, "edge": 0}
+    check_near_lines(checker, table_places(), LINE_DATES, tally)
+    print("near Greenwich and the date line: %(told)d slips told, %(untold)d that cannot be "
+          "told, %(edge)d at an edge of the rule, %(right)d right places" % tally)
+    check_zone_tab(checker, LINE_DATES)
     check_slips(checker)
     check_links(checker)
     check_fifo_table(checker)

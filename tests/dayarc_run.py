@@ -152,16 +152,24 @@ def faketime_reaches(binary):
 FAKETIME_LIBRARY = "/usr/$LIB/faketime/libfaketime.so.1"
 
 
-def frozen_at(moment):
-    """The command line that runs a program with its clock stopped at
-    moment (seconds since 1970), whatever its TZ: faketime's library,
-    preloaded without the faketime command (whose semaphores, named by
-    its process number, a killed run leaves behind), reads an absolute
-    time in the format of FAKETIME_FMT, seconds here."""
+def faked_clock(value, *settings):
+    """The command line that runs a program on the clock that FAKETIME=value
+    gives ("@2027-06-21 12:00:00" starts there and runs on, read in the
+    program's TZ; "2027-06-21 12:00:00" stands still there; " x60" after
+    either runs sixty times as fast), with settings ("NAME=VALUE") beside
+    it: faketime's library, preloaded without the faketime command, whose
+    semaphores, named by its process number, a killed run leaves behind
+    for a later one of the same number to fail on."""
     if not glob.glob(FAKETIME_LIBRARY.replace("$LIB", "lib/*")):
         sys.exit("FAILED: faketime is not installed (Debian: faketime): no %s" % FAKETIME_LIBRARY)
-    return [tool("env"), "LD_PRELOAD=" + FAKETIME_LIBRARY, "FAKETIME_FMT=%s",
-            "FAKETIME=%d" % moment]
+    return [tool("env"), "LD_PRELOAD=" + FAKETIME_LIBRARY] + list(settings) + ["FAKETIME=" + value]
+
+
+def frozen_at(moment):
+    """The command line that runs a program with its clock stopped at
+    moment (seconds since 1970), whatever its TZ: faketime's library
+    reads an absolute time in the format of FAKETIME_FMT, seconds here."""
+    return faked_clock("%d" % moment, "FAKETIME_FMT=%s")
 
 
 def _clock_second():
@@ -278,7 +286,82 @@ def run(binary, words, tz="UTC0", merge=False, limit=LIMIT_SECONDS, wrapper=None
     except subprocess.TimeoutExpired as late:
         return Run(_text(late.stdout), _text(late.stderr) +
                    "(killed: still running after %g s)\n" % limit, None)
+    if done.stdout.startswith(b"BEGIN:VCALENDAR"):
+        check_zones(done.stdout, argv)
     return Run(_text(done.stdout), _text(done.stderr), done.returncode)
+
+
+def check_zones(document, argv):
+    """Every VTIMEZONE of an iCalendar document must build into a zone
+    with python's icalendar (to_tz), as a calendar that reads the file
+    builds it; a run whose document holds one that does not ends the
+    script with the reason.  Where icalendar is missing nothing is checked
+    here (the scripts that need it say so)."""
+    try:
+        import icalendar
+    except ImportError:
+        return
+    for block in re.findall(rb"BEGIN:VTIMEZONE\r\n.*?END:VTIMEZONE\r\n", document, re.S):
+        try:
+            calendar = icalendar.Calendar.from_ical(
+                b"BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//check//EN\r\n" + block +
+                b"END:VCALENDAR\r\n")
+            for zone in calendar.walk("VTIMEZONE"):
+                zone.to_tz()
+        except Exception as fault:  # any fault of the reader is the document's
+            raise AssertionError("%s: icalendar cannot build its VTIMEZONE (%s: %s):\n%s" % (
+                " ".join(shlex.quote(w if isinstance(w, str) else _text(w)) for w in argv), type(fault).__name__, fault,
+                _text(block))) from None
+
+
+# The report's zone without -z: Toronto's place, zone 5, or 4 while the
+# system's zone keeps daylight-saving time; the years that have a report.
+TORONTO = "America/Toronto"
+FIRST_YEAR, LAST_YEAR = 1584, 3000
+
+
+def system_is_universal(tz):
+    """Whether dayarc takes the system's zone as universal time: a TZ that
+    names something other than a zone file (a FIFO, a device, a
+    directory), which it never opens."""
+    path = _zone_path(tz)
+    return bool(tz) and os.path.exists(path) and not os.path.isfile(path)
+
+
+def system_dst(tz, moment):
+    """The system zone's daylight-saving state at moment, as dayarc takes
+    it (dst_in_force; universal time for system_is_universal)."""
+    return False if system_is_universal(tz) else dst_in_force(tz, moment)
+
+
+def default_zone_warning(tz, date=None, now=None):
+    """The warning line a run without -z writes where the report's season,
+    that of the system's zone (TZ) at the present moment (now, else
+    present()), is not the one Toronto's own rules keep at local noon of
+    the report's date (year, month, day; None for the present date on the
+    report's clock), while the system's zone keeps the report's season on
+    that date (else the date's own warning of the season is due, or none);
+    "" where none is due."""
+    now = present() if now is None else now
+    dst_now = system_dst(tz, now)
+    if date is None:
+        clock = datetime.datetime.fromtimestamp(now, datetime.timezone.utc) - \
+            datetime.timedelta(hours=4 if dst_now else 5)
+        date = (clock.year, clock.month, clock.day)
+    if not FIRST_YEAR <= date[0] <= LAST_YEAR:
+        return ""
+    if not system_is_universal(tz):
+        noon = datetime.datetime(*date, 12, tzinfo=zone(tz)).timestamp()
+        if dst_in_force(tz, noon) != dst_now:
+            return ""
+    toronto = datetime.datetime(*date, 12, tzinfo=zoneinfo.ZoneInfo(TORONTO))
+    if bool(toronto.dst()) == dst_now:
+        return ""
+    return ("dayarc: warning: the report is in %s, as the system's zone keeps %s now; on "
+            "%d/%d/%d Toronto keeps %s (-z %s follows Toronto's rules)\n" % (
+                "EDT" if dst_now else "EST",
+                "daylight-saving time" if dst_now else "standard time",
+                date[1], date[2], date[0], toronto.tzname(), TORONTO))
 
 
 # Debian's Python, which has the packages the checks name (python3-ephem,
@@ -448,11 +531,10 @@ def sky_crossings(ephem, midnight, lat, lon_east, start_hours, end_hours, step_m
 def daylight_events(ephem, date, lat, lon_east, minutes_west):
     """The date's sunrise and sunset by the rule of the daylight: its first
     rising, and the setting that ends the daylight it begins, up to the end
-    of the next date; without a rising, its first setting and the rising
-    that begins that daylight, from the start of the date before, unless
-    that rising is the date before's first (whose sunset the setting then
-    is: the date has neither, and the setting is given as the third).
-    Each (minutes after the date's midnight, azimuth), or None."""
+    of the next date; without a rising, its first setting, unless a rising
+    of the date before begins the daylight it ends (the setting is then the
+    date before's: the date has neither, and the setting is given as the
+    third).  Each (minutes after the date's midnight, azimuth), or None."""
     midnight = ephem.Date(datetime.datetime(*date) + datetime.timedelta(minutes=minutes_west))
     found = sorted(sky_crossings(ephem, midnight, lat, lon_east, -24, 48))
     rises = [(m, az) for m, up, az in found if up]
@@ -463,7 +545,7 @@ def daylight_events(ephem, date, lat, lon_east, minutes_west):
     first_set = next((e for e in sets if 0 <= e[0] < 1440), None)
     if first_set is None:
         return None, None, None
-    before = next((e for e in rises if -1440 <= e[0] < 0), None)
-    if before is not None and not any(before[0] < e[0] < 0 for e in sets):
+    before = next((e for e in reversed(rises) if -1440 <= e[0] < 0), None)
+    if before is not None and not any(before[0] < e[0] < first_set[0] for e in sets):
         return None, None, first_set
-    return next((e for e in reversed(rises) if -1440 <= e[0] < first_set[0]), None), first_set, None
+    return None, first_set, None

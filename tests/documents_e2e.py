@@ -253,7 +253,10 @@ def check_fifo(binary, env):
                 warning = b"" if zone else (b"dayarc: warning: TZ=%s names a FIFO, not a zone "
                                             b"file: the system's zone is taken as universal "
                                             b"time\n" % os.fsencode(fifo))
-                check(got[0] == want[0] and got[1] == warning + want[1] and got[2] == 0,
+                # universal time keeps standard time, as UTC0 does
+                check(got[0] == want[0] and got[1] == warning + want[1] and got[2] == 0 and
+                      (zone or want[1] == dayarc_run.default_zone_warning(
+                          "UTC0", (2027, 6, 21)).encode()),
                       "TZ=FIFO %s: %r" % (words, got))
 
 

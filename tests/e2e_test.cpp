@@ -146,6 +146,7 @@ struct Case {
 	std::string tz;
 	std::string out;
 	int status;
+	std::string err = "";	/* the whole error stream, where it is not the usual */
 };
 
 const char usage_line[] =
@@ -162,6 +163,10 @@ void expect_runs(const std::vector<Case> &cases)
 		Result r = run(c.words, c.tz);
 		EXPECT_EQ(r.out, c.out) << testing::PrintToString(c.words) << " TZ=" << c.tz;
 		EXPECT_EQ(r.status, c.status) << testing::PrintToString(c.words);
+		if (!c.err.empty()) {
+			EXPECT_EQ(r.err, c.err) << testing::PrintToString(c.words);
+			continue;
+		}
 		bool says_why = c.out.size() >= circumpolar_end.size() &&
 		    c.out.compare(c.out.size() - circumpolar_end.size(),
 			circumpolar_end.size(), circumpolar_end) == 0;
@@ -230,10 +235,21 @@ TEST(EndToEnd, WorkedExampleInItsForms)
 	});
 }
 
+// Toronto kept standard time from the last Sunday of October to the first
+// Sunday of April in 1987, and keeps it from the first Sunday of November
+// to the second Sunday of March since 2007.
+const char toronto_est_12_3_1987[] = "dayarc: warning: the report is in EDT, as the system's "
+    "zone keeps daylight-saving time now; on 12/3/1987 Toronto keeps EST (-z America/Toronto "
+    "follows Toronto's rules)\n";
+const char toronto_edt_6_21_2027[] = "dayarc: warning: the report is in EST, as the system's "
+    "zone keeps standard time now; on 6/21/2027 Toronto keeps EDT (-z America/Toronto "
+    "follows Toronto's rules)\n";
+
 TEST(EndToEnd, DaylightSavingTimeMovesTheDefaultZone)
 {
 	// Zone 4 while the clock reports daylight-saving time, whatever the
-	// requested date.
+	// requested date, with a warning where Toronto keeps standard time on
+	// it.
 	expect_runs({
 		{with(example, {"-v"}), dst_all_year,
 		    "Date: 12/3/1987,  Time: 9:0:0, Tz: 4, Lat: 43.659970, Lon: 79.394920 \n"
@@ -249,7 +265,7 @@ TEST(EndToEnd, DaylightSavingTimeMovesTheDefaultZone)
 		    "Julian date for 13/0/1986 is 2446795.500000 \n"
 		    "Sunrise:  8:32\t\t"
 		    "Julian date for 13/0/1986 is 2446795.500000 \n"
-		    "Sunset:  17:41   (EDT)\n", 0},
+		    "Sunset:  17:41   (EDT)\n", 0, toronto_est_12_3_1987},
 	});
 }
 
@@ -500,7 +516,9 @@ TEST(EndToEnd, RefusalsOfWhatCannotBeAnsweredSoundly)
 		    "Date: 12/31/1582,  Time: 0:0:0, Tz: 0, Lat: 0.000000, Lon: 0.000000 \n"
 		    + std::string(too_early), 1},
 		/* 90 degrees keeps its circumpolar stop */
-		{{"-a", "90S", "-d", "6/21/2027"}, "UTC0", circumpolar, 1},
+		{{"-a", "90S", "-d", "6/21/2027"}, "UTC0", circumpolar, 1,
+		    std::string(toronto_edt_6_21_2027) + "dayarc: 6/21/2027: the sun stays below the "
+		    "horizon all day (polar night)\n"},
 	});
 }
 

@@ -196,8 +196,11 @@ def check_csv(binary, words, doc):
         flat = {"zone_label": day["zone"]["label"] or "", "zone_offset": day["zone"]["offset"],
                 "notes": "; ".join(day["notes"])}
         for key, value in day.items():
-            if key not in ("zone", "notes"):
+            if key not in ("zone", "notes", "others"):
                 flat[key] = "" if value is None else value
+        # The CSV names a date's other events in its notes, one each.
+        check(len(day["others"]) == sum(n.startswith("another ") for n in day["notes"]),
+              "json %s: others %r, notes %r" % (day["date"], day["others"], day["notes"]))
         for key in flat:
             if isinstance(flat[key], float):
                 check(row[key] != "" and float(row[key]) == flat[key], "csv %s: %s" % (key, row))
@@ -238,6 +241,8 @@ def check_ics(binary, words, doc, named):
                                             for e in ("dawn", "dusk")]:
             if day.get(key) is not None:
                 want[(day["date"], key)] = moment(day[key])
+        for i, other in enumerate(day["others"]):
+            want[(day["date"], other["event"], i)] = moment(other["at"])
     got = {}
     for e in events:
         start = e.decoded("DTSTART")
@@ -251,10 +256,10 @@ def check_ics(binary, words, doc, named):
         check(uid not in got, "ics: UID %s twice" % uid)
         got[uid] = (summary, start)
     check(len(got) == len(want), "ics: %d events, the JSON has %d times" % (len(got), len(want)))
-    # An event just across a midnight may belong to both dates next to it.
-    for (date, key), when in want.items():
+    # Each event of the JSON is one of the calendar's.
+    for (date, key, *_), when in want.items():
         match = [s for (k, s) in got.values() if k == key and s == when]
-        same = [d for (d, k), w in want.items() if k == key and w == when]
+        same = [d for (d, k, *_), w in want.items() if k == key and w == when]
         check(len(match) == len(same), "ics: %d events %s at %s" % (len(match), key, when))
 
 
@@ -432,7 +437,8 @@ def check_skipped_dates(binary, schema):
         iso = skipped.isoformat()
         check(all(d == {"date": iso, "zone": {"label": None, "offset": None}, "sunrise": None,
                         "sunset": None, "sunrise_azimuth": None, "sunset_azimuth": None,
-                        "day_length": None, "notes": [SKIPPED_NOTE]} for d in days[iso]),
+                        "day_length": None, "others": [], "notes": [SKIPPED_NOTE]}
+                  for d in days[iso]),
               "%s %s JSON: %r" % (name, iso, days[iso]))
         check(all(r == {"date": iso, "zone_label": "", "zone_offset": "", "sunrise": "",
                         "sunset": "", "sunrise_azimuth": "", "sunset_azimuth": "",
@@ -442,6 +448,17 @@ def check_skipped_dates(binary, schema):
                   line.endswith("  " + SKIPPED_NOTE) for line in table_lines[iso]),
               "%s %s table: %r" % (name, iso, table_lines[iso]))
         check(all(e == [] for e in ics_days[iso]), "%s %s ICS: %r" % (name, iso, ics_days[iso]))
+        # The note names the events the range asks for, as the manual
+        # names them.
+        asked = place + ["-z", name, "-d", us, "--days", "1", "--twilight", "civil", "--noon",
+                         "--golden-hour", "--altitude", "10"]
+        doc = json_run(binary, schema, asked, "%s %s with the almanac" % (name, us))
+        want = [SKIPPED_NOTE, "no solar noon", "no civil dawn or civil dusk",
+                "no 10 deg rise or 10 deg set",
+                "no morning golden hour start or morning golden hour end",
+                "no evening golden hour start or evening golden hour end"]
+        check(doc["days"][0]["notes"] == want, "%s %s notes %r, the events asked for give %r"
+              % (name, us, doc["days"][0]["notes"], want))
         for rows in (days, csv_rows, table_lines, ics_days):
             for date, seen in rows.items():
                 check(all(s == seen[0] for s in seen), "%s %s differs with the start: %r" %
@@ -550,13 +567,13 @@ def check_faults(binary):
         (["--days"], "dayarc: --days: the option needs a value\n", USAGE),
         (["--days", "3", "--format=text"],
          "dayarc: --format=text: the report is of one date; many dates take "
-         "--format=table, csv, json or ics\n", USAGE),
+         "--format=table, csv, json, ics or svg\n", USAGE),
         (["-v", "--format=json"], "dayarc: --format=json: a document for programs takes no "
          "trace (-v); trace the text or --format=table\n", USAGE),
         (["--format", "ics", "--days", "2", "-v"], "dayarc: --format=ics: a document for "
          "programs takes no trace (-v); trace the text or --format=table\n", USAGE),
-        (["--format", "xml"], "dayarc: --format xml: the formats are text, table, csv, json "
-         "and ics\n", USAGE),
+        (["--format", "xml"], "dayarc: --format xml: the formats are text, table, csv, json, "
+         "ics and svg\n", USAGE),
         (["--to", "12/31/2026"],
          "dayarc: --to 12/31/2026: the last date comes before the first (-d)\n", USAGE),
         (["-d", "12/1/3000", "--days", "31"], "", None),

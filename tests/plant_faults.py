@@ -173,8 +173,8 @@ def random_words(rng):
 
 
 # The present moment of every probe line, frozen, where faketime is here.
-FAKETIME = shutil.which("faketime")
-FROZEN = [FAKETIME, "-f", "2027-06-21 12:34:56"] if FAKETIME else None
+FAKETIME = shutil.which("faketime") or shutil.which("faketime", path="/usr/bin:/bin")
+FROZEN = dayarc_run.faked_clock("2027-06-21 12:34:56") if FAKETIME else None
 
 
 def reads_clock(words):
@@ -207,7 +207,8 @@ SPANS = [
     (["-a", "0", "-o", "0", "-z", "-12"], ["-d", "11/2/2027", "--days", "3"]),
     (["-a", "64.5", "-o", "165.4", "-z", "America/Nome"], ["-d", "5/13/2027", "--days", "3"]),
 ]
-FORMATS = ([], ["--format=table"], ["--format", "csv"], ["--format=json"], ["--format=ics"])
+FORMATS = ([], ["--format=table"], ["--format", "csv"], ["--format=json"], ["--format=ics"],
+           ["--format=svg"])
 SHOWN = ([], ["-p"], ["--almanac"], ["--noon", "--length"],
          ["--twilight=civil,astronomical", "-p"], ["--twilight", "nautical"],
          ["--altitude=-2,10", "--golden-hour", "--blue-hour"])
@@ -233,6 +234,11 @@ SINGLES = [
     ["-d", "1/1/2027", "--altitude=61"], ["-d", "1/1/2027", "--altitude=1,,2"],
     ["--version"], ["-d", "12/1/3000", "--days", "32"],
     ["-d", "12/31/1583", "--to", "1/2/1584"], ["-d", "1/1/2027", "--days", "2", "--", "-p"],
+    ["-d", "6/21/2027", "-a", "51.5", "-o", "0.13", "-z", "Europe/London", "--format=svg",
+     "--golden-hour"],
+    ["-d", "1/1/2027", "-a", "69.65", "-o", "-18.96", "-z", "Europe/Oslo", "--format=svg"],
+    ["-d", "1/1/2027", "--days", "1", "--format=svg"], ["-v", "--format=svg"],
+    ["-d", "1/1/2027", "--days", "3654", "--format=svg"],
 ]
 # Zone names of every byte class that a writer escapes or folds: a quote
 # and a backslash, C0 controls, DEL, bytes that are not UTF-8, characters

@@ -38,6 +38,9 @@ ROVANIEMI = ["-a", "66.5", "-o", "-25.73", "-z", "-2"]
 # tenths of a degree of the sky in 2027, and printing rounds to a minute.
 MINUTES = 2.0
 DEGREES = 0.4
+# A near miss's highest or lowest altitude: the careful answer's sun lies
+# within about 0.005 degrees of the ephemeris's.
+NEAR_MISS_DEGREES = 0.005
 
 
 def why(date, text):
@@ -67,8 +70,9 @@ ROWS = [
     # the setting at 0:42 follows the day before's rising, and the date's
     # own is at 0:05.9 on 21 February
     ("McMurdo, 20 February", ["-d", "2/20/2027"] + MCMURDO, 0, REPORT,
-     [1.571143, 0.098582, 0.098582],
-     "dayarc: warning: 2/20/2027: the sun sets at {t} on 2/21/2027, after midnight\n"),
+     [1.571143, 0.098582, 0.70321, 0.098582],
+     "dayarc: warning: 2/20/2027: the sun also sets at {t} on 2/20/2027, ending the midnight "
+     "sun\ndayarc: warning: 2/20/2027: the sun sets at {t} on 2/21/2027, after midnight\n"),
     # a city whose sun sets just after midnight: Reykjavik, 16 June 2027,
     # sets at 0:00:58 and, on 17 June, at 0:01:56 of the next day
     ("Reykjavik, 16 June", ["-d", "6/16/2027", "-a", "64.1466", "-o", "21.9426", "-z", "0"],
@@ -109,8 +113,19 @@ ROWS = [
     # 23:43 of 12 May is the 12th's
     ("Hammerfest, 13 May: it rises and does not set again",
      ["-d", "5/13/2027", "-a", "70.6634", "-o", "-23.6821", "-z", "-2"], 1, CIRCUMPOLAR,
-     [0.982410], why("5/13/2027", "the sun rises at {t} and does not set after it on this "
-                     "date or the next")),
+     [-0.833718, 0.982410],
+     "dayarc: warning: 5/13/2027: near miss: sunrise and sunset may be minutes off, or not "
+     "happen: the sun's lowest altitude, {deg} degrees, lies within 0.01 degrees of theirs\n" +
+     why("5/13/2027", "the sun rises at {t} and does not set after it on this date or the "
+         "next")),
+    # Rothera in 2600: the sun peaks 0.0005 degrees below the lowered
+    # horizon, by the ephemeris, at 13:34; --precise finds a rising and a
+    # setting, and the near miss is flagged
+    ("Rothera, 15 June 2600: a near miss of the horizon",
+     ["-d", "6/15/2600", "-a", "-67.5686", "-o", "68.1231", "-z", "3", "--precise"], 0,
+     "{lines}", [-0.836147],
+     "dayarc: warning: 6/15/2600: near miss: sunrise and sunset may be minutes off, or not "
+     "happen: the sun's highest altitude, {deg} degrees, lies within 0.01 degrees of theirs\n"),
     # Longyearbyen's last night: the 17th's daylight ends at 0:04.2 on the
     # 18th, whose own, from 1:47.4, does not end
     ("Longyearbyen, 17 April: the last sunset, on 18 April",
@@ -126,8 +141,9 @@ ROWS = [
     # again at 0:07 on the 3rd): the 2nd has neither event
     ("Troll, 1 February: the daylight ends on 2 February",
      ["-d", "2/1/2027", "-a", "-72.01", "-o", "-15.65", "-z", "0"], 0, REPORT,
-     [23.789392, 22.269788, 22.269788],
-     "dayarc: warning: 2/1/2027: the sun sets at {t} on 2/2/2027, after midnight\n"),
+     [23.789392, 22.269788, 22.597083, 22.269788],
+     "dayarc: warning: 2/1/2027: the sun also sets at {t} on 2/1/2027, ending the midnight "
+     "sun\ndayarc: warning: 2/1/2027: the sun sets at {t} on 2/2/2027, after midnight\n"),
     ("Troll, 2 February: its one setting is the 1st's sunset",
      ["-d", "2/2/2027", "-a", "-72.01", "-o", "-15.65", "-z", "0"], 1, CIRCUMPOLAR,
      [22.269788], why("2/2/2027", "the sun sets at {t} but does not rise on this date: that "
@@ -169,6 +185,7 @@ PIECES = {
     "{a}": (r"( *-?\d+) (-?\d+)'", "a"),
     "{ft}": (r"(-?\d+\.\d{6})", "ft"),
     "{fa}": (r"(-?\d+\.\d{6})", "fa"),
+    "{deg}": (r"(-?\d+\.\d{4})", "deg"),
     "{lines}": (r"(?:[^\n]*\n)*?", None),
 }
 
@@ -177,7 +194,7 @@ def values(match, kinds):
     groups = list(match.groups())
     found = []
     for kind in kinds:
-        if kind in ("ft", "fa"):
+        if kind in ("ft", "fa", "deg"):
             found.append(float(groups.pop(0)))
         else:
             whole, minutes = int(groups.pop(0)), int(groups.pop(0))
@@ -195,6 +212,10 @@ def written_values(ephem, words, expected):
     zone = float(given.get("-z", "5")) * 60
     found = dayarc_run.daylight_events(ephem, (year, month, day), lat, -lon_west, zone)
     times = [e[0] % 1440 / 60.0 for e in found if e]
+    # A date's other risings and settings are in the sky too.
+    midnight = ephem.Date(datetime.datetime(year, month, day) + datetime.timedelta(minutes=zone))
+    times += [m % 1440 / 60.0 for m, _, _ in
+              dayarc_run.sky_crossings(ephem, midnight, lat, -lon_west, 0, 24)]
     angles = [e[1] for e in found if e]
     if "-t" in given:
         hour, minute, second = map(int, given["-t"].split(":"))
@@ -204,6 +225,8 @@ def written_values(ephem, words, expected):
                                    + datetime.timedelta(minutes=zone))
         sun = ephem.Sun(observer)
         angles += [math.degrees(sun.az), math.degrees(sun.alt)]
+    # The highest and lowest altitudes that a near miss names.
+    angles += dayarc_run.extremes(ephem, midnight, lat, -lon_west)
     return [v for v in expected
             if not any(abs(v - t) * 60 <= 0.1 for t in times) and
             not any(abs(v - a) <= 0.01 for a in angles)]
@@ -237,6 +260,8 @@ def check(binary, name, words, status, stdout, expected, stderr, minutes=MINUTES
             if kind in ("t", "ft"):
                 off = dayarc_run.clock_minutes_apart(got, want)
                 limit = minutes
+            elif kind == "deg":
+                off, limit = got - want, NEAR_MISS_DEGREES
             else:
                 off = (got - want + 180) % 360 - 180
                 limit = DEGREES

@@ -717,7 +717,8 @@ def check_names(binary, schema):
     taken by --next; --help names them in short."""
     faults = []
     day = schema["$defs"]["day"]["properties"]
-    keys = [k for k in day if k not in ("date", "zone", "notes", "day_length", "noon_altitude")
+    keys = [k for k in day if k not in ("date", "zone", "notes", "others", "day_length",
+                                        "noon_altitude")
             and not k.endswith("_azimuth")]
     want = sorted(k.replace("_", "-") for k in keys + list(EITHER) + MOON_EVENTS) + \
         ["altitude-DEG-rise", "altitude-DEG-set"]

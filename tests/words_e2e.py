@@ -281,7 +281,9 @@ ROWS = [
      ("place", "Kashgar", 39.47, -75.99)),
     ("Madrid in summer", ["-d", "6/21/2027", "-a", "40.42", "-o", "3.70W", "-z", "-2", "-v"], 0, "",
      ("place", "Madrid in summer", 40.42, 3.70)),
+    # Toronto keeps EDT on the date, the system's zone (UTC0) standard time
     ("Sydney without -z", ["-d", "6/21/2027", "-a", "33.87S", "-o", "151.21E"], 0,
+     dayarc_run.default_zone_warning("UTC0", (2027, 6, 21)) +
      "dayarc: warning: zone 5 hours west of Greenwich, Toronto's unless -z gives another, "
      "against longitude 151.21 east, 8.9 hours from its meridian; dayarc counts both west of "
      "Greenwich positive: did you mean -z -10?\n"

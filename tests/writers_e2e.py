@@ -44,6 +44,7 @@ import math
 import os
 import re
 import shutil
+import struct
 import sys
 import tempfile
 
@@ -209,6 +210,16 @@ def check_near_midnight(binary):
             notes = [n for n in day["notes"] if "midnight" in n]
             after = set_ + offset  # the ephemeris's sunset, not the printed one
             want = ["sunset after midnight, on %s" % after.date()] if after.date() > date else []
+            # A dusk belongs to the date of the dawn it ends, after
+            # midnight too.
+            for kind, altitude in (("civil", "-6"), ("nautical", "-12"), ("astronomical", "-18")):
+                dawn = day["%s_dawn" % kind]
+                if dawn is None:
+                    continue
+                o = observer(lat, lon, universal(dawn), altitude)
+                dusk = o.next_setting(ephem.Sun(), use_center=True).datetime() + offset
+                if dusk.date() > date:
+                    want.append("%s dusk after midnight, on %s" % (kind, dusk.date()))
             check(notes == want, "%s: notes %r, the ephemeris's events give %r"
                   % (what, day["notes"], want))
             check(row["solar_noon"] == day["solar_noon"] and
@@ -256,7 +267,13 @@ def check_polar_notes(binary):
 # the zones: Toronto from -5 to -4 hours at 2:00 local time on the second
 # Sunday of March, London from +1 to 0 at 1:00 universal time (2:00 of
 # summer time) on the last Sunday of October; each observance from the
-# range's first midnight, its offsets as hours and minutes.
+# range's first midnight, its offsets as hours and minutes.  A range that
+# keeps only daylight-saving time has the zone's last change into standard
+# time before it as well, for the readers that work out a saving against
+# it: Paris in July that of 3:00 of summer time on the last Sunday of
+# October 2026, and Dublin in winter, whose zone file flags GMT as
+# Ireland's daylight-saving time and IST as its standard, that of 1:00
+# universal time on the last Sunday of March 2026.
 VTIMEZONES = [
     (["-a", "43.65", "-o", "79.38", "-z", "America/Toronto", "-d", "3/12/2027", "--days", "4"],
      ["TZID:America/Toronto",
@@ -270,16 +287,60 @@ VTIMEZONES = [
       "TZNAME:BST", "END:DAYLIGHT",
       "BEGIN:STANDARD", "DTSTART:20271031T020000", "TZOFFSETFROM:+0100", "TZOFFSETTO:+0000",
       "TZNAME:GMT", "END:STANDARD"]),
+    (["-a", "48.85", "-o", "-2.35", "-z", "Europe/Paris", "-d", "7/15/2027", "--days", "2"],
+     ["TZID:Europe/Paris",
+      "BEGIN:STANDARD", "DTSTART:20261025T030000", "TZOFFSETFROM:+0200", "TZOFFSETTO:+0100",
+      "TZNAME:CET", "END:STANDARD",
+      "BEGIN:DAYLIGHT", "DTSTART:20270715T000000", "TZOFFSETFROM:+0200", "TZOFFSETTO:+0200",
+      "TZNAME:CEST", "END:DAYLIGHT"]),
+    (["-a", "53.35", "-o", "6.26", "-z", "Europe/Dublin", "-d", "1/15/2027", "--days", "2"],
+     ["TZID:Europe/Dublin",
+      "BEGIN:STANDARD", "DTSTART:20260329T010000", "TZOFFSETFROM:+0000", "TZOFFSETTO:+0100",
+      "TZNAME:IST", "END:STANDARD",
+      "BEGIN:DAYLIGHT", "DTSTART:20270115T000000", "TZOFFSETFROM:+0000", "TZOFFSETTO:+0000",
+      "TZNAME:GMT", "END:DAYLIGHT"]),
 ]
+
+
+# A zone file that keeps daylight-saving time all year by its rule alone
+# (no transitions; the footer "EST5EDT,0/0,J365/25"): its STANDARD
+# observance is its first state a day before the range, named by its offset.
+ALL_YEAR_RULE = b"EST5EDT,0/0,J365/25"
+ALL_YEAR_VTIMEZONE = [
+    "TZID:Test/Summer",
+    "BEGIN:STANDARD", "DTSTART:20270114T000000", "TZOFFSETFROM:-0400", "TZOFFSETTO:-0400",
+    "TZNAME:-0400", "END:STANDARD",
+    "BEGIN:DAYLIGHT", "DTSTART:20270115T000000", "TZOFFSETFROM:-0400", "TZOFFSETTO:-0400",
+    "TZNAME:EDT", "END:DAYLIGHT"]
+
+
+def all_year_zone(directory):
+    """A scratch zone database of the zone Test/Summer, of version 2: one
+    type (0 seconds, no daylight) in each block and the footer's rule."""
+    header = b"TZif2" + bytes(15) + struct.pack(">6l", 0, 0, 0, 0, 1, 1)
+    block = struct.pack(">lBB", 0, 0, 0) + b"\0"
+    os.mkdir(os.path.join(directory, "Test"))
+    with open(os.path.join(directory, "Test", "Summer"), "wb") as f:
+        f.write(header + block + header + block + b"\n" + ALL_YEAR_RULE + b"\n")
+
+
+def vtimezone(out):
+    lines = out.split("\r\n")
+    return lines[lines.index("BEGIN:VTIMEZONE") + 1:lines.index("END:VTIMEZONE")] \
+        if "BEGIN:VTIMEZONE" in lines and "END:VTIMEZONE" in lines else lines
 
 
 def check_vtimezones(binary):
     for words, want in VTIMEZONES:
         out, err, status = run(binary, words + ["--format=ics"], EPOCH)
-        lines = out.split("\r\n")
-        got = lines[lines.index("BEGIN:VTIMEZONE") + 1:lines.index("END:VTIMEZONE")] \
-            if "BEGIN:VTIMEZONE" in lines and "END:VTIMEZONE" in lines else lines
+        got = vtimezone(out)
         check(status == 0 and got == want, "%s: the VTIMEZONE %r" % (words[5], got))
+    with tempfile.TemporaryDirectory() as scratch:
+        all_year_zone(scratch)
+        out, err, status = run(binary, ["-a", "43.65", "-o", "79.38", "-z", "Test/Summer", "-d",
+                                        "1/15/2027", "--format=ics"], dict(EPOCH, TZDIR=scratch))
+        got = vtimezone(out)
+        check(status == 0 and got == ALL_YEAR_VTIMEZONE, "Test/Summer: the VTIMEZONE %r" % got)
 
 
 # Zone names and what the JSON must give back for each: the name itself

@@ -774,7 +774,10 @@ TEST(Zone, SystemZoneThatIsNoFile)
 	Ending universal = run_at(july_noon, {"-d", "6/21/2027"});
 	Ending hours = run_at(july_noon, {"-d", "6/21/2027", "-t", "1:2:3", "-z", "5"});
 	Ending named = run_at(july_noon, {"-d", "6/21/2027", "-z", "America/Toronto"});
-	const std::string tail = ", not a zone file: the system's zone is taken as universal time\n";
+	// Universal time keeps standard time, and Toronto EDT on the date.
+	const std::string tail = ", not a zone file: the system's zone is taken as universal time\n"
+	    "dayarc: warning: the report is in EST, as the system's zone keeps standard time now; "
+	    "on 6/21/2027 Toronto keeps EDT (-z America/Toronto follows Toronto's rules)\n";
 	struct Case { std::string tz, kind; } cases[] = {
 		{fifo, "a FIFO"}, {":" + fifo, "a FIFO"}, {dir, "a directory"},
 		{"/dev/null", "a device"},
@@ -793,10 +796,12 @@ TEST(Zone, SystemZoneThatIsNoFile)
 		EXPECT_EQ(n.err, "") << c.tz;
 		EXPECT_STREQ(std::getenv("TZ"), c.tz.c_str());
 	}
-	// A name relative to TZDIR is a path there too.
+	// A name relative to TZDIR is a path there too; that database holds
+	// no Toronto, whose rules then go untold.
 	scratch.as_database();
 	setenv("TZ", "fifo", 1);
 	Ending r = run_at(july_noon, {"-d", "6/21/2027"});
-	EXPECT_EQ(r.err, "dayarc: warning: TZ=fifo names a FIFO" + tail);
+	EXPECT_EQ(r.err, "dayarc: warning: TZ=fifo names a FIFO, not a zone file: the system's "
+	    "zone is taken as universal time\n");
 	system_zone("UTC0");
 }

@@ -203,6 +203,19 @@ def expected(words, tz, now):
     return "".join(run.out), status, ""
 
 
+def default_zone_warning(words, tz, now):
+    """The warning of a run without -z whose system's zone keeps the other
+    season than Toronto's rules on the report's date (dayarc_run's rule)."""
+    if any(w.startswith("-z") or (w.startswith("-") and "z" in w[1:] and not w.startswith("--"))
+           for w in words):
+        return ""
+    date = None
+    if "-d" in words:
+        month, day, year = (int(v) for v in words[words.index("-d") + 1].split("/"))
+        date = (year, month, day)
+    return dayarc_run.default_zone_warning(tz, date, now)
+
+
 def whole(stderr):
     """The error stream as it is: a zone written rightly draws no warning."""
     return stderr
@@ -241,7 +254,9 @@ def check_report(binary, name, words, tz, ephem, pyephem=None):
     got, now = run_in_one_second(binary, name, words, tz)
     if got is None:
         return False
-    good = compare(name, got, expected(words, tz, now), error_stream=whole)
+    want = expected(words, tz, now)
+    good = compare(name, got, (want[0], want[1], default_zone_warning(words, tz, now) + want[2]),
+                   error_stream=whole)
     return good and (ephem is None or near_ephemeris(name, got.stdout, ephem)
                      and written_ephemeris(name, words, tz, now, ephem, pyephem))
 

@@ -133,6 +133,52 @@ static void put_observance(const ZoneShift &shift, void *context)
 	put_line(out, line);
 }
 
+// Observances: whether the range's states hold standard time, and the
+// first of them.
+struct Observances {
+	bool standard;
+	bool seen;
+	ZoneShift first;
+	char name[tzif_name_size];
+};
+
+static void note_observance(const ZoneShift &shift, void *context)
+{
+	Observances &o = *static_cast<Observances *>(context);
+	o.standard = o.standard || !shift.daylight;
+	if (!o.seen) {
+		o.seen = true;
+		o.first = shift;
+		std::snprintf(o.name, sizeof o.name, "%s", shift.name);
+		o.first.name = o.name;
+	}
+}
+
+// put_standard_before: where the zone keeps only daylight-saving time over
+// the range, a STANDARD observance before it, the zone's last change into
+// standard time: RFC 5545 asks only for one observance of either kind, but
+// a reader works out a daylight state's saving against a standard one
+// (python's icalendar cannot build the zone without it).  A zone whose
+// file never keeps standard time has its first state so, a day before,
+// named by its offset in numbers: a reader tells the observances apart by
+// their names.
+static void put_standard_before(const SystemZone &named, CivilDate first, int32_t days,
+    FILE *out)
+{
+	Observances o{false, false, {}, {}};
+	zone_shifts(named, first, days, note_observance, &o);
+	if (!o.seen || o.standard)
+		return;
+	ZoneShift before;
+	char name[tzif_name_size];
+	if (!standard_before(named, (int64_t)o.first.at, before, name))
+		before = ZoneShift{o.first.at - (time_t)seconds_per_civil_day, o.first.to,
+		    o.first.to, false, ""};
+	else if (std::strcmp(before.name, o.name) == 0)
+		before.name = "";
+	put_observance(before, out);
+}
+
 static void begin(Document &doc)
 {
 	FILE *out = doc.out;
@@ -153,8 +199,9 @@ static void begin(Document &doc)
 	std::memcpy(line, "TZID:", 5);
 	put_text(line + 5, sizeof line - 5, head.zone_name);
 	put_line(out, line);
-	zone_shifts(*head.named, CivilDate{head.first.year, head.first.month, head.first.day},
-	    head.days, put_observance, out);
+	CivilDate first{head.first.year, head.first.month, head.first.day};
+	put_standard_before(*head.named, first, head.days, out);
+	zone_shifts(*head.named, first, head.days, put_observance, out);
 	put_line(out, "END:VTIMEZONE");
 }
 
@@ -180,7 +227,7 @@ static void put_location(FILE *out, const RangeHead &head)
 // own moment, named by its words in the catalogue; none for an event not
 // found, or one the calendar has no event of (no summary).
 static void put_event(const Document &doc, const DayRow &row, const RowEvent &e,
-    const EventNames &words)
+    const EventNames &words, int other = 0)
 {
 	if (!e.found || words.summary[0] == '\0')
 		return;
@@ -197,7 +244,11 @@ static void put_event(const Document &doc, const DayRow &row, const RowEvent &e,
 	CivilTime day = civil_time(row.jd, 0);
 	std::snprintf(date, sizeof date, "%04d%02d%02d", (int)day.year, (int)day.month,
 	    (int)day.day);
-	std::snprintf(line, sizeof line, "UID:%s-%s%s@dayarc", date, key, doc.place);
+	// The date's other events of a kind are told apart by their count.
+	char count[16] = "";
+	if (other > 0)
+		std::snprintf(count, sizeof count, "-%d", other + 1);
+	std::snprintf(line, sizeof line, "UID:%s-%s%s%s@dayarc", date, key, count, doc.place);
 	put_line(out, line);
 	std::snprintf(line, sizeof line, "DTSTAMP:%s", doc.stamp);
 	put_line(out, line);
@@ -234,6 +285,12 @@ static void day(Document &doc, const DayRow &row)
 		const EventKind &kind = head.kinds.kind[i];
 		for (int e = 0; e < kind.events; e++)
 			put_event(doc, row, row.kinds[i].event[e], kind.event[e]);
+	}
+	for (int i = 0; i < row.other_count; i++) {
+		int other = 1;
+		for (int j = 0; j < i; j++)
+			other += row.others[j].names == row.others[i].names;
+		put_event(doc, row, row.others[i].e, *row.others[i].names, other);
 	}
 }
 

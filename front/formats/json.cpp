@@ -143,6 +143,15 @@ static void day(Document &doc, const DayRow &row)
 		if (kind.angle_key[0] != '\0')
 			put_angle(out, kind.angle_key, r.event[0]);
 	}
+	// The date's other events, each by its key and its moment.
+	std::fputs(", \"others\": [", out);
+	for (int i = 0; i < row.other_count; i++) {
+		char when[40];
+		iso_date_time(row, row.others[i].e, when);
+		std::fprintf(out, "%s{\"event\": \"%s\", \"at\": \"%s\"}", i > 0 ? ", " : "",
+		    row.others[i].names->key, when);
+	}
+	std::fputs("]", out);
 	Note notes[most_notes];
 	int n = row_notes(head, row, notes);
 	std::fputs(", \"notes\": [", out);

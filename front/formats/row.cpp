@@ -128,12 +128,40 @@ static bool note_across(Note note, const DayRow &row, const RowEvent &e, const c
 	return true;
 }
 
+// note_other: an event of the date beside the first of its kind.
+static void note_other(Note note, const DayRow &row, const OtherRow &o)
+{
+	char on[32] = "";
+	if (o.e.day != 0) {
+		char date[16];
+		iso_date(row.jd, o.e.day, date);
+		std::snprintf(on, sizeof on, " on %s", date);
+	}
+	const char *ending = "";
+	if (o.sun && o.long_)
+		ending = o.names == &sun_entry().event[1] ? ", ending the midnight sun" :
+		    ", ending the polar night";
+	std::snprintf(note, sizeof(Note), "another %s at %d:%02d%s%s%s%s", o.names->name, o.e.hour,
+	    o.e.minute, o.e.label[0] != '\0' ? " " : "", o.e.label, on, ending);
+}
+
 int row_notes(const RangeHead &head, const DayRow &row, Note notes[most_notes])
 {
 	int n = 0;
 	if (row.zone.skipped) {
 		std::snprintf(notes[n++], sizeof(Note), "no such date in the zone, whose clocks "
 		    "skipped it: no sunrise or sunset");
+		// Then each event the range asks for, by its kind.
+		for (int i = 0; i < head.kinds.count; i++) {
+			const EventKind &kind = head.kinds.kind[i];
+			if (kind.sought == Sought::length)
+				continue;
+			if (kind.events == 1)
+				std::snprintf(notes[n++], sizeof(Note), "no %s", kind.event[0].name);
+			else
+				std::snprintf(notes[n++], sizeof(Note), "no %s or %s", kind.event[0].name,
+				    kind.event[1].name);
+		}
 		return n;
 	}
 	const EventKind &sun = sun_entry();
@@ -176,5 +204,9 @@ int row_notes(const RangeHead &head, const DayRow &row, Note notes[most_notes])
 		for (int e = 0; e < kind.events; e++)
 			n += note_across(notes[n], row, r.event[e], kind.event[e].name);
 	}
+	for (int i = 0; i < row.other_count; i++)
+		note_other(notes[n++], row, row.others[i]);
+	for (int i = 0; i < row.near_count; i++)
+		near_miss_words(row.near[i], notes[n++]);
 	return n;
 }

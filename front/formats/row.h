@@ -65,6 +65,23 @@ struct KindRow {
 	int length;
 };
 
+// OtherRow: an event the date owns beside the first of its kind, as a
+// date at the end of a midnight sun owns a sunset before its sunrise and
+// another after it.
+//   names   the event's words in the catalogue.
+//   e       the event, printed as every other.
+//   long_   a sunset that ends a midnight sun, a sunrise that ends a
+//           polar night.
+struct OtherRow {
+	const EventNames *names;
+	RowEvent e;
+	bool sun;
+	bool long_;
+};
+
+// The most other events of a row: those of the sun and of every kind.
+inline constexpr int most_other_rows = most_others * (1 + most_kinds);
+
 // DayRow: everything the formats write for a date.
 //   date, jd          the date and the Julian date of its 0h UT.
 //   zone              the zone's offset and label on the date, or that
@@ -74,6 +91,10 @@ struct KindRow {
 //   sun_missing       where rise or set is not found, why.
 //   kinds             the events of each kind asked for, in the order of
 //                     the head's kinds.
+//   others            the date's other events: the sun's, then each
+//                     kind's, each in time order.
+//   near              the date's near misses (near_misses), whose events
+//                     may be minutes off or not happen.
 struct DayRow {
 	Date date;
 	double jd;
@@ -81,6 +102,10 @@ struct DayRow {
 	RowEvent rise, set;
 	Uncrossed sun_missing;
 	KindRow kinds[most_kinds];
+	OtherRow others[most_other_rows];
+	int other_count;
+	NearMiss near[most_near_misses];
+	int near_count;
 };
 
 // RangeHead: what is the same for every row.
@@ -110,18 +135,29 @@ struct RangeHead {
 	const TakenPlace *place;
 };
 
+struct Chart;
+
 // Document: one range's document as it is written: the stream it goes
 // to, the head of the range, and what a format keeps from its head to its
 // rows.
 //   first_day      JSON: no day written yet.
 //   stamp, place   iCalendar: every event's DTSTAMP, and the place that
 //                  ends every UID.
+//   chart          SVG: what it keeps of the rows until it draws them.
+//   beside         the row handed to day is of the date before or after
+//                  the range, which only a chart is given: it reads its
+//                  crossings for its first and last columns.
+//   fault          where begin could not start the document, why (and
+//                  nothing is written); else null.
 struct Document {
 	FILE *out;
 	RangeHead head;
 	bool first_day;
 	char stamp[48];
 	char place[64];
+	Chart *chart;
+	bool beside;
+	const char *fault;
 };
 
 // put_json_string: a JSON string (RFC 8259).  Well-formed UTF-8 is
@@ -157,7 +193,7 @@ struct FormatWriter {
 	void (*end)(Document &doc);
 };
 
-extern const FormatWriter table_writer, csv_writer, json_writer, ics_writer;
+extern const FormatWriter table_writer, csv_writer, json_writer, ics_writer, svg_writer;
 
 // CivilTime: a moment as the calendar and the clock write it.
 struct CivilTime {
@@ -188,15 +224,21 @@ bool blank_label(const DateZone &zone);
 double printed_degrees(const RowEvent &e);
 
 // Note: one sentence of a row's notes, in words.
-typedef char Note[112];
-inline constexpr int most_notes = 3 + 4 * most_kinds;
+typedef char Note[256];
+inline constexpr int most_notes = 3 + 4 * most_kinds + most_other_rows + most_near_misses;
 
 // row_notes: why events of the row are missing, and which fall on the
 // day next to the date; for a date that the zone's clock skips, only
-// that.
+// that: "no such date in the zone, whose clocks skipped it: no sunrise or
+// sunset", then a note for each other kind of the range, by the
+// catalogue's names of its events, "no civil dawn or civil dusk", "no
+// solar noon".
 //   Returned: how many notes, each a sentence without its full stop:
 //             "polar night: the sun stays below the horizon all day",
-//             "sunset after midnight, on 2027-06-17", ...
+//             "sunset after midnight, on 2027-06-17", and one for each
+//             other event, "another sunset at 0:17, ending the midnight
+//             sun", "another civil dusk at 23:58 on 2027-07-28", and one
+//             for each near miss (near_miss_words), ...
 int row_notes(const RangeHead &head, const DayRow &row, Note notes[most_notes]);
 
 #endif

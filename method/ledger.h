@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+// The ledger of a date's crossings: every crossing of an altitude over
+// three dates given to the one date it belongs to, so that a range of
+// dates prints each once.
+#ifndef DAYARC_METHOD_LEDGER_H
+#define DAYARC_METHOD_LEDGER_H
+
+#include "method/crossings.h"
+#include "method/track.h"
+
+// The most events a date may own beyond its first start and its end: the
+// sun's altitude turns at most twice a day, and a grazing path a few more.
+inline constexpr int most_others = 6;
+
+// OtherEvent: an event that a date owns beside its first pair.
+//   at      the crossing: its clock time on its own day, day_offset.
+//   end     whether it ends the interval (a setting of a twilight, the
+//           end of a golden hour), else it begins one.
+//   long_   whether the crossing before it of the other kind lies before
+//           the dates searched: an end of a midnight sun, a start that
+//           ends a polar night.
+struct OtherEvent {
+	Crossing at;
+	bool end;
+	bool long_;
+};
+
+// DateEvents: what a date owns of an interval's starts and ends.
+//   start          the first start on the date, or none.
+//   end            the first end the date owns after start, or, without
+//                  one, the first end the date owns; none where it owns
+//                  none.
+//   others         every other event the date owns, in time order.
+//   day_before     where the date owns nothing: an end on the date that
+//                  belongs to the date before; else none.
+//   up_at_midnight whether the sun's centre stands above the end's
+//                  altitude at 0:00 of the date.
+struct DateEvents {
+	Crossing start, end;
+	OtherEvent others[most_others];
+	int other_count;
+	Crossing day_before;
+	bool up_at_midnight;
+};
+
+// date_events: the events that a date owns.
+//   Given:    tracks, the sun's tracks of the date before, the date and
+//             the date after, each in its own zone; start_altitude and
+//             start_rising, the crossing that begins the interval (the
+//             sun rising through -0.835608 degrees for the day, rising
+//             through -6 for civil twilight, rising through -4 for the
+//             morning's golden hour); end_altitude and end_rising, the
+//             crossing that ends it; azimuths, whether the crossings'
+//             azimuths are wanted.
+//   Returned: the date's events.  A start belongs to the date its moment
+//             falls on; an end to the date of the start it ends (the last
+//             start before it, with no end between them) where that start
+//             falls on its own date or the date before, and else to its
+//             own date.  Each crossing of the three dates thus belongs
+//             to one date alone.  Clock times are of the date's zone.
+//   Notes:    each date's crossings are taken from its own track, from
+//             0:00 up to 24:00 of its clock.
+DateEvents date_events(const SunTrack tracks[3], double start_altitude, bool start_rising,
+    double end_altitude, bool end_rising, bool azimuths);
+
+#endif
