@@ -46,8 +46,12 @@ LIMIT_PLACE = 0.05
 LIMIT_PLACE_NEAR = 0.01
 LIMIT_FRACTION = 0.005
 LIMIT_GEOMETRY = 0.001
-LIMIT_NEAR = 60
-LIMIT_FAR = 120
+# Seconds: the requirement is a minute from 1900 to 2100 and two from
+# 1584 to 3000; the theory keeps within about 2 and 17 s, so that these
+# limits hold it closer, where a fault of a few seconds (the refraction's
+# 34' taken as 33') shows.
+LIMIT_NEAR = 10
+LIMIT_FAR = 30
 LIMIT_PHASE_TT = 60
 LIMIT_PHASE_UT = 120
 # PyEphem's dates count days from 1899 December 31, 12h UT.
