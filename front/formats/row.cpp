@@ -276,6 +276,9 @@ int row_notes(const RangeHead &head, const DayRow &row, Note notes[most_notes])
 				    stays);
 			}
 			break;
+		case Sought::moon:
+		case Sought::phase:
+			break;	/* never among the rows' kinds */
 		}
 		for (int e = 0; e < kind.events; e++)
 			n += note_across(notes[n], row, r.event[e], kind.event[e].name);
