@@ -24,9 +24,7 @@ static double poly(double t, double c0, double c1, double c2)
 	return (c2 * t + c1) * t + c0;
 }
 
-// nutation: the nutation in longitude (dpsi) and in obliquity (deps),
-// arcseconds, by their four principal terms.
-static void nutation(double t, double &dpsi, double &deps)
+void nutation(double t, double &dpsi, double &deps)
 {
 	// The longitude of the Moon's mean ascending node, and the mean
 	// longitudes of the sun and the Moon, degrees.
@@ -53,7 +51,16 @@ static double perturbations(double t1)
 	    + 0.00178 * sind(long_period);
 }
 
-Equatorial apparent_sun(double jd, double f)
+double true_obliquity(double t, double deps)
+{
+	// The mean obliquity, IAU 1980: 23 deg 26' 21.448" and its rates,
+	// arcseconds a century, its square and its cube.
+	static const double eps0 = 23 + 26.0 / 60 + 21.448 / seconds_per_degree;
+	double de = ((0.001813 * t - 0.00059) * t - 46.8150) * t;
+	return eps0 + (de + deps) / seconds_per_degree;
+}
+
+SunEcliptic sun_ecliptic(double jd, double f)
 {
 	double tt = f + delta_t(jd + f) / seconds_per_day;
 	double t = ((jd - j2000) + tt) / days_per_century;
@@ -78,17 +85,19 @@ Equatorial apparent_sun(double jd, double f)
 	nutation(t, dpsi, deps);
 	// The constant of aberration, arcseconds at one unit of distance.
 	static const double aberration = 20.4898;
-	double lambda = longitude + (dpsi - aberration / r) / seconds_per_degree;
+	SunEcliptic s;
+	s.lambda = longitude + (dpsi - aberration / r) / seconds_per_degree;
+	s.r = r;
+	s.eps = true_obliquity(t, deps);
+	return s;
+}
 
-	// The mean obliquity, IAU 1980: 23 deg 26' 21.448" and its rates,
-	// arcseconds a century, its square and its cube.
-	static const double eps0 = 23 + 26.0 / 60 + 21.448 / seconds_per_degree;
-	double de = ((0.001813 * t - 0.00059) * t - 46.8150) * t;
-	double eps = eps0 + (de + deps) / seconds_per_degree;
-
-	double sin_lambda = sind(lambda);
+Equatorial apparent_sun(double jd, double f)
+{
+	SunEcliptic s = sun_ecliptic(jd, f);
+	double sin_lambda = sind(s.lambda);
 	Equatorial p;
-	p.ra = atan2d(cosd(eps) * sin_lambda, cosd(lambda)) / degrees_per_hour;
-	p.decl = asind(sind(eps) * sin_lambda);
+	p.ra = atan2d(cosd(s.eps) * sin_lambda, cosd(s.lambda)) / degrees_per_hour;
+	p.decl = asind(sind(s.eps) * sin_lambda);
 	return p;
 }

@@ -57,4 +57,45 @@
 //             dT: as delta_t.
 Equatorial apparent_sun(double jd, double f);
 
+// SunEcliptic: the sun's apparent ecliptic place at an instant.
+//   lambda   apparent geocentric longitude, degrees, of the true equinox
+//            of the date (not reduced to 0..360: within a turn of it).
+//   r        the sun's distance from the earth's centre, astronomical
+//            units, 0.983..1.017.
+//   eps      the true obliquity of the ecliptic, degrees, about 23.44.
+struct SunEcliptic {
+	double lambda, r, eps;
+};
+
+// sun_ecliptic: the sun's apparent longitude, distance and the true
+// obliquity, from which apparent_sun's place is made.
+//   Given:    jd and f, an instant of UT as apparent_sun takes it.
+//   Returned: the place, as SunEcliptic.
+//   Notes:    the longitude and the obliquity that apparent_sun turns into
+//             right ascension and declination, the same digits; for the
+//             moon's phase, which needs the sun's longitude and distance.
+//   References: as apparent_sun.
+SunEcliptic sun_ecliptic(double jd, double f);
+
+// nutation: the nutation in longitude and in obliquity by its four
+// principal terms.
+//   Given:    t, Julian centuries of TT from J2000.0.
+//   Returned: dpsi, the nutation in longitude, and deps, the nutation in
+//             obliquity, arcseconds (dpsi within about +-17.3", deps
+//             +-9.3").
+//   Notes:    within about 0.5" of the full series (IAU 1980).
+//   References:
+//             Meeus, J., Astronomical Algorithms, 2nd ed., ch. 22 (the
+//             four principal terms, with the arguments of low accuracy).
+void nutation(double t, double &dpsi, double &deps);
+
+// true_obliquity: the obliquity of the ecliptic of the date.
+//   Given:    t, Julian centuries of TT from J2000.0; deps, the nutation
+//             in obliquity, arcseconds.
+//   Returned: the mean obliquity (IAU 1980) plus deps, degrees.
+//   References:
+//             Meeus, J., Astronomical Algorithms, 2nd ed., ch. 22 (eq.
+//             22.2).
+double true_obliquity(double t, double deps);
+
 #endif

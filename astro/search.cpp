@@ -110,25 +110,118 @@ static double height(const Scan &scan, double t)
 	    scan.cos_lat * cosd(sky.sun.decl) * cosd(h)) - scan.sin_sought;
 }
 
-// first_within: the first crossing in the scan's direction within a..b,
-// hours, with f(a) = fa and f(b) = fb; -1 where there is none (a is never
-// below 0).
-static double first_within(const Scan &scan, double a, double fa, double b, double fb)
+// Value: f at a moment t, hours, as an interval lo..hi known to hold the
+// value that height gives there; exact where height was called (lo = hi
+// = the value, NaN included).
+struct Value {
+	double t, lo, hi;
+	bool exact;
+};
+
+// What the bound leaves out of an estimate: the rounding of the chord
+// and of height's own arithmetic, far below it.
+static const double estimate_slack = 1e-9;
+
+static Value exact_value(double t, double f)
 {
-	bool up_a = fa > 0, up_b = fb > 0;
-	double s = b - a;
-	if (up_a == up_b && std::fabs(fa) > scan.curvature * s * s / 8 + joins &&
-	    std::fabs(fb) > scan.curvature * s * s / 8 + joins)
+	return Value{t, f, f, true};
+}
+
+// settle: the value height gives, in place of an estimate.
+static void settle(const Scan &scan, Value &v)
+{
+	if (!v.exact)
+		v = exact_value(v.t, height(scan, v.t));
+}
+
+// is_up: whether height's value exceeds 0, from the interval where it
+// tells.
+static bool is_up(const Scan &scan, Value &v)
+{
+	if (v.lo > 0)
+		return true;
+	if (v.hi <= 0)
+		return false;
+	settle(scan, v);
+	return v.lo > 0;
+}
+
+// is_beyond: whether the size of height's value exceeds bound.
+static bool is_beyond(const Scan &scan, Value &v, double bound)
+{
+	if (v.lo > bound || v.hi < -bound)
+		return true;
+	if (v.lo >= -bound && v.hi <= bound)
+		return false;
+	settle(scan, v);
+	return std::fabs(v.lo) > bound;
+}
+
+// first_within: the first crossing in the scan's direction within a..b,
+// hours (a.t, b.t); -1 where there is none (a is never below 0).
+//   Notes:    the value at a midpoint is first estimated from the chord,
+//             within the bound on the curvature; height is called only
+//             where a sign or a size that a step turns on is not told by
+//             the estimate.  Each step turns the way it would with every
+//             value from height, so that the answer is the same to the
+//             bit, at a third of the placings.
+static double first_within(const Scan &scan, Value &a, Value &b)
+{
+	double s = b.t - a.t;
+	double bound = scan.curvature * s * s / 8 + joins;
+	bool up_a = is_up(scan, a), up_b = is_up(scan, b);
+	if (up_a == up_b && is_beyond(scan, a, bound) && is_beyond(scan, b, bound))
 		return -1;	/* f keeps its sign within */
 	if (s <= narrowest) {
 		if (up_a != up_b && up_b == scan.rising)
-			return (a + b) / 2;
+			return (a.t + b.t) / 2;
 		return -1;
 	}
-	double m = (a + b) / 2;
-	double fm = height(scan, m);
-	double t = first_within(scan, a, fa, m, fm);
-	return t >= 0 ? t : first_within(scan, m, fm, b, fb);
+	double reach = bound + estimate_slack;
+	Value m{(a.t + b.t) / 2, (a.lo + b.lo) / 2 - reach, (a.hi + b.hi) / 2 + reach, false};
+	double t = first_within(scan, a, m);
+	return t >= 0 ? t : first_within(scan, m, b);
+}
+
+// The samples judged together, a power of two: where f keeps its sign
+// over a block by the bound above, none of its hours holds a crossing,
+// and only one placing is spent on it.  A block is halved on the hours
+// down to a single hour, which first_within then judges as it would in
+// a walk of every hour, on the same moments: the answer is the same to
+// the bit, only the placings of hours shown clear are saved.
+static const double block_samples = 8;
+
+// sample_at: the moment of sample i, hours from the base: i * sample_step,
+// or the span's end for the last of n.
+static double sample_at(double i, double n, double span)
+{
+	return i < n ? i * sample_step : span;
+}
+
+// first_in_block: the first crossing within the samples i..j (vi and vj
+// their values, exact or estimated) of n over the span; -1 where there is
+// none.  A sample inside is estimated from the chord as first_within
+// estimates a midpoint, and placed only where a step turns on it.
+static double first_in_block(const Scan &scan, double i, Value &vi, double j, Value &vj,
+    double n, double span)
+{
+	if (j - i <= 1)
+		return first_within(scan, vi, vj);
+	double a = vi.t, b = vj.t;
+	double s = b - a;
+	double bound = scan.curvature * s * s / 8 + joins;
+	if (is_up(scan, vi) == is_up(scan, vj) && is_beyond(scan, vi, bound) &&
+	    is_beyond(scan, vj, bound))
+		return -1;	/* f keeps its sign over the block */
+	double m = std::floor((i + j) / 2);
+	double tm = sample_at(m, n, span);
+	// f departs from its chord by at most M (t - a)(b - t) / 2.
+	double u = (tm - a) / s;
+	double reach = scan.curvature * (tm - a) * (b - tm) / 2 + joins + estimate_slack;
+	Value vm{tm, (1 - u) * vi.lo + u * vj.lo - reach, (1 - u) * vi.hi + u * vj.hi + reach,
+	    false};
+	double t = first_in_block(scan, i, vi, m, vm, n, span);
+	return t >= 0 ? t : first_in_block(scan, m, vm, j, vj, n, span);
 }
 
 Moment search_altitude(const Site &site, Direction direction, double start,
@@ -145,15 +238,20 @@ Moment search_altitude(const Site &site, Direction direction, double start,
 	double span = (limit - start) * hours_per_day;
 	if (!(span > 0) || !std::isfinite(span))
 		return Moment{false, 0};
-	double a = 0, fa = height(scan, a);
-	while (a < span) {
-		double b = a + sample_step < span ? a + sample_step : span;
-		double fb = height(scan, b);
-		double t = first_within(scan, a, fa, b, fb);
+	// The samples lie on the whole hours from the start, the last at the
+	// span's end; blocks of them are judged first as a whole.
+	double samples = std::ceil(span / sample_step);
+	double a = 0;
+	Value va = exact_value(0, height(scan, 0));
+	while (a < samples) {
+		double last = a + block_samples < samples ? a + block_samples : samples;
+		double tb = sample_at(last, samples, span);
+		Value vb = exact_value(tb, height(scan, tb));
+		double t = first_in_block(scan, a, va, last, vb, samples, span);
 		if (t >= 0)
 			return Moment{true, start + t / hours_per_day};
-		a = b;
-		fa = fb;
+		a = last;
+		va = vb;
 	}
 	return Moment{false, 0};
 }

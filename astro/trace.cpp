@@ -4,7 +4,7 @@
 
 #include <cstdarg>
 
-void trace_line(const Trace *trace, const char *format, ...)
+void write_trace_line(const Trace *trace, const char *format, ...)
 {
 	if (trace == nullptr)
 		return;

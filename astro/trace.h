@@ -18,7 +18,12 @@ struct Trace {
 //             and its values, as printf takes them.
 //   Notes:    numbers are written with "%f" (six decimals) and "%d"; each
 //             routine's own formats are given in its header.
-void trace_line(const Trace *trace, const char *format, ...)
+//             Without a trace the values are not even computed: a range
+//             of dates calls it some thirty times a date, and passing the
+//             values to a call that drops them cost more than the call.
+void write_trace_line(const Trace *trace, const char *format, ...)
     __attribute__((format(printf, 2, 3)));
+#define trace_line(trace, ...) \
+	((trace) != nullptr ? write_trace_line((trace), __VA_ARGS__) : (void)0)
 
 #endif

@@ -72,9 +72,15 @@ static const char *state_on_clock(const ZoneState &state, DateZone &zone)
 		return "the zone's offset lies beyond 16 hours, wider than any zone's";
 	zone.minutes_west = west_minutes;
 	zone.daylight = state.daylight;
-	if (is_abbreviation(abbreviation))
-		std::snprintf(zone.label, sizeof zone.label, "(%.13s)", abbreviation);
-	else
+	if (is_abbreviation(abbreviation)) {
+		// "(%.13s)" by hand: every date and every event reads a label.
+		size_t n = 0;
+		zone.label[n++] = '(';
+		for (size_t i = 0; i < 13 && abbreviation[i] != '\0'; i++)
+			zone.label[n++] = abbreviation[i];
+		zone.label[n++] = ')';
+		zone.label[n] = '\0';
+	} else
 		write_offset_label(east_minutes, zone.label);
 	return nullptr;
 }

@@ -4,7 +4,7 @@
 #include "civil/zone.h"
 
 #include <cstdint>
-#include <cstdio>
+#include <cstddef>
 
 // The widest offset RFC 8536 section 3.2 allows, seconds either way (it
 // excludes 26 hours itself): every moment whose clock shows a reading
@@ -26,25 +26,36 @@ static int64_t clamp_moment(int64_t t)
 	    t > civil_moment_limit ? civil_moment_limit : t;
 }
 
+// copy_name: an abbreviation into a state's room, cut at its last byte
+// and NUL-ended; every state of every moment names one, so that it is
+// copied by hand, not through the formatted output.
+static void copy_name(char (&to)[tzif_name_size], const char *from)
+{
+	size_t n = 0;
+	for (; n + 1 < sizeof to && from[n] != '\0'; n++)
+		to[n] = from[n];
+	to[n] = '\0';
+}
+
 static ZoneState type_state(const Tzif &zone, int32_t type)
 {
 	const TzifType &k = zone.type[type];
 	ZoneState s{k.offset, k.daylight, {}};
-	std::snprintf(s.name, sizeof s.name, "%s", zone.chars + k.name_at);
+	copy_name(s.name, zone.chars + k.name_at);
 	return s;
 }
 
 static ZoneState rule_std(const PosixRule &rule)
 {
 	ZoneState s{rule.std_offset, false, {}};
-	std::snprintf(s.name, sizeof s.name, "%s", rule.std_name);
+	copy_name(s.name, rule.std_name);
 	return s;
 }
 
 static ZoneState rule_dst(const PosixRule &rule)
 {
 	ZoneState s{rule.dst_offset, true, {}};
-	std::snprintf(s.name, sizeof s.name, "%s", rule.dst_name);
+	copy_name(s.name, rule.dst_name);
 	return s;
 }
 
@@ -219,10 +230,20 @@ void zone_changes(const Tzif &zone, int64_t first, int64_t last,
 LocalMoments local_moments(const Tzif &zone, CivilDate date, int32_t second)
 {
 	int64_t reading = days_from_civil(date) * seconds_per_civil_day + second;
+	int64_t from = reading - 2 * widest_offset, to = reading + 2 * widest_offset;
+	// Most readings lie between two transitions of the file, more than
+	// the window away from each: the one type between them holds for the
+	// whole window, and its offset gives the one moment.  Past the last
+	// transition, where the footer's rule takes over, the window is
+	// read in full below.
+	int32_t last = last_at_or_before(zone, from);
+	if (last + 1 < zone.transitions && zone.at[last + 1] > to) {
+		int32_t offset = zone.type[last < 0 ? 0 : zone.type_of[last]].offset;
+		return LocalMoments{1, {reading - offset, 0}, {offset, offset}};
+	}
 	// The offsets kept around the reading: each is tried in turn.
 	int32_t offsets[most_candidates];
 	int n = 0;
-	int64_t from = reading - 2 * widest_offset, to = reading + 2 * widest_offset;
 	offsets[n++] = zone_state_at(zone, from).offset;
 	ZoneChange change;
 	for (int64_t t = from; n < most_candidates && zone_next_change(zone, t, change) &&

@@ -139,3 +139,9 @@ const char *take_blue_hour(Settings &s, const char *, Reason &)
 	s.blue_hour = true;
 	return nullptr;
 }
+
+const char *take_moon(Settings &s, const char *, Reason &)
+{
+	s.moon = true;
+	return nullptr;
+}

@@ -49,4 +49,8 @@ const char *take_altitude(Settings &s, const char *value, Reason &why);
 const char *take_golden_hour(Settings &s, const char *value, Reason &why);
 const char *take_blue_hour(Settings &s, const char *value, Reason &why);
 
+// take_moon: --moon, which takes no value (handed null).
+//   Returned: null, with the moon's lines asked for.
+const char *take_moon(Settings &s, const char *value, Reason &why);
+
 #endif

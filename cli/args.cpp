@@ -137,6 +137,8 @@ static const char help_text[] =
     "             degrees, -18 to 60, or a comma list of them\n"
     "  --golden-hour, --blue-hour  also the morning's and evening's sun from -4\n"
     "             to 6 degrees, and from -6 to -4\n"
+    "  --moon     also moonrise and moonset with their azimuths, and the moon's\n"
+    "             phase; with --now, the moon's place and phase\n"
     "  --precise  sunrise, sunset, their azimuths and -p's position as the sky\n"
     "             has them, within a minute, not the method's (within 5)\n"
     "  --days=N   N dates from -d, one row each;  --to=DATE  the dates through DATE\n"
@@ -146,7 +148,9 @@ static const char help_text[] =
     "             sunrise, sunset, solar-noon, civil-dawn, civil-dusk, nautical-...,\n"
     "             astronomical-..., golden-hour and blue-hour (the next start,\n"
     "             morning or evening), golden-hour-morning-start ... blue-hour-\n"
-    "             evening-end, altitude-DEG-rise, altitude-DEG-set; sunset-30m\n"
+    "             evening-end, altitude-DEG-rise, altitude-DEG-set, moonrise,\n"
+    "             moonset, new-moon, first-quarter, full-moon, last-quarter;\n"
+    "             sunset-30m\n"
     "  --list-events  every EVENT's name, one a line\n"
     "  --wait=EVENT[+-OFFSET]  sleep until then, print it and exit 0\n"
     "  --not-before=H:MM, --not-after=H:MM  with --next and --wait: an event\n"
@@ -155,8 +159,9 @@ static const char help_text[] =
     "  --now      the sun now: its place, part of the day, next sunrise or sunset\n"
     "  --is=PART  status 0 if the sky is so now, 2 if not: day, night, twilight,\n"
     "             civil, nautical, astronomical, golden-hour, blue-hour,\n"
-    "             above:DEG, below:DEG; night is below -18 degrees, after sunset\n"
-    "             is below:-0.835608 (the sun's centre at the report's sunset)\n"
+    "             above:DEG, below:DEG, moon-up; night is below -18 degrees,\n"
+    "             after sunset is below:-0.835608 (the sun's centre at the\n"
+    "             report's sunset)\n"
     "  cron:      0 12 * * *  dayarc --wait=sunset-30m PLACE && lights-on\n"
     "  systemd:   ExecStart=/usr/bin/dayarc --wait=sunrise+1h PLACE\n"
     "  shell:     if dayarc --is=night PLACE; then ...; fi\n"
@@ -213,6 +218,7 @@ static const LongOption long_options[] = {
 	{"altitude", true, take_altitude},
 	{"golden-hour", false, take_golden_hour},
 	{"blue-hour", false, take_blue_hour},
+	{"moon", false, take_moon},
 	{"place", true, take_place, true},
 	{"list-places", false, take_list_places},
 	{"next", true, take_next},

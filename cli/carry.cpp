@@ -8,6 +8,7 @@
 
 #include "astro/calendar.h"
 #include "astro/constants.h"
+#include "civil/gregorian.h"
 #include "cli/usage.h"
 #include "run/settings.h"
 #include "run/stop.h"
@@ -23,37 +24,26 @@ const char *month_name(int32_t month)
 	return month_names[month - 1];
 }
 
-bool is_leap_year(int32_t year)
-{
-	return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int days_in_month(int32_t month, int32_t year)
-{
-	static const int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-	return month == 2 && is_leap_year(year) ? 29 : lengths[month - 1];
-}
-
 // day_first: whether month/day/year reads as a date written day first,
 // as much of the world writes it: the month a day of the month the day
 // names (21/6/2027 is 21 June).
 static bool day_first(int16_t month, int16_t day, int16_t year)
 {
 	return month > months_per_year && month <= longest_month && day >= 1 &&
-	    day <= months_per_year && month <= days_in_month(day, year);
+	    day <= months_per_year && month <= month_length(year, day);
 }
 
 const char *range_date_fault(int16_t month, int16_t day, int16_t year, Reason &why)
 {
 	if (month >= 1 && month <= months_per_year && day >= 1 &&
-	    day <= days_in_month(month, year))
+	    day <= month_length(year, month))
 		return nullptr;
 	int n;
 	if (month < 1 || month > months_per_year)
 		n = std::snprintf(why.text, sizeof why.text, "there is no month %d", month);
 	else
 		n = std::snprintf(why.text, sizeof why.text, "%s %d has %d days", month_name(month),
-		    year, days_in_month(month, year));
+		    year, month_length(year, month));
 	if (day_first(month, day, year)) {
 		std::snprintf(why.text + n, sizeof why.text - (size_t)n, "; dates are month/day/year: "
 		    "for %d %s write %d/%d/%d", month, month_names[day - 1], day, month, year);
@@ -70,7 +60,7 @@ bool carry_date(Settings &s, FILE *err, Stop &stop)
 {
 	int16_t month = s.month, day = s.day, year = s.year;
 	if (month >= 1 && month <= months_per_year && day >= 1 &&
-	    day <= days_in_month(month, year))
+	    day <= month_length(year, month))
 		return true;
 	// Each row of a range is its date: one carried to another would be a
 	// row of a date not asked for.

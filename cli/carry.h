@@ -11,17 +11,6 @@
 
 #include <cstdint>
 
-// is_leap_year: whether a year of the Gregorian calendar is a leap year.
-//   Given:    year, in full.
-//   Returned: true for every fourth year, but for years divisible by 100
-//             and not by 400.
-bool is_leap_year(int32_t year);
-
-// days_in_month: the days of a month of the Gregorian calendar.
-//   Given:    month, 1 to 12; year, in full (is_leap_year).
-//   Returned: 28 to 31.
-int days_in_month(int32_t month, int32_t year);
-
 // month_name: a month's name in English, "June".
 //   Given:    month, 1 to 12.
 const char *month_name(int32_t month);

@@ -87,6 +87,26 @@ static const EventKind blue_kind[2] = {
 	    "", "", 3},
 };
 
+// The moon: its rising and setting, and its principal phases, each a
+// moment of its own; the almanac's lines never print them (line -1).
+static const EventKind moon_kind = {"", Sought::moon, {0.0, 0.0}, Direction::rising, 2,
+    {{"moonrise", "moonrise", "moonrise", "Moonrise", "the moon rises"},
+	{"moonset", "moonset", "moonset", "Moonset", "the moon sets"}},
+    "", "azimuth", -1};
+
+static const EventKind phase_kind[4] = {
+	{"", Sought::phase, {0.0, 0.0}, Direction::rising, 1,
+	    {{"new_moon", "new moon", "new moon", "New moon", "the moon is new"}, {}}, "", "", -1},
+	{"", Sought::phase, {90.0, 0.0}, Direction::rising, 1,
+	    {{"first_quarter", "first quarter", "first quarter", "First quarter",
+		 "the moon is at its first quarter"}, {}}, "", "", -1},
+	{"", Sought::phase, {180.0, 0.0}, Direction::rising, 1,
+	    {{"full_moon", "full moon", "full moon", "Full moon", "the moon is full"}, {}}, "", "", -1},
+	{"", Sought::phase, {270.0, 0.0}, Direction::rising, 1,
+	    {{"last_quarter", "last quarter", "last quarter", "Last quarter",
+		 "the moon is at its last quarter"}, {}}, "", "", -1},
+};
+
 EventKind altitude_kind(double degrees)
 {
 	EventKind k = {};
@@ -201,7 +221,8 @@ void azimuth_key(const EventNames &event, char out[azimuth_key_size])
 // them.
 static const EventKind *const fixed_kinds[] = {&sun_kind, &noon_kind, &length_kind,
     &twilight_kind[0], &twilight_kind[1], &twilight_kind[2], &golden_kind[0],
-    &golden_kind[1], &blue_kind[0], &blue_kind[1]};
+    &golden_kind[1], &blue_kind[0], &blue_kind[1], &moon_kind, &phase_kind[0], &phase_kind[1],
+    &phase_kind[2], &phase_kind[3]};
 
 FoundEvent find_event(const char *key)
 {
@@ -314,6 +335,9 @@ KindAnswer answer_kind(const EventKind &kind, const SunDay &day, const PrintedEv
 	case Sought::length:
 		a.minutes = day_length_minutes(day, rise, set);
 		break;
+	case Sought::moon:
+	case Sought::phase:
+		break;	/* moments of their own, not of the sun's day */
 	}
 	return a;
 }

@@ -25,7 +25,14 @@
 //               altitude then (solar noon).
 //   length      the day's length, from the printed sunrise to the printed
 //               sunset: a length, no moment.
-enum class Sought { crossings, band, transit, length };
+//   moon        the moon's upper limb through the horizon of -34' (its
+//               refraction), with the moon's topocentric semi-diameter:
+//               event 0 moonrise, event 1 moonset (search_moon).
+//   phase       a principal phase of the moon, one event: the moment its
+//               elongation from the sun is altitude[0] degrees, 0 the new
+//               moon, 90 the first quarter, 180 full, 270 the last
+//               quarter (next_phase).
+enum class Sought { crossings, band, transit, length, moon, phase };
 
 // EventNames: the words of one event (or of the length) of a kind.
 //   key       the JSON key and the CSV column's head, "civil_dawn"; the
@@ -50,7 +57,8 @@ struct EventNames {
 //   sought       what is searched (Sought).
 //   altitude     degrees, geometric altitude of the sun's centre:
 //                crossings, [0] the one altitude; band, [0] where the
-//                interval begins and [1] where it ends; else unused.
+//                interval begins and [1] where it ends; phase, [0] the
+//                moon's elongation from the sun; else unused.
 //   direction    band: the way the sun crosses both altitudes.
 //   events       how many events (columns) the kind has: 2 for crossings
 //                and band, 1 for transit and length.
@@ -159,7 +167,8 @@ const EitherStart *find_either(const char *key);
 
 // event_names: every name of an event that --next, --wait and --last
 // take, as written on the command line ("civil-dawn"): each event of the
-// catalogue but the day's length, in its order, then golden-hour and
+// catalogue but the day's length, in its order (the sun's, then
+// moonrise, moonset and the four principal phases), then golden-hour and
 // blue-hour, then "altitude-DEG-rise" and "altitude-DEG-set", which
 // stand for any DEG from -18 to 60.
 //   Given:    each, called with context for each name.

@@ -82,6 +82,7 @@ static void each_value(const char *option, void (*each)(const char *, void *), v
 			each(sky_parts[i].name, context);
 		each("above:", context);
 		each("below:", context);
+		each("moon-up", context);
 	} else if (std::strcmp(option, "completion") == 0) {
 		for (const char *name : shell_names)
 			each(name, context);

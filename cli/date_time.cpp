@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "astro/constants.h"
+#include "civil/gregorian.h"
 #include "cli/carry.h"
 #include "cli/number.h"
 #include "run/whole_number.h"
@@ -74,10 +75,10 @@ const char *read_date_word(const char *word, Reason &why, int16_t &month, int16_
 			    "year/month/day, and there is no month %d", m);
 			return why.text;
 		}
-		if (d < 1 || d > days_in_month(m, y)) {
+		if (d < 1 || d > month_length(y, m)) {
 			std::snprintf(why.text, sizeof why.text, "not a date: with the year first it is "
 			    "year/month/day, and %s %d has %d days", month_name(m), y,
-			    days_in_month(m, y));
+			    month_length(y, m));
 			return why.text;
 		}
 		month = m;
@@ -86,7 +87,7 @@ const char *read_date_word(const char *word, Reason &why, int16_t &month, int16_
 		return nullptr;
 	}
 	if (read_iso_date(word, m, d, y)) {
-		if (m < 1 || m > months_per_year || d < 1 || d > days_in_month(m, y))
+		if (m < 1 || m > months_per_year || d < 1 || d > month_length(y, m))
 			return "no such day in the calendar: months 01 to 12, days 01 to the "
 			    "month's length";
 		month = m;

@@ -151,6 +151,10 @@ bool settle_format(Settings &s, Stop &stop)
 		Reason why;
 		return refuse_option(stop, "-d", text, skipped_date_reason(s.zone_name, why));
 	}
+	// The moon's lines are the text report's, of one date, and --now's.
+	if (s.moon && s.sky == sky_none && (s.days != 0 || s.format != format_text))
+		return refuse_option(stop, nullptr, "--moon", "the moon is told in the text report "
+		    "of one date and by --now, not in the rows of many dates");
 	if (!s.format_given)
 		return true;
 	if (s.format == format_svg && !settle_chart(s, stop))

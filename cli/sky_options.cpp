@@ -142,7 +142,8 @@ const char *read_sky_event(const char *value, char key[sky_key_size], int32_t &o
 		return "not an event: sunrise, sunset, solar-noon, civil-dawn, civil-dusk, "
 		    "nautical-dawn, nautical-dusk, astronomical-dawn, astronomical-dusk, "
 		    "altitude-DEG-rise or -set, golden-hour, blue-hour, or a start or end of one, "
-		    "golden-hour-morning-start ... blue-hour-evening-end (see dayarc --list-events)";
+		    "golden-hour-morning-start ... blue-hour-evening-end, moonrise, moonset, new-moon, "
+		    "first-quarter, full-moon, last-quarter (see dayarc --list-events)";
 	int32_t seconds = 0;
 	if (plain[length] != '\0') {
 		const char *fault = read_duration(plain + length, seconds);
@@ -165,7 +166,7 @@ const char *read_sky_part(const char *value, int16_t &part, double &altitude, bo
 	bool is_above = strncasecmp(value, "above:", 6) == 0;
 	if (!is_above && strncasecmp(value, "below:", 6) != 0)
 		return "not a part of the sky: day, night, twilight, civil, nautical, "
-		    "astronomical, golden-hour, blue-hour, above:DEG or below:DEG";
+		    "astronomical, golden-hour, blue-hour, above:DEG, below:DEG or moon-up";
 	const char *number = value + 6;
 	char *end;
 	double h = std::strtod(number, &end);
@@ -269,6 +270,12 @@ const char *take_is(Settings &settings, const char *value, Reason &)
 {
 	if (settings.sky != sky_none)
 		return one_question;
+	if (strcasecmp(value, "moon-up") == 0) {
+		settings.sky_moon_up = true;
+		settings.sky = sky_is;
+		settings.sky_value = value;
+		return nullptr;
+	}
 	const char *fault = read_sky_part(value, settings.sky_part, settings.sky_altitude,
 	    settings.sky_above);
 	if (fault != nullptr)

@@ -539,8 +539,16 @@ static void read_system_zone(Tzif &zone)
 	FileFault fault;
 	if (read_zone_file(path, zone, fault) == tzif_whole)
 		return;
-	zone = {};
+	// A zone of one type and the rule, if any.  Only what the readings
+	// of a zone without transitions look at is set: the whole value is
+	// some 12 KiB, and every run without -z reads it twice.
+	zone.version = 0;
+	zone.transitions = 0;
+	zone.leap_seconds = 0;
 	zone.types = 1;
+	zone.type[0] = TzifType{};
+	zone.chars[0] = '\0';
+	zone.rule = PosixRule{};
 	const char *rule = tz == nullptr ? "" : tz[0] == ':' ? tz + 1 : tz;
 	zone.has_rule = parse_posix_rule(rule, std::strlen(rule), zone.rule);
 	if (zone.has_rule)

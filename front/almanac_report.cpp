@@ -236,6 +236,9 @@ static bool print_kind(FILE *out, FILE *err, const SystemZone *named, const SunD
 		std::fprintf(out, "%-18s %2d:%02d\n", kind.label, answer.minutes / minutes_per_hour,
 		    answer.minutes % minutes_per_hour);
 		return true;
+	case Sought::moon:
+	case Sought::phase:
+		break;	/* never among the almanac's kinds */
 	}
 	return false;
 }

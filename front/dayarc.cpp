@@ -19,6 +19,7 @@
 #include "cli/read_settings.h"
 #include "front/almanac_report.h"
 #include "front/early_end.h"
+#include "front/moon_report.h"
 #include "front/own_clock.h"
 #include "front/precise.h"
 #include "front/range.h"
@@ -159,7 +160,7 @@ static bool report(const Settings &s, time_t now, SleepUntil sleep_until, FILE *
 	// The clock times read the sidereal time of January 0 of the year:
 	// no date of 1583 has a report.  The almanac's dates are the report's.
 	Date january_0 = {1, 0, s.year};
-	bool almanac = almanac_asked(s);
+	bool almanac = almanac_asked(s) || s.moon;
 	if (almanac && date_range(january_0) != date_in_range)
 		return refuse_date(january_0, date_too_early, stop);
 	const EventKind &sun = sun_entry();
@@ -172,8 +173,10 @@ static bool report(const Settings &s, time_t now, SleepUntil sleep_until, FILE *
 		// A date without both events still has its almanac.
 		say_uncrossed(day.careful, date, out, err);
 		PrintedEvent none = {0, 0, 0};
-		if (!print_almanac(out, err, s, named, day, none, none))
+		if (!print_almanac(out, err, s, named, day, none, none) && !s.moon)
 			return stop_with(stop, nullptr, nullptr);
+		if (s.moon)
+			print_moon(out, named, day);
 		return true;
 	}
 	if (date_range(january_0) != date_in_range)
@@ -193,6 +196,8 @@ static bool report(const Settings &s, time_t now, SleepUntil sleep_until, FILE *
 		std::fprintf(out, "%s\n", s.zone_label);
 		if (almanac)
 			print_almanac(out, err, s, named, day, rise, set);
+		if (s.moon)
+			print_moon(out, named, day);
 		return true;
 	}
 
@@ -204,6 +209,8 @@ static bool report(const Settings &s, time_t now, SleepUntil sleep_until, FILE *
 	print_angle(out, "Altitude: %3d %02d'\n", seen.alt);
 	if (almanac)
 		print_almanac(out, err, s, named, day, rise, set);
+	if (s.moon)
+		print_moon(out, named, day);
 	return true;
 }
 

@@ -208,6 +208,8 @@ static KindRow kind_row(const EventKind &kind, const SunDay &day, const PrintedE
 		r.length = a.minutes;
 		break;
 	case Sought::band:
+	case Sought::moon:
+	case Sought::phase:
 		break;
 	}
 	return r;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "astro/constants.h"
+#include "astro/moon.h"
 #include "astro/search.h"
 #include "civil/gregorian.h"
 #include "civil/zone.h"
@@ -16,6 +17,7 @@
 #include "cli/zone.h"
 #include "front/early_end.h"
 #include "front/formats/row.h"
+#include "front/moon_report.h"
 #include "run/escape.h"
 #include "run/stop.h"
 
@@ -117,13 +119,21 @@ static int64_t start_moment(const Settings &s, const Where &where, time_t now)
 //   altitude    the geometric altitude of the sun's centre, degrees
 //               (-0.835608 for sunrise and sunset: refraction and the
 //               sun's semi-diameter, as the report's horizon).
-//   direction   the way the centre crosses it.
+//   direction   the way the centre crosses it (the moon's limb, for
+//               moonrise and moonset).
+//   body        the sun's events, the moon's rising and setting (then
+//               altitude is unused: search_moon's horizon), or a principal
+//               phase of the moon.
+//   quarter     the phase, for a phase.
+enum class Body { sun, moon, phase };
 struct SkyEvent {
 	const char *key;
 	const char *label;
 	bool transit;
 	double altitude;
 	Direction direction;
+	Body body;
+	Quarter quarter;
 };
 
 // event_of: the event of a key that read_sky_event has taken, as its
@@ -138,8 +148,15 @@ static SkyEvent event_of(const char *key, FoundEvent &found)
 	found = find_event(key);
 	const EventKind &k = found.kind;
 	const EventNames &words = k.event[found.event];
-	SkyEvent e = {words.key, words.name, k.sought == Sought::transit, 0.0, Direction::rising};
-	if (k.sought == Sought::crossings) {
+	SkyEvent e = {words.key, words.name, k.sought == Sought::transit, 0.0, Direction::rising,
+	    Body::sun, Quarter::new_moon};
+	if (k.sought == Sought::moon) {
+		e.body = Body::moon;
+		e.direction = found.event == 0 ? Direction::rising : Direction::setting;
+	} else if (k.sought == Sought::phase) {
+		e.body = Body::phase;
+		e.quarter = (Quarter)((int)(k.altitude[0] / 90) & 3);
+	} else if (k.sought == Sought::crossings) {
 		e.altitude = k.altitude[0];
 		e.direction = found.event == 0 ? Direction::rising : Direction::setting;
 	} else if (k.sought == Sought::band) {
@@ -161,6 +178,12 @@ static const int now_events = (int)(sizeof now_keys / sizeof now_keys[0]);
 //   Returned: the moment, or none within search_days.
 static Moment next_of(const Site &site, const SkyEvent &event, double jd)
 {
+	if (event.body == Body::moon)
+		return search_moon(site, event.direction, jd, jd + search_days);
+	if (event.body == Body::phase) {
+		Moment m = next_phase(event.quarter, jd);
+		return m.found && m.jd < jd + search_days ? m : Moment{false, 0.0};
+	}
 	if (event.transit)
 		return next_transit(site, jd);
 	return search_altitude(site, event.direction, jd, jd + search_days, event.altitude);
@@ -389,6 +412,12 @@ static int say(Stop &stop, const char *word, const char *reason)
 // never_reason: why an event is not found within the span searched.
 static void never_reason(const SkyEvent &e, bool before, char *out, size_t size)
 {
+	if (e.body != Body::sun) {
+		std::snprintf(out, size, "the moon's upper limb does not %s within a year %s this "
+		    "moment here: %s does not come", e.direction == Direction::rising ? "rise" : "set",
+		    before ? "before" : "of", e.label);
+		return;
+	}
 	std::snprintf(out, size, "the sun's centre does not %s through %g degrees within a year "
 	    "%s this moment here: %s does not come", e.direction == Direction::rising ? "rise" :
 	    "set", e.altitude, before ? "before" : "of", e.label);
@@ -433,14 +462,21 @@ static const double minute_days = 1.0 / minutes_per_day;
 static Moment last_of(const Site &site, const SkyEvent &event, double jd)
 {
 	Moment last = {false, 0.0};
+	if (event.body == Body::phase) {
+		Moment m = last_phase(event.quarter, jd);
+		return m.found && m.jd > jd - search_days ? m : last;
+	}
 	// Back a day at a time; within a day, the last of its crossings.
 	for (int back = 1; back <= (int)search_days + 1; back++) {
 		double from = jd - back, to = jd - (back - 1);
-		Moment m = event.transit ? next_transit(site, from) :
+		Moment m = event.body == Body::moon ? search_moon(site, event.direction, from, to) :
+		    event.transit ? next_transit(site, from) :
 		    search_altitude(site, event.direction, from, to, event.altitude);
 		while (m.found && m.jd < to) {
 			last = m;
-			m = event.transit ? next_transit(site, m.jd + minute_days) :
+			m = event.body == Body::moon ?
+			    search_moon(site, event.direction, m.jd + minute_days, to) :
+			    event.transit ? next_transit(site, m.jd + minute_days) :
 			    search_altitude(site, event.direction, m.jd + minute_days, to, event.altitude);
 		}
 		if (last.found)
@@ -483,7 +519,7 @@ static int next_event(const Settings &s, const Where &where, time_t now, int64_t
 	char reason[240];
 	const SkyEvent &first = events.event[0];
 	double reach = 90 - std::fabs(where.site.lat) + greatest_declination;
-	if (!first.transit && first.altitude > reach) {
+	if (first.body == Body::sun && !first.transit && first.altitude > reach) {
 		std::snprintf(reason, sizeof reason, "the sun's centre never climbs above %.2f "
 		    "degrees at latitude %g: %s never comes", reach, where.site.lat, first.label);
 		return say(stop, word, reason);
@@ -564,6 +600,39 @@ static int next_event(const Settings &s, const Where &where, time_t now, int64_t
 }
 
 
+// NowMoon: the moon at a moment, as --now --moon tells it.
+//   sky      its place (moon_sky); up, its upper limb above the horizon
+//            of its rising and setting.
+//   phase    its phase (moon_phase); words, the phase's name: a principal
+//            phase's within 12 hours of its moment, else moon_phase_words'.
+//   age      days since the last new moon.
+struct NowMoon {
+	MoonSky sky;
+	bool up;
+	MoonPhase phase;
+	const char *words;
+	double age;
+};
+
+static NowMoon now_moon(const Site &site, double jd)
+{
+	static const char *const quarter_words[] = {"new moon", "first quarter", "full moon",
+	    "last quarter"};
+	NowMoon m = {};
+	m.sky = moon_sky(site, jd);
+	m.up = m.sky.horizontal.alt > moon_horizon(m.sky.semidiameter);
+	m.phase = moon_phase(jd);
+	m.words = moon_phase_words(m.phase.elongation);
+	for (int q = 0; q < 4; q++) {
+		Moment near = next_phase((Quarter)q, jd - 0.5);
+		if (near.found && near.jd < jd + 0.5)
+			m.words = quarter_words[q];
+	}
+	Moment new_moon = last_phase(Quarter::new_moon, jd);
+	m.age = new_moon.found ? jd - new_moon.jd : 0.0;
+	return m;
+}
+
 // put_angle_words: degrees and minutes of arc, "301 30'", to the nearest
 // minute, the sign before the degrees; with turn, an azimuth, 360 00' is
 // written 0 00'.
@@ -603,6 +672,9 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 		if (std::strcmp(sky_parts[i].name, "blue-hour") == 0)
 			blue = in_part(sky_parts[i], here.alt);
 	}
+	NowMoon moon = {};
+	if (s.moon)
+		moon = now_moon(where.site, jd);
 	Clock now_clock;
 	const char *fault = clock_at(where, start, now_clock);
 	if (fault != nullptr)
@@ -627,9 +699,15 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 		std::fputs(", \"place\": ", out);
 		put_json_place(out, s.lat, 0.0 - s.lon, s.place.taken ? &s.place : nullptr);
 		std::fprintf(out, ", \"azimuth\": %.2f, \"altitude\": %.2f, \"part\": \"%s\", "
-		    "\"golden_hour\": %s, \"blue_hour\": %s, \"direction\": \"%s\", \"next\": {",
+		    "\"golden_hour\": %s, \"blue_hour\": %s, \"direction\": \"%s\", ",
 		    here.az, here.alt, part->name, golden ? "true" : "false", blue ? "true" : "false",
 		    rising ? "rising" : "setting");
+		if (s.moon)
+			std::fprintf(out, "\"moon\": {\"azimuth\": %.2f, \"altitude\": %.2f, \"up\": %s, "
+			    "\"phase\": \"%s\", \"fraction\": %.3f, \"age\": %.2f}, ", moon.sky.horizontal.az,
+			    moon.sky.horizontal.alt, moon.up ? "true" : "false", moon.words,
+			    moon.phase.fraction, moon.age);
+		std::fputs("\"next\": {", out);
 		for (int k = 0; k < now_events; k++) {
 			std::fprintf(out, "%s\"%s\": ", k == 0 ? "" : ", ", events[k].key);
 			char iso[48];
@@ -649,6 +727,9 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 		iso_offset_of(now_clock.zone.minutes_west, offset);
 		std::fputs("date,time,utc_offset,zone,azimuth,altitude,part,golden_hour,blue_hour,"
 		    "direction", out);
+		if (s.moon)
+			std::fputs(",moon_azimuth,moon_altitude,moon_up,moon_phase,moon_fraction,moon_age",
+			    out);
 		for (int k = 0; k < now_events; k++)
 			std::fprintf(out, ",%s", events[k].key);
 		std::fprintf(out, ",%s\r\n%04lld-%02d-%02d,%02d:%02d:%02d,%s,%s,%.2f,%.2f,%s,%s,%s,%s",
@@ -656,6 +737,10 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 		    offset, has_label(now_clock.zone) ? now_clock.zone.label : "", here.az, here.alt,
 		    part->name, golden ? "true" : "false", blue ? "true" : "false",
 		    rising ? "rising" : "setting");
+		if (s.moon)
+			std::fprintf(out, ",%.2f,%.2f,%s,%s,%.3f,%.2f", moon.sky.horizontal.az,
+			    moon.sky.horizontal.alt, moon.up ? "true" : "false", moon.words,
+			    moon.phase.fraction, moon.age);
 		for (int k = 0; k < now_events; k++) {
 			char iso[48] = "";
 			if (found[k])
@@ -687,6 +772,14 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 		std::fputs(beyond[k] ? "not by 12/31/3000, the last date served" : "not within a year",
 		    out);
 	}
+	if (s.moon) {
+		std::fprintf(out, "; the moon %s at azimuth ", moon.up ? "up" : "down");
+		put_angle_words(out, moon.sky.horizontal.az, true);
+		std::fputs(", altitude ", out);
+		put_angle_words(out, moon.sky.horizontal.alt, false);
+		std::fprintf(out, ", %s, %d%% illuminated, %.1f days old", moon.words,
+		    (int)std::floor(moon.phase.fraction * 100 + 0.5), moon.age);
+	}
 	std::fputc('\n', out);
 	return 0;
 }
@@ -697,6 +790,10 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 //             or below, the altitude), else sky_status_no.
 static int answer_is(const Settings &s, const Where &where, int64_t start)
 {
+	if (s.sky_moon_up) {
+		MoonSky moon = moon_sky(where.site, jd_of((double)start));
+		return moon.horizontal.alt > moon_horizon(moon.semidiameter) ? 0 : sky_status_no;
+	}
 	double h = sun_place(where.site, jd_of((double)start)).alt;
 	bool yes;
 	if (s.sky_part >= 0)

@@ -103,6 +103,9 @@ inline constexpr unsigned sky_key_size = 48;
 //   altitude_count       each once, in the order written, and how many.
 //   golden_hour,         --golden-hour, --blue-hour: their morning and
 //   blue_hour            evening intervals asked for.
+//   moon                 --moon: the moon's rising, setting and phase
+//                        after the report's lines, and its place and
+//                        phase in --now's answer.
 //   place_words          the value of --place, which lives as long as the
 //                        run; null without it.
 //   list_places          --list-places: the places of that name instead of
@@ -115,6 +118,8 @@ inline constexpr unsigned sky_key_size = 48;
 //                        the offset from it, seconds, either sign.
 //   sky_part, sky_altitude  --is: the row of sky_parts, or -1 for above
 //                        (sky_above) or below an altitude, degrees.
+//   sky_moon_up          --is=moon-up: the moon's upper limb above the
+//                        horizon of its rising and setting.
 //   sky_again            --now after another of the questions, which
 //                        settle_sky refuses.
 //   not_before,          --not-before and --not-after: clock times of the
@@ -156,6 +161,8 @@ struct Settings {
 	double altitudes[most_altitudes] = {};
 	int altitude_count = 0;
 	bool golden_hour = false, blue_hour = false;
+	bool moon = false;
+	bool sky_moon_up = false;
 	const char *place_words = nullptr;
 	bool list_places = false;
 	TakenPlace place = {};

@@ -117,6 +117,7 @@ TEST(Catalogue, EveryEventNameOnceAsTheCommandLineWritesIt)
 	    "astronomical-dusk", "golden-hour-morning-start", "golden-hour-morning-end",
 	    "golden-hour-evening-start", "golden-hour-evening-end", "blue-hour-morning-start",
 	    "blue-hour-morning-end", "blue-hour-evening-start", "blue-hour-evening-end",
+	    "moonrise", "moonset", "new-moon", "first-quarter", "full-moon", "last-quarter",
 	    "golden-hour", "blue-hour", "altitude-DEG-rise", "altitude-DEG-set"};
 	EXPECT_EQ(names, want);
 }

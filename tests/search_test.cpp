@@ -8,6 +8,10 @@
 
 #include <cmath>
 
+#include "astro/apparent_sun.h"
+#include "astro/calendar.h"
+#include "astro/constants.h"
+#include "astro/degrees.h"
 #include "astro/search.h"
 
 static const double minute = 1.0 / 1440;	/* days */
@@ -167,4 +171,87 @@ TEST(SearchTest, NoCrossingMissedOnAGrazingDay)
 		EXPECT_FALSE(search_altitude(tromso, Direction::rising, from, to,
 		    highest + depth).found) << depth;
 	}
+}
+
+// The search as a plain walk: every whole hour from the start placed,
+// each hour that may hold a crossing halved down to 0.1 s with every
+// midpoint placed.  The search passes over blocks of hours and estimates
+// midpoints where the bound on the curvature tells their side; its answer
+// must be this walk's to the bit, on every kind of day.
+namespace {
+
+struct Walk {
+	Site site;
+	double sin_lat, cos_lat, sin_sought, curvature, base;
+	bool rising;
+};
+
+double walk_height(const Walk &w, double t)
+{
+	double jd = w.base + t / hours_per_day;
+	double noon = std::floor(jd);
+	double f = jd - noon;
+	Equatorial sun = apparent_sun(noon, f);
+	double h = (gst(noon, f, nullptr) - w.site.lon / degrees_per_hour - sun.ra) * degrees_per_hour;
+	return (w.sin_lat * sind(sun.decl) + w.cos_lat * cosd(sun.decl) * cosd(h)) - w.sin_sought;
+}
+
+double walk_within(const Walk &w, double a, double fa, double b, double fb)
+{
+	bool up_a = fa > 0, up_b = fb > 0;
+	double s = b - a;
+	double bound = w.curvature * s * s / 8 + 1e-7;
+	if (up_a == up_b && std::fabs(fa) > bound && std::fabs(fb) > bound)
+		return -1;
+	if (s <= 0.1 / 3600.0)
+		return up_a != up_b && up_b == w.rising ? (a + b) / 2 : -1;
+	double m = (a + b) / 2, fm = walk_height(w, m);
+	double t = walk_within(w, a, fa, m, fm);
+	return t >= 0 ? t : walk_within(w, m, fm, b, fb);
+}
+
+Moment walk(const Site &site, bool rising, double start, double limit, double altitude)
+{
+	Walk w{site, sind(site.lat), cosd(site.lat), sind(altitude), 0, start, rising};
+	w.curvature = 0.0690 * std::fabs(w.cos_lat) + 0.0005;
+	double span = (limit - start) * hours_per_day;
+	double a = 0, fa = walk_height(w, a);
+	while (a < span) {
+		double b = a + 1 < span ? a + 1 : span;
+		double fb = walk_height(w, b);
+		double t = walk_within(w, a, fa, b, fb);
+		if (t >= 0)
+			return Moment{true, start + t / hours_per_day};
+		a = b;
+		fa = fb;
+	}
+	return Moment{false, 0};
+}
+
+}  // namespace
+
+TEST(SearchTest, TheSameToTheBitAsAWalkOfEveryHour)
+{
+	const double lats[] = {0, 43.65997, -33.87, 60, 64.5, 66.3, 67.2, -66.5, 69.65, 78.22, 89.9};
+	const double altitudes[] = {-0.835608, -6, -12, -18, 6, 30, 45};
+	int found = 0, runs = 0;
+	for (double lat : lats)
+		for (double altitude : altitudes)
+			for (int k = 0; k < 12; k++) {
+				double start = 2461407.5 + 30.5 * k + lat / 100;
+				double limit = start + (k % 3 == 0 ? 3.7 : 1.0);
+				Site site{lat, -19.0 + 13.0 * k};
+				for (bool rising : {true, false}) {
+					Moment got = search_altitude(site, rising ? Direction::rising :
+					    Direction::setting, start, limit, altitude);
+					Moment want = walk(site, rising, start, limit, altitude);
+					ASSERT_EQ(got.found, want.found) << lat << " " << altitude << " " << k;
+					ASSERT_EQ(got.jd, want.jd) << lat << " " << altitude << " " << k;
+					found += got.found;
+					runs++;
+				}
+			}
+	// Days with crossings and days without, near the poles.
+	EXPECT_GT(found, runs / 2);
+	EXPECT_LT(found, runs);
 }

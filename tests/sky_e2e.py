@@ -63,14 +63,15 @@ ONE = "a run asks one of --next, --wait, --last, --now and --is, once"
 NOT_EVENT = ("not an event: sunrise, sunset, solar-noon, civil-dawn, civil-dusk, nautical-dawn, "
              "nautical-dusk, astronomical-dawn, astronomical-dusk, altitude-DEG-rise or -set, "
              "golden-hour, blue-hour, or a start or end of one, golden-hour-morning-start ... "
-             "blue-hour-evening-end (see dayarc --list-events)")
+             "blue-hour-evening-end, moonrise, moonset, new-moon, first-quarter, full-moon, "
+             "last-quarter (see dayarc --list-events)")
 ALTITUDE_RANGE = "the altitude of altitude-DEG-rise and -set is from -18 to 60 degrees"
 BOUND_FORM = "a bound is a clock time of the event's date, h:mm, 0:00 to 24:00"
 MINUS = "\u2212"
 
 # Command lines and the one line each must put on the error stream.
 FAULTS = [
-    (["--next=moonrise"], "dayarc: --next=moonrise: " + NOT_EVENT),
+    (["--next=moonshine"], "dayarc: --next=moonshine: " + NOT_EVENT),
     (["--next=day_length"], "dayarc: --next=day_length: " + NOT_EVENT),
     (["--last=golden-hours"], "dayarc: --last=golden-hours: " + NOT_EVENT),
     (["--next=altitude-61-rise"], "dayarc: --next=altitude-61-rise: " + ALTITUDE_RANGE),
@@ -133,7 +134,7 @@ FAULTS = [
     (["-t", "12:00", "--wait=sunset-1h"], "dayarc: --wait=sunset-1h: a wait counts from the "
      "present moment, and -d and -t set another (--next counts from theirs)"),
     (["--is=dusk"], "dayarc: --is=dusk: not a part of the sky: day, night, twilight, civil, "
-     "nautical, astronomical, golden-hour, blue-hour, above:DEG or below:DEG"),
+     "nautical, astronomical, golden-hour, blue-hour, above:DEG, below:DEG or moon-up"),
     (["--is=above:91"], "dayarc: --is=above:91: the altitude of above:DEG and below:DEG is "
      "in decimal degrees, -90 to 90"),
     (["--is=below:0x10"], "dayarc: --is=below:0x10: the altitude of above:DEG and below:DEG "
@@ -174,6 +175,8 @@ EVENTS = {
     "altitude_10_rise": (10.0, True), "altitude_-4.5_set": (-4.5, False),
 }
 # An interval named alone: its morning's and evening's starts.
+# The moon's events, which the days' keys do not hold.
+MOON_EVENTS = ["moonrise", "moonset", "new_moon", "first_quarter", "full_moon", "last_quarter"]
 EITHER = {"golden_hour": ("golden_hour_morning_start", "golden_hour_evening_start"),
           "blue_hour": ("blue_hour_morning_start", "blue_hour_evening_start")}
 WORDS = {"solar_noon": "solar noon", "golden_hour_morning_end": "morning golden hour end",
@@ -717,7 +720,7 @@ def check_names(binary, schema):
     keys = [k for k in day if k not in ("date", "zone", "notes", "others", "day_length",
                                         "noon_altitude")
             and not k.endswith("_azimuth")]
-    want = sorted(k.replace("_", "-") for k in keys + list(EITHER)) + \
+    want = sorted(k.replace("_", "-") for k in keys + list(EITHER) + MOON_EVENTS) + \
         ["altitude-DEG-rise", "altitude-DEG-set"]
     got = dayarc_run.run(binary, ["--list-events"])
     names = got.stdout.splitlines()

@@ -51,7 +51,7 @@ static void put_angle(FILE *out, const RowEvent &e)
 {
 	char text[32] = "";
 	if (e.found)
-		std::snprintf(text, sizeof text, "%.10g", printed_degrees(e));
+		degrees_text(e, text);
 	put_field(out, text);
 }
 

@@ -12,21 +12,101 @@
 
 // The database's zone names are ASCII; a zone file of the user's, and a
 // place's names, may hold any bytes.
-void put_json_string(FILE *out, const char *text)
+// Text: a day's line as it is written, gathered in a room of its own and
+// handed to the stream in blocks: a year of rows writes some hundred
+// thousand strings and numbers, and the stream's calls, each taking its
+// lock, cost more than the bytes.
+struct Text {
+	FILE *out;
+	size_t n;
+	char room[4096];
+};
+
+// The most one step adds: an escape of six bytes, or a character of four.
+static const size_t text_step = 8;
+
+static void flush(Text &t)
 {
-	std::fputc('"', out);
+	std::fwrite(t.room, 1, t.n, t.out);
+	t.n = 0;
+}
+
+static void add_char(Text &t, char c)
+{
+	if (t.n + text_step > sizeof t.room)
+		flush(t);
+	t.room[t.n++] = c;
+}
+
+static void add(Text &t, const char *text)
+{
+	for (const char *p = text; *p != '\0'; p++)
+		add_char(t, *p);
+}
+
+// add_whole: a whole number as "%d" writes it.
+static void add_whole(Text &t, long value)
+{
+	char digits[24];
+	int n = 0;
+	unsigned long magnitude = value < 0 ? 0UL - (unsigned long)value : (unsigned long)value;
+	do {
+		digits[n++] = (char)('0' + magnitude % 10);
+		magnitude /= 10;
+	} while (magnitude > 0);
+	if (value < 0)
+		add_char(t, '-');
+	while (n > 0)
+		add_char(t, digits[--n]);
+}
+
+static void add_string(Text &t, const char *text)
+{
+	static const char hex[] = "0123456789abcdef";
+	add_char(t, '"');
 	for (const unsigned char *p = (const unsigned char *)text; *p != '\0'; p++) {
+		if (t.n + text_step > sizeof t.room)
+			flush(t);
+		// Printable ASCII but the two escaped is itself: most bytes.
+		if (*p >= 0x20 && *p < 0x7f && *p != '"' && *p != '\\') {
+			t.room[t.n++] = (char)*p;
+			continue;
+		}
 		int length = utf8_length(p);
 		if (*p == '"' || *p == '\\') {
-			std::fprintf(out, "\\%c", *p);
+			t.room[t.n++] = '\\';
+			t.room[t.n++] = (char)*p;
 		} else if (*p < 0x20 || *p == 0x7f || length == 0) {
-			std::fprintf(out, "\\u%04x", *p);
+			t.room[t.n++] = '\\';
+			t.room[t.n++] = 'u';
+			t.room[t.n++] = '0';
+			t.room[t.n++] = '0';
+			t.room[t.n++] = hex[*p >> 4];
+			t.room[t.n++] = hex[*p & 0xf];
 		} else {
-			std::fwrite(p, 1, (size_t)length, out);
+			for (int i = 0; i < length; i++)
+				t.room[t.n++] = (char)p[i];
 			p += length - 1;
 		}
 	}
-	std::fputc('"', out);
+	add_char(t, '"');
+}
+
+void put_json_string(FILE *out, const char *text)
+{
+	Text t;
+	t.out = out;
+	t.n = 0;
+	add_string(t, text);
+	flush(t);
+}
+
+// add_key: the comma and the key of a member, ", \"key\": ".
+static void add_key(Text &t, const char *key)
+{
+	add(t, ", \"");
+	add(t, key);
+	add(t, "\": ");
 }
 
 void put_json_place(FILE *out, double latitude, double longitude, const TakenPlace *place)
@@ -50,39 +130,42 @@ void put_json_place(FILE *out, double latitude, double longitude, const TakenPla
 
 // put_zone: the members of a zone: its label, or null for the blank one
 // of a zone in hours, and its offset.
-static void put_zone(FILE *out, const DateZone &zone)
+static void put_zone(Text &t, const DateZone &zone)
 {
-	std::fputs("\"label\": ", out);
+	add(t, "\"label\": ");
 	if (blank_label(zone))
-		std::fputs("null", out);
+		add(t, "null");
 	else
-		put_json_string(out, zone.label);
+		add_string(t, zone.label);
 	char offset[16];
 	iso_offset(zone.minutes_west, offset);
-	std::fputs(", \"offset\": ", out);
-	put_json_string(out, offset);
+	add(t, ", \"offset\": ");
+	add_string(t, offset);
 }
 
-static void put_time(FILE *out, const char *key, const DayRow &row, const RowEvent &e)
+static void put_time(Text &t, const char *key, const DayRow &row, const RowEvent &e)
 {
-	std::fprintf(out, ", \"%s\": ", key);
+	add_key(t, key);
 	if (!e.found) {
-		std::fputs("null", out);
+		add(t, "null");
 		return;
 	}
 	char text[40];
 	iso_date_time(row, e, text);
-	put_json_string(out, text);
+	add_string(t, text);
 }
 
 // put_angle: the printed degrees and minutes as degrees.
-static void put_angle(FILE *out, const char *key, const RowEvent &e)
+static void put_angle(Text &t, const char *key, const RowEvent &e)
 {
-	std::fprintf(out, ", \"%s\": ", key);
-	if (!e.found)
-		std::fputs("null", out);
-	else
-		std::fprintf(out, "%.10g", printed_degrees(e));
+	add_key(t, key);
+	if (!e.found) {
+		add(t, "null");
+	} else {
+		char text[24];
+		degrees_text(e, text);
+		add(t, text);
+	}
 }
 
 static void begin(Document &doc)
@@ -99,7 +182,11 @@ static void begin(Document &doc)
 		std::fputs(", \"label\": null, \"offset\": null},\n", out);
 	} else {
 		std::fputs("null, ", out);
-		put_zone(out, head.zone);
+		Text t;
+		t.out = out;
+		t.n = 0;
+		put_zone(t, head.zone);
+		flush(t);
 		std::fputs("},\n", out);
 	}
 	std::fputs(" \"days\": [", out);
@@ -107,60 +194,69 @@ static void begin(Document &doc)
 
 static void day(Document &doc, const DayRow &row)
 {
-	FILE *out = doc.out;
+	Text t;
+	t.out = doc.out;
+	t.n = 0;
 	const RangeHead &head = doc.head;
 	char date[16];
 	iso_date(row.jd, 0, date);
-	std::fprintf(out, "%s\n  {\"date\": \"%s\", \"zone\": {", doc.first_day ? "" : ",", date);
+	add(t, doc.first_day ? "\n  {\"date\": \"" : ",\n  {\"date\": \"");
+	add(t, date);
+	add(t, "\", \"zone\": {");
 	doc.first_day = false;
 	// A date that the zone's clock skips has no offset or label.
 	if (row.zone.skipped)
-		std::fputs("\"label\": null, \"offset\": null", out);
+		add(t, "\"label\": null, \"offset\": null");
 	else
-		put_zone(out, row.zone);
-	std::fputs("}", out);
+		put_zone(t, row.zone);
+	add(t, "}");
 	const EventKind &sun = sun_entry();
 	const RowEvent *sun_events[2] = {&row.rise, &row.set};
 	for (int e = 0; e < 2; e++)
-		put_time(out, sun.event[e].key, row, *sun_events[e]);
+		put_time(t, sun.event[e].key, row, *sun_events[e]);
 	for (int e = 0; e < 2; e++) {
 		char key[azimuth_key_size];
 		azimuth_key(sun.event[e], key);
-		put_angle(out, key, *sun_events[e]);
+		put_angle(t, key, *sun_events[e]);
 	}
 	for (int i = 0; i < head.kinds.count; i++) {
 		const EventKind &kind = head.kinds.kind[i];
 		const KindRow &r = row.kinds[i];
 		if (kind.sought == Sought::length) {
+			add_key(t, kind.event[0].key);
 			if (row.zone.skipped)
-				std::fprintf(out, ", \"%s\": null", kind.event[0].key);
+				add(t, "null");
 			else
-				std::fprintf(out, ", \"%s\": %d", kind.event[0].key, r.length * seconds_per_minute);
+				add_whole(t, (long)r.length * seconds_per_minute);
 			continue;
 		}
 		for (int e = 0; e < kind.events; e++)
-			put_time(out, kind.event[e].key, row, r.event[e]);
+			put_time(t, kind.event[e].key, row, r.event[e]);
 		if (kind.angle_key[0] != '\0')
-			put_angle(out, kind.angle_key, r.event[0]);
+			put_angle(t, kind.angle_key, r.event[0]);
 	}
 	// The date's other events, each by its key and its moment.
-	std::fputs(", \"others\": [", out);
+	add(t, ", \"others\": [");
 	for (int i = 0; i < row.other_count; i++) {
 		char when[40];
 		iso_date_time(row, row.others[i].e, when);
-		std::fprintf(out, "%s{\"event\": \"%s\", \"at\": \"%s\"}", i > 0 ? ", " : "",
-		    row.others[i].names->key, when);
+		add(t, i > 0 ? ", {\"event\": \"" : "{\"event\": \"");
+		add(t, row.others[i].names->key);
+		add(t, "\", \"at\": \"");
+		add(t, when);
+		add(t, "\"}");
 	}
-	std::fputs("]", out);
+	add(t, "]");
 	Note notes[most_notes];
 	int n = row_notes(head, row, notes);
-	std::fputs(", \"notes\": [", out);
+	add(t, ", \"notes\": [");
 	for (int i = 0; i < n; i++) {
 		if (i > 0)
-			std::fputs(", ", out);
-		put_json_string(out, notes[i]);
+			add(t, ", ");
+		add_string(t, notes[i]);
 	}
-	std::fputs("]}", out);
+	add(t, "]}");
+	flush(t);
 }
 
 static void end(Document &doc)

@@ -24,18 +24,13 @@ CivilTime civil_time(double jd, long minutes)
 	return t;
 }
 
-void iso_date(double jd, int days_after, char out[16])
+// write_four_digit_date: a date of a four-digit year as "YYYY-MM-DD",
+// ten bytes without a NUL, by hand, as a year of rows spends much of its
+// writing in the formatted output.
+static char *write_four_digit_date(const CivilTime &t, char *p)
 {
-	CivilTime t = civil_time(jd, days_after * minutes_per_day);
-	if (t.year < 1000 || t.year > 9999) {
-		std::snprintf(out, 16, "%04d-%02d-%02d", (int)t.year, (int)t.month, (int)t.day);
-		return;
-	}
-	// The dates of a range are of four-digit years: written by hand, as a
-	// year of rows spends much of its writing in the formatted output.
 	int fields[3] = {(int)t.year, (int)t.month, (int)t.day};
 	int digits[3] = {4, 2, 2};
-	char *p = out;
 	for (int i = 0; i < 3; i++) {
 		if (i > 0)
 			*p++ = '-';
@@ -43,7 +38,17 @@ void iso_date(double jd, int days_after, char out[16])
 			p[d] = (char)('0' + v % 10);
 		p += digits[i];
 	}
-	*p = '\0';
+	return p;
+}
+
+void iso_date(double jd, int days_after, char out[16])
+{
+	CivilTime t = civil_time(jd, days_after * minutes_per_day);
+	if (t.year < 1000 || t.year > 9999) {
+		std::snprintf(out, 16, "%04d-%02d-%02d", (int)t.year, (int)t.month, (int)t.day);
+		return;
+	}
+	*write_four_digit_date(t, out) = '\0';
 }
 
 void iso_offset(int minutes_west, char out[16])
@@ -71,8 +76,27 @@ void iso_date_time(const DayRow &row, const RowEvent &e, char out[40])
 	CivilTime t = civil_time(row.jd, e.at);
 	char offset[16];
 	iso_offset(e.minutes_west, offset);
-	std::snprintf(out, 40, "%04d-%02d-%02dT%02d:%02d:00%s", (int)t.year, (int)t.month,
-	    (int)t.day, t.hour, t.minute, offset);
+	if (t.year < 1000 || t.year > 9999 || t.hour < 0 || t.hour > 99 || t.minute < 0 ||
+	    t.minute > 99) {
+		std::snprintf(out, 40, "%04d-%02d-%02dT%02d:%02d:00%s", (int)t.year, (int)t.month,
+		    (int)t.day, t.hour, t.minute, offset);
+		return;
+	}
+	// By hand, as iso_date writes the date: every event of every row is
+	// written so.
+	char *p = write_four_digit_date(t, out);
+	*p++ = 'T';
+	*p++ = (char)('0' + t.hour / 10);
+	*p++ = (char)('0' + t.hour % 10);
+	*p++ = ':';
+	*p++ = (char)('0' + t.minute / 10);
+	*p++ = (char)('0' + t.minute % 10);
+	*p++ = ':';
+	*p++ = '0';
+	*p++ = '0';
+	for (const char *o = offset; *o != '\0'; o++)
+		*p++ = *o;
+	*p = '\0';
 }
 
 bool blank_label(const DateZone &zone)
@@ -83,6 +107,61 @@ bool blank_label(const DateZone &zone)
 double printed_degrees(const RowEvent &e)
 {
 	return e.whole + e.part / 60.0;
+}
+
+void degrees_text(const RowEvent &e, char out[24])
+{
+	long minutes = (long)e.whole * 60 + e.part;
+	long all = minutes < 0 ? -minutes : minutes;
+	long whole = all / 60, rest = all % 60;
+	if (whole >= 1000000 || e.whole < -1000000 || e.whole > 1000000) {
+		std::snprintf(out, 24, "%.10g", printed_degrees(e));
+		return;
+	}
+	char *p = out;
+	if (minutes < 0)
+		*p++ = '-';
+	// Ten significant digits: those of the whole degrees, then decimals;
+	// below one degree the first decimal that is not 0 counts first.
+	char digits[8];
+	int n = 0;
+	for (long w = whole; w > 0; w /= 10)
+		digits[n++] = (char)('0' + w % 10);
+	int decimals = 10 - n;
+	if (whole == 0)
+		decimals = rest * 10 >= 60 ? 10 : 11;	/* 0.1 or more; a sixtieth is 0.0166... */
+	// The decimals of rest / 60 by long division, the last rounded by
+	// what is left: never a half (see row.h).
+	char fraction[12];
+	long left = rest;
+	for (int i = 0; i < decimals; i++) {
+		left *= 10;
+		fraction[i] = (char)('0' + left / 60);
+		left %= 60;
+	}
+	if (left * 2 >= 60) {
+		int i = decimals - 1;
+		for (; i >= 0 && fraction[i] == '9'; i--)
+			fraction[i] = '0';
+		if (i < 0) {
+			// Carried into the degrees: not a sixtieth's decimals.
+			std::snprintf(out, 24, "%.10g", printed_degrees(e));
+			return;
+		}
+		fraction[i]++;
+	}
+	while (decimals > 0 && fraction[decimals - 1] == '0')
+		decimals--;
+	if (n == 0)
+		*p++ = '0';
+	while (n > 0)
+		*p++ = digits[--n];
+	if (decimals > 0) {
+		*p++ = '.';
+		for (int i = 0; i < decimals; i++)
+			*p++ = fraction[i];
+	}
+	*p = '\0';
 }
 
 // note_missing: why a pair of events lacks one or both.
@@ -197,6 +276,9 @@ int row_notes(const RangeHead &head, const DayRow &row, Note notes[most_notes])
 				    stays);
 			}
 			break;
+		case Sought::moon:
+		case Sought::phase:
+			break;	/* never among the rows' kinds */
 		}
 		for (int e = 0; e < kind.events; e++)
 			n += note_across(notes[n], row, r.event[e], kind.event[e].name);

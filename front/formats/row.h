@@ -223,6 +223,13 @@ bool blank_label(const DateZone &zone);
 // printed_degrees: an event's angle as printed, degrees + minutes / 60.
 double printed_degrees(const RowEvent &e);
 
+// degrees_text: printed_degrees(e) as "%.10g" writes it, "88.73333333",
+// "-0.5", "270", by hand from the whole minutes, which give every digit
+// exactly: a sixtieth's decimals end or repeat 3 or 6, so that none lies
+// near a half of the last digit, where the double and the minutes could
+// round apart.  Angles beyond a million degrees go through snprintf.
+void degrees_text(const RowEvent &e, char out[24]);
+
 // Note: one sentence of a row's notes, in words.
 typedef char Note[256];
 inline constexpr int most_notes = 3 + 4 * most_kinds + most_other_rows + most_near_misses;

@@ -1,0 +1,544 @@
+// SPDX-License-Identifier: MIT
+// The moon at moments of universal time; described in moon.h.
+//
+// Why the search of the moon's rising and setting misses no crossing.  As
+// for the sun (search.cpp), f(t) = sin h(t) - sin h0(t), with h the
+// topocentric altitude of the centre and h0 moon_horizon's, and
+//     f'' = - cos(lat) cos(decl) cos(H) H'^2 - cos(lat) cos(decl) sin(H) H''
+//           + 2 cos(lat) sin(decl) sin(H) H' decl'
+//           - sin(h) decl'^2 + (sin(lat) cos(decl) - cos(lat) sin(decl) cos(H)) decl''
+//           - (sin h0)''
+// with H and decl the topocentric hour angle and declination.  The rates,
+// in radians and hours:
+//   H'      the earth turns 15.041 degrees an hour; the moon's geocentric
+//           right ascension grows by 0.4 to 0.8 degrees an hour, and the
+//           parallax (at most 1.02 degrees) moves the topocentric one by
+//           at most 1.02 x 15.1 degrees an hour in radians, 0.27 degrees
+//           an hour, over cos(decl) >= 0.87: H' lies within 13.9..15.4
+//           degrees an hour, below 0.2688 rad/h, H'^2 < 0.0723;
+//   H''     the parallax's share, at most 0.0178 rad x H'^2 / 0.87, and
+//           the geocentric rate's change (0.4 degrees an hour in a week),
+//           under 0.0016 rad/h^2;
+//   decl'   the geocentric declination moves at most 0.27 degrees an hour
+//           and the parallax adds at most 0.27: under 0.0095 rad/h, so
+//           that 2 H' decl' < 0.0052 and decl'^2 < 1e-4;
+//   decl''  the parallax's 0.0178 rad x H'^2 = 0.0013, and the monthly
+//           swing of 0.5 rad over 27.3 days, 5e-5: under 0.0014 rad/h^2;
+//   h0      the semi-diameter changes by 0.03 degrees in a week: its
+//           second derivative is under 1e-9.
+// So |f''| <= M = (0.0723 + 0.0016 + 0.0052) cos(lat) + 0.0015 =
+// 0.0791 cos(lat) + 0.0015; the search takes 0.09 cos(lat) + 0.005.
+// delta_t's pieces meet within 0.3 s of dynamical time, in which the moon
+// moves 0.2": a step of f under 1e-6, added to the bound.
+#include "astro/moon.h"
+
+#include <cmath>
+
+#include "astro/apparent_sun.h"
+#include "astro/calendar.h"
+#include "astro/constants.h"
+#include "astro/degrees.h"	/* degrees_per_hour */
+#include "astro/delta_t.h"
+
+// The earth's equatorial radius, km, and the ratio of its polar radius to
+// it (the IAU 1976 ellipsoid); the moon's radius in the earth's (k).
+static const double earth_radius = 6378.14;
+static const double polar_ratio = 0.99664719;
+static const double moon_radius = 0.272481;
+// The moon's mean distance, km, to which the periodic terms add.
+static const double mean_distance = 385000.56;
+// The standard refraction at the horizon, degrees (34').
+static const double horizon_refraction = 34.0 / 60.0;
+
+// The search's sampling step and narrowest bracket, hours, and its bound
+// on |f''| (see above), per hour squared, and the step of f at
+// delta_t's joins.
+static const double sample_step = 1.0;
+static const double narrowest = 0.1 / 3600.0;
+static const double curvature_lat = 0.09;
+static const double curvature_rest = 0.005;
+static const double joins = 1e-6;
+
+// The mean lunation, days, and the mean new moon of 2000 January 6, a
+// Julian date of TT, with the terms in T of the mean phases.
+static const double lunation = 29.530588861;
+static const double new_moon_2000 = 2451550.09766;
+static const double lunations_per_century = 1236.85;
+// Newton's steps of a phase: from within 15 hours each leaves under a
+// hundredth of the error before it.
+static const int phase_steps = 6;
+static const double phase_rate_step = 0.01;	/* days */
+
+// The degree arithmetic of the moon, with pi to a double's precision:
+// the method's ten digits (degrees.h) are kept for the method's sake,
+// and atan2d's angles run 0 up to 360, where a declination needs -90..90.
+static const double pi = 3.14159265358979323846;
+static const double radians = pi / 180;
+static double msin(double deg) { return std::sin(deg * radians); }
+static double mcos(double deg) { return std::cos(deg * radians); }
+static double mtan(double deg) { return std::tan(deg * radians); }
+static double masin(double x) { return std::asin(x) / radians; }
+static double matan(double x) { return std::atan(x) / radians; }
+static double matan2(double y, double x) { return std::atan2(y, x) / radians; }
+static double macos(double x) { return std::acos(x) / radians; }
+
+// within_turn: an angle brought within 0 to 360 degrees by one rounded
+// step; the arguments run to millions of degrees.
+static double within_turn(double deg)
+{
+	return deg - degrees_per_turn * std::floor(deg / degrees_per_turn);
+}
+
+// A term of the longitude and distance (table 47.A) or of the latitude
+// (table 47.B): the multiples of D, M, M' and F, and the coefficients of
+// the sine (1e-6 degrees) and, for the distance, of the cosine (1e-3 km).
+struct Term {
+	signed char d, m, mp, f;
+	int sine, cosine;
+};
+
+static const Term longitude_distance[] = {
+	{0, 0, 1, 0, 6288774, -20905355},
+	{2, 0, -1, 0, 1274027, -3699111},
+	{2, 0, 0, 0, 658314, -2955968},
+	{0, 0, 2, 0, 213618, -569925},
+	{0, 1, 0, 0, -185116, 48888},
+	{0, 0, 0, 2, -114332, -3149},
+	{2, 0, -2, 0, 58793, 246158},
+	{2, -1, -1, 0, 57066, -152138},
+	{2, 0, 1, 0, 53322, -170733},
+	{2, -1, 0, 0, 45758, -204586},
+	{0, 1, -1, 0, -40923, -129620},
+	{1, 0, 0, 0, -34720, 108743},
+	{0, 1, 1, 0, -30383, 104755},
+	{2, 0, 0, -2, 15327, 10321},
+	{0, 0, 1, 2, -12528, 0},
+	{0, 0, 1, -2, 10980, 79661},
+	{4, 0, -1, 0, 10675, -34782},
+	{0, 0, 3, 0, 10034, -23210},
+	{4, 0, -2, 0, 8548, -21636},
+	{2, 1, -1, 0, -7888, 24208},
+	{2, 1, 0, 0, -6766, 30824},
+	{1, 0, -1, 0, -5163, -8379},
+	{1, 1, 0, 0, 4987, -16675},
+	{2, -1, 1, 0, 4036, -12831},
+	{2, 0, 2, 0, 3994, -10445},
+	{4, 0, 0, 0, 3861, -11650},
+	{2, 0, -3, 0, 3665, 14403},
+	{0, 1, -2, 0, -2689, -7003},
+	{2, 0, -1, 2, -2602, 0},
+	{2, -1, -2, 0, 2390, 10056},
+	{1, 0, 1, 0, -2348, 6322},
+	{2, -2, 0, 0, 2236, -9884},
+	{0, 1, 2, 0, -2120, 5751},
+	{0, 2, 0, 0, -2069, 0},
+	{2, -2, -1, 0, 2048, -4950},
+	{2, 0, 1, -2, -1773, 4130},
+	{2, 0, 0, 2, -1595, 0},
+	{4, -1, -1, 0, 1215, -3958},
+	{0, 0, 2, 2, -1110, 0},
+	{3, 0, -1, 0, -892, 3258},
+	{2, 1, 1, 0, -810, 2616},
+	{4, -1, -2, 0, 759, -1897},
+	{0, 2, -1, 0, -713, -2117},
+	{2, 2, -1, 0, -700, 2354},
+	{2, 1, -2, 0, 691, 0},
+	{2, -1, 0, -2, 596, 0},
+	{4, 0, 1, 0, 549, -1423},
+	{0, 0, 4, 0, 537, -1117},
+	{4, -1, 0, 0, 520, -1571},
+	{1, 0, -2, 0, -487, -1739},
+	{2, 1, 0, -2, -399, 0},
+	{0, 0, 2, -2, -381, -4421},
+	{1, 1, 1, 0, 351, 0},
+	{3, 0, -2, 0, -340, 0},
+	{4, 0, -3, 0, 330, 0},
+	{2, -1, 2, 0, 327, 0},
+	{0, 2, 1, 0, -323, 1165},
+	{1, 1, -1, 0, 299, 0},
+	{2, 0, 3, 0, 294, 0},
+	{2, 0, -1, -2, 0, 8752},
+};
+
+static const Term latitude[] = {
+	{0, 0, 0, 1, 5128122, 0},
+	{0, 0, 1, 1, 280602, 0},
+	{0, 0, 1, -1, 277693, 0},
+	{2, 0, 0, -1, 173237, 0},
+	{2, 0, -1, 1, 55413, 0},
+	{2, 0, -1, -1, 46271, 0},
+	{2, 0, 0, 1, 32573, 0},
+	{0, 0, 2, 1, 17198, 0},
+	{2, 0, 1, -1, 9266, 0},
+	{0, 0, 2, -1, 8822, 0},
+	{2, -1, 0, -1, 8216, 0},
+	{2, 0, -2, -1, 4324, 0},
+	{2, 0, 1, 1, 4200, 0},
+	{2, 1, 0, -1, -3359, 0},
+	{2, -1, -1, 1, 2463, 0},
+	{2, -1, 0, 1, 2211, 0},
+	{2, -1, -1, -1, 2065, 0},
+	{0, 1, -1, -1, -1870, 0},
+	{4, 0, -1, -1, 1828, 0},
+	{0, 1, 0, 1, -1794, 0},
+	{0, 0, 0, 3, -1749, 0},
+	{0, 1, -1, 1, -1565, 0},
+	{1, 0, 0, 1, -1491, 0},
+	{0, 1, 1, 1, -1475, 0},
+	{0, 1, 1, -1, -1410, 0},
+	{0, 1, 0, -1, -1344, 0},
+	{1, 0, 0, -1, -1335, 0},
+	{0, 0, 3, 1, 1107, 0},
+	{4, 0, 0, -1, 1021, 0},
+	{4, 0, -1, 1, 833, 0},
+	{0, 0, 1, -3, 777, 0},
+	{4, 0, -2, 1, 671, 0},
+	{2, 0, 0, -3, 607, 0},
+	{2, 0, 2, -1, 596, 0},
+	{2, -1, 1, -1, 491, 0},
+	{2, 0, -2, 1, -451, 0},
+	{0, 0, 3, -1, 439, 0},
+	{2, 0, 2, 1, 422, 0},
+	{2, 0, -3, -1, 421, 0},
+	{2, 1, -1, 1, -366, 0},
+	{2, 1, 0, 1, -351, 0},
+	{4, 0, 0, 1, 331, 0},
+	{2, -1, 1, 1, 315, 0},
+	{2, -2, 0, -1, 302, 0},
+	{0, 0, 1, 3, -283, 0},
+	{2, 1, 1, -1, -229, 0},
+	{1, 1, 0, -1, 223, 0},
+	{1, 1, 0, 1, 223, 0},
+	{0, 1, -2, -1, -220, 0},
+	{2, 1, -1, -1, -220, 0},
+	{1, 0, 1, 1, -185, 0},
+	{2, -1, -2, -1, 181, 0},
+	{0, 1, 2, 1, -177, 0},
+	{4, 0, -2, -1, 176, 0},
+	{4, -1, -1, -1, 166, 0},
+	{1, 0, 1, -1, -164, 0},
+	{4, 0, 1, -1, 132, 0},
+	{1, 0, -1, -1, -119, 0},
+	{4, -1, 0, -1, 115, 0},
+	{2, -2, 0, 1, 107, 0},
+};
+
+// Arguments: the fundamental arguments of the theory at t, degrees, and
+// the eccentricity factor E.
+struct Arguments {
+	double lp, d, m, mp, f, e;
+};
+
+static Arguments arguments(double t)
+{
+	double t2 = t * t, t3 = t2 * t, t4 = t3 * t;
+	Arguments a;
+	a.lp = within_turn(218.3164477 + 481267.88123421 * t - 0.0015786 * t2 +
+	    t3 / 538841 - t4 / 65194000);
+	a.d = within_turn(297.8501921 + 445267.1114034 * t - 0.0018819 * t2 +
+	    t3 / 545868 - t4 / 113065000);
+	a.m = within_turn(357.5291092 + 35999.0502909 * t - 0.0001536 * t2 +
+	    t3 / 24490000);
+	a.mp = within_turn(134.9633964 + 477198.8675055 * t + 0.0087414 * t2 +
+	    t3 / 69699 - t4 / 14712000);
+	a.f = within_turn(93.2720950 + 483202.0175233 * t - 0.0036539 * t2 -
+	    t3 / 3526000 + t4 / 863310000);
+	a.e = 1 - 0.002516 * t - 0.0000074 * t2;
+	return a;
+}
+
+// Turns: cos and sin of the multiples -4..4 of one argument, built from
+// its own by the addition formulas, so that each term of the tables is a
+// product of four of them rather than a sine of its own.
+struct Turns {
+	double c[9], s[9];	/* index k + 4 for the multiple k */
+};
+
+static Turns turns_of(double deg)
+{
+	Turns t;
+	t.c[4] = 1;
+	t.s[4] = 0;
+	double c = mcos(deg), s = msin(deg);
+	for (int k = 1; k <= 4; k++) {
+		t.c[4 + k] = t.c[3 + k] * c - t.s[3 + k] * s;
+		t.s[4 + k] = t.s[3 + k] * c + t.c[3 + k] * s;
+		t.c[4 - k] = t.c[4 + k];
+		t.s[4 - k] = -t.s[4 + k];
+	}
+	return t;
+}
+
+// Arguments4: the turns of D, M, M' and F, and the eccentricity factor.
+struct Arguments4 {
+	Turns d, m, mp, f;
+	double e;
+};
+
+// term_of: cos and sin of a term's argument, and its factor of E.
+static void term_of(const Term &k, const Arguments4 &a, double &cosine, double &sine,
+    double &scale)
+{
+	int m = k.m < 0 ? -k.m : k.m;
+	scale = m == 2 ? a.e * a.e : m == 1 ? a.e : 1;
+	double c1 = a.d.c[k.d + 4], s1 = a.d.s[k.d + 4];
+	double c2 = a.m.c[k.m + 4], s2 = a.m.s[k.m + 4];
+	double c12 = c1 * c2 - s1 * s2, s12 = s1 * c2 + c1 * s2;
+	double c3 = a.mp.c[k.mp + 4], s3 = a.mp.s[k.mp + 4];
+	double c4 = a.f.c[k.f + 4], s4 = a.f.s[k.f + 4];
+	double c34 = c3 * c4 - s3 * s4, s34 = s3 * c4 + c3 * s4;
+	cosine = c12 * c34 - s12 * s34;
+	sine = s12 * c34 + c12 * s34;
+}
+
+MoonEcliptic moon_ecliptic(double t)
+{
+	Arguments a = arguments(t);
+	double a1 = within_turn(119.75 + 131.849 * t);
+	double a2 = within_turn(53.09 + 479264.290 * t);
+	double a3 = within_turn(313.45 + 481266.484 * t);
+	Arguments4 t4 = {turns_of(a.d), turns_of(a.m), turns_of(a.mp), turns_of(a.f), a.e};
+
+	double sl = 0, sr = 0, sb = 0;
+	for (const Term &k : longitude_distance) {
+		double c, s, scale;
+		term_of(k, t4, c, s, scale);
+		sl += k.sine * scale * s;
+		sr += k.cosine * scale * c;
+	}
+	for (const Term &k : latitude) {
+		double c, s, scale;
+		term_of(k, t4, c, s, scale);
+		sb += k.sine * scale * s;
+	}
+	sl += 3958 * msin(a1) + 1962 * msin(a.lp - a.f) + 318 * msin(a2);
+	sb += -2235 * msin(a.lp) + 382 * msin(a3) + 175 * msin(a1 - a.f) +
+	    175 * msin(a1 + a.f) + 127 * msin(a.lp - a.mp) - 115 * msin(a.lp + a.mp);
+
+	MoonEcliptic p;
+	p.lambda = within_turn(a.lp + sl / 1e6);
+	p.beta = sb / 1e6;
+	p.distance = mean_distance + sr / 1000;
+	return p;
+}
+
+// Apparent: the moon's apparent geocentric place and what the sky needs
+// with it.
+struct Apparent {
+	double lambda, beta;	/* apparent longitude, latitude, degrees */
+	double distance;	/* km */
+	double ra, decl;	/* degrees */
+	double dpsi, eps;	/* nutation in longitude, true obliquity, degrees */
+	double t;		/* centuries of TT from J2000.0 */
+};
+
+static Apparent apparent_moon(double jd)
+{
+	Apparent p;
+	p.t = ((jd - j2000) + delta_t(jd) / seconds_per_day) / days_per_century;
+	MoonEcliptic g = moon_ecliptic(p.t);
+	double dpsi, deps;
+	nutation(p.t, dpsi, deps);
+	p.dpsi = dpsi / seconds_per_degree;
+	p.eps = true_obliquity(p.t, deps);
+	p.lambda = g.lambda + p.dpsi;
+	p.beta = g.beta;
+	p.distance = g.distance;
+	// Ecliptic to equator (Meeus eqs. 13.3 and 13.4).
+	double se = msin(p.eps), ce = mcos(p.eps);
+	double sl = msin(p.lambda), cl = mcos(p.lambda);
+	double sb = msin(p.beta), cb = mcos(p.beta);
+	p.ra = within_turn(matan2(sl * ce * cb - sb * se, cl * cb));
+	p.decl = masin(sb * ce + cb * se * sl);
+	return p;
+}
+
+MoonSky moon_sky(const Site &site, double jd)
+{
+	Apparent p = apparent_moon(jd);
+	double noon = std::floor(jd);
+	// Apparent sidereal time, degrees: the mean one and the equation of
+	// the equinoxes.
+	double theta = gst(noon, jd - noon, nullptr) * degrees_per_hour +
+	    p.dpsi * mcos(p.eps);
+	double hour = theta - site.lon - p.ra;	/* west positive */
+
+	// The observer's place in earth radii (ch. 11), at sea level.
+	double u = matan(polar_ratio * mtan(site.lat));
+	double rho_sin = polar_ratio * msin(u);
+	double rho_cos = mcos(u);
+	if (site.lat >= 90 || site.lat <= -90) {
+		rho_sin = site.lat > 0 ? polar_ratio : -polar_ratio;
+		rho_cos = 0;
+	}
+
+	// The moon's vector in earth radii, in the frame of the meridian:
+	// x towards the equator's point on it, y towards the west, z north.
+	double r = p.distance / earth_radius;
+	double cd = mcos(p.decl);
+	double x = r * cd * mcos(hour) - rho_cos;
+	double y = r * cd * msin(hour);
+	double z = r * msin(p.decl) - rho_sin;
+	double xy = std::sqrt(x * x + y * y);
+	double topo_distance = std::sqrt(xy * xy + z * z);
+	double topo_hour = matan2(y, x);
+	double topo_decl = matan2(z, xy);
+
+	MoonSky s;
+	s.geocentric = Equatorial{p.ra / degrees_per_hour, p.decl};
+	s.topocentric = Equatorial{within_turn(theta - site.lon - topo_hour) / degrees_per_hour,
+	    topo_decl};
+	s.distance = p.distance;
+	s.parallax = masin(1 / r);
+	s.semidiameter = masin(moon_radius / topo_distance);
+
+	// Altitude and azimuth (ch. 13), the azimuth from north.
+	double sp = msin(site.lat), cp = mcos(site.lat);
+	double sd = msin(topo_decl), ctd = mcos(topo_decl);
+	double ch = mcos(topo_hour);
+	s.horizontal.alt = masin(sp * sd + cp * ctd * ch);
+	double n = -ctd * msin(topo_hour);
+	double d = cp * sd - sp * ctd * ch;
+	s.horizontal.az = n == 0 && d == 0 ? 0 : within_turn(matan2(n, d));
+	return s;
+}
+
+double moon_horizon(double semidiameter)
+{
+	return -horizon_refraction - semidiameter;
+}
+
+// Scan: what every placing of a search of the moon needs.
+struct Scan {
+	Site site;
+	double curvature;	/* M, per hour squared */
+	bool rising;
+	double base;		/* the Julian date that hours count from */
+};
+
+// height: f at t hours after the base.
+static double height(const Scan &scan, double t)
+{
+	MoonSky s = moon_sky(scan.site, scan.base + t / hours_per_day);
+	return msin(s.horizontal.alt) - msin(moon_horizon(s.semidiameter));
+}
+
+// first_within: the first crossing in the scan's direction within a..b,
+// hours, with f(a) = fa and f(b) = fb; -1 where there is none.
+static double first_within(const Scan &scan, double a, double fa, double b, double fb)
+{
+	bool up_a = fa > 0, up_b = fb > 0;
+	double s = b - a;
+	double room = scan.curvature * s * s / 8 + joins;
+	if (up_a == up_b && std::fabs(fa) > room && std::fabs(fb) > room)
+		return -1;	/* f keeps its sign within */
+	if (s <= narrowest) {
+		if (up_a != up_b && up_b == scan.rising)
+			return (a + b) / 2;
+		return -1;
+	}
+	double m = (a + b) / 2;
+	double fm = height(scan, m);
+	double t = first_within(scan, a, fa, m, fm);
+	return t >= 0 ? t : first_within(scan, m, fm, b, fb);
+}
+
+Moment search_moon(const Site &site, Direction direction, double start, double limit)
+{
+	Scan scan;
+	scan.site = site;
+	scan.curvature = curvature_lat * std::fabs(mcos(site.lat)) + curvature_rest;
+	scan.rising = direction == Direction::rising;
+	scan.base = start;
+	double span = (limit - start) * hours_per_day;
+	if (!(span > 0) || !std::isfinite(span))
+		return Moment{false, 0};
+	double a = 0, fa = height(scan, a);
+	while (a < span) {
+		double b = a + sample_step < span ? a + sample_step : span;
+		double fb = height(scan, b);
+		double t = first_within(scan, a, fa, b, fb);
+		if (t >= 0)
+			return Moment{true, start + t / hours_per_day};
+		a = b;
+		fa = fb;
+	}
+	return Moment{false, 0};
+}
+
+MoonPhase moon_phase(double jd)
+{
+	Apparent p = apparent_moon(jd);
+	double noon = std::floor(jd);
+	SunEcliptic sun = sun_ecliptic(noon, jd - noon);
+	MoonPhase ph;
+	ph.elongation = within_turn(p.lambda - sun.lambda);
+	// The elongation psi, 0..180, and the phase angle (eqs. 48.2, 48.3),
+	// the two distances in km.
+	static const double km_per_au = 149597870.7;
+	double cos_psi = mcos(p.beta) * mcos(p.lambda - sun.lambda);
+	double psi = macos(cos_psi < -1 ? -1 : cos_psi > 1 ? 1 : cos_psi);
+	double r = sun.r * km_per_au;
+	ph.phase_angle = matan2(r * msin(psi), p.distance - r * mcos(psi));
+	ph.fraction = (1 + mcos(ph.phase_angle)) / 2;
+	return ph;
+}
+
+// offset_from: the elongation at jd less the quarter's, degrees, -180 up
+// to 180.
+static double offset_from(double jd, double target)
+{
+	double e = moon_phase(jd).elongation - target;
+	return e - degrees_per_turn * std::floor(e / degrees_per_turn + 0.5);
+}
+
+// phase_of: the true moment of lunation k (k + 0.25 a quarter), a Julian
+// date UT.
+static double phase_of(double k, double target)
+{
+	double t = k / lunations_per_century;
+	double jde = new_moon_2000 + lunation * k +
+	    ((0.00000000073 * t - 0.000000150) * t + 0.00015437) * t * t;
+	double jd = jde - delta_t(jde) / seconds_per_day;
+	for (int i = 0; i < phase_steps; i++) {
+		double off = offset_from(jd, target);
+		double rate = (offset_from(jd + phase_rate_step, target) - off) / phase_rate_step;
+		if (!(rate > 5))
+			rate = degrees_per_turn / lunation + degrees_per_turn / 365.25;
+		double step = off / rate;
+		jd -= step;
+		if (std::fabs(step) < 1e-7)
+			break;
+	}
+	return jd;
+}
+
+Moment next_phase(Quarter quarter, double start)
+{
+	if (!std::isfinite(start))
+		return Moment{false, 0};
+	double q = (double)(int)quarter;
+	double target = q * 90;
+	double k = std::floor((start - new_moon_2000) / lunation) - 1 + q / 4;
+	for (int i = 0; i < 4; i++, k += 1) {
+		double jd = phase_of(k, target);
+		if (jd >= start)
+			return Moment{true, jd};
+	}
+	return Moment{false, 0};
+}
+
+Moment last_phase(Quarter quarter, double end)
+{
+	if (!std::isfinite(end))
+		return Moment{false, 0};
+	double q = (double)(int)quarter;
+	double target = q * 90;
+	double k = std::floor((end - new_moon_2000) / lunation) + 1 + q / 4;
+	for (int i = 0; i < 4; i++, k -= 1) {
+		double jd = phase_of(k, target);
+		if (jd < end)
+			return Moment{true, jd};
+	}
+	return Moment{false, 0};
+}
