@@ -243,6 +243,7 @@ static void ledger_kind(const EventKind &kind, const SunDay &day, KindAnswer &a)
 		own[0] = sun_track(day.jd - 1.0, day.observer, nullptr);
 		own[1] = day.track;
 		own[2] = sun_track(day.jd + 1.0, day.observer, &day.track);
+		bound_tracks(own, day.midnights);
 		tracks = own;
 	}
 	bool crossings = kind.sought == Sought::crossings;
@@ -314,7 +315,7 @@ KindAnswer answer_kind(const EventKind &kind, const SunDay &day, const PrintedEv
 		a.at[0] = altitude_crossings(day.track, kind.altitude[0]);
 		a.event[0] = a.at[0].rise;
 		a.event[1] = a.at[0].set;
-		if (a.at[0].scanned)
+		if (a.at[0].scanned || day.shifted)
 			ledger_kind(kind, day, a);
 		break;
 	case Sought::band:
@@ -322,7 +323,7 @@ KindAnswer answer_kind(const EventKind &kind, const SunDay &day, const PrintedEv
 			a.at[i] = altitude_crossings(day.track, kind.altitude[i]);
 			a.event[i] = kind.direction == Direction::rising ? a.at[i].rise : a.at[i].set;
 		}
-		if (a.at[0].scanned || a.at[1].scanned)
+		if (a.at[0].scanned || a.at[1].scanned || day.shifted)
 			ledger_kind(kind, day, a);
 		break;
 	case Sought::transit: {

@@ -143,15 +143,17 @@ static bool report(const Settings &s, time_t now, SleepUntil sleep_until, FILE *
 	if (range != date_in_range)
 		return refuse_date(date, range, stop);
 	Observer observer = {s.lat, s.lon, zone_minutes(s)};
-	SunDay day = sun_day(date, observer, trace, nullptr, s.show_position != 0);
-	if (s.precise)
-		search_events(day);
 	SystemZone system;
 	const SystemZone *named = nullptr;
 	if (s.zone_given == zone_by_name) {
 		enter_zone(s.zone_name, system);
 		named = &system;
 	}
+	int midnights[4];
+	midnight_offsets(named, calendar_jd(date), observer.zone_minutes, midnights);
+	SunDay day = sun_day(date, observer, trace, nullptr, s.show_position != 0, midnights);
+	if (s.precise)
+		search_events(day);
 	// An event that falls on the clock of the date before is not the date's.
 	drop_date_before(named, day, day.careful.rise);
 	drop_date_before(named, day, day.careful.set);

@@ -58,3 +58,56 @@ OwnTime own_time(const SystemZone *named, double jd, int noon_west, int at, int 
 	own.repeated = m.count == 2;
 	return own;
 }
+
+// The hours either side of a 0:00 of universal time within which the zone's
+// clock reaches the same 0:00: the widest offsets are 26 hours apart.
+static const int64_t midnight_reach = 27 * 3600;
+// The changes of the clock looked at within them.
+static const int most_pieces = 8;
+
+// date_start: the offset, minutes west, whose 0:00 of a date is the moment
+// the zone's clock first reads that date: on a piece of one offset, the
+// moment that offset's 0:00 falls; at a change that jumps the clock across
+// the 0:00 (a date begun by a change forward at midnight, a date skipped),
+// the moment of the change, told as the minutes it lies after 0:00 of
+// universal time.  fallback where the zone gives no answer.
+static int date_start(const SystemZone &named, int64_t midnight, int fallback)
+{
+	int64_t t = midnight - midnight_reach;
+	DateZone zone;
+	if (named_zone_at(named, t, zone) != nullptr)
+		return fallback;
+	int west = zone.minutes_west;
+	for (int i = 0; i < most_pieces; i++) {
+		int64_t at = midnight + (int64_t)west * seconds_per_minute;
+		ZoneChange change;
+		bool more = zone_next_change(named.zone, t, change) &&
+		    change.at < midnight + midnight_reach;
+		if (at >= t && (!more || at < change.at))
+			return west;
+		DateZone next;
+		if (!more || named_zone_at(named, change.at, next) != nullptr)
+			break;
+		int64_t after = midnight + (int64_t)next.minutes_west * seconds_per_minute;
+		// The clock reads the date before up to the change and past the
+		// date's 0:00 from it.
+		if (change.at <= at && change.at > after)
+			return (int)((change.at - midnight) / seconds_per_minute);
+		t = change.at;
+		west = next.minutes_west;
+	}
+	return fallback;
+}
+
+int midnight_offset(const SystemZone *named, double jd, int noon_west)
+{
+	int64_t epoch_day = (int64_t)std::llround(jd - unix_epoch_jd);
+	return named == nullptr || named->read != tzif_whole ? noon_west :
+	    date_start(*named, epoch_day * seconds_per_day, noon_west);
+}
+
+void midnight_offsets(const SystemZone *named, double jd, int noon_west, int west[4])
+{
+	for (int d = 0; d < 4; d++)
+		west[d] = midnight_offset(named, jd + (d - 1), noon_west);
+}

@@ -45,4 +45,22 @@ struct OwnTime {
 //             offset name one moment.
 OwnTime own_time(const SystemZone *named, double jd, int noon_west, int at, int day);
 
+// midnight_offsets: the offsets the zone keeps as its clock reaches 0:00
+// of the date before, the date, the date after and the one after that:
+// each date runs from the moment its 0:00 is reached to the moment the
+// next date's is, so that no moment lies between two dates nor in two.
+//   Given:    named, as own_time; jd, the Julian date of 0h UT of the
+//             date; noon_west, the date's noon offset, minutes west.
+//   Returned: in west, the four offsets, minutes west: the offset in
+//             force in the second before each 0:00 is reached; for a
+//             zone in hours, noon_west four times.
+void midnight_offsets(const SystemZone *named, double jd, int noon_west, int west[4]);
+
+// midnight_offset: the offset the zone keeps as its clock reaches 0:00 of
+// one date, as midnight_offsets gives it.
+//   Given:    named; jd, the Julian date of 0h UT of the date; noon_west,
+//             the offset a zone in hours keeps, minutes west.
+//   Returned: the offset, minutes west.
+int midnight_offset(const SystemZone *named, double jd, int noon_west);
+
 #endif

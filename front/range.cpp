@@ -251,7 +251,17 @@ static bool compute_row(const RowWork &work, Date date, const SunDay *previous, 
 	    date.day, date.year, row.zone.minutes_west, row.zone.label);
 	Observer observer = work.observer;
 	observer.zone_minutes = row.zone.minutes_west;
-	day = sun_day(date, observer, work.trace, previous, head.azimuths);
+	// The date before's row read three of the four midnights already.
+	int midnights[4];
+	double jd = calendar_jd(date);
+	if (previous != nullptr && previous->jd + 1.0 == jd) {
+		for (int i = 0; i < 3; i++)
+			midnights[i] = previous->midnights[i + 1];
+		midnights[3] = midnight_offset(head.named, jd + 2.0, row.zone.minutes_west);
+	} else {
+		midnight_offsets(head.named, jd, row.zone.minutes_west, midnights);
+	}
+	day = sun_day(date, observer, work.trace, previous, head.azimuths, midnights);
 	if (work.precise)
 		search_events(day);
 	row.jd = day.jd;

@@ -88,6 +88,7 @@ static void ledger_day(SunDay &day, const SunDay *previous, bool azimuths)
 	    nullptr);
 	day.around[1] = day.track;
 	day.around[2] = sun_track(day.jd + 1.0, day.observer, &day.track);
+	bound_tracks(day.around, day.midnights);
 	day.ledgered = true;
 	DateEvents ev = date_events(day.around, -horizon_shift, true, -horizon_shift, false,
 	    azimuths);
@@ -102,18 +103,23 @@ static void ledger_day(SunDay &day, const SunDay *previous, bool azimuths)
 }
 
 SunDay sun_day(Date date, const Observer &observer, const Trace *trace,
-    const SunDay *previous, bool azimuths)
+    const SunDay *previous, bool azimuths, const int midnight_west[4])
 {
 	SunDay day;
 	day.date = date;
 	day.observer = observer;
+	for (int i = 0; i < 4; i++) {
+		day.midnights[i] = midnight_west != nullptr ? midnight_west[i] :
+		    observer.zone_minutes;
+		day.shifted = day.shifted || day.midnights[i] != observer.zone_minutes;
+	}
 	day.jd = julian_date(date, trace);
 	day.sun = sun_places(day.jd, trace);
 	day.method = method_events(day.jd, day.sun, observer, trace);
 	day.track = sun_track(day.jd, observer, previous != nullptr ? &previous->track : nullptr);
 	day.careful = sun_crossings(day.track, day.method, azimuths);
 	own_daylight(day, previous, azimuths);
-	if (day.careful.scanned || std::fabs(observer.lat) > beyond_starts)
+	if (day.careful.scanned || day.shifted || std::fabs(observer.lat) > beyond_starts)
 		ledger_day(day, previous, azimuths);
 	return day;
 }

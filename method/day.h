@@ -26,6 +26,14 @@
 //                    ledgered says whether they are there.
 //   others           the risings and settings that the date owns beside
 //                    its sunrise and sunset (date_events), in time order.
+//   midnights        the offsets (minutes west) its zone keeps as the
+//                    clock reaches 0:00 of the date before, the date, the
+//                    date after and the one after that (bound_tracks);
+//                    shifted, whether any is not the date's noon offset,
+//                    so that the date or one beside it does not run from
+//                    0:00 to 24:00 of that clock: its events are then the
+//                    ledger's of the three dates, which gives each
+//                    crossing by those spans to one date.
 struct SunDay {
 	Date date;
 	Observer observer;
@@ -39,13 +47,18 @@ struct SunDay {
 	SunTrack around[3];
 	OtherEvent others[most_others];
 	int other_count = 0;
+	int midnights[4] = {};
+	bool shifted = false;
 };
 
 // sun_day: the method's and the careful answer's events of a date.
 //   Given:    date, within range (date_range); observer; trace, or null;
 //             previous, the day before's, whose sun's track this date's
 //             may continue (sun_track), or null; azimuths, whether the
-//             events' azimuths will be asked for (chosen_event).
+//             events' azimuths will be asked for (chosen_event);
+//             midnight_west, the offsets its zone keeps at the four
+//             midnights (SunDay's midnights), or null for a zone of one
+//             offset.
 //   Returned: the day, the same whether previous is given or not.  Its
 //             careful sunrise is the date's first rising and its sunset
 //             the setting that ends the daylight that rising begins, to
@@ -68,7 +81,7 @@ struct SunDay {
 //             before is previous's where it is of the same place and
 //             zone.
 SunDay sun_day(Date date, const Observer &observer, const Trace *trace,
-    const SunDay *previous, bool azimuths);
+    const SunDay *previous, bool azimuths, const int midnight_west[4]);
 
 // SunEvent: which of the two events.
 enum SunEvent { sunrise, sunset };

@@ -36,25 +36,60 @@ static void lists_of(const SunTrack tracks[3], double altitude, bool azimuths, L
 	}
 }
 
+// The hours beyond a date that a search of its track covers (altitude_list).
+static const double searched_beyond = 1.0;
+
 // crossings_of: the crossings of one direction among the three dates'
-// lists, in time order, each date's from 0:00 up to 24:00 of its own
-// clock.
+// lists, in time order, each given to the date whose span (start up to
+// end of its track) holds its moment and read from that date's track, or,
+// where its search does not reach the moment (a change of the clock of
+// more than searched_beyond hours at its midnight), from the next track.
 static TimedList crossings_of(const SunTrack tracks[3], const Lists &lists, bool rising)
 {
 	TimedList list = {};
+	// Each date's clock against the middle date's, hours, and its span
+	// on the middle date's clock.
+	double shift[3], from[3], to[3];
 	for (int d = 0; d < 3; d++) {
-		const CrossingList &found = lists.date[d];
-		// The date's clock against the middle date's, hours.
-		double shift = (tracks[d].jd - tracks[1].jd) * hours_per_day +
+		shift[d] = (tracks[d].jd - tracks[1].jd) * hours_per_day +
 		    (double)(tracks[d].observer.zone_minutes - tracks[1].observer.zone_minutes) /
 		    minutes_per_hour;
+		from[d] = shift[d] + tracks[d].start;
+		to[d] = shift[d] + tracks[d].end;
+	}
+	// A date that the clock skips, which no moment falls on, stands for
+	// the date beyond it: the date before is the one before the skip, the
+	// date after the one after it.
+	if (to[0] <= from[0])
+		from[0] = to[0] - hours_per_day;
+	if (to[2] <= from[2])
+		to[2] = from[2] + hours_per_day;
+	for (int d = 0; d < 3; d++) {
+		const CrossingList &found = lists.date[d];
 		for (int i = 0; i < found.count; i++) {
 			const Crossing &c = found.at[i];
-			if (found.rising[i] != rising || c.clock < 0 || c.clock >= hours_per_day ||
-			    list.count == most_timed)
+			if (found.rising[i] != rising || list.count == most_timed)
 				continue;
-			Timed t = {c, shift + c.clock, d - 1};
-			t.at.day_offset = d - 1;
+			double hours = shift[d] + c.clock;
+			int owner = -1;
+			for (int k = 0; k < 3; k++)
+				if (from[k] <= hours && hours < to[k])
+					owner = k;
+			if (owner < 0)
+				continue;
+			if (owner != d) {
+				// Another date's track reads it where its search reaches.
+				double own = hours - shift[owner];
+				bool reached = own >= -searched_beyond &&
+				    own < hours_per_day + searched_beyond;
+				if (reached || (owner != d - 1 && owner != d + 1))
+					continue;
+			}
+			// The clock of the moment on the track's own day, and its day.
+			int over = c.clock < 0 ? -1 : c.clock >= hours_per_day ? 1 : 0;
+			Timed t = {c, hours, owner - 1};
+			t.at.day_offset = d - 1 + over;
+			t.at.clock = c.clock - over * hours_per_day;
 			int j = list.count++;
 			for (; j > 0 && list.at[j - 1].hours > t.hours; j--)
 				list.at[j] = list.at[j - 1];
@@ -93,6 +128,12 @@ static void add_other(DateEvents &ev, const Crossing &c, bool end, bool long_)
 {
 	if (ev.other_count < most_others)
 		ev.others[ev.other_count++] = OtherEvent{c, end, long_};
+}
+
+void bound_tracks(SunTrack tracks[3], const int midnight_west[4])
+{
+	for (int d = 0; d < 3; d++)
+		bound_track(tracks[d], midnight_west[d], midnight_west[d + 1]);
 }
 
 DateEvents date_events(const SunTrack tracks[3], double start_altitude, bool start_rising,

@@ -58,9 +58,23 @@ struct DateEvents {
 //             falls on its own date or the date before, and else to its
 //             own date.  Each crossing of the three dates thus belongs
 //             to one date alone.  Clock times are of the date's zone.
-//   Notes:    each date's crossings are taken from its own track, from
-//             0:00 up to 24:00 of its clock.
+//   Notes:    each date's crossings are those of its span, from its
+//             track's start up to its end (bound_tracks): from 0:00 up to
+//             24:00 of its clock where the zone keeps one offset, else from
+//             the moment its 0:00 is reached, in the offset of that
+//             moment, to the moment the next date's is, so that no moment
+//             falls between two dates or into two.  A crossing's clock is
+//             of the middle date's zone, on the day of its moment on that
+//             clock (day_offset -1 to 1), whichever date owns it.
 DateEvents date_events(const SunTrack tracks[3], double start_altitude, bool start_rising,
     double end_altitude, bool end_rising, bool azimuths);
+
+// bound_tracks: the spans of the dates of three tracks.
+//   Given:    tracks, of the date before, the date and the date after;
+//             midnight_west, the offsets (minutes west) the zone keeps as
+//             its clock reaches 0:00 of each of them and of the date after
+//             the last.
+//   Returned: in tracks, their start and end (bound_track).
+void bound_tracks(SunTrack tracks[3], const int midnight_west[4]);
 
 #endif

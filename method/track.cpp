@@ -42,7 +42,16 @@ SunTrack sun_track(double jd, const Observer &observer, const SunTrack *previous
 		    apparent_sun(jd + i * node_days, zone_days);
 	track.sin_lat = sind(observer.lat);
 	track.cos_lat = cosd(observer.lat);
+	track.start = 0.0;
+	track.end = hours_per_day;
 	return track;
+}
+
+void bound_track(SunTrack &track, int start_west, int end_west)
+{
+	int zone = track.observer.zone_minutes;
+	track.start = (double)(start_west - zone) / minutes_per_hour;
+	track.end = hours_per_day + (double)(end_west - zone) / minutes_per_hour;
 }
 
 // on_track: the parabola through three values at the nodes, at s nodes'

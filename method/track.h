@@ -14,11 +14,17 @@
 //              0, 12 and 24 hours of the date, as apparent_sun gives it.
 //   sin_lat,   the sine and cosine of the latitude.
 //   cos_lat
+//   start,     the clock times, hours of the track's clock, at which the
+//   end        date begins and ends: 0 and 24 where the zone keeps one
+//              offset through them; where it keeps another as the clock
+//              reaches a 0:00, the moment of that 0:00 on the track's
+//              clock (bound_track).
 struct SunTrack {
 	double jd;
 	Observer observer;
 	Equatorial node[3];
 	double sin_lat, cos_lat;
+	double start, end;
 };
 
 // sun_track: the sun's path over a date.
@@ -37,6 +43,14 @@ struct SunTrack {
 //             1998, ch. 3 (eq. 3.3, interpolation from three tabular
 //             values).
 SunTrack sun_track(double jd, const Observer &observer, const SunTrack *previous);
+
+// bound_track: the moments a track's date begins and ends.
+//   Given:    track; start_west and end_west, the offsets (minutes west)
+//             the zone keeps as its clock reaches 0:00 of the date and of
+//             the date after.
+//   Returned: in track, start and end: 0:00 and 24:00 of those offsets on
+//             the track's clock (of the observer's zone).
+void bound_track(SunTrack &track, int start_west, int end_west);
 
 // CarefulSky: the careful answer's sun and sidereal time at a moment.
 //   sun      the sun's right ascension (hours, 0 up to 24) and

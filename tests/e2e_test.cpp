@@ -569,7 +569,7 @@ TEST(EndToEnd, EveryDayOfAYearThroughTheMethodAsALibrary)
 			int32_t m, d, y;
 			calendar_date(julian_date(Date{1, 1, 2027}, nullptr) + n, m, d, y);
 			Date date = {(int16_t)m, (int16_t)d, (int16_t)y};
-			SunDay day = sun_day(date, observer, nullptr, nullptr, true);
+			SunDay day = sun_day(date, observer, nullptr, nullptr, true, nullptr);
 			std::string expected = "The object is circumpolar\n";
 			if (day.careful.rise.found && day.careful.set.found) {
 				PrintedEvent rise = chosen_event(day, sunrise, true, nullptr);

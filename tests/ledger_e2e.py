@@ -26,6 +26,13 @@ without a midnight sun (Arkhangelsk), and a zone far from the meridian
 lies within GRAZING_DEGREES of the altitude sought, a thousandth of a
 degree moves a crossing by minutes or makes it vanish: no crossing within
 GRAZING_HOURS of such a turn is counted either way.
+
+Named zones are held to the same rule across the changes of their clocks:
+each crossing is read on the clock the zone keeps at its own moment
+(zoneinfo), and its date is the date of that clock, so that the first
+hours of a date whose clock goes back, which a date's noon offset puts on
+the date before, are the date's own, and those of a date whose clock goes
+forward, which its noon offset puts on the date, are the date before's.
 """
 import csv
 import datetime
@@ -35,6 +42,7 @@ import math
 import os
 import re
 import sys
+import zoneinfo
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import dayarc_run  # noqa: E402
@@ -132,19 +140,31 @@ def altitude_at(lat, lon, when):
     return math.degrees(s.alt)
 
 
+def local_of(zone):
+    """The local clock of a zone, hours east or a zoneinfo name, as a
+    function of a moment of universal time (naive)."""
+    if isinstance(zone, str):
+        tz = zoneinfo.ZoneInfo(zone)
+        return lambda t: (t.replace(tzinfo=datetime.timezone.utc).astimezone(tz)
+                          .replace(tzinfo=None))
+    return lambda t: t + datetime.timedelta(hours=zone)
+
+
 def sky(lat, lon, zone, first, last):
     """Every crossing of each kind from five days before the date first to
-    five after last, as local datetimes in the zone, and the moments (local
+    five after last, as local datetimes on the clock the zone keeps at each
+    (zone in hours east, or a zoneinfo name), and the moments (local
     datetimes) of the turns that graze each altitude."""
-    start = datetime.datetime.combine(first, datetime.time()) - datetime.timedelta(
-        days=5, hours=zone)
+    start = datetime.datetime.combine(first, datetime.time()) - datetime.timedelta(days=6)
     steps = int(((last - first).days + 11) * 24 * 60 / STEP_MINUTES)
     t0 = ephem.Date(start)
     times = [t0 + i * STEP_MINUTES * ephem.minute for i in range(steps + 1)]
     alts = [altitude_at(lat, lon, t) for t in times]
 
+    clock = local_of(zone)
+
     def local(t):
-        return ephem.Date(t).datetime() + datetime.timedelta(hours=zone)
+        return clock(ephem.Date(t).datetime())
     found = {k[0]: [] for k in KINDS}
     grazes = {altitude: [] for altitude in ALTITUDES}
     for name, altitude, rising, *_ in KINDS:
@@ -170,8 +190,21 @@ def sky(lat, lon, zone, first, last):
     return found, grazes
 
 
-def owners(found):
-    """The date each crossing belongs to: (kind, moment) -> date."""
+def skipped(zone, date):
+    """Whether a named zone's clock skips a date: no hour of it is read."""
+    if not isinstance(zone, str):
+        return False
+    tz = zoneinfo.ZoneInfo(zone)
+    for hour in range(24):
+        at = datetime.datetime.combine(date, datetime.time(hour), tzinfo=tz)
+        if at.astimezone(datetime.timezone.utc).astimezone(tz).date() == date:
+            return False
+    return True
+
+
+def owners(found, zone):
+    """The date each crossing belongs to: (kind, moment) -> date.  The
+    date before a date is the last date the clock reads before it."""
     owner = {}
     for start, end in PAIRS:
         for m in found[start]:
@@ -182,7 +215,10 @@ def owners(found):
             d = m.date()
             if before and not (ends and max(ends) > max(before)):
                 sd = max(before).date()
-                if sd == d or sd == d - datetime.timedelta(days=1):
+                day_before = d - datetime.timedelta(days=1)
+                if skipped(zone, day_before):
+                    day_before -= datetime.timedelta(days=1)
+                if sd == d or sd == day_before:
                     d = sd
             owner[(end, m)] = d
     return owner
@@ -191,8 +227,7 @@ def owners(found):
 def iso_local(text, zone):
     """A moment as JSON and CSV write it, as a local datetime of the zone."""
     m = datetime.datetime.fromisoformat(text)
-    return (m.astimezone(datetime.timezone(datetime.timedelta(hours=zone)))
-            .replace(tzinfo=None))
+    return local_of(zone)(m.astimezone(datetime.timezone.utc).replace(tzinfo=None))
 
 
 def clock_on(date, clock, days=0):
@@ -222,7 +257,7 @@ def range_run(binary, place, fmt):
 
 NAMED = "|".join(re.escape(k[3]) for k in KINDS)
 NOTE_ACROSS = re.compile(r"(%s) (after|before) midnight, on (\d{4}-\d\d-\d\d)" % NAMED)
-NOTE_OTHER = re.compile(r"another (%s) at (\d+:\d\d)(?: on (\d{4}-\d\d-\d\d))?" % NAMED)
+NOTE_OTHER = re.compile(r"another (%s) at (\d+:\d\d)(?: \([^)]*\))?(?: on (\d{4}-\d\d-\d\d))?" % NAMED)
 BY_NAME = {v: k for k, v in NAMES.items()}
 
 
@@ -276,8 +311,7 @@ def printed_ics(text, zone):
         date = datetime.datetime.strptime(fields["UID"][:8], "%Y%m%d").date()
         start = [v for k, v in fields.items() if k.startswith("DTSTART")][0]
         if start.endswith("Z"):
-            at = datetime.datetime.strptime(start, "%Y%m%dT%H%M%SZ") + \
-                datetime.timedelta(hours=zone)
+            at = local_of(zone)(datetime.datetime.strptime(start, "%Y%m%dT%H%M%SZ"))
         else:
             at = datetime.datetime.strptime(start, "%Y%m%dT%H%M%S")
         if fields["SUMMARY"] in SUMMARIES:
@@ -286,24 +320,31 @@ def printed_ics(text, zone):
 
 
 def printed_table(text, zone):
+    """The events of the table, its cells read in the order of its heads:
+    a clock time on an offset not the row's carries its label, which
+    widens its cell and moves the cells after it."""
     out = []
     lines = text.splitlines()
     head = lines[0]
-    columns = {kind: head.index(HEADS[kind]) + len(HEADS[kind]) for kind in HEADS}
-    notes_at = head.index("notes")
+    kinds = sorted(HEADS, key=lambda kind: head.index(HEADS[kind]))
+    cell = r"\s+(--|\d+:\d\d)(?: \([^)]*\))?"
+    row = re.compile(r"(\d{4}-\d\d-\d\d)" + cell * len(kinds) + r"\s+\S+\s*(.*)$")
     for line in lines[1:]:
-        date = datetime.date.fromisoformat(line[:10])
-        days, others = note_days(date, line[notes_at:])
-        for kind, end in columns.items():
-            cell = line[:end].split()[-1]
-            if cell != "--":
-                out.append((kind, clock_on(date, cell, days.get(kind, 0)), date))
+        m = row.match(line)
+        if not m:
+            out.append(("unread", datetime.datetime(1, 1, 1), datetime.date(1, 1, 1)))
+            continue
+        date = datetime.date.fromisoformat(m.group(1))
+        days, others = note_days(date, m.group(len(kinds) + 2))
+        for kind, clock in zip(kinds, m.groups()[1:]):
+            if clock != "--":
+                out.append((kind, clock_on(date, clock, days.get(kind, 0)), date))
         out += [(k, m, date) for k, m in others]
     return out
 
 
-WARN = re.compile(r"dayarc: warning: [\d/]+: (.+?) at (\d+:\d\d) on (\d+)/(\d+)/(\d+)")
-REASON = re.compile(r"dayarc: [\d/]+: the sun (rises|sets) at (\d+:\d\d) (?:and does not|but "
+WARN = re.compile(r"dayarc: warning: [\d/]+: (.+?) at (\d+:\d\d)(?: \([^)]*\))? on (\d+)/(\d+)/(\d+)")
+REASON = re.compile(r"dayarc: [\d/]+: the sun (rises|sets) at (\d+:\d\d)(?: \([^)]*\))? (?:and does not|but "
                     r"does not rise on this date or|and has not)")
 
 
@@ -314,6 +355,8 @@ def printed_text(binary, place):
     for date in row_dates(place.first, place.last):
         line = ["-d", "%d/%d/%d" % (date.month, date.day, date.year)] + place.words
         r = dayarc_run.run(binary, line)
+        if r.returncode != 0 and "whose clocks skipped it" in r.stderr:
+            continue    # no moment falls on the date, which has no report
         moments = {}
         for m in WARN.finditer(r.stderr):
             what = m.group(1)
@@ -322,7 +365,7 @@ def printed_text(binary, place):
                 out.append((ALSO[what], clock_on(on, m.group(2)), date))
             elif what in TOLD:
                 moments[TOLD[what]] = clock_on(on, m.group(2))
-        m = re.match(r"Sunrise: +(\d+:\d\d)\t\tSunset: +(\d+:\d\d)", r.stdout)
+        m = re.match(r"Sunrise: +(\d+:\d\d)(?: \([^)]*\))?\t\tSunset: +(\d+:\d\d)(?: \([^)]*\))?", r.stdout)
         if "Sunrise:" in r.stdout and not m:
             out.append(("unread", datetime.datetime(1, 1, 1), date))
         if m:
@@ -335,10 +378,10 @@ def printed_text(binary, place):
         for label, (start, end) in LINES.items():
             m = re.search(re.escape(label) + r": +(.*)", r.stdout)
             line = m.group(1) if m else ""
-            pair = re.match(r"(\d+:\d\d) to +(\d+:\d\d)$", line)
-            night = re.match(r"ends +(\d+:\d\d), begins again +(\d+:\d\d)", line)
-            first = re.match(r"(\d+:\d\d) to no end", line)
-            second = re.match(r"no start to +(\d+:\d\d)", line)
+            pair = re.match(r"(\d+:\d\d)(?: \([^)]*\))? to +(\d+:\d\d)(?: \([^)]*\))?$", line)
+            night = re.match(r"ends +(\d+:\d\d)(?: \([^)]*\))?, begins again +(\d+:\d\d)(?: \([^)]*\))?", line)
+            first = re.match(r"(\d+:\d\d)(?: \([^)]*\))? to no end", line)
+            second = re.match(r"no start to +(\d+:\d\d)(?: \([^)]*\))?", line)
             got = {}
             if pair:
                 got = {start: pair.group(1), end: pair.group(2)}
@@ -420,10 +463,39 @@ EXAMPLES = [
 ]
 
 
+# Named zones across the changes of their clocks, each event on the clock
+# of its own moment: Troll's change of two hours back (+02 to +00) and
+# forward, London's, the equator on London's clock where the twilights
+# and the golden hour fall in the hour that a change skips or repeats,
+# Sydney's, and Apia's skipped date.
+CHANGES = [
+    Place("Troll", -72.0114, 2.5350, "Antarctica/Troll", datetime.date(2027, 10, 29),
+          datetime.date(2027, 11, 2), ["-z", "Antarctica/Troll"]),
+    Place("Troll", -72.0114, 2.5350, "Antarctica/Troll", datetime.date(2027, 3, 27),
+          datetime.date(2027, 3, 29), ["-z", "Antarctica/Troll"]),
+    Place("London", 51.5074, -0.1278, "Europe/London", datetime.date(2027, 3, 27),
+          datetime.date(2027, 3, 29), ["-z", "Europe/London"]),
+    Place("London", 51.5074, -0.1278, "Europe/London", datetime.date(2027, 10, 30),
+          datetime.date(2027, 11, 1), ["-z", "Europe/London"]),
+    Place("the equator at 90E on London's clock", 0.0, 90.0, "Europe/London",
+          datetime.date(2027, 3, 27), datetime.date(2027, 3, 29), ["-z", "Europe/London"]),
+    Place("the equator at 90E on London's clock", 0.0, 90.0, "Europe/London",
+          datetime.date(2027, 10, 30), datetime.date(2027, 11, 1), ["-z", "Europe/London"]),
+    Place("the equator on London's clock", 0.0, 0.0, "Europe/London",
+          datetime.date(2027, 10, 30), datetime.date(2027, 11, 1), ["-z", "Europe/London"]),
+    Place("Sydney", -33.8688, 151.2093, "Australia/Sydney", datetime.date(2027, 4, 3),
+          datetime.date(2027, 4, 5), ["-z", "Australia/Sydney"]),
+    Place("Sydney", -33.8688, 151.2093, "Australia/Sydney", datetime.date(2027, 10, 2),
+          datetime.date(2027, 10, 4), ["-z", "Australia/Sydney"]),
+    Place("Apia", -13.8333, -171.7500, "Pacific/Apia", datetime.date(2011, 12, 29),
+          datetime.date(2011, 12, 31), ["-z", "Pacific/Apia"]),
+]
+
+
 def check_place(binary, place):
     """The ledger of a place in every format; how many formats failed."""
     found, grazes = sky(place.lat, place.lon, place.zone, place.first, place.last)
-    owner = owners(found)
+    owner = owners(found, place.zone)
     formats = {
         "json": printed_json(range_run(binary, place, "json"), place.zone),
         "csv": printed_csv(range_run(binary, place, "csv"), place.zone),
@@ -452,8 +524,9 @@ def main():
     binary = sys.argv[1]
     year = [Place(name, lat, lon, zone, datetime.date(YEAR, 1, 1), datetime.date(YEAR, 12, 31))
             for name, lat, lon, zone in PLACES]
-    failed = sum(check_place(binary, place) for place in EXAMPLES + year)
-    print("%d places, %d of their formats failed" % (len(EXAMPLES + year), failed))
+    places = EXAMPLES + CHANGES + year
+    failed = sum(check_place(binary, place) for place in places)
+    print("%d places, %d of their formats failed" % (len(places), failed))
     return 1 if failed else 0
 
 
