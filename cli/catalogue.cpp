@@ -212,6 +212,11 @@ const EventKind &sun_entry()
 	return sun_kind;
 }
 
+const EventKind &moon_entry()
+{
+	return moon_kind;
+}
+
 void azimuth_key(const EventNames &event, char out[azimuth_key_size])
 {
 	std::snprintf(out, azimuth_key_size, "%s_azimuth", event.key);
