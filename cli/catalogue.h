@@ -127,6 +127,11 @@ const EventKind &sun_entry();
 // kinds; line -1.
 const EventKind &moon_entry();
 
+// phase_entry: the entry of a principal phase of the moon, one event.
+//   Given:    quarter, 0 new moon, 1 first quarter, 2 full moon, 3 last
+//             quarter.
+const EventKind &phase_entry(int quarter);
+
 // The longest key of an azimuth, with its NUL.
 inline constexpr unsigned azimuth_key_size = 48;
 

@@ -242,8 +242,8 @@ def check_now(binary, rng):
 
 
 def check_refused(binary):
-    reason = ("dayarc: --moon: the moon of many dates is written by --format=csv and "
-              "--format=json, not in the table, the calendar or the chart\n")
+    reason = ("dayarc: --moon: the moon of many dates is written by --format=csv, json and "
+              "ics, not in the table or the chart\n")
     for extra in (["--days=3"], ["--format=table"], ["--to=1/9/2027"]):
         run = dayarc_run.run(binary, ["-d", "1/4/2027", "--moon"] + extra)
         if run.returncode != 1 or not run.stdout.startswith("Usage: dayarc ") or run.stderr != reason:

@@ -1,19 +1,21 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""--moon over many dates in CSV and JSON, against the ephemeris (PyEphem's
-moon, upper limb at -0:34, no pressure) and doc/dayarc.schema.json:
+"""--moon over many dates in CSV, JSON and iCalendar, against the ephemeris
+(PyEphem's moon, upper limb at -0:34, no pressure) and
+doc/dayarc.schema.json:
 
   - every JSON document of --moon valid against the schema;
   - on each date, every rising and setting of the moon whose minute falls
     on the date's own clock, once: the first of each kind in moonrise and
     moonset, a second among the date's others (JSON) or in its notes
-    (CSV), none lost and none made up; each within LIMIT_MINUTES of the
-    ephemeris's minute, the first's azimuth within LIMIT_AZIMUTH degrees;
+    (CSV), an event of its own each (iCalendar), none lost and none made
+    up; each within LIMIT_MINUTES of the ephemeris's minute, the first's
+    azimuth within LIMIT_AZIMUTH degrees;
   - the phase's name, the principal phase's moment on the date that holds
-    it within LIMIT_PHASE_MINUTES, and the illuminated fraction at the
-    date's noon within LIMIT_FRACTION;
-  - the text, the table, the calendar and the chart refuse --moon over
-    many dates, with the reason.
+    it within LIMIT_PHASE_MINUTES (an event of the calendar), and the
+    illuminated fraction at the date's noon within LIMIT_FRACTION;
+  - the text, the table and the chart refuse --moon over many dates, with
+    the reason.
 
 Runs at places on every continent and beyond 60 degrees, in zones in hours
 and named zones (across their changes of clock), over random dates of
@@ -37,7 +39,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import dayarc_run  # noqa: E402
 import moon_events  # noqa: E402
 
-ephem, jsonschema = dayarc_run.modules_or_skip(["ephem", "jsonschema"])
+ephem, icalendar, jsonschema = dayarc_run.modules_or_skip(["ephem", "icalendar", "jsonschema"])
 
 LIMIT_MINUTES = 1
 LIMIT_AZIMUTH = 0.05 + 1 / 60.0	# the place's error and the printed minute of arc
@@ -58,8 +60,8 @@ QUARTERS = ["new moon", "first quarter", "full moon", "last quarter"]
 NEXT = [ephem.next_new_moon, ephem.next_first_quarter_moon, ephem.next_full_moon,
         ephem.next_last_quarter_moon]
 BETWEEN = ["waxing crescent", "waxing gibbous", "waning gibbous", "waning crescent"]
-REFUSED = ("dayarc: --moon: the moon of many dates is written by --format=csv and "
-           "--format=json, not in the table, the calendar or the chart\n")
+REFUSED = ("dayarc: --moon: the moon of many dates is written by --format=csv, json and "
+           "ics, not in the table or the chart\n")
 
 faults = []
 
@@ -106,6 +108,7 @@ def check_date(what, lat, east, zone, d, found, got):
     lists of (date, minute) of its events in order, "azimuth" the first's
     azimuths by kind, "phase", "phase_at" (date, minute) or None, and
     "illuminated"."""
+    calendar = "azimuth" not in got
     for kind in ("rise", "set"):
         want = [t for t in found[kind] if minute_of(zone, t)[0] == d]
         events = got[kind]
@@ -114,7 +117,7 @@ def check_date(what, lat, east, zone, d, found, got):
             faults.append("%s on %s: moon%s %r, the ephemeris's %r" % (
                 what, d, kind, events, [minute_of(zone, t) for t in want]))
             continue
-        if want:
+        if want and not calendar:
             m = ephem.Moon(moon_events.observer(ephem, lat, east, want[0]))
             az = got["azimuth"][kind]
             if az is None or abs((az - math.degrees(m.az) + 180) % 360 - 180) > LIMIT_AZIMUTH:
@@ -123,7 +126,7 @@ def check_date(what, lat, east, zone, d, found, got):
     t = noon_of(zone, d)
     date = ephem.Date(t - EPHEM_EPOCH_JD)
     fraction = ephem.Moon(date).moon_phase
-    if got["illuminated"] is None or abs(got["illuminated"] - fraction) > LIMIT_FRACTION:
+    if not calendar and got["illuminated"] is None or not calendar and abs(got["illuminated"] - fraction) > LIMIT_FRACTION:
         faults.append("%s on %s: illuminated %r, the ephemeris's %.4f" % (
             what, d, got["illuminated"], fraction))
     held = None
@@ -144,7 +147,8 @@ def check_date(what, lat, east, zone, d, found, got):
     mo, su = ephem.Moon(date), ephem.Sun(date)
     el = math.degrees(ephem.Ecliptic(mo, epoch=date).lon - ephem.Ecliptic(su, epoch=date).lon) % 360
     near = min(abs(el - b) for b in (0, 90, 180, 270, 360))
-    if got["phase_at"] is not None or (near > 1 and got["phase"] != BETWEEN[int(el // 90)]):
+    if got["phase_at"] is not None or (near > 1 and not calendar and
+                                       got["phase"] != BETWEEN[int(el // 90)]):
         faults.append("%s on %s: %r at %r, the ephemeris's elongation %.2f" % (
             what, d, got["phase"], got["phase_at"], el))
 
@@ -194,6 +198,43 @@ FIXED = [
 ]
 
 
+SUMMARIES = {"Moonrise": "rise", "Moonset": "set", "New moon": 0, "First quarter": 1,
+             "Full moon": 2, "Last quarter": 3}
+
+
+def from_ics(text, zone, dates):
+    """The calendar's moon events by the date of their local minute: a
+    named zone's DTSTART is its wall clock (TZID) but for a minute its
+    clock showed twice, which is in UT, as a zone in hours' is."""
+    rows = {d: {"rise": [], "set": [], "phase": None, "phase_at": None} for d in dates}
+    for e in icalendar.Calendar.from_ical(text).walk("VEVENT"):
+        what = SUMMARIES.get(str(e["SUMMARY"]))
+        if what is None:
+            continue
+        t = e.decoded("DTSTART")
+        if isinstance(zone, str) and "TZID" in e["DTSTART"].params:
+            # the wall clock as written: the parser's zones beyond 2037
+            # may stray from the VTIMEZONE's rules
+            t = t.replace(tzinfo=None)
+        elif isinstance(zone, str):
+            # a minute the clock showed twice, in UT
+            t = t.astimezone(zoneinfo.ZoneInfo(zone)).replace(tzinfo=None)
+        else:
+            t = t.astimezone(datetime.timezone.utc).replace(tzinfo=None) - \
+                datetime.timedelta(hours=zone)
+        at = (t.date(), t.hour * 60 + t.minute)
+        row = rows.setdefault(t.date(), {"rise": [], "set": [], "phase": None,
+                                         "phase_at": None})
+        if isinstance(what, str):
+            row[what].append(at)
+        else:
+            row["phase"], row["phase_at"] = QUARTERS[what], at
+    for row in rows.values():
+        row["rise"].sort()
+        row["set"].sort()
+    return sorted(rows.items())
+
+
 def check_rows(binary, schema, rng, count):
     runs = [(PLACES[i % len(PLACES)],
              datetime.date(1900, 1, 1) + datetime.timedelta(days=rng.randrange(73048)),
@@ -205,7 +246,8 @@ def check_rows(binary, schema, rng, count):
                  "-d", "%d/%d/%d" % (first.month, first.day, first.year), "--moon"] + span
         jd0 = jd_of_date(first)
         found = moon_events.limb_crossings(ephem, lat, east, jd0 - 1, jd0 + days + 1)
-        for fmt in ("json", "csv"):
+        dates = [first + datetime.timedelta(days=k) for k in range(days)]
+        for fmt in ("json", "csv", "ics"):
             what = " ".join(words + ["--format=" + fmt])
             run = dayarc_run.run(binary, words + ["--format=" + fmt])
             if run.returncode != 0 or run.stderr != "":
@@ -219,10 +261,12 @@ def check_rows(binary, schema, rng, count):
                     faults.append("%s: not valid: %s" % (what, e.message))
                 rows = [(datetime.date.fromisoformat(day["date"]), from_json(day))
                         for day in doc["days"]]
+            elif fmt == "ics":
+                rows = from_ics(run.stdout, zone, dates)
             else:
                 table = list(csv.DictReader(io.StringIO(run.stdout, newline="")))
                 rows = [(datetime.date.fromisoformat(r["date"]), from_csv(r)) for r in table]
-            if [d for d, _ in rows] != [first + datetime.timedelta(days=k) for k in range(days)]:
+            if [d for d, _ in rows] != dates:
                 faults.append("%s: dates %r" % (what, [d for d, _ in rows]))
                 continue
             for d, got in rows:
@@ -231,8 +275,7 @@ def check_rows(binary, schema, rng, count):
 
 def check_refused(binary):
     for extra in (["--days=3"], ["--days=3", "--format=table"], ["--to=1/9/2027"],
-                  ["--days=3", "--format=ics"], ["--days=3", "--format=svg"],
-                  ["--format=table"], ["--format=ics"]):
+                  ["--days=3", "--format=svg"], ["--format=table"]):
         run = dayarc_run.run(binary, ["-d", "1/4/2027", "--moon"] + extra)
         if run.returncode != 1 or not run.stdout.startswith("Usage: dayarc ") or \
                 run.stderr != REFUSED:
