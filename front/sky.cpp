@@ -21,8 +21,6 @@
 #include "run/escape.h"
 #include "run/stop.h"
 
-// The Julian date of 1970-01-01 0h UT, the Unix epoch.
-static const double unix_epoch_jd = 2440587.5;
 // The span searched for the next event, days: a year and a day, so that
 // at a pole, where the sun rises once a year, the next sunrise is found
 // from any moment.
