@@ -28,6 +28,10 @@ inline constexpr double days_per_century = 36525;	/* Julian centuries */
 // solar theory, of UT in the sidereal time.
 inline constexpr double j2000 = 2451545.0;
 
+// The Unix epoch, 1970 January 1 0h UT, as a Julian date: where the
+// zone database's seconds meet the core's days.
+inline constexpr double unix_epoch_jd = 2440587.5;
+
 // The degrees of a whole turn, and the minutes and seconds of arc in a
 // degree.
 inline constexpr double degrees_per_turn = 360.0;

@@ -289,3 +289,8 @@ LocalMoments local_moments(const Tzif &zone, CivilDate date, int32_t second)
 	m.offset[0] = m.offset[1] = zone_state_at(zone, reading).offset;
 	return m;
 }
+
+int32_t reading_offset(const Tzif &zone, CivilDate date, int32_t second)
+{
+	return local_moments(zone, date, second).offset[0];
+}

@@ -106,4 +106,14 @@ struct LocalMoments {
 //             moments for one reading (no zone has them) give the first two.
 LocalMoments local_moments(const Tzif &zone, CivilDate date, int32_t second);
 
+// reading_offset: the offset on which a reading of the zone's clock is
+// taken as a moment.  A reading the clock showed twice names the first of
+// its moments (as RFC 5545 reads a local time); one it skipped, the moment
+// at which the clock before the change would have shown it (as mktime
+// reads it).
+//   Given:    zone; date and second, as local_moments takes them.
+//   Returned: the offset, seconds EAST: the moment is the reading, as
+//             seconds of the Unix epoch, less it.
+int32_t reading_offset(const Tzif &zone, CivilDate date, int32_t second);
+
 #endif

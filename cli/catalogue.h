@@ -3,8 +3,8 @@
 // prints is one entry, from which the options' effect, the text lines, the
 // table's and CSV's columns, the JSON keys and the iCalendar events are all
 // made, so that the writers name no kind of event.
-#ifndef DAYARC_FRONT_CATALOGUE_H
-#define DAYARC_FRONT_CATALOGUE_H
+#ifndef DAYARC_CLI_CATALOGUE_H
+#define DAYARC_CLI_CATALOGUE_H
 
 #include "method/crossings.h"
 #include "method/day.h"

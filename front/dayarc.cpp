@@ -86,9 +86,7 @@ static PrintedEvent on_own_clock(FILE *err, const SystemZone *named, const SunDa
 
 // on_noon_clock: -t's reading of the named zone's clock, as a reading of
 // the clock of the date's noon offset, which the position is worked out
-// on.  A reading the clock showed twice names the first of its moments
-// (as RFC 5545 reads a local time); one it skipped, the moment at which
-// the clock before the change would have shown it (as mktime reads it).
+// on; the reading names a moment as reading_offset says.
 //   Given:    named, the zone or null; day; clock, -t's reading.
 //   Returned: the reading of the same moment on the noon offset, hours
 //             below 0 or from 24 on where it lies on the day next to the
@@ -102,10 +100,9 @@ static ClockTime on_noon_clock(const SystemZone *named, const SunDay &day, Clock
 	    reading >= 24 * per_hour)
 		return clock;
 	CivilDate date = {day.date.year, day.date.month, day.date.day};
-	// The offset the reading is taken on: that of its first moment, or
-	// the clock's before the change that skipped it; in whole minutes,
-	// half a minute away from zero, as the date's offset is.
-	int32_t east = local_moments(named->zone, date, reading).offset[0];
+	// The offset the reading is taken on, in whole minutes, half a minute
+	// away from zero, as the date's offset is.
+	int32_t east = reading_offset(named->zone, date, reading);
 	int32_t east_minutes = (std::abs(east) + per_minute / 2) / per_minute;
 	if (east < 0)
 		east_minutes = -east_minutes;

@@ -6,25 +6,26 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "astro/constants.h"
 #include "civil/gregorian.h"
 #include "civil/zone.h"
 
-// The Unix epoch as a Julian date of 0h UT.
-static const double unix_epoch_jd = 2440587.5;
-static const int64_t seconds_per_day = 86400;
-static const int seconds_per_minute = 60;
-static const int minutes_per_hour = 60;
-static const int minutes_per_day = 1440;
-
-OwnTime own_time(const SystemZone *named, double jd, int noon_west, int at, int day)
+// set_clock: an event's minute from 0:00 of a date and the day it falls
+// on, and the clock time they make on that day.
+static void set_clock(OwnTime &own, int at, int day)
 {
-	OwnTime own = {};
-	own.belongs = true;
 	own.at = at;
 	own.day = day;
 	int rest = at - day * minutes_per_day;
 	own.hour = rest / minutes_per_hour;
 	own.minute = rest % minutes_per_hour;
+}
+
+OwnTime own_time(const SystemZone *named, double jd, int noon_west, int at, int day)
+{
+	OwnTime own = {};
+	own.belongs = true;
+	set_clock(own, at, day);
 	own.minutes_west = noon_west;
 	if (named == nullptr || named->read != tzif_whole)
 		return own;
@@ -36,22 +37,16 @@ OwnTime own_time(const SystemZone *named, double jd, int noon_west, int at, int 
 		return own;
 	if (zone.minutes_west != noon_west) {
 		int local = (int)(ut_minute - zone.minutes_west);
-		int on = local >= 0 ? local / minutes_per_day :
-		    -((minutes_per_day - 1 - local) / minutes_per_day);
+		int on = (int)floor_div(local, minutes_per_day);
 		own.belongs = !(day == 0 && on < 0);
-		own.at = local;
-		own.day = on;
-		rest = local - on * minutes_per_day;
-		own.hour = rest / minutes_per_hour;
-		own.minute = rest % minutes_per_hour;
+		set_clock(own, local, on);
 		own.minutes_west = zone.minutes_west;
 		std::snprintf(own.label, sizeof own.label, "%s", zone.label);
 	}
 	// The local date and minute the event is written as: where the clock
 	// showed it twice, it names two moments.
 	int64_t local_minute = ut_minute - own.minutes_west;
-	int64_t local_day = epoch_day + (local_minute >= 0 ? local_minute / minutes_per_day :
-	    -((minutes_per_day - 1 - local_minute) / minutes_per_day));
+	int64_t local_day = epoch_day + floor_div(local_minute, minutes_per_day);
 	int32_t second = (int32_t)(local_minute - (local_day - epoch_day) * minutes_per_day) *
 	    seconds_per_minute;
 	LocalMoments m = local_moments(named->zone, civil_from_days(local_day), second);

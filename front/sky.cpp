@@ -21,8 +21,6 @@
 #include "run/escape.h"
 #include "run/stop.h"
 
-// The Julian date of 1970-01-01 0h UT, the Unix epoch.
-static const double unix_epoch_jd = 2440587.5;
 // The span searched for the next event, days: a year and a day, so that
 // at a pole, where the sun rises once a year, the next sunrise is found
 // from any moment.
@@ -93,9 +91,7 @@ static bool has_label(const DateZone &zone)
 }
 
 // start_moment: the moment counted from: now, or -d and -t's reading of
-// the zone's clock, as the report reads it: a reading the clock showed
-// twice is its first moment, one it skipped the moment at which the
-// clock before the change would have shown it.
+// the zone's clock, as the report reads it (reading_offset).
 static int64_t start_moment(const Settings &s, const Where &where, time_t now)
 {
 	if (!s.date_given && !s.time_given)
@@ -103,10 +99,8 @@ static int64_t start_moment(const Settings &s, const Where &where, time_t now)
 	CivilDate date = {s.year, s.month, s.day};
 	int32_t second = s.hour * seconds_per_hour + s.minute * seconds_per_minute + s.second;
 	int64_t reading = days_from_civil(date) * seconds_per_day + second;
-	if (where.named != nullptr) {
-		LocalMoments m = local_moments(where.named->zone, date, second);
-		return m.count == 0 ? reading - m.offset[0] : m.at[0];
-	}
+	if (where.named != nullptr)
+		return reading - reading_offset(where.named->zone, date, second);
 	return reading + (int64_t)where.west * seconds_per_minute;
 }
 

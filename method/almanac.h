@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The almanac of a date beyond sunrise and sunset: the three twilights,
 // solar noon and the day's length.
-#ifndef DAYARC_ASTRO_ALMANAC_H
-#define DAYARC_ASTRO_ALMANAC_H
+#ifndef DAYARC_METHOD_ALMANAC_H
+#define DAYARC_METHOD_ALMANAC_H
 
 #include "method/crossings.h"
 #include "method/day.h"

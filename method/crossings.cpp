@@ -54,9 +54,7 @@ struct Search {
 	// Every crossing found from an hour before the date to an hour after
 	// it, clock times of the date (below 0, past 24), and whether each is
 	// a rising.
-	Crossing found[max_found];
-	bool rising[max_found];
-	int count;
+	CrossingList found;
 };
 
 // height_above_sought: how far the sun stands above the altitude sought at
@@ -116,26 +114,12 @@ static Crossing at_moment(const Search &search, double moment)
 static void note_crossing(Search &search, Bracket k)
 {
 	double moment = crossing_within(search, k);
-	if (search.count < max_found) {
-		search.found[search.count] = at_moment(search, moment);
-		search.rising[search.count] = k.hb > 0;
-		search.count++;
+	CrossingList &found = search.found;
+	if (found.count < max_found) {
+		found.at[found.count] = at_moment(search, moment);
+		found.rising[found.count] = k.hb > 0;
+		found.count++;
 	}
-}
-
-// crossing_of: the first (or, with last, the last) crossing of a kind
-// from a moment and before another, or none.
-static Crossing crossing_of(const Search &search, bool rising, double from,
-    double before, bool last)
-{
-	Crossing chosen = {};
-	for (int i = 0; i < search.count; i++) {
-		const Crossing &c = search.found[i];
-		if (search.rising[i] == rising && c.clock >= from && c.clock < before &&
-		    (!chosen.found || (last ? c.clock > chosen.clock : c.clock < chosen.clock)))
-			chosen = c;
-	}
-	return chosen;
 }
 
 // on_its_day: a crossing of the hours next to the date as a clock time of
@@ -158,14 +142,15 @@ static Crossing on_its_day(Crossing c)
 // setting, as one with no other.
 static void pair_events(const Search &search, Crossings &c)
 {
-	c.rise = crossing_of(search, true, 0, hours_per_day, false);
-	Crossing first_set = crossing_of(search, false, 0, hours_per_day, false);
+	c.rise = crossing_among(search.found, true, 0, hours_per_day, false);
+	Crossing first_set = crossing_among(search.found, false, 0, hours_per_day, false);
 	if (c.rise.found) {
-		Crossing following = crossing_of(search, false, c.rise.clock, scan_to, false);
+		Crossing following = crossing_among(search.found, false, c.rise.clock, scan_to,
+		    false);
 		c.set = on_its_day(following.found ? following : first_set);
 	} else if (first_set.found) {
 		c.set = first_set;
-		c.rise = on_its_day(crossing_of(search, true, scan_from, 0, true));
+		c.rise = on_its_day(crossing_among(search.found, true, scan_from, 0, true));
 	}
 }
 
@@ -332,13 +317,7 @@ CrossingList altitude_list(const SunTrack &track, double altitude, bool azimuths
 	Search search = search_for(track, altitude);
 	search.azimuths = azimuths;
 	up_at_midnight = find_all(search);
-	CrossingList list = {};
-	for (int i = 0; i < search.count; i++) {
-		list.at[i] = search.found[i];
-		list.rising[i] = search.rising[i];
-	}
-	list.count = search.count;
-	return list;
+	return search.found;
 }
 
 Crossing crossing_among(const CrossingList &list, bool rising, double from, double before,

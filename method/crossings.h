@@ -2,8 +2,8 @@
 // The careful answer: the moments at which the sun's centre crosses the
 // horizon lowered by 0.835608 degrees on the local date, with the sun
 // placed at each moment by a solar theory whose elements move with time.
-#ifndef DAYARC_ASTRO_CROSSINGS_H
-#define DAYARC_ASTRO_CROSSINGS_H
+#ifndef DAYARC_METHOD_CROSSINGS_H
+#define DAYARC_METHOD_CROSSINGS_H
 
 #include "method/events.h"
 #include "astro/observer.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // A date's sunrise and sunset: the method's answer, the careful answer
 // that checks it, and the rule that picks what is printed.
-#ifndef DAYARC_ASTRO_DAY_H
-#define DAYARC_ASTRO_DAY_H
+#ifndef DAYARC_METHOD_DAY_H
+#define DAYARC_METHOD_DAY_H
 
 #include <cstdint>
 

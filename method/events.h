@@ -3,8 +3,8 @@
 // and 24 hours later, the local sidereal times and azimuths of its rising
 // and setting interpolated between the two days, and their corrections for
 // the lowering of the horizon.
-#ifndef DAYARC_ASTRO_EVENTS_H
-#define DAYARC_ASTRO_EVENTS_H
+#ifndef DAYARC_METHOD_EVENTS_H
+#define DAYARC_METHOD_EVENTS_H
 
 #include "astro/observer.h"
 #include "astro/trace.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The sun's present position in the sky.
-#ifndef DAYARC_ASTRO_POSITION_H
-#define DAYARC_ASTRO_POSITION_H
+#ifndef DAYARC_METHOD_POSITION_H
+#define DAYARC_METHOD_POSITION_H
 
 #include "method/events.h"
 #include "astro/observer.h"

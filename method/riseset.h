@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Rising and setting of a body at a fixed place on the sky.
-#ifndef DAYARC_ASTRO_RISESET_H
-#define DAYARC_ASTRO_RISESET_H
+#ifndef DAYARC_METHOD_RISESET_H
+#define DAYARC_METHOD_RISESET_H
 
 #include "astro/observer.h"
 #include "astro/trace.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The method's sun: ecliptic longitude from a fixed Keplerian orbit, and
 // right ascension and declination from the ecliptic longitude.
-#ifndef DAYARC_ASTRO_SUN_H
-#define DAYARC_ASTRO_SUN_H
+#ifndef DAYARC_METHOD_SUN_H
+#define DAYARC_METHOD_SUN_H
 
 #include "astro/observer.h"
 #include "astro/trace.h"

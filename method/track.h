@@ -2,8 +2,8 @@
 // The careful answer's sun over one local date: placed by the solar theory
 // that holds for centuries at three moments, and between them by
 // interpolation, so that a search of the date places it cheaply.
-#ifndef DAYARC_ASTRO_TRACK_H
-#define DAYARC_ASTRO_TRACK_H
+#ifndef DAYARC_METHOD_TRACK_H
+#define DAYARC_METHOD_TRACK_H
 
 #include "astro/observer.h"
 

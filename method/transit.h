@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Solar noon: the sun's passage over the observer's meridian.
-#ifndef DAYARC_ASTRO_TRANSIT_H
-#define DAYARC_ASTRO_TRANSIT_H
+#ifndef DAYARC_METHOD_TRANSIT_H
+#define DAYARC_METHOD_TRANSIT_H
 
 #include "astro/observer.h"
 #include "method/track.h"

@@ -334,6 +334,28 @@ TEST(CivilLocal, GapRepeatAndSkippedDate)
 	EXPECT_EQ(zone_state_at(*samoa, INT64_MAX).offset, 50400);
 }
 
+// A reading is taken on the offset of its first moment, and a skipped one
+// on the offset before the change, as mktime reads it: 02:30 of the day
+// New York's clocks go forward is 07:30 UT, 01:30 of the day they go back
+// is 05:30 UT, in daylight time.
+TEST(CivilLocal, ReadingOffset)
+{
+	auto zone = parse(rule_only("EST5EDT,M3.2.0,M11.1.0"));
+	struct Case {
+		CivilDate date;
+		int32_t second, east;
+	} cases[] = {
+		{{2027, 3, 14}, 2 * 3600 + 1800, -18000},	/* skipped */
+		{{2027, 3, 14}, 3 * 3600, -14400},
+		{{2027, 11, 7}, 3600 + 1800, -14400},		/* twice */
+		{{2027, 11, 7}, 2 * 3600, -18000},
+		{{2027, 1, 15}, 12 * 3600, -18000},
+	};
+	for (const Case &c : cases)
+		EXPECT_EQ(reading_offset(*zone, c.date, c.second), c.east)
+		    << c.date.month << "/" << c.date.day << " " << c.second;
+}
+
 // A change that only renames (the second transition) is no change of the
 // clock; the changes of an interval are those at or after its first
 // moment and before its last.

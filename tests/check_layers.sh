@@ -1,0 +1,57 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# The house's layers point one way: no file of a folder includes one of a
+# folder above it, each include names its path from the top of the tree,
+# and every header's guard is DAYARC_ and its path, DAYARC_METHOD_DAY_H for
+# method/day.h, so that a header moved or copied says where it is.
+# The folders and what each may include beside itself, as
+# doc/development.md's table gives them.
+# Usage: check_layers.sh SOURCE_DIR
+set -u
+cd "$1" || exit 1
+
+may_include() {
+	case $1 in
+	astro | run) echo "" ;;
+	method) echo "astro" ;;
+	civil | place) echo "run" ;;
+	cli) echo "method astro run civil place" ;;
+	front) echo "cli method astro run civil" ;;
+	esac
+}
+
+faults=0
+fault() { echo "check_layers: $*" >&2; faults=$((faults + 1)); }
+
+for folder in astro method run civil place cli front; do
+	allowed=$(echo $folder $(may_include "$folder"))
+	for file in $(find "$folder" -name '*.cpp' -o -name '*.h' | sort); do
+		# Each quoted include, as "FOLDER/NAME".
+		for target in $(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file"); do
+			top=${target%%/*}
+			if [ "$top" = "$target" ] || [ "$top" = ".." ] || [ "$top" = "." ]; then
+				fault "$file includes \"$target\", not a path from the top of the tree"
+				continue
+			fi
+			case " $allowed " in
+			*" $top "*) ;;
+			*) fault "$file ($folder/) includes $target: $folder/ may include only $allowed" ;;
+			esac
+		done
+	done
+done
+
+for file in $(find astro method run civil place cli front tests fuzz bench -name '*.h' 2>/dev/null | sort); do
+	want=DAYARC_$(echo "${file%.h}" | tr 'a-z/.-' 'A-Z___')_H
+	guard=$(sed -n 's/^#ifndef[[:space:]]\{1,\}\([A-Za-z0-9_]*\).*/\1/p' "$file" | head -n 1)
+	define=$(sed -n 's/^#define[[:space:]]\{1,\}\([A-Za-z0-9_]*\).*/\1/p' "$file" | head -n 1)
+	if [ "$guard" != "$want" ] || [ "$define" != "$want" ]; then
+		fault "$file: its guard is ${guard:-missing}, not $want"
+	fi
+done
+
+if [ "$faults" -ne 0 ]; then
+	echo "check_layers: $faults faults" >&2
+	exit 1
+fi
+echo "layers and header guards: every include points down, every guard names its path"
