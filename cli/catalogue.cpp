@@ -212,6 +212,16 @@ const EventKind &sun_entry()
 	return sun_kind;
 }
 
+const EventKind &moon_entry()
+{
+	return moon_kind;
+}
+
+const EventKind &phase_entry(int quarter)
+{
+	return phase_kind[quarter & 3];
+}
+
 void azimuth_key(const EventNames &event, char out[azimuth_key_size])
 {
 	std::snprintf(out, azimuth_key_size, "%s_azimuth", event.key);

@@ -122,6 +122,16 @@ EventKind altitude_kind(double degrees);
 // with its azimuth under the head angle_head, "azimuth"; line -1.
 const EventKind &sun_entry();
 
+// moon_entry: the entry of moonrise (event 0) and moonset (event 1), each
+// with its azimuth, which --moon adds to every format after the almanac's
+// kinds; line -1.
+const EventKind &moon_entry();
+
+// phase_entry: the entry of a principal phase of the moon, one event.
+//   Given:    quarter, 0 new moon, 1 first quarter, 2 full moon, 3 last
+//             quarter.
+const EventKind &phase_entry(int quarter);
+
 // The longest key of an azimuth, with its NUL.
 inline constexpr unsigned azimuth_key_size = 48;
 

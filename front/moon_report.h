@@ -7,7 +7,54 @@
 #include <cstdio>
 
 #include "cli/zone.h"
+#include "front/own_clock.h"
 #include "method/day.h"
+
+// The most events of a kind on one date: the moon rises about 50 minutes
+// later each day, so two at most; beyond 60 degrees a graze adds a pair.
+inline constexpr int most_moon_events = 8;
+
+// MoonEvent: a moonrise or a moonset of the date.
+//   jd        its moment, Julian date of UT.
+//   own       its minute on the clock of its moment (own_time).
+//   azimuth   the moon's azimuth then, degrees east of north.
+struct MoonEvent {
+	double jd;
+	OwnTime own;
+	double azimuth;
+};
+
+// MoonDate: the moon on a date, as the report and the formats tell it.
+//   rise, rises   the date's moonrises, in the order of their moments,
+//                 and how many (0 up to most_moon_events); set, sets the
+//                 same of its moonsets.
+//   quarter       the principal phase whose moment falls on the date
+//                 (Quarter), or -1; quarter_jd its moment, quarter_own
+//                 its minute on the clock of that moment.
+//   words         the phase's name: the principal phase's, "full moon",
+//                 on its date, else moon_phase_words' at the date's noon.
+//   percent       the illuminated fraction at the date's noon on its
+//                 clock, per cent, to the nearest.
+//   age           days from the last new moon to that noon.
+struct MoonDate {
+	MoonEvent rise[most_moon_events], set[most_moon_events];
+	int rises, sets;
+	int quarter;
+	double quarter_jd;
+	OwnTime quarter_own;
+	const char *words;
+	int percent;
+	double age;
+};
+
+// moon_date: the moon on a date.
+//   Given:    named, the run's named zone or null; day, the date's careful
+//             answer (its date, place, Julian date of 0h UT and the noon's
+//             offset).
+//   Returned: in out, every rising and setting of the upper limb whose
+//             minute, to the nearest, falls on the date's own clock, once,
+//             and the phase, as MoonDate says.
+void moon_date(const SystemZone *named, const SunDay &day, MoonDate &out);
 
 // moon_phase_words: the name of the moon's phase between its principal
 // phases.

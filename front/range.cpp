@@ -19,6 +19,7 @@
 #include "front/own_clock.h"
 #include "front/precise.h"
 #include "front/formats/row.h"
+#include "front/moon_report.h"
 #include "front/report.h"
 #include "run/stop.h"
 
@@ -182,6 +183,53 @@ static void add_other(DayRow &row, const EventNames &names, const OtherEvent &o,
 		set_angle(r.e, o.at.az);
 }
 
+// moon_event: a moon's event of the date as the row writes it.
+static RowEvent moon_event(const OwnTime &own)
+{
+	RowEvent e = RowEvent();
+	e.found = true;
+	e.hour = own.hour;
+	e.minute = own.minute;
+	e.day = own.day;
+	e.at = own.at;
+	e.minutes_west = own.minutes_west;
+	std::snprintf(e.label, sizeof e.label, "%s", own.label);
+	e.repeated = own.repeated;
+	return e;
+}
+
+// moon_row: the moon on the row's date; its risings and settings beyond
+// the first of each are added to the row's others, in time order of each
+// kind.
+static void moon_row(const SystemZone *named, const SunDay &day, DayRow &row)
+{
+	MoonDate m;
+	moon_date(named, day, m);
+	const EventKind &moon = moon_entry();
+	const MoonEvent *events[2] = {m.rise, m.set};
+	int counts[2] = {m.rises, m.sets};
+	RowEvent *first[2] = {&row.moon.rise, &row.moon.set};
+	for (int k = 0; k < 2; k++)
+		for (int i = 0; i < counts[k]; i++) {
+			RowEvent e = moon_event(events[k][i].own);
+			set_angle(e, events[k][i].azimuth);
+			if (i == 0) {
+				*first[k] = e;
+			} else if (row.other_count < most_other_rows) {
+				OtherRow &r = row.others[row.other_count++];
+				r.names = &moon.event[k];
+				r.e = e;
+				r.sun = false;
+				r.long_ = false;
+			}
+		}
+	row.moon.quarter = m.quarter;
+	if (m.quarter >= 0)
+		row.moon.at = moon_event(m.quarter_own);
+	row.moon.words = m.words;
+	row.moon.percent = m.percent;
+}
+
 // kind_row: the events of a kind on the row's date, as printed, and in
 // at the crossings of its altitudes (answer_kind); its other events are
 // added to the row's.
@@ -275,6 +323,8 @@ static bool compute_row(const RowWork &work, Date date, const SunDay *previous, 
 		row.kinds[i] = kind_row(head.kinds.kind[i], day, rise, set, at[i], row);
 	own_clocks(head, row, day.careful, at);
 	row.near_count = near_misses(day.track, &head.kinds, row.near);
+	if (head.moon)
+		moon_row(head.named, day, row);
 	return true;
 }
 
@@ -344,6 +394,7 @@ bool run_range(const Settings &s, const Trace *trace, time_t now, FILE *out, Sto
 	head.days = days;
 	head.now = now;
 	head.place = s.place.taken ? &s.place : nullptr;
+	head.moon = s.moon;
 	if (zone_on_date(s, head.named, first, head.zone) != nullptr)
 		head.zone = DateZone{zone_minutes(s), "", false, false};
 	const FormatWriter &writer = writer_of(s.format_given ? s.format : format_table);

@@ -15,7 +15,7 @@ limb at -0:34, no pressure):
   - --next and --last of moonrise, moonset and the four phases, within a
     minute (the JSON record's seconds) of the ephemeris's.
   - --is=moon-up, and --now --moon's JSON, at random moments.
-  - --moon refused where it has no lines: many dates, other formats.
+  - --moon refused where it has no lines: the table over many dates.
 
 Exits 77 (skipped) when PyEphem is missing, and fails instead under
 CI=true.
@@ -242,9 +242,9 @@ def check_now(binary, rng):
 
 
 def check_refused(binary):
-    reason = ("dayarc: --moon: the moon is told in the text report of one date and by "
-              "--now, not in the rows of many dates\n")
-    for extra in (["--days=3"], ["--format=json"], ["--format=table"], ["--to=1/9/2027"]):
+    reason = ("dayarc: --moon: the moon of many dates is written by --format=csv, json and "
+              "ics, not in the table or the chart\n")
+    for extra in (["--days=3"], ["--format=table"], ["--to=1/9/2027"]):
         run = dayarc_run.run(binary, ["-d", "1/4/2027", "--moon"] + extra)
         if run.returncode != 1 or not run.stdout.startswith("Usage: dayarc ") or run.stderr != reason:
             faults.append("--moon %s: %d %r %r" % (" ".join(extra), run.returncode, run.stdout, run.stderr))

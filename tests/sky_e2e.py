@@ -712,14 +712,14 @@ def check_dates(binary):
 
 
 def check_names(binary, schema):
-    """--list-events: the moments of the days' keys (the schema's), the
-    intervals named alone and the altitudes' forms, each one a line, each
-    taken by --next; --help names them in short."""
+    """--list-events: the sun's moments of the days' keys (the schema's),
+    the moon's events, the intervals named alone and the altitudes' forms,
+    each one a line, each taken by --next; --help names them in short."""
     faults = []
     day = schema["$defs"]["day"]["properties"]
     keys = [k for k in day if k not in ("date", "zone", "notes", "others", "day_length",
                                         "noon_altitude")
-            and not k.endswith("_azimuth")]
+            and not k.endswith("_azimuth") and not k.startswith("moon")]
     want = sorted(k.replace("_", "-") for k in keys + list(EITHER) + MOON_EVENTS) + \
         ["altitude-DEG-rise", "altitude-DEG-set"]
     got = dayarc_run.run(binary, ["--list-events"])

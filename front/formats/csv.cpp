@@ -75,6 +75,17 @@ static void begin(Document &doc)
 		if (kind.angle_key[0] != '\0')
 			std::fprintf(out, ",%s", kind.angle_key);
 	}
+	if (head.moon) {
+		const EventKind &moon = moon_entry();
+		for (const EventNames &e : moon.event)
+			std::fprintf(out, ",%s", e.key);
+		for (const EventNames &e : moon.event) {
+			char key[azimuth_key_size];
+			azimuth_key(e, key);
+			std::fprintf(out, ",%s", key);
+		}
+		std::fputs(",moon_phase,moon_phase_at,moon_illuminated", out);
+	}
 	// A place that --place took is named in a last column.
 	std::fprintf(out, ",notes%s%s", head.place != nullptr ? ",place" : "", line_end);
 }
@@ -107,6 +118,16 @@ static void day(Document &doc, const DayRow &row)
 			put_time(out, row, r.event[e]);
 		if (kind.angle_key[0] != '\0')
 			put_angle(out, r.event[0]);
+	}
+	if (head.moon) {
+		put_time(out, row, row.moon.rise);
+		put_time(out, row, row.moon.set);
+		put_angle(out, row.moon.rise);
+		put_angle(out, row.moon.set);
+		put_field(out, row.moon.words == nullptr ? "" : row.moon.words);
+		put_time(out, row, row.moon.at);
+		moon_fraction(row.moon, text);
+		put_field(out, row.moon.words == nullptr ? "" : text);
 	}
 	Note notes[most_notes];
 	int n = row_notes(head, row, notes);

@@ -286,6 +286,13 @@ static void day(Document &doc, const DayRow &row)
 		for (int e = 0; e < kind.events; e++)
 			put_event(doc, row, row.kinds[i].event[e], kind.event[e]);
 	}
+	if (head.moon) {
+		const EventKind &moon = moon_entry();
+		put_event(doc, row, row.moon.rise, moon.event[0]);
+		put_event(doc, row, row.moon.set, moon.event[1]);
+		if (row.moon.quarter >= 0)
+			put_event(doc, row, row.moon.at, phase_entry(row.moon.quarter).event[0]);
+	}
 	for (int i = 0; i < row.other_count; i++) {
 		int other = 1;
 		for (int j = 0; j < i; j++)

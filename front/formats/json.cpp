@@ -235,6 +235,28 @@ static void day(Document &doc, const DayRow &row)
 		if (kind.angle_key[0] != '\0')
 			put_angle(t, kind.angle_key, r.event[0]);
 	}
+	if (head.moon) {
+		const EventKind &moon = moon_entry();
+		const RowEvent *moon_events[2] = {&row.moon.rise, &row.moon.set};
+		for (int e = 0; e < 2; e++)
+			put_time(t, moon.event[e].key, row, *moon_events[e]);
+		for (int e = 0; e < 2; e++) {
+			char key[azimuth_key_size];
+			azimuth_key(moon.event[e], key);
+			put_angle(t, key, *moon_events[e]);
+		}
+		// A date that the zone's clock skips has no phase of its own.
+		add_key(t, "moon_phase");
+		if (row.moon.words == nullptr)
+			add(t, "null");
+		else
+			add_string(t, row.moon.words);
+		put_time(t, "moon_phase_at", row, row.moon.at);
+		add_key(t, "moon_illuminated");
+		char fraction[16];
+		moon_fraction(row.moon, fraction);
+		add(t, row.moon.words == nullptr ? "null" : fraction);
+	}
 	// The date's other events, each by its key and its moment.
 	add(t, ", \"others\": [");
 	for (int i = 0; i < row.other_count; i++) {

@@ -207,6 +207,11 @@ static bool note_across(Note note, const DayRow &row, const RowEvent &e, const c
 	return true;
 }
 
+void moon_fraction(const MoonRow &moon, char out[16])
+{
+	std::snprintf(out, 16, "%d.%02d", moon.percent / 100, moon.percent % 100);
+}
+
 // note_other: an event of the date beside the first of its kind.
 static void note_other(Note note, const DayRow &row, const OtherRow &o)
 {

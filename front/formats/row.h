@@ -79,8 +79,27 @@ struct OtherRow {
 	bool long_;
 };
 
-// The most other events of a row: those of the sun and of every kind.
-inline constexpr int most_other_rows = most_others * (1 + most_kinds);
+// The most other events of a row: those of the sun and of every kind,
+// and the moon's risings and settings beyond the first of each.
+inline constexpr int most_moon_others = 14;
+inline constexpr int most_other_rows = most_others * (1 + most_kinds) + most_moon_others;
+
+// MoonRow: the moon on the row's date, with --moon, as the text report's
+// moon lines tell it.
+//   rise, set   the date's first moonrise and first moonset with their
+//               azimuths, on the clock of their moments; the others of
+//               the date are among the row's others.
+//   quarter     the principal phase whose moment falls on the date, 0
+//               new moon up to 3 last quarter, or -1; at, its moment.
+//   words       the phase's name, "waxing gibbous", "full moon".
+//   percent     the illuminated fraction at the date's noon, per cent.
+struct MoonRow {
+	RowEvent rise, set;
+	int quarter;
+	RowEvent at;
+	const char *words;
+	int percent;
+};
 
 // DayRow: everything the formats write for a date.
 //   date, jd          the date and the Julian date of its 0h UT.
@@ -95,6 +114,8 @@ inline constexpr int most_other_rows = most_others * (1 + most_kinds);
 //                     kind's, each in time order.
 //   near              the date's near misses (near_misses), whose events
 //                     may be minutes off or not happen.
+//   moon              with --moon (RangeHead::moon), the moon on the date;
+//                     words null for a date that the zone's clock skips.
 struct DayRow {
 	Date date;
 	double jd;
@@ -106,6 +127,7 @@ struct DayRow {
 	int other_count;
 	NearMiss near[most_near_misses];
 	int near_count;
+	MoonRow moon;
 };
 
 // RangeHead: what is the same for every row.
@@ -121,6 +143,7 @@ struct DayRow {
 //   now                   the present moment, for a calendar's stamp.
 //   place                 the place that --place took, whose names the
 //                         formats write; null without --place.
+//   moon                  --moon: the rows carry the moon (DayRow::moon).
 struct RangeHead {
 	double latitude, longitude;
 	const char *zone_name;
@@ -133,6 +156,7 @@ struct RangeHead {
 	int32_t days;
 	time_t now;
 	const TakenPlace *place;
+	bool moon;
 };
 
 struct Chart;
@@ -233,6 +257,11 @@ void degrees_text(const RowEvent &e, char out[24]);
 // Note: one sentence of a row's notes, in words.
 typedef char Note[256];
 inline constexpr int most_notes = 3 + 4 * most_kinds + most_other_rows + most_near_misses;
+
+// moon_fraction: the moon's illuminated fraction at the date's noon as
+// the formats write it, the text's per cent as a fraction: "0.68", "0.05",
+// "1.00".
+void moon_fraction(const MoonRow &moon, char out[16]);
 
 // row_notes: why events of the row are missing, and which fall on the
 // day next to the date; for a date that the zone's clock skips, only
