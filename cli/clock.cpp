@@ -61,12 +61,12 @@ bool universal_time(long long seconds, struct tm &out)
 // which the stack-clash probes touch page by page on entry, would else
 // cost every run without -z its pages.
 [[gnu::noinline]] static void say_season(const Settings &settings, FILE *err,
-    const struct tm &noon, bool dst_date)
+    const ZoneState &noon, bool dst_date)
 {
 	// Toronto's offsets: 5 hours west in standard time, 4 in summer.
 	long toronto_east = dst_date ? -4L * seconds_per_hour : -5L * seconds_per_hour;
 	const char *name = system_zone_name();
-	if (name != nullptr && noon.tm_gmtoff != toronto_east)
+	if (name != nullptr && noon.offset != toronto_east)
 		name = nullptr;
 	if (name == nullptr && zone_in_database(toronto))
 		name = toronto;
@@ -79,8 +79,8 @@ bool universal_time(long long seconds, struct tm &out)
 	const char *label = settings.zone_label;
 	size_t label_length = std::strlen(label);
 	char season[64];
-	if (noon.tm_zone != nullptr && noon.tm_zone[0] != '\0')
-		std::snprintf(season, sizeof season, "%s", noon.tm_zone);
+	if (noon.name[0] != '\0')
+		std::snprintf(season, sizeof season, "%s", noon.name);
 	else
 		std::snprintf(season, sizeof season, "%s",
 		    dst_date ? "daylight-saving time" : "standard time");
@@ -146,16 +146,15 @@ static void warn_season(const Settings &settings, FILE *err, bool system_read, b
 		return;
 	// A system's zone taken as universal time keeps standard time, and
 	// is never read.
-	struct tm noon = local_hour(Date{settings.month, settings.day, settings.year}, noon_hour);
-	time_t t = system_read ? mktime(&noon) : 0;
-	if (t == (time_t)-1)
-		return;
-	bool dst_date = system_read && dst_in_force(t);
+	SystemHour noon = {};
+	if (system_read)
+		noon = system_hour(Date{settings.month, settings.day, settings.year}, noon_hour);
+	bool dst_date = system_read && noon.dst;
 	if (dst_date != dst_now) {
 		// Without -d the date is the present one: only its clock's change
 		// parts the two.
 		if (settings.date_given)
-			say_season(settings, err, noon, dst_date);
+			say_season(settings, err, noon.state, dst_date);
 		return;
 	}
 	bool toronto_dst;

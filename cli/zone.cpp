@@ -568,12 +568,9 @@ static int32_t standard_offset(const Tzif &zone)
 	return zone.type[0].offset;
 }
 
-// The zone stands on this routine's own stack, out of line, so that its
-// pages are touched only where the system's zone is read.
-[[gnu::noinline]] bool dst_in_force(time_t now)
+// zone_dst_at: dst_in_force's rule, on a zone read.
+static bool zone_dst_at(const Tzif &zone, time_t now)
 {
-	Tzif zone;
-	read_system_zone(zone);
 	int64_t least = standard_offset(zone);
 	for (int step = -6; step < 6; step++) {
 		int64_t east = zone_state_at(zone, (int64_t)now + step * (int64_t)month_seconds).offset;
@@ -581,6 +578,29 @@ static int32_t standard_offset(const Tzif &zone)
 			least = east;
 	}
 	return zone_state_at(zone, (int64_t)now).offset > least;
+}
+
+// The zone stands on these routines' own stacks, out of line, so that its
+// pages are touched only where the system's zone is read.
+[[gnu::noinline]] bool dst_in_force(time_t now)
+{
+	Tzif zone;
+	read_system_zone(zone);
+	return zone_dst_at(zone, now);
+}
+
+[[gnu::noinline]] SystemHour system_hour(Date date, int hour)
+{
+	Tzif zone;
+	read_system_zone(zone);
+	CivilDate day = {date.year, date.month, date.day};
+	int32_t second = hour * (int32_t)seconds_per_hour;
+	SystemHour h;
+	h.at = (time_t)(days_from_civil(day) * seconds_per_day + second -
+	    reading_offset(zone, day, second));
+	h.state = zone_state_at(zone, (int64_t)h.at);
+	h.dst = zone_dst_at(zone, h.at);
+	return h;
 }
 
 const char *system_zone_fault(Reason &why)
@@ -629,17 +649,6 @@ void enter_zone(const char *name, SystemZone &system)
 
 void leave_zone(const SystemZone &)
 {
-}
-
-struct tm local_hour(Date date, int hour)
-{
-	struct tm local = {};
-	local.tm_year = date.year - 1900;
-	local.tm_mon = date.month - 1;
-	local.tm_mday = date.day;
-	local.tm_hour = hour;
-	local.tm_isdst = -1;	/* the zone's rules say which */
-	return local;
 }
 
 const char *skipped_date_reason(const char *name, Reason &why)

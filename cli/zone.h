@@ -10,6 +10,7 @@
 #include "astro/observer.h"
 #include "civil/named_zone.h"
 #include "civil/tzif.h"
+#include "civil/zone.h"
 #include "run/settings.h"
 #include "run/stop.h"
 
@@ -91,9 +92,23 @@ void leave_zone(const SystemZone &system);
 //   Returned: the reason, in why's text.
 const char *skipped_date_reason(const char *name, Reason &why);
 
-// local_hour: a whole hour of a date on the local clock (0 for its
-// midnight, 12 for its noon), as mktime takes it, the daylight-saving
-// state left to the zone's rules.
-struct tm local_hour(Date date, int hour);
+// SystemHour: the system's zone at a whole hour of a date.
+//   at      the moment, seconds of the Unix epoch.
+//   state   the zone's offset, flag and abbreviation then.
+//   dst     daylight-saving time in force then, as dst_in_force says.
+struct SystemHour {
+	time_t at;
+	ZoneState state;
+	bool dst;
+};
+
+// system_hour: the system's zone (as dst_in_force reads it) at a whole
+// hour of a date on its clock (12 for its noon).
+//   Given:    date, a date of the Gregorian calendar; hour, 0 to 23.
+//   Returned: the moment and the zone then: a reading the clock shows
+//             twice is its first moment, one it skips the moment at which
+//             the clock before the change would have shown it
+//             (reading_offset), as mktime reads them.
+SystemHour system_hour(Date date, int hour);
 
 #endif
