@@ -232,9 +232,10 @@ static void note_other(Note note, const DayRow &row, const OtherRow &o)
 int row_notes(const RangeHead &head, const DayRow &row, Note notes[most_notes])
 {
 	int n = 0;
+	const EventKind &sun = sun_entry();
 	if (row.zone.skipped) {
 		std::snprintf(notes[n++], sizeof(Note), "no such date in the zone, whose clocks "
-		    "skipped it: no sunrise or sunset");
+		    "skipped it: no %s or %s", sun.event[0].name, sun.event[1].name);
 		// Then each event the range asks for, by its kind.
 		for (int i = 0; i < head.kinds.count; i++) {
 			const EventKind &kind = head.kinds.kind[i];
@@ -248,7 +249,6 @@ int row_notes(const RangeHead &head, const DayRow &row, Note notes[most_notes])
 		}
 		return n;
 	}
-	const EventKind &sun = sun_entry();
 	if (!row.rise.found || !row.set.found)
 		note_missing(notes[n++], sun.event[0].name, sun.event[1].name, nullptr,
 		    row.sun_missing);

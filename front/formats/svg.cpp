@@ -53,8 +53,10 @@ enum Fill { fill_night, fill_astronomical, fill_nautical, fill_civil, fill_day, 
 // hour (orange) and blue hour (violet) lie over them half transparent.
 static const char *const fill_colour[fills] = {"#0b1632", "#1f3f73", "#3b6fb0", "#93c2e6",
     "#fff1a8", "#e66101", "#5e3c99"};
-static const char *const fill_name[fills] = {"Night", "Astronomical twilight",
-    "Nautical twilight", "Civil twilight", "Day", "", ""};
+// The names of the states that are no event's: the twilights' bands take
+// their kinds' labels ("Civil twilight").
+static const char night_name[] = "Night";
+static const char day_name[] = "Day";
 
 static const char line_colour[] = "#000000";	/* sunrise and sunset */
 static const char noon_colour[] = "#303030";
@@ -164,6 +166,7 @@ struct Chart {
 	Marks marks;
 	Site site;		/* the place, for the sun's altitude */
 	double first_jd;	/* 0h UT of the range's first date */
+	char fill_name[fills][32];	/* each band's name in the legend */
 };
 
 // put_xml: text as XML character data or an attribute's value: the five
@@ -281,12 +284,15 @@ static void begin(Document &doc)
 	c->latest = minutes_per_day;
 	double horizon = sun_entry().altitude[0];
 	level_of(*c, horizon);
+	std::snprintf(c->fill_name[fill_night], sizeof c->fill_name[0], "%s", night_name);
+	std::snprintf(c->fill_name[fill_day], sizeof c->fill_name[0], "%s", day_name);
 	for (int i = 0; i < head.kinds.count; i++) {
 		const EventKind &k = head.kinds.kind[i];
 		c->kind_level[i][0] = c->kind_level[i][1] = -1;
 		c->kind_line[i] = -1;
 		if (k.sought == Sought::crossings && twilight_edge(k.altitude[0])) {
 			c->kind_level[i][0] = c->kind_level[i][1] = level_of(*c, k.altitude[0]);
+			band_name(k, c->fill_name[band_fill(k.altitude[0], horizon)]);
 		} else if (k.sought == Sought::crossings && c->lines < most_altitudes) {
 			c->line_altitude[c->lines] = k.altitude[0];
 			c->kind_line[i] = c->lines++;
@@ -1076,7 +1082,7 @@ static void put_legend(FILE *out, const Chart &c)
 			continue;
 		std::fprintf(out, "<rect x=\"%d\" y=\"%d\" width=\"16\" height=\"11\" fill=\"%s\" "
 		    "stroke=\"#000000\" stroke-width=\"0.5\"/><text x=\"%d\" y=\"%d\">%s</text>\n",
-		    legend_left, y, fill_colour[f], legend_left + 22, y + 10, fill_name[f]);
+		    legend_left, y, fill_colour[f], legend_left + 22, y + 10, c.fill_name[f]);
 		y += 18;
 	}
 	// An overlay's swatch: over the day's colour and the civil twilight's,
@@ -1156,7 +1162,7 @@ static void put_desc(FILE *out, const Chart &c, const Marks &m, const char *plac
 	const Fill order[] = {fill_day, fill_civil, fill_nautical, fill_astronomical};
 	for (Fill f : order)
 		if (drawn[f])
-			std::fprintf(out, " %s,", fill_name[f]);
+			std::fprintf(out, " %s,", c.fill_name[f]);
 	std::fputs(" night", out);
 	for (int o = 0; o < c.overlays; o++) {
 		std::fputs(o == 0 ? "; over them " : " and ", out);
