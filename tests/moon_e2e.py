@@ -29,11 +29,11 @@ import os
 import random
 import re
 import sys
-import zoneinfo
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import dayarc_run  # noqa: E402
 import moon_events  # noqa: E402
+from moon_events import UNIX_EPOCH_JD, jd_of_date, minute_of, noon_of  # noqa: E402
 
 ephem = dayarc_run.ephemeris_or_skip("moon runs")
 
@@ -43,7 +43,6 @@ LIMIT_PERCENT = 1
 LIMIT_AGE = 0.1	# the printed tenth and the moment's error
 LIMIT_PHASE_MINUTES = 2
 EPHEM_EPOCH_JD = 2415020
-UNIX_EPOCH_JD = 2440587.5
 
 # (latitude north, longitude east, the zone: hours west or a name)
 PLACES = [
@@ -65,37 +64,6 @@ faults = []
 
 def zone_words(zone):
     return ["-z", str(zone)]
-
-
-def local_of(zone, jd):
-    """The moment jd (UT) on the zone's clock: a naive datetime."""
-    t = datetime.datetime(1970, 1, 1, tzinfo=datetime.timezone.utc) + \
-        datetime.timedelta(days=jd - UNIX_EPOCH_JD)
-    if isinstance(zone, str):
-        return t.astimezone(zoneinfo.ZoneInfo(zone)).replace(tzinfo=None)
-    return (t - datetime.timedelta(hours=zone)).replace(tzinfo=None)
-
-
-def minute_of(zone, jd):
-    """The moment's date and minute, to the nearest, on the zone's clock."""
-    t = local_of(zone, jd + 30 / 86400.0)
-    return t.date(), t.hour * 60 + t.minute
-
-
-def noon_of(zone, d):
-    """The moment, a Julian date UT, of 12:00 of the date on the zone's
-    clock."""
-    noon = datetime.datetime(d.year, d.month, d.day, 12)
-    if isinstance(zone, str):
-        utc = noon.replace(tzinfo=zoneinfo.ZoneInfo(zone)).astimezone(datetime.timezone.utc)
-        noon = utc.replace(tzinfo=None)
-    else:
-        noon += datetime.timedelta(hours=zone)
-    return UNIX_EPOCH_JD + (noon - datetime.datetime(1970, 1, 1)).total_seconds() / 86400.0
-
-
-def jd_of_date(d):
-    return 2440587.5 + (d - datetime.date(1970, 1, 1)).days
 
 
 def azimuth(lat, east, jd):

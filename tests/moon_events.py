@@ -1,8 +1,11 @@
 # SPDX-License-Identifier: MIT
 """The ephemeris's moon (PyEphem) as the moon's tests read it: an observer
 with no atmosphere, and every rising and setting of the upper limb over a
-span, found on PyEphem's altitudes."""
+span, found on PyEphem's altitudes; and moments as Julian dates of UT
+read on a zone's clock."""
+import datetime
 import math
+import zoneinfo
 
 # PyEphem's dates count days from 1899 December 31, 12h UT.
 EPHEM_EPOCH_JD = 2415020
@@ -79,3 +82,38 @@ def limb_crossings(ephem, lat, east, start, end):
     for k in found:
         found[k].sort()
     return found
+
+
+UNIX_EPOCH_JD = 2440587.5
+
+
+def local_of(zone, jd):
+    """The moment jd (UT) on the zone's clock (hours east, or a zone's
+    name): a naive datetime."""
+    t = datetime.datetime(1970, 1, 1, tzinfo=datetime.timezone.utc) + \
+        datetime.timedelta(days=jd - UNIX_EPOCH_JD)
+    if isinstance(zone, str):
+        return t.astimezone(zoneinfo.ZoneInfo(zone)).replace(tzinfo=None)
+    return (t - datetime.timedelta(hours=zone)).replace(tzinfo=None)
+
+
+def minute_of(zone, jd):
+    """The moment's date and minute, to the nearest, on the zone's clock."""
+    t = local_of(zone, jd + 30 / 86400.0)
+    return t.date(), t.hour * 60 + t.minute
+
+
+def noon_of(zone, d):
+    """12:00 of the date on the zone's clock, a Julian date of UT."""
+    noon = datetime.datetime(d.year, d.month, d.day, 12)
+    if isinstance(zone, str):
+        noon = noon.replace(tzinfo=zoneinfo.ZoneInfo(zone)).astimezone(
+            datetime.timezone.utc).replace(tzinfo=None)
+    else:
+        noon += datetime.timedelta(hours=zone)
+    return UNIX_EPOCH_JD + (noon - datetime.datetime(1970, 1, 1)).total_seconds() / 86400.0
+
+
+def jd_of_date(d):
+    """0h UT of a date, a Julian date."""
+    return UNIX_EPOCH_JD + (d - datetime.date(1970, 1, 1)).days

@@ -38,6 +38,7 @@ import zoneinfo
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import dayarc_run  # noqa: E402
 import moon_events  # noqa: E402
+from moon_events import EPHEM_EPOCH_JD, jd_of_date, minute_of, noon_of  # noqa: E402
 
 ephem, icalendar, jsonschema = dayarc_run.modules_or_skip(["ephem", "icalendar", "jsonschema"])
 
@@ -45,8 +46,6 @@ LIMIT_MINUTES = 1
 LIMIT_AZIMUTH = 0.05 + 1 / 60.0	# the place's error and the printed minute of arc
 LIMIT_PHASE_MINUTES = 2
 LIMIT_FRACTION = 0.005 + 0.005	# the ephemeris's and the printed hundredth
-EPHEM_EPOCH_JD = 2415020
-UNIX_EPOCH_JD = 2440587.5
 
 # (latitude north, longitude east, the zone: hours west or a name)
 PLACES = [
@@ -64,36 +63,6 @@ REFUSED = ("dayarc: --moon: the moon of many dates is written by --format=csv, j
            "ics, not in the table or the chart\n")
 
 faults = []
-
-
-def local_of(zone, jd):
-    """The moment jd (UT) on the zone's clock: a naive datetime."""
-    t = datetime.datetime(1970, 1, 1, tzinfo=datetime.timezone.utc) + \
-        datetime.timedelta(days=jd - UNIX_EPOCH_JD)
-    if isinstance(zone, str):
-        return t.astimezone(zoneinfo.ZoneInfo(zone)).replace(tzinfo=None)
-    return (t - datetime.timedelta(hours=zone)).replace(tzinfo=None)
-
-
-def minute_of(zone, jd):
-    """The moment's date and minute, to the nearest, on the zone's clock."""
-    t = local_of(zone, jd + 30 / 86400.0)
-    return t.date(), t.hour * 60 + t.minute
-
-
-def noon_of(zone, d):
-    """12:00 of the date on the zone's clock, a Julian date of UT."""
-    noon = datetime.datetime(d.year, d.month, d.day, 12)
-    if isinstance(zone, str):
-        noon = noon.replace(tzinfo=zoneinfo.ZoneInfo(zone)).astimezone(
-            datetime.timezone.utc).replace(tzinfo=None)
-    else:
-        noon += datetime.timedelta(hours=zone)
-    return UNIX_EPOCH_JD + (noon - datetime.datetime(1970, 1, 1)).total_seconds() / 86400.0
-
-
-def jd_of_date(d):
-    return UNIX_EPOCH_JD + (d - datetime.date(1970, 1, 1)).days
 
 
 def clock(text):
