@@ -94,6 +94,17 @@ static void sun_row(const RangeHead &head, const SunDay &day, DayRow &row,
 	}
 }
 
+// take_own_clock: an event written on the clock of its own moment.
+static void take_own_clock(RowEvent &e, const OwnTime &own)
+{
+	e.at = own.at;
+	e.day = own.day;
+	e.hour = own.hour;
+	e.minute = own.minute;
+	e.minutes_west = own.minutes_west;
+	std::snprintf(e.label, sizeof e.label, "%s", own.label);
+}
+
 // OwnClock: what own_clock did with an event.
 enum OwnClock { on_date, on_date_before };
 
@@ -109,14 +120,8 @@ static OwnClock own_clock(const SystemZone *named, const DayRow &row, RowEvent &
 		return on_date;
 	OwnTime own = own_time(named, row.jd, row.zone.minutes_west, e.at, e.day);
 	OwnClock where = own.belongs ? on_date : on_date_before;
-	if (own.label[0] != '\0') {
-		e.at = own.at;
-		e.day = own.day;
-		e.hour = own.hour;
-		e.minute = own.minute;
-		e.minutes_west = own.minutes_west;
-		std::snprintf(e.label, sizeof e.label, "%s", own.label);
-	}
+	if (own.label[0] != '\0')
+		take_own_clock(e, own);
 	e.repeated = own.repeated;
 	return where;
 }
@@ -188,12 +193,7 @@ static RowEvent moon_event(const OwnTime &own)
 {
 	RowEvent e = RowEvent();
 	e.found = true;
-	e.hour = own.hour;
-	e.minute = own.minute;
-	e.day = own.day;
-	e.at = own.at;
-	e.minutes_west = own.minutes_west;
-	std::snprintf(e.label, sizeof e.label, "%s", own.label);
+	take_own_clock(e, own);
 	e.repeated = own.repeated;
 	return e;
 }
