@@ -130,7 +130,7 @@ const char *read_sky_event(const char *value, char key[sky_key_size], int32_t &o
 		char head[sky_key_size];
 		std::memcpy(head, plain, n);
 		head[n] = '\0';
-		FoundEvent f = find_event(head);
+		KeyedEvent f = keyed_event(head);
 		if ((f.found && f.kind.sought != Sought::length) || find_either(head) != nullptr)
 			length = n;
 		else if (altitude_written(head))

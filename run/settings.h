@@ -114,7 +114,7 @@ inline constexpr unsigned sky_key_size = 48;
 //   sky                  the question of the sky asked (cli/sky_options.h).
 //   sky_value            its value as written; null for --now.
 //   sky_key, sky_offset  --next, --wait and --last: the event's key as written
-//                        (the catalogue's, find_event) and
+//                        (the catalogue's, keyed_event) and
 //                        the offset from it, seconds, either sign.
 //   sky_part, sky_altitude  --is: the row of sky_parts, or -1 for above
 //                        (sky_above) or below an altitude, degrees.
