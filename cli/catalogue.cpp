@@ -98,10 +98,13 @@ static KeyedEvent altitude_event(const char *key, bool any_degrees = false)
 
 KeyedEvent keyed_event(const char *key)
 {
-	for (const Kind &k : catalogue_kinds)
-		for (int e = 0; e < k.events; e++)
-			if (same_key(key, fixed_key(k.id, e).key))
-				return KeyedEvent{true, k, e};
+	// A kind of one event has no second name: "" is no key written.
+	for (int i = 0; i < fixed_kinds; i++)
+		for (int e = 0; e < 2; e++) {
+			const char *name = event_keys[i][e].key;
+			if (name[0] != '\0' && same_key(key, name))
+				return KeyedEvent{true, catalogue_kinds[i], e};
+		}
 	return altitude_event(key);
 }
 

@@ -99,20 +99,23 @@ static constexpr bool in_order()
 }
 static_assert(in_order(), "the words stand in the order of KindId");
 
-EventKind named_kind(const Kind &kind)
+// put_named: a kind with its words, written in out, which is all zero
+// where the kind is an altitude's.
+static void put_named(const Kind &kind, EventKind &out)
 {
-	if (kind.id != KindId::altitude)
-		return named[(int)kind.id];
+	if (kind.id != KindId::altitude) {
+		out = named[(int)kind.id];
+		return;
+	}
 	double degrees = kind.altitude[0];
-	EventKind k = {};
-	static_cast<Kind &>(k) = kind;
-	k.line = 3;
-	std::snprintf(k.label, sizeof k.label, "Above %g degrees:", degrees);
+	static_cast<Kind &>(out) = kind;
+	out.line = 3;
+	std::snprintf(out.label, sizeof out.label, "Above %g degrees:", degrees);
 	const char *const way[2] = {"rise", "set"};
 	const char *const verb[2] = {"rises", "sets"};
 	const char *const summary[2] = {"rising", "setting"};
 	for (int i = 0; i < 2; i++) {
-		EventNames &w = k.event[i];
+		EventNames &w = out.event[i];
 		static_cast<EventKey &>(w) = key_of(kind, i);
 		std::snprintf(w.head, sizeof w.head, "%g deg %s", degrees, way[i]);
 		std::snprintf(w.name, sizeof w.name, "%s", w.head);
@@ -121,6 +124,14 @@ EventKind named_kind(const Kind &kind)
 		std::snprintf(w.told, sizeof w.told, "the sun %s through %g degrees", verb[i],
 		    degrees);
 	}
+}
+
+EventKind named_kind(const Kind &kind)
+{
+	if (kind.id != KindId::altitude)
+		return named[(int)kind.id];
+	EventKind k = {};
+	put_named(kind, k);
 	return k;
 }
 
@@ -129,7 +140,7 @@ AskedKinds asked_kinds(const Settings &s)
 	KindSelection selected = selected_kinds(s);
 	AskedKinds asked = {};
 	for (int i = 0; i < selected.count; i++)
-		asked.kind[i] = named_kind(selected.kind[i]);
+		put_named(selected.kind[i], asked.kind[i]);
 	asked.count = selected.count;
 	return asked;
 }
