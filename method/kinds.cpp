@@ -4,16 +4,7 @@
 
 #include "method/transit.h"
 
-// in_order: whether each fixed entry stands at its KindId, as kind_of
-// reads the table.
-static constexpr bool in_order()
-{
-	for (int i = 0; i < fixed_kinds; i++)
-		if ((int)catalogue_kinds[i].id != i)
-			return false;
-	return true;
-}
-static_assert(in_order(), "the fixed entries stand in the order of KindId");
+static_assert(in_kind_order(catalogue_kinds), "the fixed entries stand in the order of KindId");
 
 Kind altitude_kind(double degrees)
 {

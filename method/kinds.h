@@ -109,6 +109,18 @@ constexpr const Kind &kind_of(KindId id)
 	return catalogue_kinds[(int)id];
 }
 
+// in_kind_order: whether each entry of a table of the fixed entries (of
+// Kind, or of a type built on it) stands at its KindId, as the lookups
+// by KindId read such a table.
+template <class Entry>
+constexpr bool in_kind_order(const Entry (&table)[fixed_kinds])
+{
+	for (int i = 0; i < fixed_kinds; i++)
+		if ((int)table[i].id != i)
+			return false;
+	return true;
+}
+
 // altitude_kind: the crossings of an altitude, as --altitude asks for
 // them.
 //   Given:    degrees, -18 to 60.

@@ -88,16 +88,7 @@ alignas(256) static constexpr EventKind named[fixed_kinds] = {
 	    "", "", -1},
 };
 
-// in_order: whether each entry with its words stands at its KindId, as
-// named_kind reads the table.
-static constexpr bool in_order()
-{
-	for (int i = 0; i < fixed_kinds; i++)
-		if ((int)named[i].id != i)
-			return false;
-	return true;
-}
-static_assert(in_order(), "the words stand in the order of KindId");
+static_assert(in_kind_order(named), "the words stand in the order of KindId");
 
 // put_named: a kind with its words, written in out, which is all zero
 // where the kind is an altitude's.
