@@ -20,22 +20,22 @@ EventKey key_of(const Kind &kind, int event)
 KindSelection selected_kinds(const Settings &s)
 {
 	KindSelection asked = {};
-	if (s.noon)
+	if (s.almanac.noon)
 		asked.kind[asked.count++] = kind_of(KindId::noon);
-	if (s.length)
+	if (s.almanac.length)
 		asked.kind[asked.count++] = kind_of(KindId::length);
 	const KindId twilights[twilight_kinds] = {KindId::civil, KindId::nautical,
 	    KindId::astronomical};
 	for (int k = 0; k < twilight_kinds; k++)
-		if (s.twilights & (1u << k))
+		if (s.almanac.twilights & (1u << k))
 			asked.kind[asked.count++] = kind_of(twilights[k]);
-	for (int i = 0; i < s.altitude_count && i < most_altitudes; i++)
-		asked.kind[asked.count++] = altitude_kind(s.altitudes[i]);
-	if (s.golden_hour) {
+	for (int i = 0; i < s.almanac.altitude_count && i < most_altitudes; i++)
+		asked.kind[asked.count++] = altitude_kind(s.almanac.altitudes[i]);
+	if (s.almanac.golden_hour) {
 		asked.kind[asked.count++] = kind_of(KindId::golden_morning);
 		asked.kind[asked.count++] = kind_of(KindId::golden_evening);
 	}
-	if (s.blue_hour) {
+	if (s.almanac.blue_hour) {
 		asked.kind[asked.count++] = kind_of(KindId::blue_morning);
 		asked.kind[asked.count++] = kind_of(KindId::blue_evening);
 	}
@@ -44,8 +44,8 @@ KindSelection selected_kinds(const Settings &s)
 
 bool kinds_asked(const Settings &s)
 {
-	return s.noon || s.length || s.twilights != 0 || s.altitude_count > 0 ||
-	    s.golden_hour || s.blue_hour;
+	return s.almanac.noon || s.almanac.length || s.almanac.twilights != 0 || s.almanac.altitude_count > 0 ||
+	    s.almanac.golden_hour || s.almanac.blue_hour;
 }
 
 // same_key: whether two keys are the same, '-' and '_' alike, letters in

@@ -66,7 +66,7 @@ struct KindSelection {
 };
 
 // selected_kinds: the kinds that the settings ask for.
-//   Given:    s, the settings (twilights, noon, length, altitudes,
+//   Given:    s, the settings (almanac: twilights, noon, length, altitudes,
 //             golden_hour, blue_hour).
 //   Returned: the kinds, none where the almanac is not asked for.
 KindSelection selected_kinds(const Settings &s);
