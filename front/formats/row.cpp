@@ -247,6 +247,9 @@ int row_notes(const RangeHead &head, const DayRow &row, Note notes[most_notes])
 				std::snprintf(notes[n++], sizeof(Note), "no %s or %s", kind.event[0].name,
 				    kind.event[1].name);
 		}
+		if (head.moon)
+			std::snprintf(notes[n++], sizeof(Note), "no %s or %s",
+			    moon_entry().event[0].name, moon_entry().event[1].name);
 		return n;
 	}
 	if (!row.rise.found || !row.set.found)
@@ -288,6 +291,15 @@ int row_notes(const RangeHead &head, const DayRow &row, Note notes[most_notes])
 		for (int e = 0; e < kind.events; e++)
 			n += note_across(notes[n], row, r.event[e], kind.event[e].name);
 	}
+	// A date the moon does not rise on, or set on, as it comes about once
+	// a month.
+	const EventKind &moon = moon_entry();
+	if (head.moon && !row.moon.rise.found && !row.moon.set.found)
+		std::snprintf(notes[n++], sizeof(Note), "no %s or %s on this date",
+		    moon.event[0].name, moon.event[1].name);
+	else if (head.moon && (!row.moon.rise.found || !row.moon.set.found))
+		std::snprintf(notes[n++], sizeof(Note), "no %s on this date",
+		    moon.event[row.moon.rise.found ? 1 : 0].name);
 	for (int i = 0; i < row.other_count; i++)
 		note_other(notes[n++], row, row.others[i]);
 	for (int i = 0; i < row.near_count; i++)

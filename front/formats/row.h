@@ -256,7 +256,9 @@ void degrees_text(const RowEvent &e, char out[24]);
 
 // Note: one sentence of a row's notes, in words.
 typedef char Note[256];
-inline constexpr int most_notes = 3 + 4 * most_kinds + most_other_rows + most_near_misses;
+// The sun's three, four of each kind, the moon's one and one of each other
+// event and near miss.
+inline constexpr int most_notes = 3 + 4 * most_kinds + 1 + most_other_rows + most_near_misses;
 
 // moon_fraction: the moon's illuminated fraction at the date's noon as
 // the formats write it, the text's per cent as a fraction: "0.68", "0.05",

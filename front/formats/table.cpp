@@ -13,6 +13,11 @@ static const int value_width = 7;
 static const int date_width = 10;
 static const int zone_width = 7;
 static const char missing[] = "--";
+// The moon's phase, "waxing crescent", "first quarter at 12:17", set to
+// the right of a column as wide as its widest, and its fraction.
+static const char phase_head[] = "moon phase";
+static const int phase_width = 22;
+static const char fraction_head[] = "illuminated";
 
 // Line: a line of the table as it is made, written at once: a year of
 // rows spends most of its writing in the formatted output's calls.
@@ -48,6 +53,14 @@ static void cell(Line &row_line, const char *header, const char *value)
 	int width = (int)std::strlen(header);
 	if (width < value_width)
 		width = value_width;
+	add(row_line, "  ");
+	add_blanks(row_line, width - (int)std::strlen(value));
+	add(row_line, value);
+}
+
+// wide_cell: a value set to the right of a column width wide, at least.
+static void wide_cell(Line &row_line, int width, const char *value)
+{
 	add(row_line, "  ");
 	add_blanks(row_line, width - (int)std::strlen(value));
 	add(row_line, value);
@@ -122,6 +135,48 @@ static void angle_cell(Line &row_line, const char *header, const RowEvent &e)
 	cell(row_line, header, text);
 }
 
+// moon_heads: --moon's heads, after the almanac's: moonrise and moonset,
+// each with its azimuth where the sun's have theirs, the phase and the
+// illuminated fraction.
+static void moon_heads(Line &row_line, const RangeHead &head)
+{
+	const EventKind &moon = moon_entry();
+	for (const EventNames &e : moon.event) {
+		cell(row_line, e.head, e.head);
+		if (head.with_azimuth)
+			cell(row_line, moon.angle_head, moon.angle_head);
+	}
+	wide_cell(row_line, phase_width, phase_head);
+	cell(row_line, fraction_head, fraction_head);
+}
+
+// moon_cells: the row's moon as the heads name it; on the date of a
+// principal phase, its name and minute, "full moon at 12:17".  A date
+// that the zone's clock skips has none of it.
+static void moon_cells(Line &row_line, const RangeHead &head, const DayRow &row)
+{
+	const EventKind &moon = moon_entry();
+	const RowEvent *events[2] = {&row.moon.rise, &row.moon.set};
+	for (int e = 0; e < 2; e++) {
+		event_cells(row_line, moon.event[e].head, *events[e]);
+		if (head.with_azimuth)
+			angle_cell(row_line, moon.angle_head, *events[e]);
+	}
+	char phase[64] = "--", fraction[16] = "--";
+	if (row.moon.words != nullptr) {
+		std::snprintf(phase, sizeof phase, "%s", row.moon.words);
+		if (row.moon.quarter >= 0) {
+			char at[32];
+			time_text(row.moon.at, at);
+			std::snprintf(phase, sizeof phase, "%s at %s", row.moon.words,
+			    at[0] == ' ' ? at + 1 : at);
+		}
+		moon_fraction(row.moon, fraction);
+	}
+	wide_cell(row_line, phase_width, phase);
+	cell(row_line, fraction_head, fraction);
+}
+
 static void begin(Document &doc)
 {
 	const RangeHead &head = doc.head;
@@ -142,6 +197,8 @@ static void begin(Document &doc)
 		if (kind.angle_head[0] != '\0')
 			cell(row_line, kind.angle_head, kind.angle_head);
 	}
+	if (head.moon)
+		moon_heads(row_line, head);
 	add(row_line, "  zone");
 	add_blanks(row_line, zone_width - 4);
 	add(row_line, "  notes\n");
@@ -178,6 +235,8 @@ static void day(Document &doc, const DayRow &row)
 		if (kind.angle_head[0] != '\0')
 			angle_cell(row_line, kind.angle_head, r.event[0]);
 	}
+	if (head.moon)
+		moon_cells(row_line, head, row);
 	// A zone in hours has a blank label: its offset stands for it.
 	char offset[16];
 	const char *zone = row.zone.label;
