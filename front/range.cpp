@@ -201,10 +201,10 @@ static RowEvent moon_event(const OwnTime &own)
 // moon_row: the moon on the row's date; its risings and settings beyond
 // the first of each are added to the row's others, in time order of each
 // kind.
-static void moon_row(const SystemZone *named, const SunDay &day, DayRow &row)
+static void moon_row(const SystemZone *named, const SunDay &day, MoonTrack &track, DayRow &row)
 {
 	MoonDate m;
-	moon_date(named, day, m);
+	moon_date(named, day, track, m);
 	const EventKind &moon = moon_entry();
 	const MoonEvent *events[2] = {m.rise, m.set};
 	int counts[2] = {m.rises, m.sets};
@@ -270,6 +270,7 @@ struct RowWork {
 	Observer observer;	/* the place; each date gives its zone */
 	const Trace *trace;
 	bool precise;		/* --precise: the events by search_events */
+	MoonTrack *moon;	/* --moon: the moon's place, from date to date */
 };
 
 // compute_row: the row of a date, whose sun takes up the track of the
@@ -324,7 +325,7 @@ static bool compute_row(const RowWork &work, Date date, const SunDay *previous, 
 	own_clocks(head, row, day.careful, at);
 	row.near_count = near_misses(day.track, &head.kinds, row.near);
 	if (head.moon)
-		moon_row(head.named, day, row);
+		moon_row(head.named, day, *work.moon, row);
 	return true;
 }
 
@@ -404,7 +405,8 @@ bool run_range(const Settings &s, const Trace *trace, time_t now, FILE *out, Sto
 			leave_zone(system);
 		return stop_with(stop, doc.fault, nullptr);
 	}
-	RowWork work = {&s, &head, Observer{s.lat, s.lon, 0}, trace, s.precise};
+	MoonTrack moon = {};
+	RowWork work = {&s, &head, Observer{s.lat, s.lon, 0}, trace, s.precise, &moon};
 	// Each date's sun takes up the track of the date before, where that
 	// date has one.
 	SunDay days_of[2];
