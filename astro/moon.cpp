@@ -652,7 +652,7 @@ static void crossings_within(const Scan &scan, Found &f, double a, double fa, do
 		return;
 	bool up_a = fa > 0, up_b = fb > 0;
 	double s = b - a;
-	double room = scan.curvature * s * s / 8 + joins;
+	double room = chord_room(scan.curvature, s, joins);
 	if (up_a == up_b && std::fabs(fa) > room && std::fabs(fb) > room)
 		return;	/* f keeps its sign within */
 	if (std::fabs(fb - fa) > scan.curvature * s * s + 2 * joins) {
