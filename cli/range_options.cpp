@@ -151,14 +151,14 @@ bool settle_format(Settings &s, Stop &stop)
 		Reason why;
 		return refuse_option(stop, "-d", text, skipped_date_reason(s.zone_name, why));
 	}
+	if (!s.format_given)
+		return true;
 	// The moon is told in the text report of one date, by --now, in the
 	// table's columns, the columns and keys of CSV and JSON and in the
 	// calendar's events; the chart does not draw it.
-	if (s.moon && s.sky == sky_none && s.format_given && s.format == format_svg)
+	if (s.format == format_svg && s.moon && s.sky == sky_none)
 		return refuse_option(stop, nullptr, "--moon", "the moon of many dates is written "
 		    "by --format=table, csv, json and ics, not in the chart (svg)");
-	if (!s.format_given)
-		return true;
 	if (s.format == format_svg && !settle_chart(s, stop))
 		return false;
 	if (s.days > 0 && s.format == format_text)

@@ -201,10 +201,10 @@ static RowEvent moon_event(const OwnTime &own)
 // moon_row: the moon on the row's date; its risings and settings beyond
 // the first of each are added to the row's others, in time order of each
 // kind.
-static void moon_row(const SystemZone *named, const SunDay &day, MoonTrack &track, DayRow &row)
+static void moon_row(const RangeHead &head, const SunDay &day, DayRow &row)
 {
 	MoonDate m;
-	moon_date(named, day, track, m);
+	moon_date(head.named, day, *head.moon_track, m);
 	const EventKind &moon = moon_entry();
 	const MoonEvent *events[2] = {m.rise, m.set};
 	int counts[2] = {m.rises, m.sets};
@@ -270,7 +270,6 @@ struct RowWork {
 	Observer observer;	/* the place; each date gives its zone */
 	const Trace *trace;
 	bool precise;		/* --precise: the events by search_events */
-	MoonTrack *moon;	/* --moon: the moon's place, from date to date */
 };
 
 // compute_row: the row of a date, whose sun takes up the track of the
@@ -325,7 +324,7 @@ static bool compute_row(const RowWork &work, Date date, const SunDay *previous, 
 	own_clocks(head, row, day.careful, at);
 	row.near_count = near_misses(day.track, &head.kinds, row.near);
 	if (head.moon)
-		moon_row(head.named, day, *work.moon, row);
+		moon_row(head, day, row);
 	return true;
 }
 
@@ -396,6 +395,9 @@ bool run_range(const Settings &s, const Trace *trace, time_t now, FILE *out, Sto
 	head.now = now;
 	head.place = s.place.taken ? &s.place : nullptr;
 	head.moon = s.moon;
+	MoonTrack moon_track;
+	moon_track.count = 0;	/* no node known */
+	head.moon_track = &moon_track;
 	if (zone_on_date(s, head.named, first, head.zone) != nullptr)
 		head.zone = DateZone{zone_minutes(s), "", false, false};
 	const FormatWriter &writer = writer_of(s.format_given ? s.format : format_table);
@@ -405,8 +407,7 @@ bool run_range(const Settings &s, const Trace *trace, time_t now, FILE *out, Sto
 			leave_zone(system);
 		return stop_with(stop, doc.fault, nullptr);
 	}
-	MoonTrack moon = {};
-	RowWork work = {&s, &head, Observer{s.lat, s.lon, 0}, trace, s.precise, &moon};
+	RowWork work = {&s, &head, Observer{s.lat, s.lon, 0}, trace, s.precise};
 	// Each date's sun takes up the track of the date before, where that
 	// date has one.
 	SunDay days_of[2];

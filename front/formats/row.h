@@ -11,6 +11,7 @@
 
 #include "method/almanac.h"
 #include "method/crossings.h"
+#include "astro/moon.h"
 #include "astro/observer.h"
 #include "cli/almanac_options.h"
 #include "cli/zone_on_date.h"
@@ -144,6 +145,8 @@ struct DayRow {
 //   place                 the place that --place took, whose names the
 //                         formats write; null without --place.
 //   moon                  --moon: the rows carry the moon (DayRow::moon).
+//   moon_track            with it, the moon's place as each row leaves it
+//                         for the next (MoonTrack).
 struct RangeHead {
 	double latitude, longitude;
 	const char *zone_name;
@@ -157,6 +160,7 @@ struct RangeHead {
 	time_t now;
 	const TakenPlace *place;
 	bool moon;
+	MoonTrack *moon_track;
 };
 
 struct Chart;

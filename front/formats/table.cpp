@@ -26,15 +26,20 @@ struct Line {
 	size_t used;
 };
 
-// add: text after the line, as far as it holds.
-static void add(Line &line, const char *text)
+// add_n: the n bytes of text after the line, as far as it holds.
+static void add_n(Line &line, const char *text, size_t n)
 {
-	size_t n = std::strlen(text);
 	if (n > sizeof line.text - 1 - line.used)
 		n = sizeof line.text - 1 - line.used;
 	std::memcpy(line.text + line.used, text, n);
 	line.used += n;
 	line.text[line.used] = '\0';
+}
+
+// add: text after the line, as far as it holds.
+static void add(Line &line, const char *text)
+{
+	add_n(line, text, std::strlen(text));
 }
 
 // add_blanks: n blanks after the line, as far as it holds.
@@ -53,17 +58,19 @@ static void cell(Line &row_line, const char *header, const char *value)
 	int width = (int)std::strlen(header);
 	if (width < value_width)
 		width = value_width;
+	size_t n = std::strlen(value);
 	add(row_line, "  ");
-	add_blanks(row_line, width - (int)std::strlen(value));
-	add(row_line, value);
+	add_blanks(row_line, width - (int)n);
+	add_n(row_line, value, n);
 }
 
 // wide_cell: a value set to the right of a column width wide, at least.
 static void wide_cell(Line &row_line, int width, const char *value)
 {
+	size_t n = std::strlen(value);
 	add(row_line, "  ");
-	add_blanks(row_line, width - (int)std::strlen(value));
-	add(row_line, value);
+	add_blanks(row_line, width - (int)n);
+	add_n(row_line, value, n);
 }
 
 // clock_text: hours and minutes as "%2d:%02d" writes those of a day.
@@ -81,7 +88,7 @@ static void clock_text(int hour, int minute, char text[32])
 	text[5] = '\0';
 }
 
-static void time_text(const RowEvent &e, char text[32])
+static inline void time_text(const RowEvent &e, char text[32])
 {
 	if (!e.found) {
 		std::snprintf(text, 32, "%s", missing);
@@ -166,10 +173,9 @@ static void moon_cells(Line &row_line, const RangeHead &head, const DayRow &row)
 	if (row.moon.words != nullptr) {
 		std::snprintf(phase, sizeof phase, "%s", row.moon.words);
 		if (row.moon.quarter >= 0) {
-			char at[32];
-			time_text(row.moon.at, at);
-			std::snprintf(phase, sizeof phase, "%s at %s", row.moon.words,
-			    at[0] == ' ' ? at + 1 : at);
+			const RowEvent &at = row.moon.at;
+			std::snprintf(phase, sizeof phase, "%s at %d:%02d%s%s", row.moon.words, at.hour,
+			    at.minute, at.label[0] != '\0' ? " " : "", at.label);
 		}
 		moon_fraction(row.moon, fraction);
 	}
@@ -212,8 +218,9 @@ static void day(Document &doc, const DayRow &row)
 	iso_date(row.jd, 0, date);
 	Line row_line;
 	row_line.used = 0;
-	add(row_line, date);
-	add_blanks(row_line, date_width - (int)std::strlen(date));
+	size_t date_length = std::strlen(date);
+	add_n(row_line, date, date_length);
+	add_blanks(row_line, date_width - (int)date_length);
 	const EventKind &sun = sun_entry();
 	const RowEvent *sun_events[2] = {&row.rise, &row.set};
 	for (int e = 0; e < 2; e++) {
