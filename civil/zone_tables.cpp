@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "civil/named_zone.h"
 #include "civil/zone_database.h"
 #include "run/safe_file.h"
 #include "run/whole_number.h"
@@ -346,4 +347,24 @@ bool zone_rows_near(ZoneTable table, double lat, double reach,
 {
 	NearRows near = {lat, reach, each, context};
 	return scan_file(table_files[table], nullptr, near_row, &near);
+}
+
+// Half a year, in months: the other season of a zone's year.
+static const int half_year_months = 6;
+
+// Kept out of line, as the zone it reads onto its stack would cost every
+// run its pages.
+[[gnu::noinline]] bool zone_offsets_on(const char *name, int32_t year, int32_t month,
+    int32_t day, ZoneOffsets &offsets)
+{
+	SystemZone reference;
+	enter_zone(name, reference);
+	DateZone zone, other;
+	bool valid = named_zone_on(reference, year, month, day, zone) == nullptr &&
+	    named_zone_on(reference, year, month + half_year_months, day, other) == nullptr;
+	leave_zone(reference);
+	if (valid)
+		offsets = {zone.minutes_west, zone.minutes_west > other.minutes_west ?
+		    zone.minutes_west : other.minutes_west};
+	return valid;
 }

@@ -7,6 +7,7 @@
 #define DAYARC_CIVIL_ZONE_TABLES_H
 
 #include <cstddef>
+#include <cstdint>
 
 // ZonePlace: a place of the tables, degrees north and WEST positive
 // (the tables write ISO 6709, east positive).
@@ -47,5 +48,23 @@ bool zone_place(const char *name, ZonePlace &place, char *linked, size_t size);
 //   Returned: false where the table cannot be read.
 bool zone_rows_near(ZoneTable table, double lat, double reach,
     bool (*each)(const ZoneRow &row, void *context), void *context);
+
+// ZoneOffsets: what a zone keeps on a date, minutes WEST of Greenwich:
+// its offset at local noon (named_zone_on), and its standard time then,
+// the least of its offsets on the date and half a year on (so that
+// Ireland's, which its zone file counts the other way round, is GMT).
+struct ZoneOffsets {
+	int west, standard;
+};
+
+// zone_offsets_on: the offsets a zone of the database keeps on a date.
+//   Given:    name, a zone of a table's row; year, month, day, a date (a
+//             month beyond 12 carried into the next year).
+//   Returned: true with offsets filled; false where the zone's file is
+//             not read whole (no regular file, a FIFO never opened) or an
+//             offset is no zone's.
+//   Called:   enter_zone, named_zone_on, leave_zone.
+bool zone_offsets_on(const char *name, int32_t year, int32_t month, int32_t day,
+    ZoneOffsets &offsets);
 
 #endif

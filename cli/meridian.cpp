@@ -13,8 +13,8 @@
 
 #include "astro/constants.h"
 #include "astro/degrees.h"
+#include "astro/observer.h"
 #include "civil/zone_tables.h"
-#include "cli/zone.h"
 #include "run/settings.h"
 #include "run/stop.h"
 
@@ -240,10 +240,7 @@ struct Candidate {
 // A zone in hours is most often a place's standard time, written all
 // year (Los Angeles's -z 8 in July): a reference place keeps the zone
 // where its clock shows it on the date or it is the place's standard time
-// then, the least of its offsets on the date and half a year away (so
-// that Ireland's, which its zone file counts the other way round, is
-// GMT).
-static const int half_year_months = 6;
+// then (zone_offsets_on).
 
 // keeps: whether a worked-out candidate keeps a zone, minutes west.
 static bool keeps(const Candidate &k, long west)
@@ -251,31 +248,26 @@ static bool keeps(const Candidate &k, long west)
 	return k.valid && (k.west == west || k.standard == west);
 }
 
-// Lookup: the candidates of a run, and the zones entered for them.
+// Lookup: the candidates of a run and the date.
 struct Lookup {
 	Candidate *c;
 	int count;
 	Date date;
-	SystemZone *reference;
-	bool entered;
 };
 
-// offset_known: whether a candidate's zone, a regular file, has an
-// offset on the date, which is worked out once, and then noted in n
-// against the zone's offset west (and its sign turned).
+// offset_known: whether a candidate's zone has an offset on the date,
+// which is worked out once, and then noted in n against the zone's offset
+// west (and its sign turned).
 static bool offset_known(Lookup &l, Candidate &k, long west, Nearest &n)
 {
 	if (!k.known) {
 		k.known = true;
-		enter_zone(k.zone, *l.reference);
-		l.entered = true;
-		DateZone zone, other;
-		k.valid = named_zone_on(*l.reference, l.date.year, l.date.month, l.date.day,
-		    zone) == nullptr && named_zone_on(*l.reference, l.date.year,
-		    l.date.month + half_year_months, l.date.day, other) == nullptr;
-		k.west = zone.minutes_west;
-		k.standard = zone.minutes_west > other.minutes_west ? zone.minutes_west :
-		    other.minutes_west;
+		ZoneOffsets offsets;
+		k.valid = zone_offsets_on(k.zone, l.date.year, l.date.month, l.date.day, offsets);
+		if (k.valid) {
+			k.west = offsets.west;
+			k.standard = offsets.standard;
+		}
 		for (int side = 0; side < 2 && k.valid; side++) {
 			if (keeps(k, west))
 				n.d[side][0] = std::fmin(n.d[side][0], k.d[side]);
@@ -372,13 +364,12 @@ static bool place_kept(Lookup &l, long west, Nearest &n)
 // left unread, and zone.tab is read only where none of zone1970.tab does.
 // False where zone1970.tab cannot be read.  Each reference zone is read
 // from its own file for its offset.  Kept out of line, as its candidates
-// and the zone on its stack would cost every run their pages.
+// on its stack would cost every run their pages.
 [[gnu::noinline]] static bool nearest_references(double lat, double lon, long west, Date date, Nearest &n)
 {
 	n = {{{HUGE_VAL, HUGE_VAL}, {HUGE_VAL, HUGE_VAL}}};
 	Candidate c[most_candidates];
-	SystemZone reference;
-	Lookup l = {c, 0, date, &reference, false};
+	Lookup l = {c, 0, date};
 	if (!collect(l, most_candidates, zone1970_tab, lat, lon))
 		return false;
 	for (int t = 0; t < 2; t++) {
@@ -389,8 +380,6 @@ static bool place_kept(Lookup &l, long west, Nearest &n)
 		for (int i = 0; i < l.count && n.d[0][0] > far_reference; i++)
 			offset_known(l, c[i], west, n);
 	}
-	if (l.entered)
-		leave_zone(reference);
 	return true;
 }
 
@@ -405,16 +394,14 @@ static bool place_kept(Lookup &l, long west, Nearest &n)
 // (zone.tab names a place for each country's zone, Kinshasa's and
 // Antananarivo's beside Lagos's and Nairobi's).  Each other distance is
 // HUGE_VAL or beyond those bounds.  False where zone1970.tab cannot be
-// read.  Kept
-// out of line, as its candidates and the zone on its stack would cost
+// read.  Kept out of line, as its candidates on its stack would cost
 // every run their pages.
 [[gnu::noinline]] static bool nearest_slips(double lat, double lon, long west, Date date,
     const bool possible[3], Nearest &n)
 {
 	n = {{{HUGE_VAL, HUGE_VAL}, {HUGE_VAL, HUGE_VAL}}};
 	Candidate c[most_candidates];
-	SystemZone reference;
-	Lookup l = {c, 0, date, &reference, false};
+	Lookup l = {c, 0, date};
 	if (!collect(l, most_candidates, zone1970_tab, lat, lon))
 		return false;
 
@@ -440,8 +427,6 @@ static bool place_kept(Lookup &l, long west, Nearest &n)
 		    (i = nearest_unknown(l, place_side, most / nearer_share)) >= 0;)
 			offset_known(l, c[i], west, n);
 	}
-	if (l.entered)
-		leave_zone(reference);
 	return true;
 }
 

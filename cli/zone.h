@@ -6,7 +6,6 @@
 #ifndef DAYARC_CLI_ZONE_H
 #define DAYARC_CLI_ZONE_H
 
-#include "astro/observer.h"
 #include "civil/named_zone.h"
 #include "civil/system_zone.h"
 #include "civil/zone_database.h"
