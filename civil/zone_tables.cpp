@@ -57,10 +57,57 @@ static bool call_piece(const char *bytes, size_t start, size_t end, Piece each,
 	return each(line, context);
 }
 
+// Needle: a name sought in a file's bytes, with the shifts of Horspool's
+// search: how far the window may move on when its last byte is each byte
+// value (the name's length less one less the last place of the value in
+// the name, but the name's own last byte).  The search stands in the
+// program itself: each routine of the C library it would call costs every
+// run its binding at start.
+struct Needle {
+	const char *text;
+	size_t length;
+	size_t shift[256];
+};
+
+static void set_needle(Needle &n, const char *text)
+{
+	n.text = text;
+	n.length = std::strlen(text);
+	for (size_t &shift : n.shift)
+		shift = n.length;
+	for (size_t i = 0; i + 1 < n.length; i++)
+		n.shift[(unsigned char)text[i]] = n.length - 1 - i;
+}
+
+// find_needle: the first place from from on, before end, where the
+// needle's bytes stand; end where none does.
+static size_t find_needle(const char *bytes, size_t from, size_t end, const Needle &n)
+{
+	if (n.length == 0 || n.length > end - from)
+		return end;
+	const unsigned char last = (unsigned char)n.text[n.length - 1];
+	for (size_t at = from; at + n.length <= end;) {
+		unsigned char c = (unsigned char)bytes[at + n.length - 1];
+		if (c == last && std::memcmp(bytes + at, n.text, n.length - 1) == 0)
+			return at;
+		at += n.shift[c];
+	}
+	return end;
+}
+
+// line_after: the place after the last newline before at, not before
+// from; from where there is none.
+static size_t line_after(const char *bytes, size_t from, size_t at)
+{
+	while (at > from && bytes[at - 1] != '\n')
+		at--;
+	return at;
+}
+
 // scan_whole: each on the pieces among the first whole bytes, which begin
-// a piece and end one, or only on those that hold needle where it is not
-// null; true where each ended the scan.
-static bool scan_whole(const char *bytes, size_t whole, const char *needle, Piece each,
+// a piece and end one, or only on those that hold the needle where it is
+// given; true where each ended the scan.
+static bool scan_whole(const char *bytes, size_t whole, const Needle *needle, Piece each,
     void *context)
 {
 	size_t from = 0;
@@ -72,16 +119,13 @@ static bool scan_whole(const char *bytes, size_t whole, const char *needle, Piec
 		}
 		return false;
 	}
-	size_t length = std::strlen(needle);
 	while (from < whole) {
-		const char *hit = (const char *)memmem(bytes + from, whole - from, needle, length);
-		if (hit == nullptr)
+		size_t at = find_needle(bytes, from, whole, *needle);
+		if (at == whole)
 			return false;
-		// The piece that holds the hit: its line begins after the last
+		// The piece that holds the name: its line begins after the last
 		// newline before it, and its pieces every piece_most bytes on.
-		size_t at = (size_t)(hit - bytes);
-		const char *newline = (const char *)memrchr(bytes + from, '\n', at - from);
-		size_t line = newline != nullptr ? (size_t)(newline - bytes) + 1 : from;
+		size_t line = line_after(bytes, from, at);
 		size_t start = line + (at - line) / piece_most * piece_most;
 		size_t end = piece_end(bytes, start, whole);
 		if (call_piece(bytes, start, end, each, context))
@@ -92,16 +136,20 @@ static bool scan_whole(const char *bytes, size_t whole, const char *needle, Piec
 }
 
 // scan_file: each on the pieces of a file of the database, by its name
-// in the database's directory, in order, or on those that hold needle;
-// false where the file cannot be opened or is no regular file (a FIFO
-// would hold the run).  Every file these look-ups read opens here.
-static bool scan_file(const char *file, const char *needle, Piece each, void *context)
+// in the database's directory, in order, or on those that hold name
+// where it is not null; false where the file cannot be opened or is no
+// regular file (a FIFO would hold the run).  Every file these look-ups
+// read opens here.
+static bool scan_file(const char *file, const char *name, Piece each, void *context)
 {
 	char path[zone_path_size];
 	FileFault fault;
 	int fd = database_path(file, path) ? open_regular(path, fault) : -1;
 	if (fd < 0)
 		return false;
+	Needle needle;
+	if (name != nullptr)
+		set_needle(needle, name);
 	char bytes[chunk_bytes];
 	size_t have = 0;
 	bool end = false, done = false;
@@ -120,13 +168,17 @@ static bool scan_file(const char *file, const char *needle, Piece each, void *co
 		// the end of the file, all.
 		size_t whole = have;
 		if (!end) {
-			const char *last = (const char *)memrchr(bytes, '\n', have);
-			whole = last != nullptr ? (size_t)(last - bytes) + 1 :
-			    have / piece_most * piece_most;
+			whole = line_after(bytes, 0, have);
+			if (whole == 0)
+				whole = have / piece_most * piece_most;
 		}
-		done = scan_whole(bytes, whole, needle, each, context);
-		std::memmove(bytes, bytes + whole, have - whole);
-		have -= whole;
+		done = scan_whole(bytes, whole, name != nullptr ? &needle : nullptr, each, context);
+		// The rest to the front, in copies no longer than the bytes
+		// passed, which never overlap.
+		size_t rest = have - whole;
+		for (size_t at = 0; at < rest && whole > 0; at += whole)
+			std::memcpy(bytes + at, bytes + whole + at, rest - at < whole ? rest - at : whole);
+		have = rest;
 	}
 	close(fd);
 	return true;
