@@ -19,6 +19,9 @@ extern const char default_zone_dir[];
 // is set and not empty, else /usr/share/zoneinfo.
 const char *zone_dir();
 
+// zone_dir_exists: whether the database's directory is a directory.
+bool zone_dir_exists();
+
 // database_path: the path of name in the zone database.
 //   Returned: false where it is too long to be one (path then unset).
 bool database_path(const char *name, char (&path)[zone_path_size]);
@@ -49,6 +52,15 @@ bool whole_zone_file(const char *name);
 // zone_in_database: the same, for a name that neither begins with '/' nor
 // holds "..", which never leave the database; false for any other.
 bool zone_in_database(const char *name);
+
+// loose_zones: the zones of the database whose names match word
+// loosely: part by part between its slashes, letters in either case and a
+// blank for an underscore, each a whole zone file.  Only the directories
+// along the name are read.
+//   Given:    word; first, room of size bytes.
+//   Returned: how many match, counted up to 2; first, the first found
+//             (empty for none).
+int loose_zones(const char *word, char *first, size_t size);
 
 // enter_zone, leave_zone: the named zone read into system, and let go.
 //   Given:    name, a zone of the database (a name that read_zone has

@@ -5,13 +5,9 @@
 // and never through TZ.
 #include "cli/zone.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "astro/constants.h"
@@ -209,9 +205,8 @@ static const char *read_hours(Settings &s, const char *word)
 // regular file.  Null where the database is there and lacks the name.
 static const char *zone_file_reason(const char *name, Reason &why)
 {
-	struct stat status;
 	const char *dir = zone_dir();
-	if (stat(dir, &status) != 0 || !S_ISDIR(status.st_mode)) {
+	if (!zone_dir_exists()) {
 		std::snprintf(why.text, sizeof why.text, "the zone database's "
 		    "directory %.4096s%s does not exist", dir,
 		    dir == default_zone_dir ? "" : " (TZDIR)");
@@ -245,72 +240,15 @@ static const char *zone_file_reason(const char *name, Reason &why)
 	return why.text;
 }
 
-// same_loosely: whether a name part as written matches one of the
-// database's, letters in either case and a blank for an underscore;
-// length is that of the part written.
-static bool same_loosely(const char *written, size_t length, const char *entry)
-{
-	size_t i = 0;
-	for (; i < length && entry[i] != '\0'; i++) {
-		char w = written[i], e = entry[i];
-		if (w == ' ')
-			w = '_';
-		if (std::tolower((unsigned char)w) != std::tolower((unsigned char)e))
-			return false;
-	}
-	return i == length && entry[i] == '\0';
-}
-
-// LooseMatch: a search of the database for a name written loosely: the
-// path found so far, how many zones match (counted up to 2), and the first.
-struct LooseMatch {
-	char found[zone_path_size];
-	int count;
-	char first[zone_path_size];
-};
-
-// find_loosely: the zones of the database under the path found, of
-// found_length characters, that match the rest of the name loosely, part
-// by part.  Only the directories along the name are read.
-static void find_loosely(LooseMatch &m, size_t found_length, const char *rest)
-{
-	const char *slash = std::strchr(rest, '/');
-	size_t part = slash == nullptr ? std::strlen(rest) : (size_t)(slash - rest);
-	char dir[zone_path_size];
-	int n = std::snprintf(dir, sizeof dir, "%s%s%.*s", zone_dir(), found_length ? "/" : "",
-	    (int)found_length, m.found);
-	if (n < 0 || (size_t)n >= sizeof dir || part == 0)
-		return;
-	DIR *d = opendir(dir);
-	if (d == nullptr)
-		return;
-	size_t room = sizeof m.found - found_length;
-	for (struct dirent *e; m.count < 2 && (e = readdir(d)) != nullptr;) {
-		if (e->d_name[0] == '.' || !same_loosely(rest, part, e->d_name))
-			continue;
-		int at = std::snprintf(m.found + found_length, room, "%s%s",
-		    found_length ? "/" : "", e->d_name);
-		if (at < 0 || (size_t)at >= room)
-			continue;
-		if (slash != nullptr)
-			find_loosely(m, found_length + (size_t)at, slash + 1);
-		else if (whole_zone_file(m.found) && m.count++ == 0)
-			std::snprintf(m.first, sizeof m.first, "%s", m.found);
-		m.found[found_length] = '\0';
-	}
-	closedir(d);
-}
-
 // suggest_name: the reason for a name that is no zone, with the one zone
 // of the database that matches it loosely where there is exactly one.
 static const char *suggest_name(const char *word, Reason &why)
 {
-	LooseMatch m = {};
-	find_loosely(m, 0, word);
-	if (m.count != 1 || std::strcmp(m.first, word) == 0)
+	char first[zone_path_size];
+	if (loose_zones(word, first, sizeof first) != 1 || std::strcmp(first, word) == 0)
 		return no_such_zone;
 	std::snprintf(why.text, sizeof why.text, "%s; did you mean %s?",
-	    no_such_zone, m.first);
+	    no_such_zone, first);
 	return why.text;
 }
 

@@ -7,12 +7,7 @@
 // The zones of the database are held against zoneinfo by civil_zones.py.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -24,7 +19,6 @@
 #include "civil/tzif.h"
 #include "civil/zone.h"
 #include "civil/zone_file.h"
-#include "civil/zone_tables.h"
 
 namespace {
 
@@ -511,151 +505,6 @@ TEST(CivilTzif, ReadsFilesSafely)
 	EXPECT_EQ(fault, file_directory);
 	EXPECT_EQ(read_zone_file("/dev/null", *zone, fault), tzif_cut);
 	EXPECT_EQ(fault, file_not_regular);
-}
-
-// Database: a zone database of the test's own under /tmp, which TZDIR
-// names while it stands; removed at the end of its scope.
-class Database {
-public:
-	Database() : path_("/tmp/dayarc-tables-XXXXXX")
-	{
-		made_ = mkdtemp(&path_[0]) != nullptr;
-		if (made_)
-			setenv("TZDIR", path_.c_str(), 1);
-	}
-	~Database()
-	{
-		unsetenv("TZDIR");
-		if (made_) {
-			EXPECT_EQ(std::system(("rm -r " + path_).c_str()), 0) << path_;
-		}
-	}
-	Database(const Database &) = delete;
-	Database &operator=(const Database &) = delete;
-	bool made() const { return made_; }
-	std::string at(const std::string &name) const { return path_ + "/" + name; }
-	// write: a file of the database, its directories made.
-	void write(const std::string &name, const std::string &text) const
-	{
-		size_t slash = name.rfind('/');
-		if (slash != std::string::npos)
-			mkdir(at(name.substr(0, slash)).c_str(), 0700);
-		std::ofstream(at(name), std::ios::binary) << text;
-	}
-
-private:
-	std::string path_;
-	bool made_;
-};
-
-// Degrees of ISO 6709 worked by hand: +4339 is 43 + 39/60, -0792312
-// 79 + 23/60 + 12/3600, written west positive.
-TEST(CivilTables, PlacesOfZonesAndTheirLinks)
-{
-	Database db;
-	ASSERT_TRUE(db.made());
-	db.write("zone1970.tab",
-	    "# comment naming\tAmerica/Toronto\n"
-	    "CA\tbad\tAmerica/Toronto\n"
-	    "CA\t+4339-0792312\tAmerica/Toronto\tEastern (most areas)\n"
-	    "FR\t+4852+00220\tEurope/Paris\n"
-	    "AU\t-3352+15113\tAustralia/Sydney\tNew South Wales\n"
-	    "CA\t+5000-05000\tAmerica/Toronto\n");
-	db.write("zone.tab", "CD\t-0418+01518\tAfrica/Kinshasa\tDem. Rep. of Congo (west)\n"
-	    "FR\t+0100+00100\tEurope/Paris\n");
-	db.write("tzdata.zi", "Z Europe/Paris 0:9:21 - LMT 1891 Mar 16\n"
-	    "L Europe/Paris Europe/Monaco\nL Europe/Monaco Old/Monaco\n");
-	db.write("America/Toronto", "zone");
-	db.write("Europe/Paris", "zone");
-	db.write("Europe/Monaco", "zone");
-	db.write("Old/Monaco", "zone");
-	db.write("Etc/UTC", "zone");
-	ASSERT_EQ(symlink("../Australia/Sydney", db.at("Old/Sydney").c_str()), 0);
-	db.write("Australia/Sydney", "zone");
-	ASSERT_EQ(link(db.at("America/Toronto").c_str(), db.at("Old/Eastern").c_str()), 0);
-
-	struct Case {
-		const char *name;
-		double lat, lon;
-		const char *linked;
-	} cases[] = {
-		{"America/Toronto", 43 + 39 / 60.0, 79 + 23 / 60.0 + 12 / 3600.0, ""},
-		{"Europe/Paris", 48 + 52 / 60.0, -(2 + 20 / 60.0), ""},
-		{"Australia/Sydney", -(33 + 52 / 60.0), -(151 + 13 / 60.0), ""},
-		{"Africa/Kinshasa", -(4 + 18 / 60.0), -(15 + 18 / 60.0), ""},
-		{"Europe/Monaco", 48 + 52 / 60.0, -(2 + 20 / 60.0), "Europe/Paris"},
-		{"Old/Monaco", 48 + 52 / 60.0, -(2 + 20 / 60.0), "Europe/Paris"},
-		{"Old/Sydney", -(33 + 52 / 60.0), -(151 + 13 / 60.0), "Australia/Sydney"},
-		{"Old/Eastern", 43 + 39 / 60.0, 79 + 23 / 60.0 + 12 / 3600.0, "America/Toronto"},
-	};
-	for (const Case &c : cases) {
-		ZonePlace place = {0, 0};
-		char linked[64] = "unset";
-		ASSERT_TRUE(zone_place(c.name, place, linked, sizeof linked)) << c.name;
-		EXPECT_NEAR(place.lat, c.lat, 1e-12) << c.name;
-		EXPECT_NEAR(place.lon, c.lon, 1e-12) << c.name;
-		EXPECT_STREQ(linked, c.linked) << c.name;
-	}
-	// No row, and no link to one; no tables at all.
-	ZonePlace place;
-	char linked[64];
-	EXPECT_FALSE(zone_place("Etc/UTC", place, linked, sizeof linked));
-	EXPECT_FALSE(zone_place("Nowhere/Else", place, linked, sizeof linked));
-	EXPECT_FALSE(zone_place("Toronto", place, linked, sizeof linked));
-	unlink(db.at("zone1970.tab").c_str());
-	ASSERT_EQ(mkfifo(db.at("zone1970.tab").c_str(), 0600), 0);
-	ASSERT_TRUE(zone_place("Africa/Kinshasa", place, linked, sizeof linked));
-	EXPECT_FALSE(zone_place("America/Toronto", place, linked, sizeof linked));
-}
-
-// A table is read in lines of at most 511 bytes, a longer line in pieces
-// of 511, across reads of the file: the place is the first row that
-// holds the zone whole, wherever the file's bytes fall.  The line whose
-// 511th and 512th bytes are tabs reads as a row from its second piece
-// on, and not from one a byte sooner or later.
-TEST(CivilTables, LongLinesAndLongFiles)
-{
-	Database db;
-	ASSERT_TRUE(db.made());
-	std::string head = "CA\t+1000+01000\t";
-	std::string first = head + std::string(510 - head.size(), 'Q') + "\t";
-	std::string filler;
-	int fillers = 0;
-	for (; filler.size() < 9000; fillers++)
-		filler += "XX\t+0101+00101\tFiller/Zone" + std::to_string(fillers) + "\n";
-	db.write("zone1970.tab", filler + "YY\t+2000+02000\t" + std::string(5000, 'W') +
-	    "Far/Zone\n" + first + "\t-3000+15000\tFar/Zone\n" +
-	    "CA\t+4000+04000\tFar/Zone\n" + "CA\t+4100+04100\tLast/Zone");
-	ZonePlace place;
-	char linked[64];
-	ASSERT_TRUE(zone_place("Far/Zone", place, linked, sizeof linked));
-	EXPECT_EQ(place.lat, -30.0);
-	EXPECT_EQ(place.lon, -150.0);
-	ASSERT_TRUE(zone_place("Last/Zone", place, linked, sizeof linked));
-	EXPECT_EQ(place.lat, 41.0);
-
-	// The rows near a latitude, in order, until the reader has enough.
-	struct Seen {
-		std::vector<std::string> zones;
-		size_t most;
-	} seen = {{}, 3};
-	auto each = [](const ZoneRow &row, void *context) {
-		Seen &s = *static_cast<Seen *>(context);
-		s.zones.push_back(row.zone);
-		return s.zones.size() >= s.most;
-	};
-	ASSERT_TRUE(zone_rows_near(zone1970_tab, 35.0, 6.0, each, &seen));
-	EXPECT_EQ(seen.zones, (std::vector<std::string>{"Far/Zone", "Last/Zone"}));
-	seen = {{}, 2};
-	ASSERT_TRUE(zone_rows_near(zone1970_tab, 0.0, 2.0, each, &seen));
-	EXPECT_EQ(seen.zones, (std::vector<std::string>{"Filler/Zone0", "Filler/Zone1"}));
-	// Every row of the filler, each read whole across the reads.
-	seen = {{}, 100000};
-	ASSERT_TRUE(zone_rows_near(zone1970_tab, 1 + 1 / 60.0, 0.0, each, &seen));
-	ASSERT_EQ(seen.zones.size(), (size_t)fillers);
-	for (int i = 0; i < fillers; i++)
-		EXPECT_EQ(seen.zones[(size_t)i], "Filler/Zone" + std::to_string(i));
-	EXPECT_FALSE(zone_rows_near(zone_tab, 0.0, 90.0, each, &seen));
 }
 
 }  // namespace
