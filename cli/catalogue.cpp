@@ -19,7 +19,9 @@ EventKey key_of(const Kind &kind, int event)
 
 KindSelection selected_kinds(const Settings &s)
 {
-	KindSelection asked = {};
+	// Only the kinds below count are written, and only they are read.
+	KindSelection asked;
+	asked.count = 0;
 	if (s.almanac.noon)
 		asked.kind[asked.count++] = kind_of(KindId::noon);
 	if (s.almanac.length)

@@ -11,12 +11,8 @@ static constexpr const EventKey &key(KindId id, int event)
 	return fixed_key(id, event);
 }
 
-// The fixed entries with their words, in the order of KindId.  The table
-// starts on 256 bytes, so that the sun's heads, which the table's cells
-// measure on every row, never start in the last 32 bytes of a page, where
-// strlen's vector reader takes a slower path, wherever the linker places
-// the table.
-alignas(256) static constexpr EventKind named[fixed_kinds] = {
+// The fixed entries with their words, in the order of KindId.
+static constexpr EventKind named[fixed_kinds] = {
 	{kind_of(KindId::sun), "",
 	    {{key(KindId::sun, 0), "sunrise", "sunrise", "Sunrise", "the sun rises"},
 		{key(KindId::sun, 1), "sunset", "sunset", "Sunset", "the sun sets"}},
