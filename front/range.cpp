@@ -263,6 +263,26 @@ static KindRow kind_row(const EventKind &kind, const SunDay &day, const PrintedE
 	return r;
 }
 
+// clear_row: the row made empty for its date, in the parts that its
+// writers read: the kinds of the head, and no other event or near miss,
+// whose rooms beyond their counts no one reads.  A whole row is some
+// eleven kilobytes, most of them those rooms, which clearing for every
+// date of a year would cost more than its sun.
+static void clear_row(const RangeHead &head, DayRow &row)
+{
+	row.date = Date();
+	row.jd = 0.0;
+	row.zone = DateZone();
+	row.rise = RowEvent();
+	row.set = RowEvent();
+	row.sun_missing = Uncrossed();
+	for (int i = 0; i < head.kinds.count; i++)
+		row.kinds[i] = KindRow();
+	row.other_count = 0;
+	row.near_count = 0;
+	row.moon = MoonRow();
+}
+
 // RowWork: what every row of a range is computed with.
 struct RowWork {
 	const Settings *settings;
@@ -284,7 +304,7 @@ static bool compute_row(const RowWork &work, Date date, const SunDay *previous, 
     DayRow &row, Stop &stop)
 {
 	const RangeHead &head = *work.head;
-	row = DayRow();
+	clear_row(head, row);
 	row.date = date;
 	const char *fault = zone_on_date(*work.settings, head.named, date, row.zone);
 	if (fault != nullptr)
