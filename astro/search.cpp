@@ -106,8 +106,9 @@ static double height(const Scan &scan, double t)
 {
 	Sky sky = sky_at(scan.base + t / hours_per_day);
 	double h = (sky.gst - scan.site.lon / degrees_per_hour - sky.sun.ra) * degrees_per_hour;
-	return (scan.sin_lat * sind(sky.sun.decl) +
-	    scan.cos_lat * cosd(sky.sun.decl) * cosd(h)) - scan.sin_sought;
+	double sin_decl, cos_decl;
+	sincosd(sky.sun.decl, sin_decl, cos_decl);
+	return (scan.sin_lat * sin_decl + scan.cos_lat * cos_decl * cosd(h)) - scan.sin_sought;
 }
 
 // Value: f at a moment t, hours, as an interval lo..hi known to hold the

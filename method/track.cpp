@@ -40,8 +40,7 @@ SunTrack sun_track(double jd, const Observer &observer, const SunTrack *previous
 	for (int i = 0; i < 3; i++)
 		track.node[i] = i == 0 && follows ? previous->node[2] :
 		    apparent_sun(jd + i * node_days, zone_days);
-	track.sin_lat = sind(observer.lat);
-	track.cos_lat = cosd(observer.lat);
+	sincosd(observer.lat, track.sin_lat, track.cos_lat);
 	track.start = 0.0;
 	track.end = hours_per_day;
 	return track;
@@ -96,8 +95,9 @@ double sine_of_altitude(const SunTrack &track, double clock)
 	CarefulSky sky = careful_sky(track, clock);
 	double h = (sky.gst - track.observer.lon / degrees_per_hour - sky.sun.ra) *
 	    degrees_per_hour;
-	return track.sin_lat * sind(sky.sun.decl) +
-	    track.cos_lat * cosd(sky.sun.decl) * cosd(h);
+	double sin_decl, cos_decl;
+	sincosd(sky.sun.decl, sin_decl, cos_decl);
+	return track.sin_lat * sin_decl + track.cos_lat * cos_decl * cosd(h);
 }
 
 DayClock day_of_clock(double clock)
