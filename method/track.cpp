@@ -78,6 +78,26 @@ CarefulSky careful_sky(const SunTrack &track, double clock)
 	return sky;
 }
 
+void declination_range(const SunTrack &track, double from, double to, double &least,
+    double &most)
+{
+	double decl[3] = {track.node[0].decl, track.node[1].decl, track.node[2].decl};
+	double a = on_track(decl, (from - first_node) / node_step);
+	double b = on_track(decl, (to - first_node) / node_step);
+	least = a < b ? a : b;
+	most = a < b ? b : a;
+	// The parabola's turn, where its slope d1 + (s - 1/2) d2 is 0.
+	double d1 = decl[1] - decl[0], d2 = (decl[2] - decl[1]) - (decl[1] - decl[0]);
+	if (d2 == 0)
+		return;
+	double turn = 0.5 - d1 / d2;
+	if (turn * node_step + first_node > from && turn * node_step + first_node < to) {
+		double v = on_track(decl, turn);
+		least = v < least ? v : least;
+		most = v > most ? v : most;
+	}
+}
+
 Horizontal careful_sun(const SunTrack &track, double clock)
 {
 	CarefulSky sky = careful_sky(track, clock);

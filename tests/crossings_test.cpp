@@ -6,11 +6,14 @@
 // within a minute and 0.2 degrees.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "astro/calendar.h"
 #include "method/crossings.h"
+#include "method/graze.h"
+#include "method/transit.h"
 
 // at: the crossings of a date and place, found without a start.
 static Crossings at(double lat, double lon, int tz, int16_t m, int16_t d, int16_t y)
@@ -156,4 +159,44 @@ TEST(CrossingsTest, TheSunHoldsOverTheCenturies)
 		EXPECT_NEAR(c.rise.az, k.az_rise, 0.2) << k.place;
 		EXPECT_NEAR(c.set.az, k.az_set, 0.2) << k.place;
 	}
+}
+
+// A date clear of an altitude is not searched for a near miss: over every
+// tenth date of four centuries, latitudes within 60 degrees and altitudes
+// that its highest and lowest points come near, the graze is the one the
+// passage of the meridian and the points 12 hours from it give.
+TEST(CrossingsTest, NearMissesAsTheFullSearchFindsThem)
+{
+	int near = 0;
+	for (int32_t n = 0; n < 146000; n += 10 * 37 + 3) {
+		double jd = 2305447.5 + n;	/* 1600-01-01 on */
+		for (double lat = -60; lat <= 60; lat += 7.5) {
+			SunTrack track = sun_track(jd, Observer{lat, lat * 3, (int)lat * 4}, nullptr);
+			Transit t = solar_transit(track);
+			double noon = t.clock + 24.0 * t.day_offset;
+			double lower = careful_sun(track, noon - 12 >= -1 ? noon - 12 : noon + 12).alt;
+			const double altitudes[] = {-0.835608, -6, -18, 6, t.alt, t.alt + 0.009,
+			    t.alt - 0.3, t.alt + 0.52, lower, lower - 0.009, lower + 0.4, lower - 0.51};
+			for (double altitude : altitudes) {
+				// The search of graze_of, by hand.
+				Graze want = {std::fabs(t.alt - altitude) < near_miss_degrees, true, t.alt};
+				for (int k = -1; k <= 1 && !want.near; k += 2) {
+					double clock = noon + k * 12.0;
+					if (clock < -1 || clock > 25)
+						continue;
+					double low = careful_sun(track, clock).alt;
+					if (std::fabs(low - altitude) < near_miss_degrees)
+						want = Graze{true, false, low};
+				}
+				Graze got = graze_of(track, altitude);
+				ASSERT_EQ(got.near, want.near) << jd << " " << lat << " " << altitude;
+				if (want.near) {
+					near++;
+					EXPECT_EQ(got.highest, want.highest);
+					EXPECT_EQ(got.extreme, want.extreme);
+				}
+			}
+		}
+	}
+	EXPECT_GT(near, 1000);
 }
