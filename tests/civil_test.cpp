@@ -359,7 +359,9 @@ TEST(CivilLocal, ReadingOffset)
 // A change that only renames (the second transition) is no change of the
 // clock; the changes of an interval are those at or after its first
 // moment and before its last.
-TEST(CivilChanges, OverAnInterval)
+// three_transitions: a zone of three transitions, the second of which
+// changes the abbreviation alone, and a footer of standard time.
+Fixture three_transitions()
 {
 	Fixture f;
 	f.at = {1000, 2000, 3000};
@@ -367,6 +369,12 @@ TEST(CivilChanges, OverAnInterval)
 	f.types = {{0, 0, 0}, {3600, 1, 4}, {3600, 1, 8}};
 	f.chars = std::string("AAA\0BBB\0CCC\0", 12);
 	f.footer = "AAA0";
+	return f;
+}
+
+TEST(CivilChanges, OverAnInterval)
+{
+	Fixture f = three_transitions();
 	auto zone = parse(f);
 	std::vector<int64_t> seen;
 	auto keep = [](const ZoneChange &c, void *context) {
@@ -391,12 +399,7 @@ TEST(CivilChanges, OverAnInterval)
 // rule's next start or end, or its new year.
 TEST(CivilChanges, SteadySpans)
 {
-	Fixture f;
-	f.at = {1000, 2000, 3000};
-	f.type_of = {1, 2, 0};
-	f.types = {{0, 0, 0}, {3600, 1, 4}, {3600, 1, 8}};
-	f.chars = std::string("AAA\0BBB\0CCC\0", 12);
-	f.footer = "AAA0";
+	Fixture f = three_transitions();
 	auto zone = parse(f);
 	EXPECT_EQ(zone_steady_until(*zone, 999), 1000);
 	EXPECT_EQ(zone_steady_until(*zone, 1000), 2000);
