@@ -236,7 +236,7 @@ static bool find_all(Search &search, bool every_step = false)
 	}
 	double curvature = altitude_curvature(search.track->cos_lat);
 	double span = block_steps * scan_step;
-	double bound = curvature * span * span / 8 + block_slack;
+	double bound = chord_room(curvature, span, block_slack);
 	for (int a = 0; a + 1 < scan_points; a += block_steps) {
 		int b = a + block_steps < scan_points ? a + block_steps : scan_points - 1;
 		double ha = height_at(search, s, a), hb = height_at(search, s, b);
