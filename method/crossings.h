@@ -140,10 +140,15 @@ CrossingList all_crossings(const SunTrack &track, bool azimuths);
 // on a date's track, as all_crossings finds those of the lowered horizon.
 //   Given:    track; altitude, degrees (-6 for civil twilight); azimuths,
 //             whether their azimuths are wanted.
+//             every_step, whether the sun is placed at every step of the
+//             search, even within the blocks of steps that the bound on
+//             the curvature shows clear of the altitude (as a test
+//             compares; the answer is the same to the bit).
 //   Returned: the crossings; in up_at_midnight, whether the sun's centre
 //             stands above the altitude at 0:00 of the date.
 CrossingList altitude_list(const SunTrack &track, double altitude, bool azimuths,
-    bool &up_at_midnight);
+    bool &up_at_midnight,
+    bool every_step = false);
 
 // crossing_among: the first crossing of a kind from a clock time and
 // before another, or with last the last one; none where there is none.

@@ -15,7 +15,8 @@ inline constexpr double near_miss_degrees = 0.01;
 //   near      the sun's highest or lowest altitude of the date lies within
 //             near_miss_degrees of the altitude.
 //   highest   which: the passage of the meridian (else the lower one).
-//   extreme   that altitude, degrees, geometric, of the sun's centre.
+//   extreme   that altitude, degrees, geometric, of the sun's centre,
+//             where near.
 struct Graze {
 	bool near;
 	bool highest;
@@ -27,7 +28,9 @@ struct Graze {
 //             sunrise and sunset, -6 for civil twilight).
 //   Returned: the graze; the highest altitude is that of solar_transit's
 //             passage, the lowest the sun's at 12 hours before or after
-//             it, on the date or the hour next to it.
+//             it, on the date or the hour next to it.  Within 60 degrees
+//             of the equator, a date whose declinations keep both far
+//             from the altitude is not searched: it is no near miss.
 //   References: Meeus, J., Astronomical Algorithms, 2nd ed., Willmann-Bell,
 //             1998, ch. 13 (eq. 13.6) and ch. 15 (the transit).
 Graze graze_of(const SunTrack &track, double altitude);
