@@ -260,7 +260,7 @@ static void ledger_kind(const EventKind &kind, const SunDay &day, KindAnswer &a)
 	bool rising = kind.direction == Direction::rising;
 	double end_altitude = kind.altitude[crossings ? 0 : 1];
 	DateEvents ev = date_events(tracks, kind.altitude[0], crossings || rising,
-	    end_altitude, !crossings && rising, false);
+	    end_altitude, !crossings && rising, false, day.lists);
 	a.event[0] = ev.start;
 	a.event[1] = ev.end;
 	a.other_count = ev.other_count;
@@ -373,7 +373,9 @@ int near_misses(const SunTrack &track, const AskedKinds *kinds,
 {
 	int n = 0;
 	const EventKind &sun = sun_entry();
-	Graze g = graze_of(track, -horizon_shift);
+	// One passage and one lower passage serve every altitude's graze.
+	PathExtremes path = path_extremes(track);
+	Graze g = graze_at(path, -horizon_shift);
 	if (g.near)
 		out[n++] = NearMiss{&sun.event[0], &sun.event[1], -horizon_shift, g};
 	for (int i = 0; kinds != nullptr && i < kinds->count; i++) {
@@ -382,7 +384,7 @@ int near_misses(const SunTrack &track, const AskedKinds *kinds,
 			continue;
 		int altitudes = k.sought == Sought::band ? 2 : 1;
 		for (int a = 0; a < altitudes; a++) {
-			g = graze_of(track, k.altitude[a]);
+			g = graze_at(path, k.altitude[a]);
 			if (!g.near)
 				continue;
 			bool both = k.sought == Sought::crossings;

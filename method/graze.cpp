@@ -11,21 +11,27 @@ static const double half_day = 12.0;
 // The track serves from an hour before the date to an hour after it.
 static const double track_from = -1.0, track_to = 25.0;
 
-Graze graze_of(const SunTrack &track, double altitude)
+PathExtremes path_extremes(const SunTrack &track)
 {
 	Transit t = solar_transit(track);
-	double upper = t.alt;
-	Graze g = {std::fabs(upper - altitude) < near_miss_degrees, true, upper};
-	if (g.near)
-		return g;
+	PathExtremes path = {t.alt, {0.0, 0.0}, 0};
 	double noon = t.clock + 24.0 * t.day_offset;
 	for (int k = -1; k <= 1; k += 2) {
 		double clock = noon + k * half_day;
 		if (clock < track_from || clock > track_to)
 			continue;
-		double lower = careful_sun(track, clock).alt;
-		if (std::fabs(lower - altitude) < near_miss_degrees)
-			return Graze{true, false, lower};
+		path.lower[path.lowers++] = careful_sun(track, clock).alt;
 	}
+	return path;
+}
+
+Graze graze_at(const PathExtremes &path, double altitude)
+{
+	Graze g = {std::fabs(path.upper - altitude) < near_miss_degrees, true, path.upper};
+	if (g.near)
+		return g;
+	for (int i = 0; i < path.lowers; i++)
+		if (std::fabs(path.lower[i] - altitude) < near_miss_degrees)
+			return Graze{true, false, path.lower[i]};
 	return g;
 }

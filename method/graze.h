@@ -22,14 +22,30 @@ struct Graze {
 	double extreme;
 };
 
-// graze_of: whether the date's path grazes an altitude.
-//   Given:    track, the date's; altitude, degrees (-0.835608 for
-//             sunrise and sunset, -6 for civil twilight).
-//   Returned: the graze; the highest altitude is that of solar_transit's
-//             passage, the lowest the sun's at 12 hours before or after
-//             it, on the date or the hour next to it.
+// PathExtremes: the sun's highest and lowest altitudes of a date, which
+// every altitude's graze is read from.
+//   upper     the altitude at solar_transit's passage, degrees.
+//   lower     the altitudes 12 hours before and after it, in that order,
+//             where that moment lies on the date or the hour next to it;
+//             lowers says how many.
+struct PathExtremes {
+	double upper;
+	double lower[2];
+	int lowers;
+};
+
+// path_extremes: the date's highest and lowest altitudes.
+//   Given:    track, the date's.
+//   Returned: the extremes, geometric altitudes of the sun's centre.
 //   References: Meeus, J., Astronomical Algorithms, 2nd ed., Willmann-Bell,
 //             1998, ch. 13 (eq. 13.6) and ch. 15 (the transit).
-Graze graze_of(const SunTrack &track, double altitude);
+PathExtremes path_extremes(const SunTrack &track);
+
+// graze_at: whether a date's path, by its extremes, grazes an altitude.
+//   Given:    path, the date's (path_extremes); altitude, degrees
+//             (-0.835608 for sunrise and sunset, -6 for civil twilight).
+//   Returned: the graze: near where the highest altitude, or else either
+//             lowest, lies within near_miss_degrees of the altitude.
+Graze graze_at(const PathExtremes &path, double altitude);
 
 #endif

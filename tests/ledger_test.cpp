@@ -30,7 +30,7 @@ TEST(Ledger, FirstSunsetAfterTheMidnightSunIsTheDatesOther)
 {
 	SunTrack t[3];
 	tracks_of(Date{7, 27, 2027}, Observer{69.6492, -18.9553, -120}, t);
-	DateEvents ev = date_events(t, -horizon_shift, true, -horizon_shift, false, false);
+	DateEvents ev = date_events(t, -horizon_shift, true, -horizon_shift, false, false, nullptr);
 	ASSERT_TRUE(ev.start.found);
 	ASSERT_TRUE(ev.end.found);
 	EXPECT_EQ(ev.start.day_offset, 0);
@@ -49,13 +49,13 @@ TEST(Ledger, DuskAfterMidnightBelongsToTheDateOfItsDawn)
 	SunTrack t[3];
 	Observer longyearbyen = {78.2232, -15.6267, -120};
 	tracks_of(Date{4, 3, 2200}, longyearbyen, t);
-	DateEvents third = date_events(t, -6, true, -6, false, false);
+	DateEvents third = date_events(t, -6, true, -6, false, false, nullptr);
 	ASSERT_TRUE(third.end.found);
 	EXPECT_EQ(third.end.day_offset, 1);
 	EXPECT_NEAR(third.end.clock, 12 / 60.0 + 47 / 3600.0, half_minute);
 	EXPECT_EQ(third.other_count, 0);
 	tracks_of(Date{4, 4, 2200}, longyearbyen, t);
-	DateEvents fourth = date_events(t, -6, true, -6, false, false);
+	DateEvents fourth = date_events(t, -6, true, -6, false, false, nullptr);
 	EXPECT_TRUE(fourth.start.found);
 	EXPECT_FALSE(fourth.end.found);
 	EXPECT_EQ(fourth.other_count, 0);
