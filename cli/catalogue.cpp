@@ -224,7 +224,7 @@ const EventKind &phase_entry(int quarter)
 
 void azimuth_key(const EventNames &event, char out[azimuth_key_size])
 {
-	std::snprintf(out, azimuth_key_size, "%s_azimuth", event.key);
+	std::snprintf(out, azimuth_key_size, "%s%s", event.key, azimuth_suffix);
 }
 
 // The kinds of fixed keys, in the order find_event and event_names take

@@ -38,10 +38,23 @@ static void add_char(Text &t, char c)
 	t.room[t.n++] = c;
 }
 
+// add_bytes: bytes as they are, copied in a block; a block larger than
+// the room goes to the stream at once.
+static void add_bytes(Text &t, const char *bytes, size_t n)
+{
+	if (t.n + n > sizeof t.room)
+		flush(t);
+	if (n > sizeof t.room) {
+		std::fwrite(bytes, 1, n, t.out);
+		return;
+	}
+	std::memcpy(t.room + t.n, bytes, n);
+	t.n += n;
+}
+
 static void add(Text &t, const char *text)
 {
-	for (const char *p = text; *p != '\0'; p++)
-		add_char(t, *p);
+	add_bytes(t, text, std::strlen(text));
 }
 
 // add_whole: a whole number as "%d" writes it.
@@ -65,13 +78,18 @@ static void add_string(Text &t, const char *text)
 	static const char hex[] = "0123456789abcdef";
 	add_char(t, '"');
 	for (const unsigned char *p = (const unsigned char *)text; *p != '\0'; p++) {
-		if (t.n + text_step > sizeof t.room)
-			flush(t);
-		// Printable ASCII but the two escaped is itself: most bytes.
-		if (*p >= 0x20 && *p < 0x7f && *p != '"' && *p != '\\') {
-			t.room[t.n++] = (char)*p;
+		// Printable ASCII but the two escaped is itself: most bytes, a
+		// run of which is copied at once.
+		const unsigned char *run = p;
+		while (*run >= 0x20 && *run < 0x7f && *run != '"' && *run != '\\')
+			run++;
+		if (run != p) {
+			add_bytes(t, (const char *)p, (size_t)(run - p));
+			p = run - 1;
 			continue;
 		}
+		if (t.n + text_step > sizeof t.room)
+			flush(t);
 		int length = utf8_length(p);
 		if (*p == '"' || *p == '\\') {
 			t.room[t.n++] = '\\';
@@ -101,12 +119,14 @@ void put_json_string(FILE *out, const char *text)
 	flush(t);
 }
 
-// add_key: the comma and the key of a member, ", \"key\": ".
-static void add_key(Text &t, const char *key)
+// add_key: the comma and the key of a member, ", \"key\": ", and of the
+// azimuth of an event, ", \"sunrise_azimuth\": ", as azimuth_key writes it.
+static void add_key(Text &t, const char *key, const char *suffix = "")
 {
-	add(t, ", \"");
+	add_bytes(t, ", \"", 3);
 	add(t, key);
-	add(t, "\": ");
+	add(t, suffix);
+	add_bytes(t, "\": ", 3);
 }
 
 void put_json_place(FILE *out, double latitude, double longitude, const TakenPlace *place)
@@ -150,15 +170,18 @@ static void put_time(Text &t, const char *key, const DayRow &row, const RowEvent
 		add(t, "null");
 		return;
 	}
+	// The date-time is of digits and signs alone, which need no escape.
 	char text[40];
 	iso_date_time(row, e, text);
-	add_string(t, text);
+	add_char(t, '"');
+	add(t, text);
+	add_char(t, '"');
 }
 
 // put_angle: the printed degrees and minutes as degrees.
-static void put_angle(Text &t, const char *key, const RowEvent &e)
+static void put_angle(Text &t, const char *key, const RowEvent &e, const char *suffix = "")
 {
-	add_key(t, key);
+	add_key(t, key, suffix);
 	if (!e.found) {
 		add(t, "null");
 	} else {
@@ -214,11 +237,8 @@ static void day(Document &doc, const DayRow &row)
 	const RowEvent *sun_events[2] = {&row.rise, &row.set};
 	for (int e = 0; e < 2; e++)
 		put_time(t, sun.event[e].key, row, *sun_events[e]);
-	for (int e = 0; e < 2; e++) {
-		char key[azimuth_key_size];
-		azimuth_key(sun.event[e], key);
-		put_angle(t, key, *sun_events[e]);
-	}
+	for (int e = 0; e < 2; e++)
+		put_angle(t, sun.event[e].key, *sun_events[e], azimuth_suffix);
 	for (int i = 0; i < head.kinds.count; i++) {
 		const EventKind &kind = head.kinds.kind[i];
 		const KindRow &r = row.kinds[i];
@@ -240,11 +260,8 @@ static void day(Document &doc, const DayRow &row)
 		const RowEvent *moon_events[2] = {&row.moon.rise, &row.moon.set};
 		for (int e = 0; e < 2; e++)
 			put_time(t, moon.event[e].key, row, *moon_events[e]);
-		for (int e = 0; e < 2; e++) {
-			char key[azimuth_key_size];
-			azimuth_key(moon.event[e], key);
-			put_angle(t, key, *moon_events[e]);
-		}
+		for (int e = 0; e < 2; e++)
+			put_angle(t, moon.event[e].key, *moon_events[e], azimuth_suffix);
 		// A date that the zone's clock skips has no phase of its own.
 		add_key(t, "moon_phase");
 		if (row.moon.words == nullptr)
