@@ -122,10 +122,13 @@ static size_t put_text(char *out, size_t size, const char *text)
 // tzid_parameter: the zone's name as the value of a TZID parameter:
 // quoted where it holds a ',', ';' or ':', which end a bare value (the
 // name holds no double quote: calendar_name_fault refuses it).
-static void tzid_parameter(char *out, size_t size, const char *name)
+static void tzid_parameter(Line &out, const char *name)
 {
-	bool quoted = std::strpbrk(name, ",;:") != nullptr;
-	std::snprintf(out, size, "TZID=%s%s%s", quoted ? "\"" : "", name, quoted ? "\"" : "");
+	const char *quote = std::strpbrk(name, ",;:") != nullptr ? "\"" : "";
+	line_add(out, "TZID=");
+	line_add(out, quote);
+	line_add(out, name);
+	line_add(out, quote);
 }
 
 // put_offset_line: an offset, seconds east, as a UTC-OFFSET of whole
@@ -308,10 +311,11 @@ static void put_event(Text &out, const Document &doc, const DayRow &row, const c
 	line_add(when, named ? "00" : "00Z");
 	line.n = 0;
 	if (named) {
-		char tzid[4200];
-		tzid_parameter(tzid, sizeof tzid, head.zone_name);
+		char tzid_room[4200];
+		Line tzid = {tzid_room, sizeof tzid_room, 0};
+		tzid_parameter(tzid, head.zone_name);
 		line_add(line, "DTSTART;");
-		line_add(line, tzid);
+		line_bytes(line, tzid.at, tzid.n);
 		line_add(line, ":");
 	} else {
 		line_add(line, "DTSTART:");

@@ -17,6 +17,13 @@ void text_flush(Text &t)
 
 size_t digits_text(long value, int width, char out[22])
 {
+	// Most are the two digits of a month, a day, an hour or a minute.
+	if (value >= 10 && value < 100 && width <= 2) {
+		out[0] = (char)('0' + value / 10);
+		out[1] = (char)('0' + value % 10);
+		out[2] = '\0';
+		return 2;
+	}
 	char digits[20];
 	int n = 0;
 	unsigned long magnitude = value < 0 ? 0UL - (unsigned long)value : (unsigned long)value;
