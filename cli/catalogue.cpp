@@ -322,7 +322,11 @@ KindAnswer answer_kind(const EventKind &kind, const SunDay &day, const PrintedEv
 	KindAnswer a = {};
 	switch (kind.sought) {
 	case Sought::crossings:
-		a.at[0] = altitude_crossings(day.track, kind.altitude[0]);
+		// Where the date is searched whole, or its clock changes, the
+		// ledger's answer replaces the search's: the search of the whole
+		// date is left to the ledger, which keeps its lists.
+		if (!day.shifted)
+			a.at[0] = altitude_crossings(day.track, kind.altitude[0], false);
 		a.event[0] = a.at[0].rise;
 		a.event[1] = a.at[0].set;
 		if (a.at[0].scanned || day.shifted)
