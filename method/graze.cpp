@@ -24,14 +24,3 @@ PathExtremes path_extremes(const SunTrack &track)
 	}
 	return path;
 }
-
-Graze graze_at(const PathExtremes &path, double altitude)
-{
-	Graze g = {std::fabs(path.upper - altitude) < near_miss_degrees, true, path.upper};
-	if (g.near)
-		return g;
-	for (int i = 0; i < path.lowers; i++)
-		if (std::fabs(path.lower[i] - altitude) < near_miss_degrees)
-			return Graze{true, false, path.lower[i]};
-	return g;
-}

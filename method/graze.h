@@ -5,6 +5,8 @@
 #ifndef DAYARC_METHOD_GRAZE_H
 #define DAYARC_METHOD_GRAZE_H
 
+#include <cmath>
+
 #include "method/track.h"
 
 // The margin of a near miss, degrees: the careful answer's sun lies
@@ -46,6 +48,15 @@ PathExtremes path_extremes(const SunTrack &track);
 //             (-0.835608 for sunrise and sunset, -6 for civil twilight).
 //   Returned: the graze: near where the highest altitude, or else either
 //             lowest, lies within near_miss_degrees of the altitude.
-Graze graze_at(const PathExtremes &path, double altitude);
+inline Graze graze_at(const PathExtremes &path, double altitude)
+{
+	Graze g = {std::fabs(path.upper - altitude) < near_miss_degrees, true, path.upper};
+	if (g.near)
+		return g;
+	for (int i = 0; i < path.lowers; i++)
+		if (std::fabs(path.lower[i] - altitude) < near_miss_degrees)
+			return Graze{true, false, path.lower[i]};
+	return g;
+}
 
 #endif
