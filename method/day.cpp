@@ -91,7 +91,7 @@ static void ledger_day(SunDay &day, const SunDay *previous, bool azimuths)
 	bound_tracks(day.around, day.midnights);
 	day.ledgered = true;
 	DateEvents ev = date_events(day.around, -horizon_shift, true, -horizon_shift, false,
-	    azimuths);
+	    azimuths, day.lists);
 	Crossings &c = day.careful;
 	c.rise = ev.start;
 	c.set = ev.end;
@@ -103,11 +103,12 @@ static void ledger_day(SunDay &day, const SunDay *previous, bool azimuths)
 }
 
 SunDay sun_day(Date date, const Observer &observer, const Trace *trace,
-    const SunDay *previous, bool azimuths, const int midnight_west[4])
+    const SunDay *previous, bool azimuths, const int midnight_west[4], LedgerLists *lists)
 {
 	SunDay day;
 	day.date = date;
 	day.observer = observer;
+	day.lists = lists;
 	for (int i = 0; i < 4; i++) {
 		day.midnights[i] = midnight_west != nullptr ? midnight_west[i] :
 		    observer.zone_minutes;
