@@ -349,7 +349,7 @@ static bool compute_row(const RowWork &work, Date date, const SunDay *previous, 
 	day = sun_day(date, observer, work.trace, previous, head.azimuths, midnights,
 	    work.lists);
 	if (work.precise)
-		search_events(day);
+		search_events(day, previous);
 	row.jd = day.jd;
 	PrintedEvent rise, set;
 	sun_row(head, day, row, work.trace, rise, set);

@@ -75,10 +75,7 @@ static void own_daylight(SunDay &day, const SunDay *previous, bool azimuths)
 		sunrise_day_before(day, previous, azimuths);
 }
 
-// ledger_day: the date's sunrise, sunset and others as the ledger of the
-// three dates gives them; the careful answer's reasons for a missing
-// event kept.
-static void ledger_day(SunDay &day, const SunDay *previous, bool azimuths)
+void ledger_day(SunDay &day, const SunDay *previous, bool azimuths)
 {
 	bool follows = previous != nullptr && previous->jd + 1.0 == day.jd &&
 	    previous->observer.zone_minutes == day.observer.zone_minutes &&

@@ -90,6 +90,17 @@ SunDay sun_day(Date date, const Observer &observer, const Trace *trace,
     const SunDay *previous, bool azimuths, const int midnight_west[4],
     LedgerLists *lists = nullptr);
 
+// ledger_day: a date's sunrise, sunset and others as the ledger of the
+// three dates gives them, from the track of each whole date.
+//   Given:    day, as sun_day found it; previous, as sun_day takes it;
+//             azimuths, whether the crossings' azimuths are wanted.
+//   Returned: in day, around (the tracks of the date before, the date and
+//             the date after, bounded by its midnights) and ledgered; in
+//             careful, rise, set, day_before_set and up_at_midnight, and
+//             the others, as date_events gives them for the sun rising
+//             and setting through the lowered horizon.
+void ledger_day(SunDay &day, const SunDay *previous, bool azimuths);
+
 // SunEvent: which of the two events.
 enum SunEvent { sunrise, sunset };
 
