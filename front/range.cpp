@@ -295,6 +295,7 @@ struct RowWork {
 	const Trace *trace;
 	bool precise;		/* --precise: the events by search_events */
 	ZoneWalk *walk;		/* the named zone's states, date after date */
+	LedgerLists *lists;	/* the ledgers' lists, kept from date to date */
 };
 
 // compute_row: the row of a date, whose sun takes up the track of the
@@ -345,9 +346,10 @@ static bool compute_row(const RowWork &work, Date date, const SunDay *previous, 
 	} else {
 		midnight_offsets(head.named, jd, row.zone.minutes_west, midnights);
 	}
-	day = sun_day(date, observer, work.trace, previous, head.azimuths, midnights);
+	day = sun_day(date, observer, work.trace, previous, head.azimuths, midnights,
+	    work.lists);
 	if (work.precise)
-		search_events(day);
+		search_events(day, previous);
 	row.jd = day.jd;
 	PrintedEvent rise, set;
 	sun_row(head, day, row, work.trace, rise, set);
@@ -444,7 +446,9 @@ bool run_range(const Settings &s, const Trace *trace, time_t now, FILE *out, Sto
 		return stop_with(stop, doc.fault, nullptr);
 	}
 	ZoneWalk walk = {head.named, false, QuietZone()};
-	RowWork work = {&s, &head, Observer{s.lat, s.lon, 0}, trace, s.precise, &walk};
+	// The ledgers of dates that follow share two of their three tracks.
+	LedgerLists lists;
+	RowWork work = {&s, &head, Observer{s.lat, s.lon, 0}, trace, s.precise, &walk, &lists};
 	// Each date's sun takes up the track of the date before, where that
 	// date has one.
 	SunDay days_of[2];

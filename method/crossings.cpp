@@ -344,7 +344,7 @@ Crossings sun_crossings(const SunTrack &track, const MethodEvents &method,
 	return c;
 }
 
-Crossings altitude_crossings(const SunTrack &track, double altitude)
+Crossings altitude_crossings(const SunTrack &track, double altitude, bool scan)
 {
 	Search search = search_for(track, altitude);
 	Crossings c = {};
@@ -362,7 +362,9 @@ Crossings altitude_crossings(const SunTrack &track, double altitude)
 			near_starts(search, c, transit - half, transit + half);
 		}
 	}
-	if (!c.rise.found)
+	if (!c.rise.found && !scan)
+		c.scanned = true;
+	else if (!c.rise.found)
 		scan_date(search, c);
 	c.placings = search.placings;
 	return c;

@@ -98,11 +98,13 @@ Crossings sun_crossings(const SunTrack &track, const MethodEvents &method,
 //             0 or 180 (the sun only just reaches the altitude), where a
 //             crossing lies outside the date or in its first or last hour,
 //             and
-//             beyond 60 degrees.
+//             beyond 60 degrees.  With scan false the whole date is not
+//             searched: such a date returns no crossings, and scanned,
+//             for a caller that takes the ledger's answer there.
 //   References: Meeus, J., Astronomical Algorithms, 2nd ed., Willmann-Bell,
 //             1998, ch. 15 (eq. 15.1, the hour angle of an altitude h0) and
 //             ch. 5 (iteration: regula falsi).
-Crossings altitude_crossings(const SunTrack &track, double altitude);
+Crossings altitude_crossings(const SunTrack &track, double altitude, bool scan = true);
 
 // Uncrossed: why a date lacks a rising or a setting.
 enum Uncrossed {

@@ -44,28 +44,33 @@ static bool clear_of(double lat, double least, double most, double altitude)
 	return clear_up && clear_down;
 }
 
-Graze graze_of(const SunTrack &track, double altitude)
+bool clear_of_grazes(const SunTrack &track, double altitude)
 {
 	double lat = track.observer.lat;
-	if (std::fabs(lat) <= clear_latitude) {
-		double least, most;
-		declination_range(track, track_from, track_to, least, most);
-		if (clear_of(lat, least, most, altitude))
-			return Graze{false, true, 0.0};
-	}
+	if (std::fabs(lat) > clear_latitude)
+		return false;
+	double least, most;
+	declination_range(track, track_from, track_to, least, most);
+	return clear_of(lat, least, most, altitude);
+}
+
+Graze graze_of(const SunTrack &track, double altitude)
+{
+	if (clear_of_grazes(track, altitude))
+		return Graze{false, true, 0.0};
+	return graze_at(path_extremes(track), altitude);
+}
+
+PathExtremes path_extremes(const SunTrack &track)
+{
 	Transit t = solar_transit(track);
-	double upper = t.alt;
-	Graze g = {std::fabs(upper - altitude) < near_miss_degrees, true, upper};
-	if (g.near)
-		return g;
+	PathExtremes path = {t.alt, {0.0, 0.0}, 0};
 	double noon = t.clock + 24.0 * t.day_offset;
 	for (int k = -1; k <= 1; k += 2) {
 		double clock = noon + k * half_day;
 		if (clock < track_from || clock > track_to)
 			continue;
-		double lower = careful_sun(track, clock).alt;
-		if (std::fabs(lower - altitude) < near_miss_degrees)
-			return Graze{true, false, lower};
+		path.lower[path.lowers++] = careful_sun(track, clock).alt;
 	}
-	return g;
+	return path;
 }

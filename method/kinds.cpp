@@ -28,7 +28,7 @@ static void ledger_kind(const Kind &kind, const SunDay &day, KindAnswer &a)
 	bool rising = kind.direction == Direction::rising;
 	double end_altitude = kind.altitude[crossings ? 0 : 1];
 	DateEvents ev = date_events(tracks, kind.altitude[0], crossings || rising,
-	    end_altitude, !crossings && rising, false);
+	    end_altitude, !crossings && rising, false, day.lists);
 	a.event[0] = ev.start;
 	a.event[1] = ev.end;
 	a.other_count = ev.other_count;
@@ -49,7 +49,11 @@ KindAnswer answer_kind(const Kind &kind, const SunDay &day, const PrintedEvent &
 	KindAnswer a = {};
 	switch (kind.sought) {
 	case Sought::crossings:
-		a.at[0] = altitude_crossings(day.track, kind.altitude[0]);
+		// Where the date is searched whole, or its clock changes, the
+		// ledger's answer replaces the search's: the search of the whole
+		// date is left to the ledger, which keeps its lists.
+		if (!day.shifted)
+			a.at[0] = altitude_crossings(day.track, kind.altitude[0], false);
 		a.event[0] = a.at[0].rise;
 		a.event[1] = a.at[0].set;
 		if (a.at[0].scanned || day.shifted)

@@ -149,7 +149,7 @@ const EventKind &phase_entry(int quarter)
 
 void azimuth_key(const EventNames &event, char out[azimuth_key_size])
 {
-	std::snprintf(out, azimuth_key_size, "%s_azimuth", event.key);
+	std::snprintf(out, azimuth_key_size, "%s%s", event.key, azimuth_suffix);
 }
 
 FoundEvent find_event(const char *key)
@@ -181,7 +181,20 @@ int near_misses(const SunTrack &track, const AskedKinds *kinds,
 {
 	int n = 0;
 	const EventKind &sun = sun_entry();
-	Graze g = graze_of(track, sun.altitude[0]);
+	// One passage and one lower passage serve every altitude's graze,
+	// placed only where the declinations leave a graze possible.
+	PathExtremes path = {};
+	bool placed = false;
+	auto graze = [&](double altitude) {
+		if (clear_of_grazes(track, altitude))
+			return Graze{false, true, 0.0};
+		if (!placed) {
+			path = path_extremes(track);
+			placed = true;
+		}
+		return graze_at(path, altitude);
+	};
+	Graze g = graze(sun.altitude[0]);
 	if (g.near)
 		out[n++] = NearMiss{&sun.event[0], &sun.event[1], sun.altitude[0], g};
 	for (int i = 0; kinds != nullptr && i < kinds->count; i++) {
@@ -190,7 +203,7 @@ int near_misses(const SunTrack &track, const AskedKinds *kinds,
 			continue;
 		int altitudes = k.sought == Sought::band ? 2 : 1;
 		for (int a = 0; a < altitudes; a++) {
-			g = graze_of(track, k.altitude[a]);
+			g = graze(k.altitude[a]);
 			if (!g.near)
 				continue;
 			bool both = k.sought == Sought::crossings;
