@@ -181,6 +181,7 @@ int near_misses(const SunTrack &track, const AskedKinds *kinds,
 {
 	int n = 0;
 	const EventKind &sun = sun_entry();
+	constexpr double horizon = kind_of(KindId::sun).altitude[0];
 	// One passage and one lower passage serve every altitude's graze,
 	// placed only where the declinations leave a graze possible.
 	PathExtremes path = {};
@@ -194,19 +195,19 @@ int near_misses(const SunTrack &track, const AskedKinds *kinds,
 		}
 		return graze_at(path, altitude);
 	};
-	Graze g = graze(sun.altitude[0]);
+	Graze g = graze(horizon);
 	if (g.near)
-		out[n++] = NearMiss{&sun.event[0], &sun.event[1], sun.altitude[0], g};
+		out[n++] = NearMiss{&sun.event[0], &sun.event[1], horizon, g};
 	for (int i = 0; kinds != nullptr && i < kinds->count; i++) {
 		const EventKind &k = kinds->kind[i];
-		if (k.sought != Sought::crossings && k.sought != Sought::band)
+		bool both = k.sought == Sought::crossings;
+		if (!both && k.sought != Sought::band)
 			continue;
-		int altitudes = k.sought == Sought::band ? 2 : 1;
+		int altitudes = both ? 1 : 2;
 		for (int a = 0; a < altitudes; a++) {
 			g = graze(k.altitude[a]);
 			if (!g.near)
 				continue;
-			bool both = k.sought == Sought::crossings;
 			out[n++] = NearMiss{&k.event[a], both ? &k.event[1] : nullptr, k.altitude[a], g};
 		}
 	}
