@@ -7,6 +7,7 @@
 
 #include "astro/constants.h"
 #include "astro/degrees.h"
+#include "time/days.h"
 
 // The Julian date from which the day counts of julian_date are reckoned.
 static const double jd_calendar_origin = 1720994.5;
@@ -51,21 +52,13 @@ double calendar_jd(Date date)
 
 void calendar_date(double jd, int32_t &month, int32_t &day, int32_t &year)
 {
-	// Days counted from 1 March of the year 0 of the proleptic Gregorian
-	// calendar, so that a leap day ends its year of the count; then whole
-	// cycles of 400 years (146097 days), years within the cycle, the day
-	// of that year, and the month counted from March (153 days to five
-	// months).  Floored throughout, so that days before the count work too.
-	static const int64_t day_of_march_1_year_0 = 1721120;	/* its 0h UT + 0.5 */
-	int64_t z = (int64_t)std::floor(jd + 0.5) - day_of_march_1_year_0;
-	int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-	int64_t doe = z - era * 146097;
-	int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-	int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-	int64_t mp = (5 * doy + 2) / 153;
-	day = (int32_t)(doy - (153 * mp + 2) / 5 + 1);
-	month = (int32_t)(mp < 10 ? mp + 3 : mp - 9);
-	year = (int32_t)(yoe + era * 400 + (month <= 2 ? 1 : 0));
+	// The Julian day number of 1 January 1970 (its 0h UT + 0.5), day 0 of
+	// the day count.
+	static const int64_t unix_epoch_day = (int64_t)(unix_epoch_jd + 0.5);
+	CivilDate date = civil_from_days((int64_t)std::floor(jd + 0.5) - unix_epoch_day);
+	month = date.month;
+	day = date.day;
+	year = (int32_t)date.year;
 }
 
 DateRange date_range(Date date)
@@ -131,48 +124,4 @@ double gst(double jd, double f, const Trace *trace)
 		g = g - 24;
 	trace_line(trace, "For jd = %f, f = %f, gst = %f \n", jd, f, g);
 	return g;
-}
-
-// The older sidereal time at 0h UT: the epoch 1900 January 0.5, and the
-// polynomial of its value at January 0.0 of a year, hours, in centuries
-// from the epoch (constant, rate, square); the sidereal hours it gains on
-// 0h UT in a day.
-static const double epoch_1900 = 2415020.0;
-static const double sidereal_1900_0h = 6.6460656;
-static const double sidereal_1900_rate = 2400.05126;
-static const double sidereal_1900_t2 = 0.0000258;
-static const double sidereal_gain_per_day = 0.0657098;
-
-ClockReading lst_to_clock(double lst, Date date, const Observer &observer,
-    const Trace *trace)
-{
-	static const double sidereal_day = solar_per_sidereal * hours_per_day; /* solar hours */
-
-	double g = observer.lon / degrees_per_hour + lst;	/* Greenwich sidereal time */
-	if (g > 24)
-		g = g - 24;
-
-	double j0 = julian_date(Date{1, 0, date.year}, trace);
-	double n = calendar_jd(date) - j0;	/* day of the year */
-	double t = (j0 - epoch_1900) / days_per_century;
-	double r = (sidereal_1900_rate * t + sidereal_1900_0h) + sidereal_1900_t2 * t * t;
-	double b = 24 - (r - (double)(24 * (date.year - 1900)));
-
-	double t0 = sidereal_gain_per_day * n - b;	/* sidereal time at 0h UT */
-	if (t0 < 0)
-		t0 = t0 + 24;
-	// Sidereal hours since 0h UT, for a longitude east or west.
-	double u = range24(g - t0);
-
-	// The zone moves the reading by at most 32768 hours, so the passes
-	// are bounded.
-	double c = solar_per_sidereal * u - zone_hours(observer);
-	while (c < 0)
-		c = c + sidereal_day;
-	while (c >= 24)
-		c = c - sidereal_day;
-
-	int h, m;
-	split_minutes(c, h, m);
-	return ClockReading{(int16_t)h, (int16_t)m};
 }

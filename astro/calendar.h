@@ -60,8 +60,7 @@ double calendar_jd(Date date);
 //             Greenwich that holds jd, in the proleptic Gregorian calendar
 //             for every date, astronomical years (0 is 1 BC); 32-bit
 //             fields, so that every date the formulas can give fits.
-//   References: Meeus, J., Astronomical Algorithms, 2nd ed., Willmann-Bell,
-//             1998, ch. 7 (the calendar date from the Julian day).
+//   Called:   civil_from_days, with the days from 1 January 1970.
 void calendar_date(double jd, int32_t &month, int32_t &day, int32_t &year);
 
 // frac_hours: a clock time in decimal hours.
@@ -83,39 +82,5 @@ double frac_hours(ClockTime clock, const Trace *trace);
 //             sidereal days.
 //   References: Aoki, S. et al., Astron. Astrophys. 105, 359 (1982).
 double gst(double jd, double f, const Trace *trace);
-
-// The solar hours in an hour of sidereal time, to five digits: the
-// sidereal day is 0.99727 solar days.
-inline constexpr double solar_per_sidereal = 0.99727;
-
-// ClockReading: a printed clock time, whole hours and minutes.
-struct ClockReading {
-	int16_t hour, minute;
-};
-
-// lst_to_clock: the local clock time of a local sidereal time on a date.
-//   Given:    lst, a local sidereal time in hours; date, the date (its
-//             January 0 within range, so from 1584 on); observer, for the
-//             longitude and the zone; trace, or null.
-//   Returned: hour and minute of the local clock (the observer's zone) at
-//             which that sidereal time falls on the date, 0:00 up to
-//             24:00, through split_minutes.
-//   Trace:    the line of julian_date for January 0 of the year.
-//   Notes:    the sidereal time at 0h UT comes from the older expression
-//             referred to 1900 January 0.5 (Julian date 2415020.0): its
-//             value at January 0.0 of the year, 6.6460656 + 2400.05126 T
-//             + 0.0000258 T^2 hours less whole days (T in Julian centuries
-//             from that epoch), and 0.0657098 sidereal hours a day after
-//             it; sidereal hours then become solar ones at 0.99727 each.
-//             These differ from gst's by up to about a second, enough to
-//             move a printed minute, so the report keeps them.  The same
-//             sidereal time comes round again after 0.99727 x 24 solar
-//             hours, so a reading outside the day moves by whole sidereal
-//             days until it is within it (at most 1,371 passes, bounded by
-//             the 16-bit zone).
-//   References: Duffett-Smith, P., Practical Astronomy with your
-//             Calculator, 3rd ed., Cambridge 1988, sections 12 and 13.
-ClockReading lst_to_clock(double lst, Date date, const Observer &observer,
-    const Trace *trace);
 
 #endif

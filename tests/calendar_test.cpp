@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "astro/calendar.h"
+#include "astro/constants.h"
 #include "capture.h"
+#include "method/riseset.h"
+#include "time/days.h"
 #include "stdout_trace.h"
 
 // Toronto in its winter zone, as the run's defaults.
@@ -30,6 +33,33 @@ TEST(Calendar, JulianDateOfZeroHoursUniversalTime)
 	EXPECT_EQ(jd_of(1, 1, 2027) - jd_of(1, 0, 2027), 1);
 	EXPECT_EQ(jd_of(2, 29, 2000) - jd_of(1, 0, 2000), 60);
 	EXPECT_EQ(jd_of(12, 31, 2000) - jd_of(1, 0, 2000), 366);
+}
+
+TEST(Calendar, CalendarDateIsTheDayCountsDate)
+{
+	// The Julian day number 2440588 is 1 January 1970 (Meeus, ch. 7);
+	// 2000-03-01 is day 11017 of the count, 1583-01-01 day -141349.
+	struct Case { double jd; int32_t m, d, y; } cases[] = {
+		{2440587.5, 1, 1, 1970}, {2440588.49, 1, 1, 1970}, {2440588.5, 1, 2, 1970},
+		{2451604.5, 3, 1, 2000}, {2299238.5, 1, 1, 1583}, {2817151.5, 12, 31, 3000},
+		{1721119.5, 3, 1, 0}, {1721059.5, 1, 1, 0}, {0.0, 11, 24, -4713},
+	};
+	for (const Case &c : cases) {
+		int32_t m, d, y;
+		calendar_date(c.jd, m, d, y);
+		EXPECT_EQ(m * 100 + d, c.m * 100 + c.d) << c.jd;
+		EXPECT_EQ(y, c.y) << c.jd;
+	}
+	// The formulas' Julian date of every date the method serves is the
+	// day count's, and each leap day lies where the rule puts it.
+	for (int16_t y = 1583; y <= 3000; y++)
+		for (int16_t m = 1; m <= 12; m++)
+			for (int16_t d = 1; d <= month_length(y, m); d++)
+				ASSERT_EQ(calendar_jd(Date{m, d, y}),
+				    unix_epoch_jd + (double)days_from_civil(CivilDate{y, m, d}))
+				    << m << "/" << d << "/" << y;
+	EXPECT_EQ(jd_of(3, 1, 2100) - jd_of(2, 28, 2100), 1);
+	EXPECT_EQ(jd_of(3, 1, 2400) - jd_of(2, 28, 2400), 2);
 }
 
 TEST(Calendar, JulianDateTracesTheAdjustedMonthAndYear)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The proleptic Gregorian calendar as day counts; each routine is
-// described in gregorian.h.
-#include "civil/gregorian.h"
+// described in days.h.
+#include "time/days.h"
 
 static const int64_t days_per_era = 146097;	/* 400 years */
 static const int64_t years_per_era = 400;
