@@ -60,10 +60,10 @@ double true_obliquity(double t, double deps)
 	return eps0 + (de + deps) / seconds_per_degree;
 }
 
-SunEcliptic sun_ecliptic(double jd, double f)
+SunEcliptic sun_ecliptic(Instant instant)
 {
-	double tt = f + delta_t(jd + f) / seconds_per_day;
-	double t = ((jd - j2000) + tt) / days_per_century;
+	double tt = instant.f + instant.dt / seconds_per_day;
+	double t = ((instant.jd - j2000) + tt) / days_per_century;
 
 	// Geometric mean longitude, mean equinox of the date, and mean
 	// anomaly, degrees; eccentricity of the earth's orbit.
@@ -92,12 +92,22 @@ SunEcliptic sun_ecliptic(double jd, double f)
 	return s;
 }
 
-Equatorial apparent_sun(double jd, double f)
+SunEcliptic sun_ecliptic(double jd, double f)
 {
-	SunEcliptic s = sun_ecliptic(jd, f);
+	return sun_ecliptic(instant_ut(jd, f));
+}
+
+Equatorial apparent_sun(Instant instant)
+{
+	SunEcliptic s = sun_ecliptic(instant);
 	double sin_lambda = sind(s.lambda);
 	Equatorial p;
 	p.ra = atan2d(cosd(s.eps) * sin_lambda, cosd(s.lambda)) / degrees_per_hour;
 	p.decl = asind(sind(s.eps) * sin_lambda);
 	return p;
+}
+
+Equatorial apparent_sun(double jd, double f)
+{
+	return apparent_sun(instant_ut(jd, f));
 }

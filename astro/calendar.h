@@ -9,6 +9,7 @@
 
 #include "astro/observer.h"
 #include "astro/trace.h"
+#include "time/instant.h"
 
 // DateRange: whether the method serves a date.
 //   date_in_range    the date has a Julian date (but see date_range).
@@ -82,5 +83,9 @@ double frac_hours(ClockTime clock, const Trace *trace);
 //             sidereal days.
 //   References: Aoki, S. et al., Astron. Astrophys. 105, 359 (1982).
 double gst(double jd, double f, const Trace *trace);
+
+// gst: the same sidereal time of an instant, of its universal time
+// instant.jd + instant.f (its dT takes no part).
+double gst(Instant instant, const Trace *trace);
 
 #endif
