@@ -9,8 +9,6 @@
 #include "astro/degrees.h"
 #include "time/days.h"
 
-// The Julian date from which the day counts of julian_date are reckoned.
-static const double jd_calendar_origin = 1720994.5;
 static const int first_calendar_year = 1583;
 // 1 January 1583, 0h UT: no earlier day, however its fields are written
 // (a month of -32768, a day of -400), is a date of this calendar here.
@@ -18,37 +16,6 @@ static const double first_jd = 2299238.5;
 // 31 December 3000, 0h UT: the last date the fixed orbit and the sidereal
 // time serve; later they drift more than about 5 minutes from the sky.
 static const double last_jd = 2817151.5;
-
-// adjust: the month and year the day count takes: January and February
-// count as months 13 and 14 of the year before.
-static void adjust(int16_t month, int16_t year, int32_t &m, int32_t &y)
-{
-	m = month;
-	y = year;
-	if (month == 1 || month == 2) {
-		m = month + 12;
-		y = year - 1;
-	}
-}
-
-// adjusted_jd: the Julian date of the formulas for an adjusted month (3 to
-// 14 for March to February) and year; no limit, no trace.  The steps are
-// 32 bits wide: no 16-bit field value can overflow them.
-static double adjusted_jd(int32_t m, int32_t day, int32_t y)
-{
-	int32_t a = y / 100;			/* whole centuries */
-	int32_t b = 2 - a + a / 4;		/* Gregorian correction */
-	int32_t c = (int32_t)(365.25 * y);	/* days of the whole years */
-	int32_t mo = (int32_t)(30.6001 * (m + 1)); /* days of the whole months */
-	return (day + (double)(b + c + mo)) + jd_calendar_origin;
-}
-
-double calendar_jd(Date date)
-{
-	int32_t m, y;
-	adjust(date.month, date.year, m, y);
-	return adjusted_jd(m, date.day, y);
-}
 
 void calendar_date(double jd, int32_t &month, int32_t &day, int32_t &year)
 {
@@ -64,24 +31,15 @@ void calendar_date(double jd, int32_t &month, int32_t &day, int32_t &year)
 DateRange date_range(Date date)
 {
 	int32_t m, y;
-	adjust(date.month, date.year, m, y);
+	calendar_adjust(date.month, date.year, m, y);
 	if (y < first_calendar_year)
 		return date_too_early;
-	double jd = adjusted_jd(m, date.day, y);
+	double jd = adjusted_calendar_jd(m, date.day, y);
 	if (jd < first_jd)
 		return date_too_early;
 	if (jd > last_jd)
 		return date_too_late;
 	return date_in_range;
-}
-
-double julian_date(Date date, const Trace *trace)
-{
-	int32_t m, y;
-	adjust(date.month, date.year, m, y);
-	double jd = adjusted_jd(m, date.day, y);
-	trace_line(trace, "Julian date for %d/%d/%d is %f \n", m, date.day, y, jd);
-	return jd;
 }
 
 double frac_hours(ClockTime clock, const Trace *trace)

@@ -30,6 +30,36 @@ enum DateRange { date_in_range, date_too_early, date_too_late };
 //             than 5 minutes from the sky.
 DateRange date_range(Date date);
 
+// The formulas' day count, written here so that every caller, the
+// method's sidereal clock among them, has it at the cost of its own
+// arithmetic.  jd_calendar_origin is the Julian date from which its day
+// counts are reckoned.
+inline constexpr double jd_calendar_origin = 1720994.5;
+
+// calendar_adjust: the month and year the day count takes: January and
+// February count as months 13 and 14 of the year before.
+inline void calendar_adjust(int16_t month, int16_t year, int32_t &m, int32_t &y)
+{
+	m = month;
+	y = year;
+	if (month == 1 || month == 2) {
+		m = month + 12;
+		y = year - 1;
+	}
+}
+
+// adjusted_calendar_jd: the Julian date of the formulas for an adjusted
+// month (3 to 14 for March to February) and year; no limit, no trace.  The
+// steps are 32 bits wide: no 16-bit field value can overflow them.
+inline double adjusted_calendar_jd(int32_t m, int32_t day, int32_t y)
+{
+	int32_t a = y / 100;			/* whole centuries */
+	int32_t b = 2 - a + a / 4;		/* Gregorian correction */
+	int32_t c = (int32_t)(365.25 * y);	/* days of the whole years */
+	int32_t mo = (int32_t)(30.6001 * (m + 1)); /* days of the whole months */
+	return (day + (double)(b + c + mo)) + jd_calendar_origin;
+}
+
 // julian_date: Julian date of 0h UT of a Gregorian date.
 //   Given:    date, within range (date_range); trace, or null.
 //   Returned: the Julian date, days; it ends in .5.
@@ -40,7 +70,14 @@ DateRange date_range(Date date);
 //             applied to every date.
 //   References: Duffett-Smith, P., Practical Astronomy with your
 //             Calculator, 3rd ed., Cambridge 1988, section 4.
-double julian_date(Date date, const Trace *trace);
+inline double julian_date(Date date, const Trace *trace)
+{
+	int32_t m, y;
+	calendar_adjust(date.month, date.year, m, y);
+	double jd = adjusted_calendar_jd(m, date.day, y);
+	trace_line(trace, "Julian date for %d/%d/%d is %f \n", m, date.day, y, jd);
+	return jd;
+}
 
 // calendar_jd: the Julian date that the calendar formulas of julian_date
 // give for any fields, without its range and its trace.
@@ -53,7 +90,12 @@ double julian_date(Date date, const Trace *trace);
 //   References: Duffett-Smith, P., Practical Astronomy with your
 //             Calculator, 3rd ed., Cambridge 1988, section 4; Meeus,
 //             Astronomical Algorithms, 2nd ed., 1998, ch. 7 (eq. 7.1).
-double calendar_jd(Date date);
+inline double calendar_jd(Date date)
+{
+	int32_t m, y;
+	calendar_adjust(date.month, date.year, m, y);
+	return adjusted_calendar_jd(m, date.day, y);
+}
 
 // calendar_date: the Gregorian date of a Julian date.
 //   Given:    jd, a Julian date, days (0h UT ends in .5).

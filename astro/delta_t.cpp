@@ -3,8 +3,6 @@
 // delta_t.h.
 #include "astro/delta_t.h"
 
-#include <cmath>
-
 // The decimal year's origin, 2000 January 1 0h UT, and its length, the
 // mean Gregorian year, days.
 static const double jd_2000 = 2451544.5;
@@ -75,15 +73,4 @@ double delta_t(double jd)
 	while (year < pieces[i].from)
 		i--;
 	return polynomial(pieces[i], year);
-}
-
-Instant instant_ut(double jd, double f)
-{
-	return Instant{jd, f, delta_t(jd + f)};
-}
-
-Instant instant_at(double jd)
-{
-	double noon = std::floor(jd);	/* a Julian date at noon ends in .0 */
-	return Instant{noon, jd - noon, delta_t(jd)};
 }

@@ -3,6 +3,8 @@
 #ifndef DAYARC_ASTRO_DELTA_T_H
 #define DAYARC_ASTRO_DELTA_T_H
 
+#include <cmath>
+
 #include "time/instant.h"
 
 // delta_t: dT = TT - UT, the amount by which terrestrial (dynamical) time
@@ -50,13 +52,20 @@ double delta_t(double jd);
 //   Returned: the instant {jd, f, delta_t(jd + f)}: the split is kept as
 //             given, so that every theory forms its time from the same
 //             digits.
-Instant instant_ut(double jd, double f);
+inline Instant instant_ut(double jd, double f)
+{
+	return Instant{jd, f, delta_t(jd + f)};
+}
 
 // instant_at: the instant of a Julian date of universal time, split at
 // the noon before it.
 //   Given:    jd, a Julian date UT, days, finite.
 //   Returned: the instant {floor(jd), jd - floor(jd), delta_t(jd)}; the
 //             fraction is exact, so that jd + f is jd itself.
-Instant instant_at(double jd);
+inline Instant instant_at(double jd)
+{
+	double noon = std::floor(jd);	/* a Julian date at noon ends in .0 */
+	return Instant{noon, jd - noon, delta_t(jd)};
+}
 
 #endif
