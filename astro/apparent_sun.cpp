@@ -60,10 +60,15 @@ double true_obliquity(double t, double deps)
 	return eps0 + (de + deps) / seconds_per_degree;
 }
 
-SunEcliptic sun_ecliptic(Instant instant)
+// ecliptic_of: sun_ecliptic of the instant {jd, f, dt}, its fields passed
+// in registers, as the struct of three doubles is not; written into each
+// form that takes a moment, so that a placing of the sun costs no call
+// more than one theory in one routine would.
+static inline __attribute__((always_inline)) SunEcliptic ecliptic_of(double jd, double f,
+    double dt)
 {
-	double tt = instant.f + instant.dt / seconds_per_day;
-	double t = ((instant.jd - j2000) + tt) / days_per_century;
+	double tt = f + dt / seconds_per_day;
+	double t = ((jd - j2000) + tt) / days_per_century;
 
 	// Geometric mean longitude, mean equinox of the date, and mean
 	// anomaly, degrees; eccentricity of the earth's orbit.
@@ -92,14 +97,20 @@ SunEcliptic sun_ecliptic(Instant instant)
 	return s;
 }
 
-SunEcliptic sun_ecliptic(double jd, double f)
+SunEcliptic sun_ecliptic(Instant instant)
 {
-	return sun_ecliptic(instant_ut(jd, f));
+	return ecliptic_of(instant.jd, instant.f, instant.dt);
 }
 
-Equatorial apparent_sun(Instant instant)
+SunEcliptic sun_ecliptic(double jd, double f)
 {
-	SunEcliptic s = sun_ecliptic(instant);
+	return ecliptic_of(jd, f, delta_t(jd + f));
+}
+
+// place_of: apparent_sun of the instant {jd, f, dt}.
+static Equatorial place_of(double jd, double f, double dt)
+{
+	SunEcliptic s = ecliptic_of(jd, f, dt);
 	double sin_lambda = sind(s.lambda);
 	Equatorial p;
 	p.ra = atan2d(cosd(s.eps) * sin_lambda, cosd(s.lambda)) / degrees_per_hour;
@@ -107,7 +118,12 @@ Equatorial apparent_sun(Instant instant)
 	return p;
 }
 
+Equatorial apparent_sun(Instant instant)
+{
+	return place_of(instant.jd, instant.f, instant.dt);
+}
+
 Equatorial apparent_sun(double jd, double f)
 {
-	return apparent_sun(instant_ut(jd, f));
+	return place_of(jd, f, delta_t(jd + f));
 }
