@@ -42,15 +42,6 @@ DateRange date_range(Date date)
 	return date_in_range;
 }
 
-double frac_hours(ClockTime clock, const Trace *trace)
-{
-	double hours = ((double)clock.hour + (double)clock.minute / 60) +
-	    (double)clock.second / 3600;
-	trace_line(trace, "For time %d:%d:%d frac hours are: %f \n", clock.hour,
-	    clock.minute, clock.second, hours);
-	return hours;
-}
-
 double gst(double jd, double f, const Trace *trace)
 {
 	static const double sidereal_per_solar = 1.002737909;

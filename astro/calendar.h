@@ -106,12 +106,6 @@ inline double calendar_jd(Date date)
 //   Called:   civil_from_days, with the days from 1 January 1970.
 void calendar_date(double jd, int32_t &month, int32_t &day, int32_t &year);
 
-// frac_hours: a clock time in decimal hours.
-//   Given:    clock, no field range-tested; trace, or null.
-//   Returned: (hour + minute / 60) + second / 3600, hours.
-//   Trace:    "For time %d:%d:%d frac hours are: %f \n".
-double frac_hours(ClockTime clock, const Trace *trace);
-
 // gst: Greenwich mean sidereal time, IAU 1982, epoch J2000.0.
 //   Given:    jd, a Julian date at a noon (ending in .0), and f, the time
 //             since that noon in days; the instant is jd + f, UT.  trace,

@@ -32,9 +32,10 @@ inline constexpr double j2000 = 2451545.0;
 // zone database's seconds meet the core's days.
 inline constexpr double unix_epoch_jd = 2440587.5;
 
-// The degrees of a whole turn, and the minutes and seconds of arc in a
-// degree.
+// The degrees of a whole turn and of a half turn, and the minutes and
+// seconds of arc in a degree.
 inline constexpr double degrees_per_turn = 360.0;
+inline constexpr double degrees_per_half_turn = 180.0;
 inline constexpr double minutes_per_degree = 60.0;
 inline constexpr double seconds_per_degree = 3600.0;
 

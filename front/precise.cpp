@@ -7,6 +7,7 @@
 #include "astro/calendar.h"
 #include "astro/constants.h"
 #include "method/events.h"
+#include "method/position.h"
 #include "astro/search.h"
 
 // The span about the careful moment searched, days (2 minutes), and the

@@ -5,6 +5,7 @@
 #include "astro/calendar.h"
 #include "astro/constants.h"
 #include "capture.h"
+#include "method/position.h"
 #include "method/riseset.h"
 #include "time/days.h"
 #include "stdout_trace.h"
