@@ -7,6 +7,7 @@
 #include "capture.h"
 #include "method/position.h"
 #include "method/riseset.h"
+#include "time/clock.h"
 #include "time/days.h"
 #include "stdout_trace.h"
 
@@ -61,6 +62,22 @@ TEST(Calendar, CalendarDateIsTheDayCountsDate)
 				    << m << "/" << d << "/" << y;
 	EXPECT_EQ(jd_of(3, 1, 2100) - jd_of(2, 28, 2100), 1);
 	EXPECT_EQ(jd_of(3, 1, 2400) - jd_of(2, 28, 2400), 2);
+}
+
+TEST(Calendar, MinutesSplitIntoTheDayAndItsClock)
+{
+	// A minute before 0:00 is 23:59 of the day before; 24 hours on is
+	// 0:00 of the next day; 3000 minutes are two days and two hours.
+	struct Case { int64_t minutes, day; int32_t hour, minute; } cases[] = {
+		{0, 0, 0, 0}, {1439, 0, 23, 59}, {1440, 1, 0, 0}, {-1, -1, 23, 59},
+		{-1440, -1, 0, 0}, {-1441, -2, 23, 59}, {3000, 2, 2, 0},
+		{-4321, -4, 23, 59}, {1000000000, 694444, 10, 40},
+	};
+	for (const Case &c : cases) {
+		DayMinute t = day_minute(c.minutes);
+		EXPECT_EQ(t.day, c.day) << c.minutes;
+		EXPECT_EQ(t.hour * 100 + t.minute, c.hour * 100 + c.minute) << c.minutes;
+	}
 }
 
 TEST(Calendar, JulianDateTracesTheAdjustedMonthAndYear)
