@@ -6,9 +6,12 @@
 
 #include <cstdint>
 
+#include "time/clock.h"
 #include "time/days.h"
 
-inline constexpr int64_t seconds_per_civil_day = 86400;
-inline constexpr int32_t seconds_per_civil_hour = 3600, seconds_per_civil_minute = 60;
+// The clock's units as the zone files' 64-bit seconds take them.
+inline constexpr int64_t seconds_per_civil_day = seconds_per_day;
+inline constexpr int32_t seconds_per_civil_hour = seconds_per_hour;
+inline constexpr int32_t seconds_per_civil_minute = seconds_per_minute;
 
 #endif
