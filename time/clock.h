@@ -10,11 +10,8 @@
 
 // The whole units of the clock are int; where one meets a double it is
 // converted exactly, so that a division by it is the same one.
-inline constexpr int seconds_per_minute = 60;
-inline constexpr int seconds_per_hour = 3600;
-inline constexpr int seconds_per_day = 86400;
-inline constexpr int minutes_per_hour = 60;
-inline constexpr int minutes_per_day = 1440;
+inline constexpr int seconds_per_minute = 60, seconds_per_hour = 3600, seconds_per_day = 86400;
+inline constexpr int minutes_per_hour = 60, minutes_per_day = 1440;
 
 // DayMinute: a count of minutes as the days after a 0:00 and the clock
 // time of that day.
