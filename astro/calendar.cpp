@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "astro/constants.h"
-#include "astro/degrees.h"
 #include "time/days.h"
 
 static const int first_calendar_year = 1583;

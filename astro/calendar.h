@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Calendar and sidereal time: Julian dates of the Gregorian calendar and
-// the dates they cover, decimal clock hours, Greenwich mean sidereal time,
-// and the clock time of a local sidereal time on a date.
+// Calendar and sidereal time: Julian dates of the Gregorian calendar by
+// the formulas of the text report, the dates they cover by the one day
+// count (time/days.h), and Greenwich mean sidereal time, the core's one.
+// The method's own older sidereal time, and the clock time of a local
+// sidereal time on a date, are the method's (method/riseset.h).
 #ifndef DAYARC_ASTRO_CALENDAR_H
 #define DAYARC_ASTRO_CALENDAR_H
 
