@@ -64,6 +64,22 @@ TEST(Calendar, CalendarDateIsTheDayCountsDate)
 	EXPECT_EQ(jd_of(3, 1, 2400) - jd_of(2, 28, 2400), 2);
 }
 
+TEST(Calendar, FloorDivisionRoundsDownForEveryCount)
+{
+	// The quotient rounded down and the remainder of the divisor's sign,
+	// to the ends of 64 bits (Python's // and % give the same).
+	struct Case { int64_t n, d, q, r; } cases[] = {
+		{INT64_MIN, 86400, -106751991167301, 30592},
+		{INT64_MAX, 86400, 106751991167300, 55807},
+		{-1, 7, -1, 6}, {-7, 7, -1, 0}, {-8, 7, -2, 6}, {0, 7, 0, 0}, {6, 7, 0, 6},
+		{INT64_MIN, 1, INT64_MIN, 0}, {INT64_MIN + 1, 2, -4611686018427387904, 1},
+	};
+	for (const Case &c : cases) {
+		EXPECT_EQ(floor_div(c.n, c.d), c.q) << c.n << " " << c.d;
+		EXPECT_EQ(floor_mod(c.n, c.d), c.r) << c.n << " " << c.d;
+	}
+}
+
 TEST(Calendar, MinutesSplitIntoTheDayAndItsClock)
 {
 	// A minute before 0:00 is 23:59 of the day before; 24 hours on is

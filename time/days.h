@@ -33,8 +33,9 @@ inline constexpr int64_t epoch_from_march_zero = 719468;
 // holds it.  Given d > 0.
 inline int64_t floor_div(int64_t n, int64_t d)
 {
-	int64_t q = n / d;
-	return n % d < 0 ? q - 1 : q;
+	// One division either way, and no overflow for any n: below zero,
+	// -1 - (-(n + 1) / d) is the quotient rounded down.
+	return n >= 0 ? n / d : -1 - (-(n + 1)) / d;
 }
 
 inline int64_t floor_mod(int64_t n, int64_t d)

@@ -12,11 +12,11 @@
 
 CivilTime civil_time(double jd, long minutes)
 {
-	DayMinute clock = day_minute(minutes);
 	CivilTime t;
-	calendar_date(jd + (double)clock.day, t.month, t.day, t.year);
+	DayMinute clock = day_minute(minutes);
 	t.hour = clock.hour;
 	t.minute = clock.minute;
+	calendar_date(jd + (double)clock.day, t.month, t.day, t.year);
 	return t;
 }
 
