@@ -673,11 +673,18 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 	const char *fault = clock_at(where, start, now_clock);
 	if (fault != nullptr)
 		return say(stop, word, fault);
+	// The line tells one event, the next sunrise below the horizon, else
+	// the next sunset; the records tell them all.  Each is a search of up
+	// to a year: only those written are searched.
+	bool below = !in_part(sky_parts[0], here.alt);
+	bool line = s.format != format_json && s.format != format_csv;
 	Clock next[now_events];
-	bool found[now_events], beyond[now_events];
+	bool found[now_events] = {}, beyond[now_events] = {};
 	FoundEvent entry[now_events];
 	SkyEvent events[now_events];
 	for (int k = 0; k < now_events; k++) {
+		if (line && k != (below ? 0 : 1))
+			continue;
 		events[k] = event_of(now_keys[k], entry[k]);
 		Moment m = next_of(where.site, events[k], jd);
 		found[k] = m.found && clock_at(where, (int64_t)std::floor(unix_of(m.jd)), next[k]) ==
@@ -756,7 +763,6 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 	put_angle_words(out, here.az, true);
 	std::fputs(", altitude ", out);
 	put_angle_words(out, here.alt, false);
-	bool below = !in_part(sky_parts[0], here.alt);
 	int k = below ? 0 : 1;
 	std::fprintf(out, "; the sun %s ", below ? "rises" : "sets");
 	if (found[k]) {
