@@ -48,10 +48,15 @@ static void drop_date_before(const SystemZone *named, const SunDay &day, Crossin
 static void warn_near_misses(FILE *err, const Settings &s, const SunDay &day)
 {
 	NearMiss near[most_near_misses];
-	AskedKinds kinds = {};
-	if (kinds_asked(s))
+	// The kinds are built only where some are asked for: a run of sunrise
+	// and sunset alone clears no room for them.
+	AskedKinds kinds;
+	const AskedKinds *asked = nullptr;
+	if (kinds_asked(s)) {
 		kinds = asked_kinds(s);
-	int n = near_misses(day.track, &kinds, near);
+		asked = &kinds;
+	}
+	int n = near_misses(day.track, asked, near);
 	for (int i = 0; i < n; i++) {
 		char words[256], text[288];
 		near_miss_words(near[i], words);
