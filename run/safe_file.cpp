@@ -9,7 +9,7 @@
 
 #include <cerrno>
 
-int open_regular(const char *path, FileFault &fault)
+int open_regular(const char *path, FileFault &fault, long long *bytes)
 {
 	int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
 	if (fd < 0) {
@@ -27,6 +27,8 @@ int open_regular(const char *path, FileFault &fault)
 		fault = file_too_large;
 	else {
 		fault = file_opened;
+		if (bytes != nullptr)
+			*bytes = (long long)status.st_size;
 		return fd;
 	}
 	close(fd);

@@ -36,8 +36,11 @@ enum FileFault {
 //             look and the open; a regular file then reads as it would
 //             without O_NONBLOCK.  The descriptor is not inherited by a
 //             program the run starts (O_CLOEXEC) and never becomes the
-//             controlling terminal (O_NOCTTY).
-int open_regular(const char *path, FileFault &fault);
+//             controlling terminal (O_NOCTTY).  bytes, where not null, is
+//             set to the file's size as fstat gives it (a file of the
+//             kernel's own may say 0 and hold more), so that a reader can
+//             tell its end from a short read without another call.
+int open_regular(const char *path, FileFault &fault, long long *bytes = nullptr);
 
 // open_regular_stream: the same, as a stream for reading lines; null with
 // fault the reason.  The caller closes it with fclose.
