@@ -27,14 +27,17 @@ static const int32_t default_change_time = 2 * 3600;
 static const int32_t days_of_julian_year = 365;
 
 // read_be: the n-byte (4 or 8) big-endian two's-complement number at p.
+// Each width is written out whole, so that the compiler reads it as one
+// load (and a byte swap where the machine is little-endian): a zone's
+// transitions are most of its file.
 static int64_t read_be(const unsigned char *p, size_t n)
 {
-	uint64_t v = 0;
-	for (size_t i = 0; i < n; i++)
-		v = v << 8 | p[i];
 	if (n == 4)
-		return (int64_t)(int32_t)(uint32_t)v;
-	return (int64_t)v;
+		return (int64_t)(int32_t)((uint32_t)p[0] << 24 | (uint32_t)p[1] << 16 |
+		    (uint32_t)p[2] << 8 | (uint32_t)p[3]);
+	return (int64_t)((uint64_t)p[0] << 56 | (uint64_t)p[1] << 48 | (uint64_t)p[2] << 40 |
+	    (uint64_t)p[3] << 32 | (uint64_t)p[4] << 24 | (uint64_t)p[5] << 16 |
+	    (uint64_t)p[6] << 8 | (uint64_t)p[7]);
 }
 
 // Counts: a header's counts, in the order written.
