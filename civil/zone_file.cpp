@@ -40,7 +40,7 @@ static long long read_on(int fd, unsigned char *bytes, size_t have, size_t room,
 // every run that reads a zone: the database's largest file is under
 // 4 KiB.  A larger one goes on into the room of the most taken, in a
 // frame of its own that only such a file costs.
-static const size_t usual_room = 8 * 1024;
+static const size_t usual_room = 4 * 1024;
 
 // zone_of: the zone of have bytes read, or the fault that the read left.
 static TzifFault zone_of(const unsigned char *bytes, long long have, Tzif &zone,

@@ -512,7 +512,7 @@ TEST(CivilTzif, ReadsFilesSafely)
 }
 
 // A file is read whole whatever its size up to the most taken, on either
-// side of the room of the usual file (8 KiB) and of the most (20 KiB):
+// side of the room of the usual file (4 KiB) and of the most (20 KiB):
 // the bytes after the footer's newline are ignored, so a padded London
 // reads as London, and one byte more than the most is too large.
 TEST(CivilTzif, ReadsFilesOfEverySize)
@@ -529,7 +529,7 @@ TEST(CivilTzif, ReadsFilesOfEverySize)
 	std::string path = std::string(dir) + "/zone";
 	auto zone = std::make_unique<Tzif>();
 	const long most = (long)zone_file_most_bytes;
-	for (long size : {(long)b.size(), 8191L, 8192L, 8193L, 16384L, most - 1, most, most + 1,
+	for (long size : {(long)b.size(), 4095L, 4096L, 4097L, 8192L, most - 1, most, most + 1,
 	    most + 5000}) {
 		std::vector<unsigned char> f = b;
 		f.resize((size_t)size, '#');
