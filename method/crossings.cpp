@@ -33,10 +33,12 @@ static const int max_found = most_crossings;
 // within a few minutes of the crossings where they serve.
 static const double start_spans[] = {0.1, 1.0};
 // Within this latitude an event moves by a few minutes a day at most, so
-// that a crossing found before the last hour of the date is the first of
-// its kind on the date.
+// that a crossing found after the first hour of the date and before its
+// last is the only one of its kind on the date: one in the first hour may
+// come again in the last minutes, one in the last may have come in the
+// first.
 static const double start_latitude = 60.0;
-static const double last_hour = 23.0;
+static const double first_hour = 1.0, last_hour = 23.0;
 // Golden section, for the turns of the altitude.
 static const double golden = 0.6180339887498949;
 // Where the cosine of the hour angle of an altitude lies beyond this the
@@ -236,7 +238,7 @@ static Crossing crossing_near_start(Search &search, double start, bool rising)
 		double ha = height_above_sought(search, a), hb = height_above_sought(search, b);
 		if ((ha > 0) != rising && (hb > 0) == rising) {
 			double moment = crossing_within(search, Bracket{a, ha, b, hb});
-			if (moment >= 0 && moment < last_hour)
+			if (moment >= first_hour && moment < last_hour)
 				return at_moment(search, moment);
 			return Crossing{};
 		}

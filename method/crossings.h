@@ -67,8 +67,10 @@ struct Crossings {
 //             each event is sought first in a few minutes around its
 //             start; the whole date is searched, in steps of a quarter of
 //             an hour, where there is no start, the start finds no
-//             crossing, the crossing found lies outside the date or in its
-//             last hour (where an earlier one may also fall on the date),
+//             crossing, the crossing found lies outside the date, in its
+//             first hour (where a later one may also fall on the date,
+//             just before 24:00) or in its last hour (where an earlier
+//             one may),
 //             and beyond 60 degrees, where an event may move by hours from
 //             one day to the next.  The search looks at every turn of the
 //             altitude too, so that a path that touches the horizon
@@ -94,7 +96,8 @@ Crossings sun_crossings(const SunTrack &track, const MethodEvents &method,
 //             the sun's passage of the meridian, puts it; the whole date
 //             is searched where that angle is within about 11 degrees of
 //             0 or 180 (the sun only just reaches the altitude), where a
-//             crossing lies outside the date or in its last hour, and
+//             crossing lies outside the date or in its first or last hour,
+//             and
 //             beyond 60 degrees.
 //   References: Meeus, J., Astronomical Algorithms, 2nd ed., Willmann-Bell,
 //             1998, ch. 15 (eq. 15.1, the hour angle of an altitude h0) and

@@ -21,8 +21,10 @@ its moment.
 
 The places hold a midnight sun and a polar night (Utqiagvik, Alert), the
 south beyond the Antarctic circle (McMurdo), civil twilight all night
-without a midnight sun (Arkhangelsk), and a zone far from the meridian
-(Vardo on Moscow's time).  Where the sun's highest or lowest altitude
+without a midnight sun (Arkhangelsk), and zones far from the meridian
+(Vardo on Moscow's time; 50 degrees north on Greenwich's meridian, six
+hours behind it, where sunrise and the twilights pass midnight and a date
+holds two of them, one just after 0:00 and one just before 24:00).  Where the sun's highest or lowest altitude
 lies within GRAZING_DEGREES of the altitude sought, a thousandth of a
 degree moves a crossing by minutes or makes it vanish: no crossing within
 GRAZING_HOURS of such a turn is counted either way.
@@ -69,6 +71,7 @@ PLACES = [
     ("McMurdo", -77.8419, 166.6863, 12),
     ("Arkhangelsk", 64.5401, 40.5433, 3),
     ("Vardo", 70.3705, 31.1107, 3),
+    ("50N 0E on UTC-6", 50.0, 0.0, -6),
 ]
 # Each kind as the manual names it: its key, the altitude and the way the
 # sun crosses it, its name in the notes, its table head, its calendar
