@@ -28,8 +28,20 @@
 //           second derivative is under 1e-9.
 // So |f''| <= M = (0.0723 + 0.0016 + 0.0052) cos(lat) + 0.0015 =
 // 0.0791 cos(lat) + 0.0015; the search takes 0.09 cos(lat) + 0.005.
-// delta_t's pieces meet within 0.3 s of dynamical time, in which the moon
-// moves 0.2": a step of f under 1e-6, added to the bound.
+// The geocentric place is interpolated between nodes a day apart
+// (moon_sky_on): the polynomial of each day meets the next day's at the
+// node, where its slope may differ by what the interpolation misses, under
+// 1" a day in the moon's place, which changes f' by under 2e-7 an hour;
+// over an hour of the search that moves f from its chord by far less than
+// the 1e-6 (a fifth of an arcsecond) added to the bound for it, as for
+// delta_t's pieces, which meet within 0.3 s of dynamical time.
+//
+// Where f is not monotonic the search halves an hour as the sun's does;
+// where the chord's slope exceeds M s over s hours, f' keeps its sign
+// (f' equals the chord's slope somewhere within and changes by at most
+// M s), so that the hour holds one crossing where its ends differ in sign
+// and none where they do not: the false position then finds it in about
+// six placings, where halving would take fifteen.
 #include "astro/moon.h"
 
 #include <cmath>
@@ -51,8 +63,8 @@ static const double mean_distance = 385000.56;
 static const double horizon_refraction = 34.0 / 60.0;
 
 // The search's sampling step and narrowest bracket, hours, and its bound
-// on |f''| (see above), per hour squared, and the step of f at
-// delta_t's joins.
+// on |f''| (see above), per hour squared, and the room for the joins of
+// the interpolated days.
 static const double sample_step = 1.0;
 static const double narrowest = 0.1 / 3600.0;
 static const double curvature_lat = 0.09;
@@ -68,6 +80,8 @@ static const double lunations_per_century = 1236.85;
 // hundredth of the error before it.
 static const int phase_steps = 6;
 static const double phase_rate_step = 0.01;	/* days */
+// The bracket of a phase's moment from the track, days (0.1 s).
+static const double phase_bracket = 0.1 / seconds_per_day;
 
 // The degree arithmetic of the moon, with pi to a double's precision:
 // the method's ten digits (degrees.h) are kept for the method's sake,
@@ -353,53 +367,109 @@ static Apparent apparent_moon(double jd)
 	return p;
 }
 
+// Geocentric: the moon's apparent geocentric place as the sky needs it,
+// exact (moon_sky) or interpolated (moon_sky_on).
+struct Geocentric {
+	double x, y, z;		/* earth radii, true equator and equinox of date */
+	double equinoxes;	/* dpsi cos(eps), degrees */
+};
+
+static MoonNode node_of(const Apparent &p)
+{
+	double se = msin(p.eps), ce = mcos(p.eps);
+	double sl = msin(p.lambda), cl = mcos(p.lambda);
+	double sb = msin(p.beta), cb = mcos(p.beta);
+	double r = p.distance / earth_radius;
+	MoonNode n;
+	n.x = r * cl * cb;
+	n.y = r * (sl * cb * ce - sb * se);
+	n.z = r * (sb * ce + cb * se * sl);
+	n.lambda = p.lambda;
+	n.beta = p.beta;
+	n.distance = p.distance;
+	n.equinoxes = p.dpsi * ce;
+	return n;
+}
+
+static MoonNode node_at(double jd)
+{
+	return node_of(apparent_moon(jd));
+}
+
+// Observer: the place's constants of the topocentric step.
+struct Observer3 {
+	double lon;			/* degrees, west positive */
+	double sin_lat, cos_lat;	/* of the geodetic latitude */
+	double rho_sin, rho_cos;	/* earth radii (ch. 11), at sea level */
+};
+
+static Observer3 observer_of(const Site &site)
+{
+	Observer3 o;
+	o.lon = site.lon;
+	o.sin_lat = msin(site.lat);
+	o.cos_lat = mcos(site.lat);
+	double u = matan(polar_ratio * mtan(site.lat));
+	o.rho_sin = polar_ratio * msin(u);
+	o.rho_cos = mcos(u);
+	if (site.lat >= 90 || site.lat <= -90) {
+		o.rho_sin = site.lat > 0 ? polar_ratio : -polar_ratio;
+		o.rho_cos = 0;
+	}
+	return o;
+}
+
+// Topocentric: the moon's vector from the observer, earth radii, in the
+// frame of the meridian: x towards the equator's point on it, y towards
+// the west, z north; and its length.
+struct Topocentric {
+	double x, y, z, distance;
+	double theta;	/* the local apparent sidereal time, degrees */
+};
+
+static Topocentric topocentric(const Observer3 &o, const Geocentric &g, double jd)
+{
+	double noon = std::floor(jd);
+	// The apparent sidereal time: the mean one and the equation of the
+	// equinoxes.
+	double theta = gst(noon, jd - noon, nullptr) * degrees_per_hour + g.equinoxes - o.lon;
+	double st = msin(theta), ct = mcos(theta);
+	Topocentric t;
+	t.x = g.x * ct + g.y * st - o.rho_cos;
+	t.y = g.x * st - g.y * ct;
+	t.z = g.z - o.rho_sin;
+	t.distance = std::sqrt(t.x * t.x + t.y * t.y + t.z * t.z);
+	t.theta = theta;
+	return t;
+}
+
+// sky_of: the place on the observer's sky of the geocentric one.
+static MoonSky sky_of(const Observer3 &o, const Geocentric &g, double distance, double jd)
+{
+	Topocentric t = topocentric(o, g, jd);
+	double xy = std::sqrt(t.x * t.x + t.y * t.y);
+	double topo_hour = matan2(t.y, t.x);
+	MoonSky s;
+	s.geocentric = Equatorial{0, 0};
+	s.topocentric = Equatorial{within_turn(t.theta - topo_hour) / degrees_per_hour,
+	    matan2(t.z, xy)};
+	s.distance = distance;
+	s.parallax = masin(earth_radius / distance);
+	s.semidiameter = masin(moon_radius / t.distance);
+	// Altitude and azimuth (ch. 13), the azimuth from north.
+	s.horizontal.alt = masin((o.sin_lat * t.z + o.cos_lat * t.x) / t.distance);
+	double n = -t.y;
+	double d = o.cos_lat * t.z - o.sin_lat * t.x;
+	s.horizontal.az = n == 0 && d == 0 ? 0 : within_turn(matan2(n, d));
+	return s;
+}
+
 MoonSky moon_sky(const Site &site, double jd)
 {
 	Apparent p = apparent_moon(jd);
-	double noon = std::floor(jd);
-	// Apparent sidereal time, degrees: the mean one and the equation of
-	// the equinoxes.
-	double theta = gst(noon, jd - noon, nullptr) * degrees_per_hour +
-	    p.dpsi * mcos(p.eps);
-	double hour = theta - site.lon - p.ra;	/* west positive */
-
-	// The observer's place in earth radii (ch. 11), at sea level.
-	double u = matan(polar_ratio * mtan(site.lat));
-	double rho_sin = polar_ratio * msin(u);
-	double rho_cos = mcos(u);
-	if (site.lat >= 90 || site.lat <= -90) {
-		rho_sin = site.lat > 0 ? polar_ratio : -polar_ratio;
-		rho_cos = 0;
-	}
-
-	// The moon's vector in earth radii, in the frame of the meridian:
-	// x towards the equator's point on it, y towards the west, z north.
-	double r = p.distance / earth_radius;
-	double cd = mcos(p.decl);
-	double x = r * cd * mcos(hour) - rho_cos;
-	double y = r * cd * msin(hour);
-	double z = r * msin(p.decl) - rho_sin;
-	double xy = std::sqrt(x * x + y * y);
-	double topo_distance = std::sqrt(xy * xy + z * z);
-	double topo_hour = matan2(y, x);
-	double topo_decl = matan2(z, xy);
-
-	MoonSky s;
+	MoonNode n = node_of(p);
+	MoonSky s = sky_of(observer_of(site), Geocentric{n.x, n.y, n.z, n.equinoxes}, n.distance, jd);
 	s.geocentric = Equatorial{p.ra / degrees_per_hour, p.decl};
-	s.topocentric = Equatorial{within_turn(theta - site.lon - topo_hour) / degrees_per_hour,
-	    topo_decl};
-	s.distance = p.distance;
-	s.parallax = masin(1 / r);
-	s.semidiameter = masin(moon_radius / topo_distance);
-
-	// Altitude and azimuth (ch. 13), the azimuth from north.
-	double sp = msin(site.lat), cp = mcos(site.lat);
-	double sd = msin(topo_decl), ctd = mcos(topo_decl);
-	double ch = mcos(topo_hour);
-	s.horizontal.alt = masin(sp * sd + cp * ctd * ch);
-	double n = -ctd * msin(topo_hour);
-	double d = cp * sd - sp * ctd * ch;
-	s.horizontal.az = n == 0 && d == 0 ? 0 : within_turn(matan2(n, d));
 	return s;
 }
 
@@ -408,80 +478,291 @@ double moon_horizon(double semidiameter)
 	return -horizon_refraction - semidiameter;
 }
 
-// Scan: what every placing of a search of the moon needs.
-struct Scan {
-	Site site;
-	double curvature;	/* M, per hour squared */
-	bool rising;
-	double base;		/* the Julian date that hours count from */
+// The nodes around a moment that interpolation takes: two before the day
+// that holds it and three after, the day's own at its start.
+static const int nodes_before = 2;
+static const int interpolated = 6;
+// The nodes the track keeps before the first that a moment needs.
+static const int track_behind = 2;
+
+// Interpolated: the track's place at a moment.
+struct Interpolated {
+	Geocentric g;
+	double lambda, beta, distance;
 };
 
-// height: f at t hours after the base.
-static double height(const Scan &scan, double t)
+// nodes_for: the track's nodes from first to first + interpolated - 1,
+// placing those it lacks; those it has it keeps.
+static const MoonNode *nodes_for(MoonTrack &track, double first)
 {
-	MoonSky s = moon_sky(scan.site, scan.base + t / hours_per_day);
-	return msin(s.horizontal.alt) - msin(moon_horizon(s.semidiameter));
+	if (track.count > 0 && first >= track.first &&
+	    first + interpolated <= track.first + track.count)
+		return &track.node[(int)(first - track.first)];
+	// Start again a little before first, where a date's questions come
+	// back to, keeping the nodes known there.
+	MoonNode kept[moon_track_nodes];
+	double from = first - track_behind;
+	for (int i = 0; i < moon_track_nodes; i++) {
+		double k = from + i;
+		double at = k - track.first;
+		if (track.count > 0 && at >= 0 && at < track.count)
+			kept[i] = track.node[(int)at];
+		else
+			kept[i] = node_at(k + 0.5);
+	}
+	for (int i = 0; i < moon_track_nodes; i++)
+		track.node[i] = kept[i];
+	track.first = from;
+	track.count = moon_track_nodes;
+	return &track.node[(int)(first - from)];
 }
 
-// first_within: the first crossing in the scan's direction within a..b,
-// hours, with f(a) = fa and f(b) = fb; -1 where there is none.
-static double first_within(const Scan &scan, double a, double fa, double b, double fb)
+// interpolate: the place at jd, by Lagrange's polynomial through the six
+// nodes around it.
+static Interpolated interpolate(MoonTrack &track, double jd)
 {
+	double u = jd - 0.5;
+	double day = std::floor(u);
+	double p = u - day;
+	const MoonNode *n = nodes_for(track, day - nodes_before);
+	double w[interpolated];
+	for (int j = 0; j < interpolated; j++) {
+		double num = 1, den = 1;
+		for (int m = 0; m < interpolated; m++) {
+			if (m == j)
+				continue;
+			num *= p - (m - nodes_before);
+			den *= j - m;
+		}
+		w[j] = num / den;
+	}
+	Interpolated r = {};
+	double lambda0 = n[0].lambda;
+	for (int j = 0; j < interpolated; j++) {
+		// The longitude runs on through 360 degrees.
+		double lambda = n[j].lambda - degrees_per_turn *
+		    std::floor((n[j].lambda - lambda0) / degrees_per_turn + 0.5);
+		r.g.x += w[j] * n[j].x;
+		r.g.y += w[j] * n[j].y;
+		r.g.z += w[j] * n[j].z;
+		r.g.equinoxes += w[j] * n[j].equinoxes;
+		r.lambda += w[j] * lambda;
+		r.beta += w[j] * n[j].beta;
+		r.distance += w[j] * n[j].distance;
+	}
+	r.lambda = within_turn(r.lambda);
+	return r;
+}
+
+MoonSky moon_sky_on(MoonTrack &track, const Site &site, double jd)
+{
+	Interpolated i = interpolate(track, jd);
+	return sky_of(observer_of(site), i.g, i.distance, jd);
+}
+
+// The sines and cosine of the standard refraction at the horizon, which
+// the horizon of the limb adds the semi-diameter to.
+struct Scan {
+	MoonTrack *track;
+	Observer3 observer;
+	double curvature;	/* M, per hour squared */
+	double base;		/* the Julian date that hours count from */
+	double sin_refraction, cos_refraction;
+};
+
+// height: f at t hours after the base: sin h - sin h0, with sin h0 =
+// sin(-34' - s) and sin s = k / distance.
+static double height(const Scan &scan, double t)
+{
+	double jd = scan.base + t / hours_per_day;
+	Topocentric p = topocentric(scan.observer, interpolate(*scan.track, jd).g, jd);
+	double sin_alt = (scan.observer.sin_lat * p.z + scan.observer.cos_lat * p.x) / p.distance;
+	double k = moon_radius / p.distance;
+	return sin_alt + scan.sin_refraction * std::sqrt(1 - k * k) + scan.cos_refraction * k;
+}
+
+// The most steps of the false position, far more than it takes (about 6
+// from an hour to 0.1 s).
+static const int most_steps = 100;
+
+// false_position: the root within a..b of a monotonic g, where g(a) = ga
+// and g(b) = gb lie on either side of 0 (one above it, the other not):
+// the middle of a bracket of at most width, by the false position with
+// the Illinois step; each new point is kept a fraction of the bracket
+// within its ends, so that the bracket closes from both sides.
+template <class G>
+static double false_position(const G &g, double a, double ga, double b, double gb,
+    double width)
+{
+	bool up_a = ga > 0;
+	int kept = 0;	/* which end stayed at the last step: -1 a, 1 b */
+	double room = width * 0.4;
+	for (int i = 0; i < most_steps && b - a > width; i++) {
+		double x = a + (b - a) * ga / (ga - gb);
+		if (!(x >= a + room))
+			x = a + room;
+		if (x > b - room)
+			x = b - room;
+		double gx = g(x);
+		if ((gx > 0) == up_a) {
+			a = x;
+			ga = gx;
+			if (kept == 1)
+				gb /= 2;
+			kept = 1;
+		} else {
+			b = x;
+			gb = gx;
+			if (kept == -1)
+				ga /= 2;
+			kept = -1;
+		}
+	}
+	return (a + b) / 2;
+}
+
+// root_within: the crossing within a..b, hours, where f is monotonic and
+// f(a) = fa and f(b) = fb lie on either side of 0.
+static double root_within(const Scan &scan, double a, double fa, double b, double fb)
+{
+	return false_position([&](double t) { return height(scan, t); }, a, fa, b, fb, narrowest);
+}
+
+// Found: the crossings found so far.
+struct Found {
+	MoonCrossing *out;
+	int count, most;
+};
+
+static void found(const Scan &scan, Found &f, double t, bool rising)
+{
+	if (f.count < f.most)
+		f.out[f.count++] = MoonCrossing{scan.base + t / hours_per_day,
+		    rising ? Direction::rising : Direction::setting};
+}
+
+// crossings_within: every crossing within a..b, hours, with f(a) = fa and
+// f(b) = fb, in order.  f' changes by at most M s over s hours and equals
+// the chord's slope somewhere within: a chord steeper than M s, with
+// room for delta_t's joins, leaves f monotonic.
+static void crossings_within(const Scan &scan, Found &f, double a, double fa, double b,
+    double fb)
+{
+	if (f.count >= f.most)
+		return;
 	bool up_a = fa > 0, up_b = fb > 0;
 	double s = b - a;
-	double room = scan.curvature * s * s / 8 + joins;
+	double room = chord_room(scan.curvature, s, joins);
 	if (up_a == up_b && std::fabs(fa) > room && std::fabs(fb) > room)
-		return -1;	/* f keeps its sign within */
+		return;	/* f keeps its sign within */
+	if (std::fabs(fb - fa) > scan.curvature * s * s + 2 * joins) {
+		if (up_a != up_b)
+			found(scan, f, root_within(scan, a, fa, b, fb), up_b);
+		return;	/* monotonic: one crossing where the signs differ */
+	}
 	if (s <= narrowest) {
-		if (up_a != up_b && up_b == scan.rising)
-			return (a + b) / 2;
-		return -1;
+		if (up_a != up_b)
+			found(scan, f, (a + b) / 2, up_b);
+		return;
 	}
 	double m = (a + b) / 2;
 	double fm = height(scan, m);
-	double t = first_within(scan, a, fa, m, fm);
-	return t >= 0 ? t : first_within(scan, m, fm, b, fb);
+	crossings_within(scan, f, a, fa, m, fm);
+	crossings_within(scan, f, m, fm, b, fb);
 }
 
-Moment search_moon(const Site &site, Direction direction, double start, double limit)
+int moon_crossings(MoonTrack &track, const Site &site, double start, double limit,
+    MoonCrossing *out, int most)
 {
 	Scan scan;
-	scan.site = site;
-	scan.curvature = curvature_lat * std::fabs(mcos(site.lat)) + curvature_rest;
-	scan.rising = direction == Direction::rising;
+	scan.track = &track;
+	scan.observer = observer_of(site);
+	scan.curvature = curvature_lat * std::fabs(scan.observer.cos_lat) + curvature_rest;
 	scan.base = start;
+	scan.sin_refraction = msin(horizon_refraction);
+	scan.cos_refraction = mcos(horizon_refraction);
+	Found f = {out, 0, most};
 	double span = (limit - start) * hours_per_day;
 	if (!(span > 0) || !std::isfinite(span))
-		return Moment{false, 0};
+		return 0;
 	double a = 0, fa = height(scan, a);
-	while (a < span) {
+	while (a < span && f.count < f.most) {
 		double b = a + sample_step < span ? a + sample_step : span;
 		double fb = height(scan, b);
-		double t = first_within(scan, a, fa, b, fb);
-		if (t >= 0)
-			return Moment{true, start + t / hours_per_day};
+		crossings_within(scan, f, a, fa, b, fb);
 		a = b;
 		fa = fb;
 	}
+	return f.count;
+}
+
+// The span that search_moon scans at a time, days.
+static const double search_piece = 2.0;
+static const int piece_crossings = 16;
+
+Moment search_moon(const Site &site, Direction direction, double start, double limit)
+{
+	if (!(limit > start) || !std::isfinite(start) || !std::isfinite(limit))
+		return Moment{false, 0};
+	MoonTrack track = {};
+	for (double from = start; from < limit; from += search_piece) {
+		double to = from + search_piece < limit ? from + search_piece : limit;
+		MoonCrossing c[piece_crossings];
+		int n = moon_crossings(track, site, from, to, c, piece_crossings);
+		for (int i = 0; i < n; i++)
+			if (c[i].direction == direction)
+				return Moment{true, c[i].jd};
+	}
 	return Moment{false, 0};
+}
+
+// phase_of_place: the phase of the moon's apparent place (longitude and
+// latitude, degrees; distance, km) at jd.
+static MoonPhase phase_of_place(double lambda, double beta, double distance, double jd)
+{
+	double noon = std::floor(jd);
+	SunEcliptic sun = sun_ecliptic(noon, jd - noon);
+	MoonPhase ph;
+	ph.elongation = within_turn(lambda - sun.lambda);
+	// The elongation psi, 0..180, and the phase angle (eqs. 48.2, 48.3),
+	// the two distances in km.
+	static const double km_per_au = 149597870.7;
+	double cos_psi = mcos(beta) * mcos(lambda - sun.lambda);
+	double psi = macos(cos_psi < -1 ? -1 : cos_psi > 1 ? 1 : cos_psi);
+	double r = sun.r * km_per_au;
+	ph.phase_angle = matan2(r * msin(psi), distance - r * mcos(psi));
+	ph.fraction = (1 + mcos(ph.phase_angle)) / 2;
+	return ph;
 }
 
 MoonPhase moon_phase(double jd)
 {
 	Apparent p = apparent_moon(jd);
-	double noon = std::floor(jd);
-	SunEcliptic sun = sun_ecliptic(noon, jd - noon);
-	MoonPhase ph;
-	ph.elongation = within_turn(p.lambda - sun.lambda);
-	// The elongation psi, 0..180, and the phase angle (eqs. 48.2, 48.3),
-	// the two distances in km.
-	static const double km_per_au = 149597870.7;
-	double cos_psi = mcos(p.beta) * mcos(p.lambda - sun.lambda);
-	double psi = macos(cos_psi < -1 ? -1 : cos_psi > 1 ? 1 : cos_psi);
-	double r = sun.r * km_per_au;
-	ph.phase_angle = matan2(r * msin(psi), p.distance - r * mcos(psi));
-	ph.fraction = (1 + mcos(ph.phase_angle)) / 2;
-	return ph;
+	return phase_of_place(p.lambda, p.beta, p.distance, jd);
+}
+
+MoonPhase moon_phase_on(MoonTrack &track, double jd)
+{
+	Interpolated i = interpolate(track, jd);
+	return phase_of_place(i.lambda, i.beta, i.distance, jd);
+}
+
+Moment phase_within(MoonTrack &track, Quarter quarter, double start, double end)
+{
+	if (!(end > start) || !(end - start <= 2))
+		return Moment{false, 0};
+	double target = (double)(int)quarter * 90;
+	// The elongation less the quarter's, -180 up to 180, at both ends:
+	// it grows by 11 to 16 degrees a day, so that it passes the quarter
+	// within the span where it goes from below 0 to 0 or above.
+	auto offset = [&](double jd) {
+		double e = moon_phase_on(track, jd).elongation - target;
+		return e - degrees_per_turn * std::floor(e / degrees_per_turn + 0.5);
+	};
+	double a = start, fa = offset(start), b = end, fb = offset(end);
+	if (!(fa < 0 && fb >= 0 && fb - fa < 90))
+		return Moment{false, 0};
+	return Moment{true, false_position(offset, a, fa, b, fb, phase_bracket)};
 }
 
 // offset_from: the elongation at jd less the quarter's, degrees, -180 up

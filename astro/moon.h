@@ -101,16 +101,13 @@ double moon_horizon(double semidiameter);
 //             below limit, both finite (else none is found).
 //   Returned: the moment at which the topocentric altitude of the centre
 //             crosses moon_horizon of the moment in that direction, to
-//             within 0.05 s of the theory's own sky, or none where there
-//             is no such crossing from start to limit.
-//   Notes:    the span is sampled an hour apart and each hour split in
-//             halves, as search_altitude does for the sun, with the bound
-//             on the curvature of f = sin h - sin h0 that moon.cpp derives
-//             for the moon's faster and topocentric motion: a crossing is
-//             missed only where the limb goes past the horizon and back
-//             within 0.1 s.  The cost grows with the span: about 24
-//             placings of the moon a day, some 40 more for each crossing
-//             near the horizon.
+//             within 0.05 s of moon_sky_on's sky (a twentieth of a second
+//             from the theory's own), or none where there is no such
+//             crossing from start to limit.
+//   Notes:    the first of moon_crossings' crossings in that direction,
+//             two days of them at a time, on a track of its own: about 8
+//             placings of the theory for the first two days and 2 more a
+//             day after them.
 //   References:
 //             Meeus, J., Astronomical Algorithms, 2nd ed., ch. 15 (rising
 //             and setting; the standard altitude of the moon) and ch. 40.
@@ -168,5 +165,94 @@ Moment next_phase(Quarter quarter, double start);
 //   Returned: as next_phase, the moment before end, from 0 to about 29.9
 //             days before it.
 Moment last_phase(Quarter quarter, double end);
+
+// MoonTrack: the moon's apparent geocentric place at the moments of 0h
+// UT, a day apart, kept by its caller from one question to the next, so
+// that the dates of a range that follow each other place the moon once
+// a day.  A value the caller declares empty ({}) and hands to each call;
+// the calls fill it as they need, and its nodes are the theory's own.
+//   first     the node of node[0], days from the Julian date 0.5;
+//   count     how many follow it, 0 where none is known.
+inline constexpr int moon_track_nodes = 10;
+struct MoonNode {
+	double x, y, z;		/* earth radii, the true equator and equinox of the date */
+	double lambda, beta;	/* apparent longitude and latitude, degrees */
+	double distance;	/* km */
+	double equinoxes;	/* the equation of the equinoxes, dpsi cos(eps), degrees */
+};
+struct MoonTrack {
+	double first;
+	int count;
+	MoonNode node[moon_track_nodes];
+};
+
+// moon_sky_on: the moon's place on the observer's sky, as moon_sky's,
+// from the place interpolated between the track's nodes.
+//   Given:    track, filled as needed; site; jd, as moon_sky's.
+//   Returned: the place, as MoonSky, but for its geocentric right
+//             ascension and declination, which are 0.
+//   Notes:    the geocentric vector, its longitude, latitude and distance
+//             and the equation of the equinoxes are interpolated by
+//             Lagrange's polynomial through the six nodes around the
+//             moment (two before the day that holds it, three after):
+//             the error of the moon's place is under 1" (about 0.6" at
+//             most, midway between nodes: tests/moon_test.cpp measures it
+//             against moon_sky from 1584 to 3000), a twentieth of a
+//             second in the moon's rising, against the theory's own 10".  The sidereal
+//             time and the topocentric step are taken at the moment
+//             itself.  Each node costs as much as a moon_sky; the
+//             interpolation a twentieth of it.
+//   References:
+//             Meeus, J., Astronomical Algorithms, 2nd ed., ch. 3
+//             (interpolation), and as moon_sky.
+MoonSky moon_sky_on(MoonTrack &track, const Site &site, double jd);
+
+// MoonCrossing: a rising or a setting of the moon's upper limb.
+struct MoonCrossing {
+	double jd;
+	Direction direction;
+};
+
+// moon_crossings: every rising and setting of the moon's upper limb from
+// a moment to another, in the order of their moments.
+//   Given:    track; site; start and limit, Julian dates UT, start below
+//             limit, both finite (else none is found); out, room for
+//             most crossings.
+//   Returned: how many crossings are in out, up to most, each the moment
+//             at which the topocentric altitude of the centre (of
+//             moon_sky_on's place) crosses moon_horizon of the moment, to
+//             within 0.05 s, with its direction.
+//   Notes:    the span is sampled an hour apart; an hour whose ends lie
+//             far enough on one side of the horizon that the bound on the
+//             curvature of f = sin h - sin h0 (moon.cpp) leaves no room
+//             for a crossing holds none; one whose chord is steeper than
+//             the bound lets f's slope change holds one crossing where
+//             the ends are on either side, found by the false position
+//             with the Illinois step, and none else; any other is split
+//             in halves and each judged again, down to 0.1 s.  So a
+//             crossing is missed only where the limb goes past the
+//             horizon and back within 0.1 s.  The cost is about 24
+//             placings a day and 6 more for each crossing.
+//   References:
+//             Meeus, J., Astronomical Algorithms, 2nd ed., ch. 15 and 40;
+//             Dowell, M. and Jarratt, P., "A modified regula falsi method
+//             for computing the root of an equation", BIT 11 (1971),
+//             168-174 (the Illinois step).
+int moon_crossings(MoonTrack &track, const Site &site, double start, double limit,
+    MoonCrossing *out, int most);
+
+// moon_phase_on: the moon's phase, as moon_phase's, from the place
+// interpolated between the track's nodes (moon_sky_on); the sun is
+// sun_ecliptic's at the moment.
+MoonPhase moon_phase_on(MoonTrack &track, double jd);
+
+// phase_within: the moment of a principal phase from a moment to
+// another, from the track's moon.
+//   Given:    track; quarter; start and end, Julian dates UT, start below
+//             end, at most 2 days apart.
+//   Returned: the moment at which the elongation (moon_phase_on) is the
+//             quarter's, within 0.1 s of it, where it lies from start up
+//             to end; else none.
+Moment phase_within(MoonTrack &track, Quarter quarter, double start, double end);
 
 #endif

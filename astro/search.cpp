@@ -168,7 +168,7 @@ static bool is_beyond(const Scan &scan, Value &v, double bound)
 static double first_within(const Scan &scan, Value &a, Value &b)
 {
 	double s = b.t - a.t;
-	double bound = scan.curvature * s * s / 8 + joins;
+	double bound = chord_room(scan.curvature, s, joins);
 	bool up_a = is_up(scan, a), up_b = is_up(scan, b);
 	if (up_a == up_b && is_beyond(scan, a, bound) && is_beyond(scan, b, bound))
 		return -1;	/* f keeps its sign within */
@@ -209,7 +209,7 @@ static double first_in_block(const Scan &scan, double i, Value &vi, double j, Va
 		return first_within(scan, vi, vj);
 	double a = vi.t, b = vj.t;
 	double s = b - a;
-	double bound = scan.curvature * s * s / 8 + joins;
+	double bound = chord_room(scan.curvature, s, joins);
 	if (is_up(scan, vi) == is_up(scan, vj) && is_beyond(scan, vi, bound) &&
 	    is_beyond(scan, vj, bound))
 		return -1;	/* f keeps its sign over the block */

@@ -84,6 +84,22 @@ Horizontal sun_place(const Site &site, double jd);
 Moment search_altitude(const Site &site, Direction direction, double start,
     double limit, double altitude);
 
+// chord_room: how far a function may stand from its chord over an
+// interval, the bound by which the searches of the sun and the moon tell
+// an interval that holds no crossing.
+//   Given:    curvature, M, a bound on |f''|, per hour squared; s, the
+//             interval's width, hours; slack, what steps of f may add.
+//   Returned: M s^2 / 8 + slack: where f at both ends has one sign and
+//             exceeds it in size, f keeps that sign over the interval.
+//   References:
+//             the error of linear interpolation, |f(t) - chord(t)| <=
+//             M (t - a)(b - t) / 2 (e.g. Burden and Faires, Numerical
+//             Analysis, Theorem 3.3).
+inline double chord_room(double curvature, double s, double slack)
+{
+	return curvature * s * s / 8 + slack;
+}
+
 // next_transit: the sun's next upper passage of the meridian.
 //   Given:    site; start, a Julian date UT, finite.
 //   Returned: the first moment, at or after start, at which the sun's

@@ -148,7 +148,7 @@ static void warn_season(const Settings &settings, FILE *err, bool system_read, b
 	// is never read.
 	SystemHour noon = {};
 	if (system_read)
-		noon = system_hour(Date{settings.month, settings.day, settings.year}, noon_hour);
+		noon = system_hour(CivilDate{settings.year, settings.month, settings.day}, noon_hour);
 	bool dst_date = system_read && noon.dst;
 	if (dst_date != dst_now) {
 		// Without -d the date is the present one: only its clock's change

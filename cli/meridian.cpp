@@ -5,10 +5,7 @@
 // positive and longitude and zones west positive.
 #include "cli/meridian.h"
 
-#include <sys/stat.h>
-
 #include <cctype>
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,11 +13,10 @@
 
 #include "astro/constants.h"
 #include "astro/degrees.h"
-#include "cli/zone.h"
-#include "run/safe_file.h"
+#include "astro/observer.h"
+#include "civil/zone_tables.h"
 #include "run/settings.h"
 #include "run/stop.h"
-#include "run/whole_number.h"
 
 // Real zones lie within about 3 hours of their meridians counted
 // directly; those next to the date line (Kiribati's +14 at 157 W) lie a
@@ -41,16 +37,6 @@ static const double far_longitude = 14.0;
 static const double far_latitude = 20.0;
 static const double near_longitude = 50.0;
 static const double half_turn = 180.0;
-
-// The tables of the zone database that give each zone's place: the
-// newer first, then the older, which also names the zones of each
-// country that the newer one merges.
-static const char *const zone_tables[] = {"zone1970.tab", "zone.tab"};
-
-// A place, degrees north and WEST positive.
-struct Place {
-	double lat, lon;
-};
 
 // zone_from_meridian: the hours from the meridian of lon_hours to the zone, counted
 // round the clock, -12 to 12.
@@ -167,231 +153,6 @@ static void zone_amount(char *buffer, size_t size, long minutes)
 		    magnitude % minutes_per_hour);
 }
 
-// read_coordinate: one coordinate of ISO 6709 as the tables write it,
-// a sign then DDMM or DDMMSS (DDDMM or DDDMMSS for a longitude), degrees
-// with + north and east.
-static bool read_coordinate(const char *&p, int degree_digits, double &value)
-{
-	if (*p != '+' && *p != '-')
-		return false;
-	bool negative = *p++ == '-';
-	int n = 0;
-	while (std::isdigit((unsigned char)p[n]))
-		n++;
-	if (n != degree_digits + 2 && n != degree_digits + 4)
-		return false;
-	long long fields[3] = {0, 0, 0};
-	int widths[3] = {degree_digits, 2, n - degree_digits - 2};
-	for (int f = 0; f < 3; f++) {
-		if (widths[f] > 0)	/* digits alone, at most 3: always read */
-			read_whole(p, p + widths[f], 0, 999, fields[f]);
-		p += widths[f];
-	}
-	value = (double)fields[0] + (double)fields[1] / minutes_per_degree +
-	    (double)fields[2] / seconds_per_degree;
-	if (negative)
-		value = -value;
-	return true;
-}
-
-// open_table: a file of the zone database (zone1970.tab, zone.tab,
-// tzdata.zi) for reading, by its name in the database's directory; null
-// where it cannot be read or is no regular file (a FIFO would hold the
-// run).  Every file these warnings read opens here.
-static FILE *open_table(const char *table)
-{
-	char path[4200];
-	int n = std::snprintf(path, sizeof path, "%s/%s", zone_dir(), table);
-	if (n < 0 || (size_t)n >= sizeof path)
-		return nullptr;
-	FileFault fault;
-	return open_regular_stream(path, fault);
-}
-
-// Row: one row of a table of places: the zone's place and its name.
-struct Row {
-	Place place;
-	char zone[256];
-};
-
-// next_row: the next row of a table of places (country codes, ISO 6709
-// coordinates, the zone's name, each after a tab); false at its end.
-// Comments, and rows whose coordinates or name do not read, are passed,
-// and those whose latitude lies more than reach degrees from lat (whose
-// longitude is then never read: a look-up of the places near one reads
-// only the latitudes of the others).
-static bool next_row(FILE *f, Row &row, double lat = 0, double reach = HUGE_VAL)
-{
-	char line[512];
-	while (std::fgets(line, sizeof line, f) != nullptr) {
-		if (line[0] == '#')
-			continue;
-		const char *coordinates = std::strchr(line, '\t');
-		if (coordinates == nullptr)
-			continue;
-		coordinates++;
-		const char *zone = std::strchr(coordinates, '\t');
-		if (zone == nullptr)
-			continue;
-		zone++;
-		size_t length = std::strcspn(zone, "\t\n");
-		// The latitude's whole degrees first: a row a degree beyond reach
-		// is passed without its minutes.
-		long long degrees;
-		if (reach < HUGE_VAL && (coordinates[0] == '+' || coordinates[0] == '-') &&
-		    read_whole(coordinates + 1, coordinates + 3, 0, 90, degrees) == nullptr &&
-		    std::fabs((coordinates[0] == '-' ? -(double)degrees : (double)degrees) - lat) >
-		    reach + 1)
-			continue;
-		const char *p = coordinates;
-		double north, east;
-		if (length == 0 || length >= sizeof row.zone || !read_coordinate(p, 2, north) ||
-		    std::fabs(north - lat) > reach || !read_coordinate(p, 3, east))
-			continue;
-		std::memcpy(row.zone, zone, length);
-		row.zone[length] = '\0';
-		row.place = {north, -east};
-		return true;
-	}
-	return false;
-}
-
-// table_place: the place of the row of one table whose zone is name.
-static bool table_place(const char *table, const char *name, Place &place)
-{
-	FILE *f = open_table(table);
-	if (f == nullptr)
-		return false;
-	Row row;
-	bool found = false;
-	while (!found && next_row(f, row))
-		found = std::strcmp(row.zone, name) == 0;
-	std::fclose(f);
-	if (found)
-		place = row.place;
-	return found;
-}
-
-// listed_place: the place of a named zone in the tables of the zone
-// database: the row whose third field is the name.  False where neither
-// table names it (links such as US/Eastern, and UTC).
-static bool listed_place(const char *name, Place &place)
-{
-	for (const char *table : zone_tables)
-		if (table_place(table, name, place))
-			return true;
-	return false;
-}
-
-// Links are followed at most this many times (a link to a link).
-static const int link_hops = 4;
-
-// symbolic_target: the zone a symbolic link of the database names, as a
-// name of the database: the file it resolves to, less the directory.
-static bool symbolic_target(const char *path, char *target, size_t size)
-{
-	char real_dir[PATH_MAX], real_file[PATH_MAX];
-	if (realpath(zone_dir(), real_dir) == nullptr || realpath(path, real_file) == nullptr)
-		return false;
-	size_t n = std::strlen(real_dir);
-	if (std::strncmp(real_file, real_dir, n) != 0 || real_file[n] != '/' ||
-	    std::strlen(real_file + n + 1) >= size)
-		return false;
-	std::snprintf(target, size, "%s", real_file + n + 1);
-	return true;
-}
-
-// zi_target: the zone of the line "L zone name" of tzdata.zi, the
-// database's text, which names every link.
-static bool zi_target(const char *name, char *target, size_t size)
-{
-	FILE *f = open_table("tzdata.zi");
-	if (f == nullptr)
-		return false;
-	char line[512];
-	bool found = false;
-	size_t length = std::strlen(name);
-	while (!found && std::fgets(line, sizeof line, f) != nullptr) {
-		if (line[0] != 'L' || line[1] != ' ')
-			continue;
-		char *zone = line + 2;
-		char *link = std::strchr(zone, ' ');
-		if (link == nullptr)
-			continue;
-		*link++ = '\0';
-		found = std::strncmp(link, name, length) == 0 &&
-		    (link[length] == '\n' || link[length] == '\0') && std::strlen(zone) < size;
-		if (found)
-			std::snprintf(target, size, "%s", zone);
-	}
-	std::fclose(f);
-	return found;
-}
-
-// hard_target: the zone of zone1970.tab whose file is the same as that of
-// a hard link.
-static bool hard_target(const struct stat &link, char *target, size_t size)
-{
-	FILE *f = open_table(zone_tables[0]);
-	if (f == nullptr)
-		return false;
-	Row row;
-	bool found = false;
-	while (!found && next_row(f, row)) {
-		char path[4200];
-		struct stat status;
-		int n = std::snprintf(path, sizeof path, "%s/%s", zone_dir(), row.zone);
-		found = n > 0 && (size_t)n < sizeof path && stat(path, &status) == 0 &&
-		    status.st_dev == link.st_dev && status.st_ino == link.st_ino &&
-		    std::strlen(row.zone) < size;
-		if (found)
-			std::snprintf(target, size, "%s", row.zone);
-	}
-	std::fclose(f);
-	return found;
-}
-
-// link_target: the zone that a link of the database names: a symbolic
-// link (Debian's), a line of tzdata.zi, or a hard link to a zone of
-// zone1970.tab.  False where the name is no link.  Kept out of line, as
-// its paths would cost every run their pages of stack.
-[[gnu::noinline]] static bool link_target(const char *name, char *target, size_t size)
-{
-	char path[4200];
-	int n = std::snprintf(path, sizeof path, "%s/%s", zone_dir(), name);
-	struct stat status;
-	if (n < 0 || (size_t)n >= sizeof path || lstat(path, &status) != 0)
-		return false;
-	if (S_ISLNK(status.st_mode))
-		return symbolic_target(path, target, size) && std::strcmp(target, name) != 0;
-	if (zi_target(name, target, size))
-		return true;
-	return status.st_nlink > 1 && hard_target(status, target, size) &&
-	    std::strcmp(target, name) != 0;
-}
-
-// zone_place: the place of a named zone: its own row in the tables of
-// the zone database, else that of the zone it links to; linked names
-// kept for the name of that zone.
-static bool zone_place(const char *name, Place &place, char *linked, size_t size)
-{
-	linked[0] = '\0';
-	if (listed_place(name, place))
-		return true;
-	char target[256], next[256];
-	std::snprintf(target, sizeof target, "%s", name);
-	for (int hop = 0; hop < link_hops; hop++) {
-		if (!link_target(target, next, sizeof next))
-			return false;
-		std::snprintf(target, sizeof target, "%s", next);
-		if (listed_place(target, place)) {
-			std::snprintf(linked, size, "%s", target);
-			return true;
-		}
-	}
-	return false;
-}
-
 // degrees_apart: the angle between two longitudes, 0 to 180.
 static double degrees_apart(double a, double b)
 {
@@ -421,7 +182,7 @@ static void put_side(char *buffer, size_t size, double value, Sides sides, bool 
 
 // lat_turn_due: whether the latitude, written without a letter, lies far
 // from the zone's place and near it with its sign turned round.
-static bool lat_turn_due(const Settings &settings, const Place &place)
+static bool lat_turn_due(const Settings &settings, const ZonePlace &place)
 {
 	double lat = settings.lat;
 	double written = std::fabs(lat - place.lat), turned = std::fabs(-lat - place.lat);
@@ -465,17 +226,6 @@ struct Nearest {
 	double d[2][2];
 };
 
-// regular_zone: whether a zone of the database is a regular file, so that
-// the C library reads it without waiting (never a FIFO).
-static bool regular_zone(const char *name)
-{
-	char path[4200];
-	int n = std::snprintf(path, sizeof path, "%s/%s", zone_dir(), name);
-	struct stat status;
-	return n > 0 && (size_t)n < sizeof path && stat(path, &status) == 0 &&
-	    S_ISREG(status.st_mode);
-}
-
 // Candidate: a reference place within reach of the place or its mirror:
 // its distances from each ([0] the place, [1] the mirror), its zone, and
 // once worked out (known) the zone's offset on the date and its standard
@@ -490,10 +240,7 @@ struct Candidate {
 // A zone in hours is most often a place's standard time, written all
 // year (Los Angeles's -z 8 in July): a reference place keeps the zone
 // where its clock shows it on the date or it is the place's standard time
-// then, the least of its offsets on the date and half a year away (so
-// that Ireland's, which its zone file counts the other way round, is
-// GMT).
-static const int half_year_months = 6;
+// then (zone_offsets_on).
 
 // keeps: whether a worked-out candidate keeps a zone, minutes west.
 static bool keeps(const Candidate &k, long west)
@@ -501,34 +248,26 @@ static bool keeps(const Candidate &k, long west)
 	return k.valid && (k.west == west || k.standard == west);
 }
 
-// Lookup: the candidates of a run, and the zones entered for them.
+// Lookup: the candidates of a run and the date.
 struct Lookup {
 	Candidate *c;
 	int count;
 	Date date;
-	SystemZone *reference;
-	bool entered;
 };
 
-// offset_known: whether a candidate's zone, a regular file, has an
-// offset on the date, which is worked out once, and then noted in n
-// against the zone's offset west (and its sign turned).
+// offset_known: whether a candidate's zone has an offset on the date,
+// which is worked out once, and then noted in n against the zone's offset
+// west (and its sign turned).
 static bool offset_known(Lookup &l, Candidate &k, long west, Nearest &n)
 {
 	if (!k.known) {
 		k.known = true;
-		k.valid = false;
-		if (!regular_zone(k.zone))
-			return false;
-		enter_zone(k.zone, *l.reference);
-		l.entered = true;
-		DateZone zone, other;
-		k.valid = named_zone_on(*l.reference, l.date.year, l.date.month, l.date.day,
-		    zone) == nullptr && named_zone_on(*l.reference, l.date.year,
-		    l.date.month + half_year_months, l.date.day, other) == nullptr;
-		k.west = zone.minutes_west;
-		k.standard = zone.minutes_west > other.minutes_west ? zone.minutes_west :
-		    other.minutes_west;
+		ZoneOffsets offsets;
+		k.valid = zone_offsets_on(k.zone, l.date.year, l.date.month, l.date.day, offsets);
+		if (k.valid) {
+			k.west = offsets.west;
+			k.standard = offsets.standard;
+		}
 		for (int side = 0; side < 2 && k.valid; side++) {
 			if (keeps(k, west))
 				n.d[side][0] = std::fmin(n.d[side][0], k.d[side]);
@@ -558,39 +297,50 @@ static int nearest_unknown(const Lookup &l, const bool key[2], double bound)
 	return best;
 }
 
-// collect: the rows of one table of places (zone_tables) within reach of
-// the place (lat, lon) or of its mirror added to the candidates, but for a
-// zone that is a candidate already (zone.tab names the zones of
-// zone1970.tab again); false where the table cannot be read.
-static bool collect(Lookup &l, int most, const char *table, double lat, double lon)
+// Collected: the rows of a table gathered into a look-up: the most it
+// holds, and the place (lat, lon) whose rows within reach it takes.
+struct Collected {
+	Lookup *l;
+	int most, before;
+	double lat, lon;
+};
+
+// collect_row: a row within reach of the place or of its mirror added to
+// the candidates, but for a zone that is a candidate already (zone.tab
+// names the zones of zone1970.tab again); true once the look-up is full.
+static bool collect_row(const ZoneRow &row, void *context)
 {
-	FILE *f = open_table(table);
-	if (f == nullptr)
+	Collected &g = *static_cast<Collected *>(context);
+	Lookup &l = *g.l;
+	if (l.count >= g.most)
+		return true;
+	Candidate &k = l.c[l.count];
+	double dlat = g.lat - row.place.lat;
+	double apart[2] = {degrees_apart(row.place.lon, g.lon),
+	    degrees_apart(row.place.lon, -g.lon)};
+	if ((apart[0] > reference_reach && apart[1] > reference_reach) ||
+	    std::strlen(row.zone) >= sizeof k.zone)
 		return false;
-	int before = l.count;
-	Row row;
-	while (l.count < most && next_row(f, row, lat, reference_reach)) {
-		Candidate &k = l.c[l.count];
-		double dlat = lat - row.place.lat;
-		double apart[2] = {degrees_apart(row.place.lon, lon), degrees_apart(row.place.lon, -lon)};
-		if ((apart[0] > reference_reach && apart[1] > reference_reach) ||
-		    std::strlen(row.zone) >= sizeof k.zone)
-			continue;
-		k.d[0] = std::hypot(dlat, apart[0]);
-		k.d[1] = std::hypot(dlat, apart[1]);
-		if (k.d[0] > reference_reach && k.d[1] > reference_reach)
-			continue;
-		bool again = false;
-		for (int i = 0; i < before && !again; i++)
-			again = std::strcmp(l.c[i].zone, row.zone) == 0;
-		if (again)
-			continue;
-		std::snprintf(k.zone, sizeof k.zone, "%s", row.zone);
-		k.known = false;
-		l.count++;
-	}
-	std::fclose(f);
-	return true;
+	k.d[0] = std::hypot(dlat, apart[0]);
+	k.d[1] = std::hypot(dlat, apart[1]);
+	if (k.d[0] > reference_reach && k.d[1] > reference_reach)
+		return false;
+	for (int i = 0; i < g.before; i++)
+		if (std::strcmp(l.c[i].zone, row.zone) == 0)
+			return false;
+	std::snprintf(k.zone, sizeof k.zone, "%s", row.zone);
+	k.known = false;
+	l.count++;
+	return l.count >= g.most;
+}
+
+// collect: the rows of one table of places within reach of the place
+// (lat, lon) or of its mirror added to the candidates (collect_row);
+// false where the table cannot be read.
+static bool collect(Lookup &l, int most, ZoneTable table, double lat, double lon)
+{
+	Collected g = {&l, most, l.count, lat, lon};
+	return zone_rows_near(table, lat, reference_reach, collect_row, &g);
 }
 
 // The candidates a look-up holds: more than both tables' rows within
@@ -614,25 +364,22 @@ static bool place_kept(Lookup &l, long west, Nearest &n)
 // left unread, and zone.tab is read only where none of zone1970.tab does.
 // False where zone1970.tab cannot be read.  Each reference zone is read
 // from its own file for its offset.  Kept out of line, as its candidates
-// and the zone on its stack would cost every run their pages.
+// on its stack would cost every run their pages.
 [[gnu::noinline]] static bool nearest_references(double lat, double lon, long west, Date date, Nearest &n)
 {
 	n = {{{HUGE_VAL, HUGE_VAL}, {HUGE_VAL, HUGE_VAL}}};
 	Candidate c[most_candidates];
-	SystemZone reference;
-	Lookup l = {c, 0, date, &reference, false};
-	if (!collect(l, most_candidates, zone_tables[0], lat, lon))
+	Lookup l = {c, 0, date};
+	if (!collect(l, most_candidates, zone1970_tab, lat, lon))
 		return false;
 	for (int t = 0; t < 2; t++) {
 		if (t > 0 && (place_kept(l, west, n) ||
-		    !collect(l, most_candidates, zone_tables[t], lat, lon)))
+		    !collect(l, most_candidates, (ZoneTable)t, lat, lon)))
 			break;
 		// Every distance, for the fixes the warning weighs.
 		for (int i = 0; i < l.count && n.d[0][0] > far_reference; i++)
 			offset_known(l, c[i], west, n);
 	}
-	if (l.entered)
-		leave_zone(reference);
 	return true;
 }
 
@@ -647,22 +394,20 @@ static bool place_kept(Lookup &l, long west, Nearest &n)
 // (zone.tab names a place for each country's zone, Kinshasa's and
 // Antananarivo's beside Lagos's and Nairobi's).  Each other distance is
 // HUGE_VAL or beyond those bounds.  False where zone1970.tab cannot be
-// read.  Kept
-// out of line, as its candidates and the zone on its stack would cost
+// read.  Kept out of line, as its candidates on its stack would cost
 // every run their pages.
 [[gnu::noinline]] static bool nearest_slips(double lat, double lon, long west, Date date,
     const bool possible[3], Nearest &n)
 {
 	n = {{{HUGE_VAL, HUGE_VAL}, {HUGE_VAL, HUGE_VAL}}};
 	Candidate c[most_candidates];
-	SystemZone reference;
-	Lookup l = {c, 0, date, &reference, false};
-	if (!collect(l, most_candidates, zone_tables[0], lat, lon))
+	Lookup l = {c, 0, date};
+	if (!collect(l, most_candidates, zone1970_tab, lat, lon))
 		return false;
 
 	// The place near one that keeps its zone: no slip.
 	const bool place_side[2] = {true, false};
-	if (!place_kept(l, west, n) && collect(l, most_candidates, zone_tables[1], lat, lon))
+	if (!place_kept(l, west, n) && collect(l, most_candidates, zone_tab, lat, lon))
 		place_kept(l, west, n);
 	if (n.d[0][0] > far_reference) {
 		// Every slip within 12 degrees, nearest first.
@@ -682,8 +427,6 @@ static bool place_kept(Lookup &l, long west, Nearest &n)
 		    (i = nearest_unknown(l, place_side, most / nearer_share)) >= 0;)
 			offset_known(l, c[i], west, n);
 	}
-	if (l.entered)
-		leave_zone(reference);
 	return true;
 }
 
@@ -789,7 +532,7 @@ static Turn hours_slip(const Settings &settings, double zone, long west)
 // tell as a slip is left out.  The last fix, the whole zone nearest the
 // meridian, is weighed so too (hours_slip), and where the places tell it
 // as a slip their fix takes its place.
-static void warn_meridian(const Settings &settings, FILE *err, const Place *fix_place,
+static void warn_meridian(const Settings &settings, FILE *err, const ZonePlace *fix_place,
     const Nearest *near = nullptr)
 {
 	double zone = zone_hours(settings);
@@ -886,7 +629,7 @@ static void warn_meridian(const Settings &settings, FILE *err, const Place *fix_
 
 // warn_place: a named zone against its own place in the zone database,
 // or that of the zone it links to (linked, else empty).
-static void warn_place(const Settings &settings, FILE *err, const Place &place,
+static void warn_place(const Settings &settings, FILE *err, const ZonePlace &place,
     const char *linked)
 {
 	double lat = settings.lat, lon = settings.lon;
@@ -1020,7 +763,7 @@ static void warn_hours(const Settings &settings, FILE *err)
 
 void warn_far_zone(const Settings &settings, FILE *err)
 {
-	Place place;
+	ZonePlace place;
 	char linked[256];
 	if (settings.zone_given == zone_by_name &&
 	    zone_place(settings.zone_name, place, linked, sizeof linked)) {

@@ -61,9 +61,10 @@
 //               about 1 hour round the clock (Kiribati's +14 at 157 W).
 //   Settings: tz, tz_minute, zone_given, zone_name, zone_east, lat, lon,
 //             lat_word, lon_word, month, day, year.
-//   Called:   warn; enter_zone, named_zone_on and leave_zone for each
-//             reference zone near the place or its mirror, TZ as it was
-//             after them.
+//   Called:   warn; zone_place and zone_rows_near, which read the tables
+//             and the links (civil/zone_tables.h); enter_zone, named_zone_on
+//             and leave_zone for each reference zone near the place or its
+//             mirror.
 void warn_far_zone(const Settings &settings, FILE *err);
 
 #endif

@@ -151,17 +151,14 @@ bool settle_format(Settings &s, Stop &stop)
 		Reason why;
 		return refuse_option(stop, "-d", text, skipped_date_reason(s.zone_name, why));
 	}
-	// The moon is told in the text report of one date, by --now, in the
-	// columns and keys of CSV and JSON and in the calendar's events; the
-	// table's columns and the chart do not carry it.
-	bool moon_rows = s.format_given && (s.format == format_csv || s.format == format_json ||
-	    s.format == format_ics);
-	if (s.moon && s.sky == sky_none && !moon_rows &&
-	    (s.days != 0 || s.format != format_text))
-		return refuse_option(stop, nullptr, "--moon", "the moon of many dates is written "
-		    "by --format=csv, json and ics, not in the table or the chart");
 	if (!s.format_given)
 		return true;
+	// The moon is told in the text report of one date, by --now, in the
+	// table's columns, the columns and keys of CSV and JSON and in the
+	// calendar's events; the chart does not draw it.
+	if (s.format == format_svg && s.moon && s.sky == sky_none)
+		return refuse_option(stop, nullptr, "--moon", "the moon of many dates is written "
+		    "by --format=table, csv, json and ics, not in the chart (svg)");
 	if (s.format == format_svg && !settle_chart(s, stop))
 		return false;
 	if (s.days > 0 && s.format == format_text)

@@ -1,45 +1,25 @@
 // SPDX-License-Identifier: MIT
-// Zones: the value of -z, the zones of the system's zone database and the
-// daylight-saving state of the system's zone.  A named zone is read from
-// its own zone file (civil/), which keeps the zone's rules for every date,
-// and never through TZ.  The system's zone is what TZ names, found as the
-// C library finds it and read by the same civil layer, so that its
-// daylight-saving state is its rule's in every year.
+// Zones as written: the value of -z, and the reasons a word is none.  A
+// named zone is read from its own zone file by the civil layer
+// (civil/zone_database.h), which keeps the zone's rules for every date,
+// and never through TZ.
 #include "cli/zone.h"
-
-#include <dirent.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "astro/constants.h"
-#include "civil/zone.h"
-#include "civil/zone_file.h"
+#include "civil/zone_database.h"
 #include "cli/number.h"
 #include "cli/zone_name.h"
 #include "run/safe_file.h"
 #include "run/settings.h"
 #include "run/whole_number.h"
 
-static const char default_zone_dir[] = "/usr/share/zoneinfo";
-// The longest path of a zone file, and of a system TZ, that is read.
-static constexpr size_t zone_path_size = 4096;
 static const char too_far_reason[] =
     "a zone lies within 16 hours of Greenwich, as every zone of the zone database has";
-// A twelfth of a mean Gregorian year, seconds: the offsets a zone keeps
-// in a year are those at now and at eleven such steps around it, which no
-// daylight-saving period of a month or more slips between.
-static const time_t month_seconds = 2629746;
-// The build asks every target for a 64-bit time_t (_TIME_BITS=64), so
-// that the C library gives the system's zone's offset on every date of
-// 16-bit fields (a named zone is read from its own file).
-static_assert(sizeof(time_t) >= 8, "the system zone's dates need a 64-bit time_t");
-
 static const char form_reason[] =
     "not a zone: hours west of Greenwich (5, -5:30, 5.5) or a zone name";
 static const char no_such_zone[] = "no such zone in the system's zone database";
@@ -47,14 +27,6 @@ static const char utc_reason[] =
     "an offset from UTC is written UTC+h or UTC+h:mm, east of Greenwich positive";
 // The minus sign of Unicode, U+2212, which typeset offsets use.
 static const char minus_sign[] = "\u2212";
-
-// Where the C library looks for the system's zone when TZ is unset, and
-// the name it reads when TZ is empty.
-static const char default_local_zone[] = "/etc/localtime";
-static const char empty_tz_zone[] = "Universal";
-
-// The label of a zone written UTC+h:mm, as written: "(UTC", the minus
-// sign, two digits, a colon, two digits, ")".
 
 static bool is_sign(char c)
 {
@@ -227,68 +199,14 @@ static const char *read_hours(Settings &s, const char *word)
 	return nullptr;
 }
 
-// ZoneFile: what a path of the zone database holds.
-enum ZoneFile {
-	zone_whole,		/* a whole zone file */
-	zone_absent,		/* nothing, or a directory */
-	zone_not_file,		/* no regular file of a zone file's size (FileFault says which) */
-	zone_not_tzif,		/* a file that does not begin with "TZif" */
-	zone_cut,		/* a zone file that holds less than its headers announce */
-	zone_damaged		/* a zone file whose data hold what no zone's can */
-};
-
-const char *zone_dir()
-{
-	const char *dir = std::getenv("TZDIR");
-	return dir == nullptr || dir[0] == '\0' ? default_zone_dir : dir;
-}
-
-// zone_path: what path holds, opened so that no FIFO or device can hold
-// the run (open_regular); fault says why a path is no regular file.
-// The file is read whole, as the run reads its zone (read_zone_file), so
-// that a name is taken only where its zone can be read.
-static ZoneFile zone_path(const char *path, FileFault &fault)
-{
-	Tzif zone;
-	switch (read_zone_file(path, zone, fault)) {
-	case tzif_whole:
-		return zone_whole;
-	case tzif_not_tzif:
-		return zone_not_tzif;
-	case tzif_cut:
-		if (fault == file_opened)
-			return zone_cut;
-		return fault == file_missing || fault == file_directory ? zone_absent : zone_not_file;
-	default:
-		return zone_damaged;
-	}
-}
-
-// database_path: the path of name in the zone database; false where it
-// is too long to be one.
-static bool database_path(const char *name, char (&path)[zone_path_size])
-{
-	int length = std::snprintf(path, sizeof path, "%s/%s", zone_dir(), name);
-	return length >= 0 && (size_t)length < sizeof path;
-}
-
-// in_database: whether name is a whole zone file of the zone database.
-static bool in_database(const char *name)
-{
-	char path[zone_path_size];
-	FileFault fault;
-	return database_path(name, path) && zone_path(path, fault) == zone_whole;
-}
-
 // zone_file_reason: why name, which is no whole zone file, is none, where
 // that is not simply that the database has no such name: its directory
 // does not exist, or the file is cut short, is no zone file or is no
 // regular file.  Null where the database is there and lacks the name.
 static const char *zone_file_reason(const char *name, Reason &why)
 {
-	struct stat status;
 	const char *dir = zone_dir();
-	if (stat(dir, &status) != 0 || !S_ISDIR(status.st_mode)) {
+	if (!zone_dir_exists()) {
 		std::snprintf(why.text, sizeof why.text, "the zone database's "
 		    "directory %.4096s%s does not exist", dir,
 		    dir == default_zone_dir ? "" : " (TZDIR)");
@@ -298,7 +216,7 @@ static const char *zone_file_reason(const char *name, Reason &why)
 	FileFault fault = file_opened;
 	if (!database_path(name, path))
 		return nullptr;
-	switch (zone_path(path, fault)) {
+	switch (zone_file_kind(path, fault)) {
 	case zone_whole:
 	case zone_absent:
 		return nullptr;
@@ -322,72 +240,15 @@ static const char *zone_file_reason(const char *name, Reason &why)
 	return why.text;
 }
 
-// same_loosely: whether a name part as written matches one of the
-// database's, letters in either case and a blank for an underscore;
-// length is that of the part written.
-static bool same_loosely(const char *written, size_t length, const char *entry)
-{
-	size_t i = 0;
-	for (; i < length && entry[i] != '\0'; i++) {
-		char w = written[i], e = entry[i];
-		if (w == ' ')
-			w = '_';
-		if (std::tolower((unsigned char)w) != std::tolower((unsigned char)e))
-			return false;
-	}
-	return i == length && entry[i] == '\0';
-}
-
-// LooseMatch: a search of the database for a name written loosely: the
-// path found so far, how many zones match (counted up to 2), and the first.
-struct LooseMatch {
-	char found[zone_path_size];
-	int count;
-	char first[zone_path_size];
-};
-
-// find_loosely: the zones of the database under the path found, of
-// found_length characters, that match the rest of the name loosely, part
-// by part.  Only the directories along the name are read.
-static void find_loosely(LooseMatch &m, size_t found_length, const char *rest)
-{
-	const char *slash = std::strchr(rest, '/');
-	size_t part = slash == nullptr ? std::strlen(rest) : (size_t)(slash - rest);
-	char dir[zone_path_size];
-	int n = std::snprintf(dir, sizeof dir, "%s%s%.*s", zone_dir(), found_length ? "/" : "",
-	    (int)found_length, m.found);
-	if (n < 0 || (size_t)n >= sizeof dir || part == 0)
-		return;
-	DIR *d = opendir(dir);
-	if (d == nullptr)
-		return;
-	size_t room = sizeof m.found - found_length;
-	for (struct dirent *e; m.count < 2 && (e = readdir(d)) != nullptr;) {
-		if (e->d_name[0] == '.' || !same_loosely(rest, part, e->d_name))
-			continue;
-		int at = std::snprintf(m.found + found_length, room, "%s%s",
-		    found_length ? "/" : "", e->d_name);
-		if (at < 0 || (size_t)at >= room)
-			continue;
-		if (slash != nullptr)
-			find_loosely(m, found_length + (size_t)at, slash + 1);
-		else if (in_database(m.found) && m.count++ == 0)
-			std::snprintf(m.first, sizeof m.first, "%s", m.found);
-		m.found[found_length] = '\0';
-	}
-	closedir(d);
-}
-
 // suggest_name: the reason for a name that is no zone, with the one zone
 // of the database that matches it loosely where there is exactly one.
 static const char *suggest_name(const char *word, Reason &why)
 {
-	LooseMatch m = {};
-	find_loosely(m, 0, word);
-	if (m.count != 1 || std::strcmp(m.first, word) == 0)
+	char first[zone_path_size];
+	if (loose_zones(word, first, sizeof first) != 1 || std::strcmp(first, word) == 0)
 		return no_such_zone;
 	std::snprintf(why.text, sizeof why.text, "%s; did you mean %s?",
-	    no_such_zone, m.first);
+	    no_such_zone, first);
 	return why.text;
 }
 
@@ -463,7 +324,7 @@ static const char *gmt_reason(const char *word, Reason &why)
 	const char *etc_side = east < 0 ? "east" : "west";
 	char etc[64];
 	std::snprintf(etc, sizeof etc, "Etc/GMT%s%s", sign, amount);
-	if (magnitude % minutes_per_hour == 0 && in_database(etc))
+	if (magnitude % minutes_per_hour == 0 && whole_zone_file(etc))
 		std::snprintf(why.text, sizeof why.text,
 		    "not a zone of the database, whose %s is %s hours %s of Greenwich, as "
 		    "POSIX counts, where UTC%s%s is %s hours %s: write one of them", etc, amount,
@@ -483,7 +344,7 @@ static const char *read_name(Settings &s, const char *word, Reason &why)
 		return unwritable;
 	if (word[0] == '/' || std::strstr(word, "..") != nullptr)
 		return "a zone name of the system's zone database, not a path";
-	if (!in_database(word)) {
+	if (!whole_zone_file(word)) {
 		const char *file_reason = zone_file_reason(word, why);
 		if (file_reason != nullptr)
 			return file_reason;
@@ -512,143 +373,6 @@ const char *read_zone(Settings &s, const char *word, Reason &why)
 	    (word[3] == '\0' || !std::isalnum((unsigned char)word[3])))
 		return read_utc(s, word);
 	return read_name(s, word, why);
-}
-
-// system_zone_path: the path of the file TZ names, as the C library looks
-// for it: unset (or ':' alone), /etc/localtime; empty, Universal; a name
-// without '/', in the zone directory; a leading ':' dropped.
-static void system_zone_path(const char *tz, char (&path)[zone_path_size + 8])
-{
-	const char *name = tz == nullptr ? default_local_zone : tz[0] == '\0' ? empty_tz_zone :
-	    tz[0] == ':' ? tz + 1 : tz;
-	if (name[0] == '\0')
-		name = default_local_zone;
-	if (name[0] == '/')
-		std::snprintf(path, sizeof path, "%s", name);
-	else
-		std::snprintf(path, sizeof path, "%s/%s", zone_dir(), name);
-}
-
-// read_system_zone: the system's zone as the C library takes it: the file
-// TZ names, else TZ as a POSIX rule, else universal time.
-static void read_system_zone(Tzif &zone)
-{
-	const char *tz = std::getenv("TZ");
-	char path[zone_path_size + 8];
-	system_zone_path(tz, path);
-	FileFault fault;
-	if (read_zone_file(path, zone, fault) == tzif_whole)
-		return;
-	// A zone of one type and the rule, if any.  Only what the readings
-	// of a zone without transitions look at is set: the whole value is
-	// some 12 KiB, and every run without -z reads it twice.
-	zone.version = 0;
-	zone.transitions = 0;
-	zone.leap_seconds = 0;
-	zone.types = 1;
-	zone.type[0] = TzifType{};
-	zone.chars[0] = '\0';
-	zone.rule = PosixRule{};
-	const char *rule = tz == nullptr ? "" : tz[0] == ':' ? tz + 1 : tz;
-	zone.has_rule = parse_posix_rule(rule, std::strlen(rule), zone.rule);
-	if (zone.has_rule)
-		zone.type[0].offset = zone.rule.std_offset;
-}
-
-// standard_offset: the offset, seconds east, that the zone's rule names
-// standard time; without a rule, that of its last transition to a type
-// of standard time, else its first type's.
-static int32_t standard_offset(const Tzif &zone)
-{
-	if (zone.has_rule)
-		return zone.rule.std_offset;
-	for (int32_t i = zone.transitions - 1; i >= 0; i--)
-		if (!zone.type[zone.type_of[i]].daylight)
-			return zone.type[zone.type_of[i]].offset;
-	return zone.type[0].offset;
-}
-
-// zone_dst_at: dst_in_force's rule, on a zone read.
-static bool zone_dst_at(const Tzif &zone, time_t now)
-{
-	int64_t least = standard_offset(zone);
-	for (int step = -6; step < 6; step++) {
-		int64_t east = zone_state_at(zone, (int64_t)now + step * (int64_t)month_seconds).offset;
-		if (step != 0 && east < least)
-			least = east;
-	}
-	return zone_state_at(zone, (int64_t)now).offset > least;
-}
-
-// The zone stands on these routines' own stacks, out of line, so that its
-// pages are touched only where the system's zone is read.
-[[gnu::noinline]] bool dst_in_force(time_t now)
-{
-	Tzif zone;
-	read_system_zone(zone);
-	return zone_dst_at(zone, now);
-}
-
-[[gnu::noinline]] SystemHour system_hour(Date date, int hour)
-{
-	Tzif zone;
-	read_system_zone(zone);
-	CivilDate day = {date.year, date.month, date.day};
-	int32_t second = hour * (int32_t)seconds_per_hour;
-	SystemHour h;
-	h.at = (time_t)(days_from_civil(day) * seconds_per_day + second -
-	    reading_offset(zone, day, second));
-	h.state = zone_state_at(zone, (int64_t)h.at);
-	h.dst = zone_dst_at(zone, h.at);
-	return h;
-}
-
-const char *system_zone_fault(Reason &why)
-{
-	const char *tz = std::getenv("TZ");
-	char path[zone_path_size + 8];
-	system_zone_path(tz, path);
-	struct stat status;
-	if (stat(path, &status) != 0 || S_ISREG(status.st_mode))
-		return nullptr;
-	const char *kind = S_ISFIFO(status.st_mode) ? "a FIFO" :
-	    S_ISDIR(status.st_mode) ? "a directory" :
-	    S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) ? "a device" :
-	    S_ISSOCK(status.st_mode) ? "a socket" : "no regular file";
-	if (tz == nullptr)
-		std::snprintf(why.text, sizeof why.text, "%s is %s, not a zone file: "
-		    "the system's zone is taken as universal time", path, kind);
-	else
-		std::snprintf(why.text, sizeof why.text, "TZ=%.4096s names %s, not a "
-		    "zone file: the system's zone is taken as universal time", tz, kind);
-	return why.text;
-}
-
-const char *system_zone_name()
-{
-	const char *tz = std::getenv("TZ");
-	if (tz == nullptr)
-		return nullptr;
-	if (tz[0] == ':')
-		tz++;
-	return tz[0] != '\0' && zone_in_database(tz) ? tz : nullptr;
-}
-
-bool zone_in_database(const char *name)
-{
-	return name[0] != '/' && std::strstr(name, "..") == nullptr && in_database(name);
-}
-
-void enter_zone(const char *name, SystemZone &system)
-{
-	char path[zone_path_size];
-	FileFault fault;
-	system.read = database_path(name, path) ? read_zone_file(path, system.zone, fault) :
-	    tzif_cut;
-}
-
-void leave_zone(const SystemZone &)
-{
 }
 
 const char *skipped_date_reason(const char *name, Reason &why)

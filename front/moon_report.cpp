@@ -42,50 +42,48 @@ static bool on_date(const SystemZone *named, const SunDay &day, double jd, OwnTi
 	return own.belongs && own.day == 0;
 }
 
-// events_of: the date's risings or settings, in order of their moments.
-static int events_of(const SystemZone *named, const SunDay &day, Direction direction,
-    MoonEvent out[most_moon_events])
+// The most crossings of the span searched: two risings and two settings
+// a date, a graze's pair more of each beyond 60 degrees, and the margins'.
+static const int most_moon_crossings = 4 * most_moon_events;
+
+void moon_date(const SystemZone *named, const SunDay &day, MoonTrack &track, MoonDate &out)
 {
 	Site site = {day.observer.lat, day.observer.lon};
 	double start = day.jd + (double)day.observer.zone_minutes / minutes_per_day - margin_days;
-	double limit = start + 1 + 2 * margin_days;
-	int n = 0;
-	for (Moment m = search_moon(site, direction, start, limit); m.found && n < most_moon_events;
-	    m = search_moon(site, direction, m.jd + 1.0 / minutes_per_day, limit)) {
+	double end = start + 1 + 2 * margin_days;
+	// Every rising and setting of the span, each kind in the order of its
+	// moments, those whose minute falls on the date.
+	MoonCrossing c[most_moon_crossings];
+	int n = moon_crossings(track, site, start, end, c, most_moon_crossings);
+	out.rises = out.sets = 0;
+	for (int i = 0; i < n; i++) {
+		bool rising = c[i].direction == Direction::rising;
+		int &count = rising ? out.rises : out.sets;
 		OwnTime own;
-		if (on_date(named, day, m.jd, own))
-			out[n++] = MoonEvent{m.jd, own, moon_sky(site, m.jd).horizontal.az};
+		if (count < most_moon_events && on_date(named, day, c[i].jd, own))
+			(rising ? out.rise : out.set)[count++] =
+			    MoonEvent{c[i].jd, own, moon_sky_on(track, site, c[i].jd).horizontal.az};
 	}
-	return n;
-}
-
-void moon_date(const SystemZone *named, const SunDay &day, MoonDate &out)
-{
-	out.rises = events_of(named, day, Direction::rising, out.rise);
-	out.sets = events_of(named, day, Direction::setting, out.set);
-	double noon = day.jd + (12.0 * minutes_per_hour + day.observer.zone_minutes) / minutes_per_day;
-	MoonPhase ph = moon_phase(noon);
+	out.noon = day.jd + (12.0 * minutes_per_hour + day.observer.zone_minutes) / minutes_per_day;
+	MoonPhase ph = moon_phase_on(track, out.noon);
 	out.quarter = -1;
 	// The elongation grows by 10 to 16 degrees in the span searched, so
 	// that at most one principal phase lies in it: the quarter it passes.
-	double start = day.jd + (double)day.observer.zone_minutes / minutes_per_day - margin_days;
-	double end = start + 1 + 2 * margin_days;
-	double e0 = moon_phase(start).elongation, e1 = moon_phase(end).elongation;
+	double e0 = moon_phase_on(track, start).elongation;
+	double e1 = moon_phase_on(track, end).elongation;
 	if (e1 < e0)
 		e1 += 360;
 	int passed = (int)std::floor(e1 / 90) - (int)std::floor(e0 / 90);
 	if (passed > 0) {
 		int q = ((int)std::floor(e0 / 90) + 1) % 4;
-		Moment m = next_phase((Quarter)q, start);
+		Moment m = phase_within(track, (Quarter)q, start, end);
 		if (m.found && on_date(named, day, m.jd, out.quarter_own)) {
 			out.quarter = q;
 			out.quarter_jd = m.jd;
 		}
 	}
 	out.words = out.quarter >= 0 ? quarter_words[out.quarter] : moon_phase_words(ph.elongation);
-	Moment new_moon = last_phase(Quarter::new_moon, noon);
 	out.percent = (int)std::floor(ph.fraction * 100 + 0.5);
-	out.age = new_moon.found ? noon - new_moon.jd : 0.0;
 }
 
 static void print_events(FILE *out, Direction direction, const MoonEvent *events, int n)
@@ -105,7 +103,11 @@ void print_moon(FILE *out, const SystemZone *named, const SunDay &day)
 {
 	// Moonrise and moonset, each in order; then the phase.
 	MoonDate m;
-	moon_date(named, day, m);
+	MoonTrack track = {};
+	moon_date(named, day, track, m);
+	// The age, days since the last new moon, at the date's noon.
+	Moment new_moon = last_phase(Quarter::new_moon, m.noon);
+	double age = new_moon.found ? m.noon - new_moon.jd : 0.0;
 	print_events(out, Direction::rising, m.rise, m.rises);
 	print_events(out, Direction::setting, m.set, m.sets);
 	std::fprintf(out, "%-18s ", "Moon phase:");
@@ -114,5 +116,5 @@ void print_moon(FILE *out, const SystemZone *named, const SunDay &day)
 		    m.quarter_own.minute, m.quarter_own.label);
 	else
 		std::fputs(m.words, out);
-	std::fprintf(out, ", %d%% illuminated at noon, %.1f days old\n", m.percent, m.age);
+	std::fprintf(out, ", %d%% illuminated at noon, %.1f days old\n", m.percent, age);
 }

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "astro/moon.h"
 #include "cli/zone.h"
 #include "front/own_clock.h"
 #include "method/day.h"
@@ -35,7 +36,7 @@ struct MoonEvent {
 //                 on its date, else moon_phase_words' at the date's noon.
 //   percent       the illuminated fraction at the date's noon on its
 //                 clock, per cent, to the nearest.
-//   age           days from the last new moon to that noon.
+//   noon          that noon, a Julian date of UT.
 struct MoonDate {
 	MoonEvent rise[most_moon_events], set[most_moon_events];
 	int rises, sets;
@@ -44,17 +45,21 @@ struct MoonDate {
 	OwnTime quarter_own;
 	const char *words;
 	int percent;
-	double age;
+	double noon;
 };
 
 // moon_date: the moon on a date.
 //   Given:    named, the run's named zone or null; day, the date's careful
 //             answer (its date, place, Julian date of 0h UT and the noon's
-//             offset).
+//             offset); track, the moon's place as the date before left it
+//             (MoonTrack, empty for the first date), which the dates of a
+//             range that follow each other share, so that each places the
+//             moon about once.
 //   Returned: in out, every rising and setting of the upper limb whose
 //             minute, to the nearest, falls on the date's own clock, once,
-//             and the phase, as MoonDate says.
-void moon_date(const SystemZone *named, const SunDay &day, MoonDate &out);
+//             and the phase, as MoonDate says, all of the track's moon
+//             (moon_crossings, moon_phase_on, phase_within).
+void moon_date(const SystemZone *named, const SunDay &day, MoonTrack &track, MoonDate &out);
 
 // moon_phase_words: the name of the moon's phase between its principal
 // phases.

@@ -201,10 +201,10 @@ static RowEvent moon_event(const OwnTime &own)
 // moon_row: the moon on the row's date; its risings and settings beyond
 // the first of each are added to the row's others, in time order of each
 // kind.
-static void moon_row(const SystemZone *named, const SunDay &day, DayRow &row)
+static void moon_row(const RangeHead &head, const SunDay &day, DayRow &row)
 {
 	MoonDate m;
-	moon_date(named, day, m);
+	moon_date(head.named, day, *head.moon_track, m);
 	const EventKind &moon = moon_entry();
 	const MoonEvent *events[2] = {m.rise, m.set};
 	int counts[2] = {m.rises, m.sets};
@@ -324,7 +324,7 @@ static bool compute_row(const RowWork &work, Date date, const SunDay *previous, 
 	own_clocks(head, row, day.careful, at);
 	row.near_count = near_misses(day.track, &head.kinds, row.near);
 	if (head.moon)
-		moon_row(head.named, day, row);
+		moon_row(head, day, row);
 	return true;
 }
 
@@ -395,6 +395,9 @@ bool run_range(const Settings &s, const Trace *trace, time_t now, FILE *out, Sto
 	head.now = now;
 	head.place = s.place.taken ? &s.place : nullptr;
 	head.moon = s.moon;
+	MoonTrack moon_track;
+	moon_track.count = 0;	/* no node known */
+	head.moon_track = &moon_track;
 	if (zone_on_date(s, head.named, first, head.zone) != nullptr)
 		head.zone = DateZone{zone_minutes(s), "", false, false};
 	const FormatWriter &writer = writer_of(s.format_given ? s.format : format_table);

@@ -5,7 +5,10 @@
 # and every header's guard is DAYARC_ and its path, DAYARC_METHOD_DAY_H for
 # method/day.h, so that a header moved or copied says where it is.
 # The folders and what each may include beside itself, as
-# doc/development.md's table gives them.
+# doc/development.md's table gives them.  And no file of the program's
+# folders reads a zone through the C library (tzset, localtime, mktime,
+# gmtime and their _r forms, the globals timezone, daylight and tzname):
+# every local clock is civil/'s, read from the zone files themselves.
 # Usage: check_layers.sh SOURCE_DIR
 set -u
 cd "$1" || exit 1
@@ -50,8 +53,29 @@ for file in $(find astro method run civil place cli front tests fuzz bench -name
 	fi
 done
 
+# The C library's zone calls and globals, in the code less its comments
+# and its strings and characters (a member daylight, .daylight or
+# ->daylight, and a declaration "bool daylight" are no use of the global).
+uses=$(find astro method run civil place cli front -name '*.cpp' -o -name '*.h' | sort |
+    xargs perl -0777 -ne '
+	s{(/\*.*?\*/|//[^\n]*)|("(?:\\.|[^"\\\n])*")|(\x27(?:\\.|[^\x27\\\n])*\x27)}{
+		if (defined $1) { (my $c = $1) =~ s/[^\n]//g; " $c" } else { "\"\"" }
+	}gse;
+	s{\b(?:bool|int|long|char|int32_t|int64_t)\s+\*?(?:timezone|daylight|tzname)\b}{ }g;
+	while (/(?<![\w.>])(?:(tzset|localtime|localtime_r|mktime|gmtime|gmtime_r)\s*\(|(timezone|daylight|tzname)\b(?!\s*\())/g) {
+		my $line = 1 + (substr($_, 0, $-[0]) =~ tr/\n//);
+		print "$ARGV:$line: ", defined $1 ? "$1()" : $2, "\n";
+	}')
+if [ -n "$uses" ]; then
+	while read -r use; do
+		fault "$use: a zone through the C library; every local clock is civil/'s"
+	done <<EOF
+$uses
+EOF
+fi
+
 if [ "$faults" -ne 0 ]; then
 	echo "check_layers: $faults faults" >&2
 	exit 1
 fi
-echo "layers and header guards: every include points down, every guard names its path"
+echo "layers and header guards: every include points down, every guard names its path, no zone goes through the C library"

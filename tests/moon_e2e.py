@@ -15,7 +15,6 @@ limb at -0:34, no pressure):
   - --next and --last of moonrise, moonset and the four phases, within a
     minute (the JSON record's seconds) of the ephemeris's.
   - --is=moon-up, and --now --moon's JSON, at random moments.
-  - --moon refused where it has no lines: the table over many dates.
 
 Exits 77 (skipped) when PyEphem is missing, and fails instead under
 CI=true.
@@ -209,15 +208,6 @@ def check_now(binary, rng):
                 unix, moon, math.degrees(m.az), math.degrees(m.alt), ephem.Moon(date).moon_phase))
 
 
-def check_refused(binary):
-    reason = ("dayarc: --moon: the moon of many dates is written by --format=csv, json and "
-              "ics, not in the table or the chart\n")
-    for extra in (["--days=3"], ["--format=table"], ["--to=1/9/2027"]):
-        run = dayarc_run.run(binary, ["-d", "1/4/2027", "--moon"] + extra)
-        if run.returncode != 1 or not run.stdout.startswith("Usage: dayarc ") or run.stderr != reason:
-            faults.append("--moon %s: %d %r %r" % (" ".join(extra), run.returncode, run.stdout, run.stderr))
-
-
 def main():
     binary = sys.argv[1]
     rng = random.Random(44)
@@ -226,7 +216,6 @@ def main():
     check_report(binary, rng, day(1584), day(3000), 40)
     check_next(binary, rng)
     check_now(binary, rng)
-    check_refused(binary)
     for f in faults[:40]:
         print("FAILED:", f)
     if faults:

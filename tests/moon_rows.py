@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""--moon over many dates in CSV, JSON and iCalendar, against the ephemeris
+"""--moon over many dates in the table, CSV, JSON and iCalendar, against the ephemeris
 (PyEphem's moon, upper limb at -0:34, no pressure) and
 doc/dayarc.schema.json:
 
@@ -8,14 +8,14 @@ doc/dayarc.schema.json:
   - on each date, every rising and setting of the moon whose minute falls
     on the date's own clock, once: the first of each kind in moonrise and
     moonset, a second among the date's others (JSON) or in its notes
-    (CSV), an event of its own each (iCalendar), none lost and none made
-    up; each within LIMIT_MINUTES of the ephemeris's minute, the first's
-    azimuth within LIMIT_AZIMUTH degrees;
+    (CSV and the table), an event of its own each (iCalendar), none lost
+    and none made up; each within LIMIT_MINUTES of the ephemeris's minute,
+    the first's azimuth within LIMIT_AZIMUTH degrees (the table's with -p
+    only); a date without a moonrise or a moonset says so in its notes;
   - the phase's name, the principal phase's moment on the date that holds
     it within LIMIT_PHASE_MINUTES (an event of the calendar), and the
     illuminated fraction at the date's noon within LIMIT_FRACTION;
-  - the text, the table and the chart refuse --moon over many dates, with
-    the reason.
+  - the chart refuses --moon, with the reason.
 
 Runs at places on every continent and beyond 60 degrees, in zones in hours
 and named zones (across their changes of clock), over random dates of
@@ -59,8 +59,8 @@ QUARTERS = ["new moon", "first quarter", "full moon", "last quarter"]
 NEXT = [ephem.next_new_moon, ephem.next_first_quarter_moon, ephem.next_full_moon,
         ephem.next_last_quarter_moon]
 BETWEEN = ["waxing crescent", "waxing gibbous", "waning gibbous", "waning crescent"]
-REFUSED = ("dayarc: --moon: the moon of many dates is written by --format=csv, json and "
-           "ics, not in the table or the chart\n")
+REFUSED = ("dayarc: --moon: the moon of many dates is written by --format=table, csv, json "
+           "and ics, not in the chart (svg)\n")
 
 faults = []
 
@@ -79,6 +79,11 @@ def check_date(what, lat, east, zone, d, found, got):
     "illuminated"."""
     calendar = "azimuth" not in got
     for kind in ("rise", "set"):
+        if "notes" in got and not got[kind] and not re.search(
+                r"(?:^|; )no (?:moonrise or moonset|moon%s) on this date(?:;|$)" % kind,
+                got["notes"]):
+            faults.append("%s on %s: no moon%s, notes %r" % (what, d, kind, got["notes"]))
+    for kind in ("rise", "set"):
         want = [t for t in found[kind] if minute_of(zone, t)[0] == d]
         events = got[kind]
         if len(events) != len(want) or any(on != d for on, _ in events) or any(
@@ -89,7 +94,9 @@ def check_date(what, lat, east, zone, d, found, got):
         if want and not calendar:
             m = ephem.Moon(moon_events.observer(ephem, lat, east, want[0]))
             az = got["azimuth"][kind]
-            if az is None or abs((az - math.degrees(m.az) + 180) % 360 - 180) > LIMIT_AZIMUTH:
+            if az is None and "table" in what and "-p" not in what:
+                pass
+            elif az is None or abs((az - math.degrees(m.az) + 180) % 360 - 180) > LIMIT_AZIMUTH:
                 faults.append("%s on %s: moon%s azimuth %r, the ephemeris's %.3f" % (
                     what, d, kind, az, math.degrees(m.az)))
     t = noon_of(zone, d)
@@ -133,6 +140,7 @@ def from_json(day):
     got["phase"] = day["moon_phase"]
     got["phase_at"] = clock(day["moon_phase_at"]) if day["moon_phase_at"] else None
     got["illuminated"] = day["moon_illuminated"]
+    got["notes"] = "; ".join(day["notes"])
     return got
 
 
@@ -151,7 +159,45 @@ def from_csv(row):
     got["phase"] = row["moon_phase"]
     got["phase_at"] = clock(row["moon_phase_at"]) if row["moon_phase_at"] else None
     got["illuminated"] = float(row["moon_illuminated"]) if row["moon_illuminated"] else None
+    got["notes"] = row["notes"]
     return got
+
+
+def from_table(line, head, d):
+    """A row of the table: its cells are set apart by two blanks or more,
+    a value's words by one."""
+    cells = dict(zip(head, re.split(r" {2,}", line.rstrip("\n"))))
+    got = {"rise": [], "set": [], "azimuth": {}, "notes": cells.get("notes", "")}
+    def minute(text):
+        m = re.match(r"(\d+):(\d\d)(?: \([^)]*\))?$", text)
+        return int(m.group(1)) * 60 + int(m.group(2))
+    for kind in ("rise", "set"):
+        key = "moon" + kind
+        if cells[key] != "--":
+            got[kind].append((d, minute(cells[key])))
+        for m in re.finditer(r"another %s at (\d+):(\d\d)(?: \([^)]*\))?(?:;|$)" % key,
+                             got["notes"]):
+            got[kind].append((d, int(m.group(1)) * 60 + int(m.group(2))))
+        az = cells.get(key + " azimuth", "--")
+        got["azimuth"][kind] = None if az == "--" else \
+            math.copysign(abs(int(az.split()[0])) + int(az.split()[1][:-1]) / 60.0,
+                          -1 if az.startswith("-") else 1)
+    phase = cells["moon phase"].split(" at ")
+    got["phase"] = phase[0]
+    got["phase_at"] = (d, minute(phase[1])) if len(phase) > 1 else None
+    got["illuminated"] = float(cells["illuminated"])
+    return got
+
+
+def table_rows(text):
+    """The table's rows by date, its heads named as the columns' (an
+    azimuth by the event before it)."""
+    lines = text.splitlines()
+    head = []
+    for h in re.split(r" {2,}", lines[0].strip()):
+        head.append(head[-1] + " azimuth" if h == "azimuth" else h)
+    return [(datetime.date.fromisoformat(line[:10]), from_table(line, head,
+             datetime.date.fromisoformat(line[:10]))) for line in lines[1:]]
 
 
 # Runs of their own: months beyond 60 degrees, where dates hold two
@@ -216,9 +262,10 @@ def check_rows(binary, schema, rng, count):
         jd0 = jd_of_date(first)
         found = moon_events.limb_crossings(ephem, lat, east, jd0 - 1, jd0 + days + 1)
         dates = [first + datetime.timedelta(days=k) for k in range(days)]
-        for fmt in ("json", "csv", "ics"):
-            what = " ".join(words + ["--format=" + fmt])
-            run = dayarc_run.run(binary, words + ["--format=" + fmt])
+        for fmt in ("json", "csv", "ics", "table"):
+            extra = ["--format=" + fmt] + (["-p"] if fmt == "table" and i % 3 else [])
+            what = " ".join(words + extra)
+            run = dayarc_run.run(binary, words + extra)
             if run.returncode != 0 or run.stderr != "":
                 faults.append("%s: status %d %r" % (what, run.returncode, run.stderr))
                 continue
@@ -232,6 +279,8 @@ def check_rows(binary, schema, rng, count):
                         for day in doc["days"]]
             elif fmt == "ics":
                 rows = from_ics(run.stdout, zone, dates)
+            elif fmt == "table":
+                rows = table_rows(run.stdout)
             else:
                 table = list(csv.DictReader(io.StringIO(run.stdout, newline="")))
                 rows = [(datetime.date.fromisoformat(r["date"]), from_csv(r)) for r in table]
@@ -243,8 +292,7 @@ def check_rows(binary, schema, rng, count):
 
 
 def check_refused(binary):
-    for extra in (["--days=3"], ["--days=3", "--format=table"], ["--to=1/9/2027"],
-                  ["--days=3", "--format=svg"], ["--format=table"]):
+    for extra in (["--days=3", "--format=svg"], ["--format=svg"], ["--to=1/9/2027", "--format=svg"]):
         run = dayarc_run.run(binary, ["-d", "1/4/2027", "--moon"] + extra)
         if run.returncode != 1 or not run.stdout.startswith("Usage: dayarc ") or \
                 run.stderr != REFUSED:

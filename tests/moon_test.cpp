@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <vector>
 
 #include "astro/delta_t.h"
 #include "astro/moon.h"
@@ -76,4 +78,112 @@ TEST(Moon, NewMoonOfExample49a)
 	MoonPhase ph = moon_phase(m.jd);
 	EXPECT_LT(std::fabs(std::remainder(ph.elongation, 360.0)), 1e-5);
 	EXPECT_LT(ph.fraction, 0.01);
+}
+
+// limb_height: the sine of the moon's altitude less that of the horizon
+// of its upper limb, of a place on the sky: above 0 with the limb up.
+static double limb_height(const MoonSky &s)
+{
+	const double radians = M_PI / 180;
+	return std::sin(s.horizontal.alt * radians) -
+	    std::sin(moon_horizon(s.semidiameter) * radians);
+}
+
+TEST(Moon, InterpolatedPlaceWithinAnArcsecondOfTheSeries)
+{
+	// The place between the nodes a day apart against the series at the
+	// moment itself, from 1584 to 3000, at moments 0.37 days and more
+	// apart (every hour of the day), one track going forward as a range
+	// takes it and a fresh one for each moment of a question.  The theory
+	// itself is good to 10" or so; its interpolation adds about 0.6" at
+	// most, midway between the nodes, and must add no more than 1", the
+	// moon's motion in a twentieth of a second of its rising.
+	const double limit = 1.0 / 3600;
+	double worst_alt = 0, worst_az = 0, worst_elongation = 0, worst_fraction = 0;
+	MoonTrack track = {};
+	const Site sites[] = {{43.66, 79.39}, {-33.9, -18.4}, {69.65, -18.96}, {0, 0}};
+	for (double jd = 2299160.5; jd < 2816787.5; jd += 97.37) {
+		for (int k = 0; k < 8; k++) {
+			double at = jd + k * 0.3713;
+			const Site &site = sites[k % 4];
+			MoonTrack fresh = {};
+			MoonSky exact = moon_sky(site, at);
+			for (MoonTrack *t : {&track, &fresh}) {
+				MoonSky s = moon_sky_on(*t, site, at);
+				double alt = std::fabs(s.horizontal.alt - exact.horizontal.alt);
+				double az = std::fabs(std::remainder(s.horizontal.az - exact.horizontal.az, 360.0)) *
+				    std::cos(exact.horizontal.alt * M_PI / 180);
+				worst_alt = std::fmax(worst_alt, alt);
+				worst_az = std::fmax(worst_az, az);
+				EXPECT_NEAR(s.semidiameter, exact.semidiameter, 5e-6);
+				EXPECT_NEAR(s.distance, exact.distance, 0.5);	/* km: 1" at the moon */
+				MoonPhase p = moon_phase_on(*t, at), q = moon_phase(at);
+				worst_elongation = std::fmax(worst_elongation,
+				    std::fabs(std::remainder(p.elongation - q.elongation, 360.0)));
+				worst_fraction = std::fmax(worst_fraction, std::fabs(p.fraction - q.fraction));
+			}
+		}
+	}
+	std::printf("interpolated against the series: altitude %.3f\", azimuth %.3f\", "
+	    "elongation %.3f\", fraction %.1e\n", worst_alt * 3600, worst_az * 3600,
+	    worst_elongation * 3600, worst_fraction);
+	EXPECT_LT(worst_alt, limit);
+	EXPECT_LT(worst_az, limit);
+	EXPECT_LT(worst_elongation, limit);
+	EXPECT_LT(worst_fraction, 1e-6);
+}
+
+TEST(Moon, CrossingsAreEverySignChangeOfTheSeriesMinuteByMinute)
+{
+	// Every rising and setting of the upper limb that the series shows,
+	// sampled each minute from the theory's own place at the moment, is
+	// found once, in its direction, within the minute that holds it; and
+	// each moment found lies within 0.05 s of a change of sign of the
+	// interpolated place's.  Two months at each place, beyond 60
+	// degrees where the moon grazes the horizon among them.
+	const double minute = 1.0 / 1440, second = 1.0 / 86400;
+	struct Case {
+		Site site;
+		double start;
+	};
+	// The months beyond 60 degrees hold grazes: the moon up for 31
+	// minutes (2027 February 7, at 78.22 degrees), for 22 (2027 November
+	// 27, at 66) and down for 33 (2030 January 19, at 72).
+	const Case cases[] = {{{43.66, 79.39}, 2461406.5}, {{69.65, -18.96}, 2461466.5},
+	    {{78.22, -15.65}, 2461420.5}, {{66, -15.65}, 2461700.5}, {{72, -15.65}, 2462500.5},
+	    {{-33.9, -18.4}, 2415020.5}, {{64.15, 21.94}, 2816000.5}};
+	for (const Case &c : cases) {
+		std::vector<MoonCrossing> want;
+		double before = limb_height(moon_sky(c.site, c.start));
+		for (int i = 1; i <= 60 * 1440; i++) {
+			double at = c.start + i * minute;
+			double now = limb_height(moon_sky(c.site, at));
+			if ((before > 0) != (now > 0))
+				want.push_back(MoonCrossing{at, now > 0 ? Direction::rising : Direction::setting});
+			before = now;
+		}
+		// The search's hours begin at its start: from six starts ten
+		// minutes apart, a graze shorter than an hour lies between two of
+		// its samples from some of them.
+		for (int k = 0; k < 6; k++) {
+			double from = c.start + k * 10 * minute;
+			MoonTrack track = {};
+			MoonCrossing found[200];
+			int n = moon_crossings(track, c.site, from, c.start + 60, found, 200);
+			size_t first = 0;
+			while (first < want.size() && want[first].jd <= from + minute)
+				first++;
+			ASSERT_EQ((size_t)n, want.size() - first) << "at latitude " << c.site.lat << " from " << from;
+			for (int i = 0; i < n; i++) {
+				const MoonCrossing &w = want[first + (size_t)i];
+				EXPECT_EQ(found[i].direction, w.direction);
+				EXPECT_GT(found[i].jd, w.jd - minute - second);
+				EXPECT_LE(found[i].jd, w.jd + second);
+				double a = limb_height(moon_sky_on(track, c.site, found[i].jd - 0.06 * second));
+				double b = limb_height(moon_sky_on(track, c.site, found[i].jd + 0.06 * second));
+				EXPECT_EQ(b > 0, found[i].direction == Direction::rising);
+				EXPECT_NE(a > 0, b > 0);
+			}
+		}
+	}
 }

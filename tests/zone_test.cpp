@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Zones as people write them, the zones of the system's zone database,
-// the daylight-saving state of the system's zone, and the present moment
-// in the report's zone, in process with the clock fixed.  Offsets and
+// Zones as people write them, the zones of the system's zone database and
+// its tables of places and links, the daylight-saving state of the
+// system's zone, and the present moment in the report's zone, in process
+// with the clock fixed.  Offsets and
 // abbreviations are those of the zone database (tzdata); the present
 // moments are worked by hand; the sun's altitudes are PyEphem's.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -17,6 +19,7 @@
 #include <unistd.h>
 
 #include "front/dayarc.h"
+#include "civil/zone_tables.h"
 #include "cli/zone.h"
 #include "cli/zone_on_date.h"
 #include "run/settings.h"
@@ -98,6 +101,16 @@ private:
 	bool made_;
 	bool database_ = false;
 };
+
+// write_in: a file of the scratch database with its text, its
+// directory made.
+void write_in(const ScratchDir &db, const std::string &name, const std::string &text)
+{
+	size_t slash = name.rfind('/');
+	if (slash != std::string::npos)
+		mkdir((std::string(db.path()) + "/" + name.substr(0, slash)).c_str(), 0700);
+	std::ofstream(std::string(db.path()) + "/" + name, std::ios::binary) << text;
+}
 
 // altitude_of: the altitude printed after "Altitude:", degrees.
 double altitude_of(const std::string &out)
@@ -804,4 +817,118 @@ TEST(Zone, SystemZoneThatIsNoFile)
 	EXPECT_EQ(r.err, "dayarc: warning: TZ=fifo names a FIFO, not a zone file: the system's "
 	    "zone is taken as universal time\n");
 	system_zone("UTC0");
+}
+
+// Degrees of ISO 6709 worked by hand: +4339 is 43 + 39/60, -0792312
+// 79 + 23/60 + 12/3600, written west positive.
+TEST(CivilTables, PlacesOfZonesAndTheirLinks)
+{
+	ScratchDir db("tables");
+	ASSERT_TRUE(db.made());
+	db.as_database();
+	std::string base = db.path();
+	write_in(db, "zone1970.tab",
+	    "# comment naming\tAmerica/Toronto\n"
+	    "CA\tbad\tAmerica/Toronto\n"
+	    "CA\t+4339-0792312\tAmerica/Toronto\tEastern (most areas)\n"
+	    "FR\t+4852+00220\tEurope/Paris\n"
+	    "AU\t-3352+15113\tAustralia/Sydney\tNew South Wales\n"
+	    "CA\t+5000-05000\tAmerica/Toronto\n");
+	write_in(db, "zone.tab", "CD\t-0418+01518\tAfrica/Kinshasa\tDem. Rep. of Congo (west)\n"
+	    "FR\t+0100+00100\tEurope/Paris\n");
+	write_in(db, "tzdata.zi", "Z Europe/Paris 0:9:21 - LMT 1891 Mar 16\n"
+	    "L Europe/Paris Europe/Monaco\nL Europe/Monaco Old/Monaco\n");
+	write_in(db, "America/Toronto", "zone");
+	write_in(db, "Europe/Paris", "zone");
+	write_in(db, "Europe/Monaco", "zone");
+	write_in(db, "Old/Monaco", "zone");
+	write_in(db, "Etc/UTC", "zone");
+	ASSERT_EQ(symlink("../Australia/Sydney", (base + "/Old/Sydney").c_str()), 0);
+	write_in(db, "Australia/Sydney", "zone");
+	ASSERT_EQ(link((base + "/America/Toronto").c_str(), (base + "/Old/Eastern").c_str()), 0);
+
+	struct Case {
+		const char *name;
+		double lat, lon;
+		const char *linked;
+	} cases[] = {
+		{"America/Toronto", 43 + 39 / 60.0, 79 + 23 / 60.0 + 12 / 3600.0, ""},
+		{"Europe/Paris", 48 + 52 / 60.0, -(2 + 20 / 60.0), ""},
+		{"Australia/Sydney", -(33 + 52 / 60.0), -(151 + 13 / 60.0), ""},
+		{"Africa/Kinshasa", -(4 + 18 / 60.0), -(15 + 18 / 60.0), ""},
+		{"Europe/Monaco", 48 + 52 / 60.0, -(2 + 20 / 60.0), "Europe/Paris"},
+		{"Old/Monaco", 48 + 52 / 60.0, -(2 + 20 / 60.0), "Europe/Paris"},
+		{"Old/Sydney", -(33 + 52 / 60.0), -(151 + 13 / 60.0), "Australia/Sydney"},
+		{"Old/Eastern", 43 + 39 / 60.0, 79 + 23 / 60.0 + 12 / 3600.0, "America/Toronto"},
+	};
+	for (const Case &c : cases) {
+		ZonePlace place = {0, 0};
+		char linked[64] = "unset";
+		ASSERT_TRUE(zone_place(c.name, place, linked, sizeof linked)) << c.name;
+		EXPECT_NEAR(place.lat, c.lat, 1e-12) << c.name;
+		EXPECT_NEAR(place.lon, c.lon, 1e-12) << c.name;
+		EXPECT_STREQ(linked, c.linked) << c.name;
+	}
+	// No row, and no link to one; no tables at all.
+	ZonePlace place;
+	char linked[64];
+	EXPECT_FALSE(zone_place("Etc/UTC", place, linked, sizeof linked));
+	EXPECT_FALSE(zone_place("Nowhere/Else", place, linked, sizeof linked));
+	EXPECT_FALSE(zone_place("Toronto", place, linked, sizeof linked));
+	unlink((base + "/zone1970.tab").c_str());
+	ASSERT_EQ(mkfifo((base + "/zone1970.tab").c_str(), 0600), 0);
+	ASSERT_TRUE(zone_place("Africa/Kinshasa", place, linked, sizeof linked));
+	EXPECT_FALSE(zone_place("America/Toronto", place, linked, sizeof linked));
+}
+
+// A table is read in lines of at most 511 bytes, a longer line in pieces
+// of 511, across reads of the file: the place is the first row that
+// holds the zone whole, wherever the file's bytes fall.  The line whose
+// 511th and 512th bytes are tabs reads as a row from its second piece
+// on, and not from one a byte sooner or later.
+TEST(CivilTables, LongLinesAndLongFiles)
+{
+	ScratchDir db("tables");
+	ASSERT_TRUE(db.made());
+	db.as_database();
+	std::string base = db.path();
+	std::string head = "CA\t+1000+01000\t";
+	std::string first = head + std::string(510 - head.size(), 'Q') + "\t";
+	std::string filler;
+	int fillers = 0;
+	for (; filler.size() < 9000; fillers++)
+		filler += "XX\t+0101+00101\tFiller/Zone" + std::to_string(fillers) + "\n";
+	write_in(db, "zone1970.tab", filler + "YY\t+2000+02000\t" + std::string(5000, 'W') +
+	    "Far/Zone\n" + first + "\t-3000+15000\tFar/Zone\n" +
+	    "CA\t+4000+04000\tFar/Zone\n" + "CA\t+4100+04100\tLast/Zone");
+	ZonePlace place;
+	char linked[64];
+	ASSERT_TRUE(zone_place("Far/Zone", place, linked, sizeof linked));
+	EXPECT_EQ(place.lat, -30.0);
+	EXPECT_EQ(place.lon, -150.0);
+	ASSERT_TRUE(zone_place("Last/Zone", place, linked, sizeof linked));
+	EXPECT_EQ(place.lat, 41.0);
+
+	// The rows near a latitude, in order, until the reader has enough.
+	struct Seen {
+		std::vector<std::string> zones;
+		size_t most;
+	} seen = {{}, 3};
+	auto each = [](const ZoneRow &row, void *context) {
+		Seen &s = *static_cast<Seen *>(context);
+		s.zones.push_back(row.zone);
+		return s.zones.size() >= s.most;
+	};
+	ASSERT_TRUE(zone_rows_near(zone1970_tab, 35.0, 6.0, each, &seen));
+	EXPECT_EQ(seen.zones, (std::vector<std::string>{"Far/Zone", "Last/Zone"}));
+	seen = {{}, 2};
+	ASSERT_TRUE(zone_rows_near(zone1970_tab, 0.0, 2.0, each, &seen));
+	EXPECT_EQ(seen.zones, (std::vector<std::string>{"Filler/Zone0", "Filler/Zone1"}));
+	// Every row of the filler, each read whole across the reads.
+	seen = {{}, 100000};
+	ASSERT_TRUE(zone_rows_near(zone1970_tab, 1 + 1 / 60.0, 0.0, each, &seen));
+	ASSERT_EQ(seen.zones.size(), (size_t)fillers);
+	for (int i = 0; i < fillers; i++)
+		EXPECT_EQ(seen.zones[(size_t)i], "Filler/Zone" + std::to_string(i));
+	EXPECT_FALSE(zone_rows_near(zone_tab, 0.0, 90.0, each, &seen));
 }

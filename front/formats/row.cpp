@@ -247,13 +247,19 @@ int row_notes(const RangeHead &head, const DayRow &row, Note notes[most_notes])
 				std::snprintf(notes[n++], sizeof(Note), "no %s or %s", kind.event[0].name,
 				    kind.event[1].name);
 		}
+		if (head.moon)
+			std::snprintf(notes[n++], sizeof(Note), "no %s or %s",
+			    moon_entry().event[0].name, moon_entry().event[1].name);
 		return n;
 	}
 	if (!row.rise.found || !row.set.found)
 		note_missing(notes[n++], sun.event[0].name, sun.event[1].name, nullptr,
 		    row.sun_missing);
-	n += note_across(notes[n], row, row.rise, sun.event[0].name);
-	n += note_across(notes[n], row, row.set, sun.event[1].name);
+	// Most dates have both on the date itself.
+	if ((row.rise.day | row.set.day) != 0) {
+		n += note_across(notes[n], row, row.rise, sun.event[0].name);
+		n += note_across(notes[n], row, row.set, sun.event[1].name);
+	}
 	for (int i = 0; i < head.kinds.count; i++) {
 		const EventKind &kind = head.kinds.kind[i];
 		const KindRow &r = row.kinds[i];
@@ -287,6 +293,17 @@ int row_notes(const RangeHead &head, const DayRow &row, Note notes[most_notes])
 		}
 		for (int e = 0; e < kind.events; e++)
 			n += note_across(notes[n], row, r.event[e], kind.event[e].name);
+	}
+	// A date the moon does not rise on, or set on, as it comes about once
+	// a month.
+	if (head.moon && !(row.moon.rise.found && row.moon.set.found)) {
+		const EventKind &moon = moon_entry();
+		if (!row.moon.rise.found && !row.moon.set.found)
+			std::snprintf(notes[n++], sizeof(Note), "no %s or %s on this date",
+			    moon.event[0].name, moon.event[1].name);
+		else
+			std::snprintf(notes[n++], sizeof(Note), "no %s on this date",
+			    moon.event[row.moon.rise.found ? 1 : 0].name);
 	}
 	for (int i = 0; i < row.other_count; i++)
 		note_other(notes[n++], row, row.others[i]);

@@ -11,6 +11,7 @@
 
 #include "method/almanac.h"
 #include "method/crossings.h"
+#include "astro/moon.h"
 #include "astro/observer.h"
 #include "cli/almanac_options.h"
 #include "cli/zone_on_date.h"
@@ -144,6 +145,8 @@ struct DayRow {
 //   place                 the place that --place took, whose names the
 //                         formats write; null without --place.
 //   moon                  --moon: the rows carry the moon (DayRow::moon).
+//   moon_track            with it, the moon's place as each row leaves it
+//                         for the next (MoonTrack).
 struct RangeHead {
 	double latitude, longitude;
 	const char *zone_name;
@@ -157,6 +160,7 @@ struct RangeHead {
 	time_t now;
 	const TakenPlace *place;
 	bool moon;
+	MoonTrack *moon_track;
 };
 
 struct Chart;
@@ -256,7 +260,9 @@ void degrees_text(const RowEvent &e, char out[24]);
 
 // Note: one sentence of a row's notes, in words.
 typedef char Note[256];
-inline constexpr int most_notes = 3 + 4 * most_kinds + most_other_rows + most_near_misses;
+// The sun's three, four of each kind, the moon's one and one of each other
+// event and near miss.
+inline constexpr int most_notes = 3 + 4 * most_kinds + 1 + most_other_rows + most_near_misses;
 
 // moon_fraction: the moon's illuminated fraction at the date's noon as
 // the formats write it, the text's per cent as a fraction: "0.68", "0.05",

@@ -13,6 +13,11 @@ static const int value_width = 7;
 static const int date_width = 10;
 static const int zone_width = 7;
 static const char missing[] = "--";
+// The moon's phase, "waxing crescent", "first quarter at 12:17", set to
+// the right of a column as wide as its widest, and its fraction.
+static const char phase_head[] = "moon phase";
+static const int phase_width = 22;
+static const char fraction_head[] = "illuminated";
 
 // Line: a line of the table as it is made, written at once: a year of
 // rows spends most of its writing in the formatted output's calls.
@@ -21,15 +26,20 @@ struct Line {
 	size_t used;
 };
 
-// add: text after the line, as far as it holds.
-static void add(Line &line, const char *text)
+// add_n: the n bytes of text after the line, as far as it holds.
+static void add_n(Line &line, const char *text, size_t n)
 {
-	size_t n = std::strlen(text);
 	if (n > sizeof line.text - 1 - line.used)
 		n = sizeof line.text - 1 - line.used;
 	std::memcpy(line.text + line.used, text, n);
 	line.used += n;
 	line.text[line.used] = '\0';
+}
+
+// add: text after the line, as far as it holds.
+static void add(Line &line, const char *text)
+{
+	add_n(line, text, std::strlen(text));
 }
 
 // add_blanks: n blanks after the line, as far as it holds.
@@ -48,9 +58,19 @@ static void cell(Line &row_line, const char *header, const char *value)
 	int width = (int)std::strlen(header);
 	if (width < value_width)
 		width = value_width;
+	size_t n = std::strlen(value);
 	add(row_line, "  ");
-	add_blanks(row_line, width - (int)std::strlen(value));
-	add(row_line, value);
+	add_blanks(row_line, width - (int)n);
+	add_n(row_line, value, n);
+}
+
+// wide_cell: a value set to the right of a column width wide, at least.
+static void wide_cell(Line &row_line, int width, const char *value)
+{
+	size_t n = std::strlen(value);
+	add(row_line, "  ");
+	add_blanks(row_line, width - (int)n);
+	add_n(row_line, value, n);
 }
 
 // clock_text: hours and minutes as "%2d:%02d" writes those of a day.
@@ -68,7 +88,7 @@ static void clock_text(int hour, int minute, char text[32])
 	text[5] = '\0';
 }
 
-static void time_text(const RowEvent &e, char text[32])
+static inline void time_text(const RowEvent &e, char text[32])
 {
 	if (!e.found) {
 		std::snprintf(text, 32, "%s", missing);
@@ -122,6 +142,47 @@ static void angle_cell(Line &row_line, const char *header, const RowEvent &e)
 	cell(row_line, header, text);
 }
 
+// moon_heads: --moon's heads, after the almanac's: moonrise and moonset,
+// each with its azimuth where the sun's have theirs, the phase and the
+// illuminated fraction.
+static void moon_heads(Line &row_line, const RangeHead &head)
+{
+	const EventKind &moon = moon_entry();
+	for (const EventNames &e : moon.event) {
+		cell(row_line, e.head, e.head);
+		if (head.with_azimuth)
+			cell(row_line, moon.angle_head, moon.angle_head);
+	}
+	wide_cell(row_line, phase_width, phase_head);
+	cell(row_line, fraction_head, fraction_head);
+}
+
+// moon_cells: the row's moon as the heads name it; on the date of a
+// principal phase, its name and minute, "full moon at 12:17".  A date
+// that the zone's clock skips has none of it.
+static void moon_cells(Line &row_line, const RangeHead &head, const DayRow &row)
+{
+	const EventKind &moon = moon_entry();
+	const RowEvent *events[2] = {&row.moon.rise, &row.moon.set};
+	for (int e = 0; e < 2; e++) {
+		event_cells(row_line, moon.event[e].head, *events[e]);
+		if (head.with_azimuth)
+			angle_cell(row_line, moon.angle_head, *events[e]);
+	}
+	char phase[64] = "--", fraction[16] = "--";
+	if (row.moon.words != nullptr) {
+		std::snprintf(phase, sizeof phase, "%s", row.moon.words);
+		if (row.moon.quarter >= 0) {
+			const RowEvent &at = row.moon.at;
+			std::snprintf(phase, sizeof phase, "%s at %d:%02d%s%s", row.moon.words, at.hour,
+			    at.minute, at.label[0] != '\0' ? " " : "", at.label);
+		}
+		moon_fraction(row.moon, fraction);
+	}
+	wide_cell(row_line, phase_width, phase);
+	cell(row_line, fraction_head, fraction);
+}
+
 static void begin(Document &doc)
 {
 	const RangeHead &head = doc.head;
@@ -142,6 +203,8 @@ static void begin(Document &doc)
 		if (kind.angle_head[0] != '\0')
 			cell(row_line, kind.angle_head, kind.angle_head);
 	}
+	if (head.moon)
+		moon_heads(row_line, head);
 	add(row_line, "  zone");
 	add_blanks(row_line, zone_width - 4);
 	add(row_line, "  notes\n");
@@ -155,8 +218,9 @@ static void day(Document &doc, const DayRow &row)
 	iso_date(row.jd, 0, date);
 	Line row_line;
 	row_line.used = 0;
-	add(row_line, date);
-	add_blanks(row_line, date_width - (int)std::strlen(date));
+	size_t date_length = std::strlen(date);
+	add_n(row_line, date, date_length);
+	add_blanks(row_line, date_width - (int)date_length);
 	const EventKind &sun = sun_entry();
 	const RowEvent *sun_events[2] = {&row.rise, &row.set};
 	for (int e = 0; e < 2; e++) {
@@ -178,6 +242,8 @@ static void day(Document &doc, const DayRow &row)
 		if (kind.angle_head[0] != '\0')
 			angle_cell(row_line, kind.angle_head, r.event[0]);
 	}
+	if (head.moon)
+		moon_cells(row_line, head, row);
 	// A zone in hours has a blank label: its offset stands for it.
 	char offset[16];
 	const char *zone = row.zone.label;
