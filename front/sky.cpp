@@ -633,7 +633,14 @@ static NowMoon now_moon(const Site &site, double jd)
 static void put_angle_words(FILE *out, double degrees, bool turn)
 {
 	const long per_degree = (long)minutes_per_degree;
-	long minutes = std::lround(std::fabs(degrees) * minutes_per_degree);
+	// Half a minute up, as lround rounds a value of either sign's size:
+	// the part below the whole is exact, so that the test is.  Written
+	// out, so that no routine of the maths library is bound for it at
+	// every start.
+	double size = std::fabs(degrees) * minutes_per_degree;
+	long minutes = (long)size;
+	if (size - (double)minutes >= 0.5)
+		minutes++;
 	if (turn && minutes == (long)degrees_per_turn * per_degree)
 		minutes = 0;
 	std::fprintf(out, "%s%ld %02ld'", degrees < 0 && minutes != 0 ? "-" : "",
