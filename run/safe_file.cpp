@@ -35,19 +35,6 @@ int open_regular(const char *path, FileFault &fault, long long *bytes)
 	return -1;
 }
 
-std::FILE *open_regular_stream(const char *path, FileFault &fault)
-{
-	int fd = open_regular(path, fault);
-	if (fd < 0)
-		return nullptr;
-	std::FILE *f = fdopen(fd, "r");
-	if (f == nullptr) {
-		close(fd);
-		fault = file_unreadable;
-	}
-	return f;
-}
-
 const char *file_kind(FileFault fault)
 {
 	switch (fault) {
