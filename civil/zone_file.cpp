@@ -16,9 +16,12 @@
 //   Notes:    a read that stops short at the size fstat gave is the
 //             file's end, so that a whole zone file costs one read; a
 //             file that says 0 (one of the kernel's), or that grew, is
-//             read on to its end.
-static long long read_on(int fd, unsigned char *bytes, size_t have, size_t room,
-    long long size)
+//             read on to its end.  Inlined into each caller, so that the
+//             checked read of _FORTIFY_SOURCE knows the room it reads
+//             into, as the zone tables' reads do: one routine of the C
+//             library bound for both.
+[[gnu::always_inline]] static inline long long read_on(int fd, unsigned char *bytes,
+    size_t have, size_t room, long long size)
 {
 	while (have < room) {
 		size_t asked = room - have;
