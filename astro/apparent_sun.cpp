@@ -31,10 +31,15 @@ void nutation(double t, double &dpsi, double &deps)
 	double node = within_turn(poly(t, 125.04452, -1934.136261, 0.0020708));
 	double sun = within_turn(poly(t, 280.4665, 36000.7698, 0));
 	double moon = within_turn(poly(t, 218.3165, 481267.8813, 0));
-	dpsi = ((-17.20 * sind(node) - 1.32 * sind(2 * sun))
-	    - 0.23 * sind(2 * moon)) + 0.21 * sind(2 * node);
-	deps = ((9.20 * cosd(node) + 0.57 * cosd(2 * sun))
-	    + 0.10 * cosd(2 * moon)) - 0.09 * cosd(2 * node);
+	double sin_node, cos_node, sin_sun, cos_sun, sin_moon, cos_moon, sin_node2, cos_node2;
+	sincosd(node, sin_node, cos_node);
+	sincosd(2 * sun, sin_sun, cos_sun);
+	sincosd(2 * moon, sin_moon, cos_moon);
+	sincosd(2 * node, sin_node2, cos_node2);
+	dpsi = ((-17.20 * sin_node - 1.32 * sin_sun)
+	    - 0.23 * sin_moon) + 0.21 * sin_node2;
+	deps = ((9.20 * cos_node + 0.57 * cos_sun)
+	    + 0.10 * cos_moon) - 0.09 * cos_node2;
 }
 
 // perturbations: Newcomb's largest periodic terms of the sun's longitude,
@@ -95,9 +100,11 @@ SunEcliptic sun_ecliptic(double jd, double f)
 Equatorial apparent_sun(double jd, double f)
 {
 	SunEcliptic s = sun_ecliptic(jd, f);
-	double sin_lambda = sind(s.lambda);
+	double sin_lambda, cos_lambda, sin_eps, cos_eps;
+	sincosd(s.lambda, sin_lambda, cos_lambda);
+	sincosd(s.eps, sin_eps, cos_eps);
 	Equatorial p;
-	p.ra = atan2d(cosd(s.eps) * sin_lambda, cosd(s.lambda)) / degrees_per_hour;
-	p.decl = asind(sind(s.eps) * sin_lambda);
+	p.ra = atan2d(cos_eps * sin_lambda, cos_lambda) / degrees_per_hour;
+	p.decl = asind(sin_eps * sin_lambda);
 	return p;
 }

@@ -74,6 +74,11 @@ double cosd(double deg)
 	return std::cos(deg_to_rad(deg));
 }
 
+void sincosd(double deg, double &s, double &c)
+{
+	::sincos(deg_to_rad(deg), &s, &c);
+}
+
 double tand(double deg)
 {
 	return std::tan(deg_to_rad(deg));

@@ -49,6 +49,13 @@ double sind(double deg);
 double cosd(double deg);
 double tand(double deg);
 
+// sincosd: sind and cosd of one angle at once, the same two values to
+// the bit (the C library's sincos gives those of its sin and cos, at
+// about the cost of one of them).
+//   Given:    deg, an angle in degrees.
+//   Returned: in s and c, sind(deg) and cosd(deg).
+void sincosd(double deg, double &s, double &c);
+
 // asind, acosd, atand: inverse trigonometry in degrees, through rad_to_deg.
 //   Given:    a sine or cosine in -1..1, or any tangent.
 //   Returned: -90..90 (asind, atand) or 0..180 (acosd) degrees; asind(1)

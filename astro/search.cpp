@@ -106,8 +106,9 @@ static double height(const Scan &scan, double t)
 {
 	Sky sky = sky_at(scan.base + t / hours_per_day);
 	double h = (sky.gst - scan.site.lon / degrees_per_hour - sky.sun.ra) * degrees_per_hour;
-	return (scan.sin_lat * sind(sky.sun.decl) +
-	    scan.cos_lat * cosd(sky.sun.decl) * cosd(h)) - scan.sin_sought;
+	double sin_decl, cos_decl;
+	sincosd(sky.sun.decl, sin_decl, cos_decl);
+	return (scan.sin_lat * sin_decl + scan.cos_lat * cos_decl * cosd(h)) - scan.sin_sought;
 }
 
 // Value: f at a moment t, hours, as an interval lo..hi known to hold the
@@ -224,6 +225,11 @@ static double first_in_block(const Scan &scan, double i, Value &vi, double j, Va
 	return t >= 0 ? t : first_in_block(scan, m, vm, j, vj, n, span);
 }
 
+double altitude_curvature(double cos_lat)
+{
+	return curvature_lat * std::fabs(cos_lat) + curvature_rest;
+}
+
 Moment search_altitude(const Site &site, Direction direction, double start,
     double limit, double altitude)
 {
@@ -232,7 +238,7 @@ Moment search_altitude(const Site &site, Direction direction, double start,
 	scan.sin_lat = sind(site.lat);
 	scan.cos_lat = cosd(site.lat);
 	scan.sin_sought = sind(altitude);
-	scan.curvature = curvature_lat * std::fabs(scan.cos_lat) + curvature_rest;
+	scan.curvature = altitude_curvature(scan.cos_lat);
 	scan.rising = direction == Direction::rising;
 	scan.base = start;
 	double span = (limit - start) * hours_per_day;

@@ -84,6 +84,17 @@ Horizontal sun_place(const Site &site, double jd);
 Moment search_altitude(const Site &site, Direction direction, double start,
     double limit, double altitude);
 
+// altitude_curvature: the bound on the size of the second derivative of
+// the sine of the sun's altitude, as a function of time, that the search
+// of an altitude judges its intervals by (search.cpp).
+//   Given:    cos_lat, the cosine of the site's latitude.
+//   Returned: M, per hour squared: a function of hours whose second
+//             derivative is at most M in size departs from its chord over
+//             s hours by at most M s^2 / 8, so that where its values at
+//             both ends have one sign and exceed that in size, it keeps
+//             that sign between them.
+double altitude_curvature(double cos_lat);
+
 // chord_room: how far a function may stand from its chord over an
 // interval, the bound by which the searches of the sun and the moon tell
 // an interval that holds no crossing.

@@ -122,6 +122,15 @@ const char *named_zone_at(const SystemZone &named, int64_t t, DateZone &zone)
 	return state_on_clock(zone_state_at(named.zone, t), zone);
 }
 
+bool quiet_zone(const SystemZone &named, int64_t t, QuietZone &quiet)
+{
+	if (named_zone_at(named, t, quiet.zone) != nullptr)
+		return false;
+	quiet.from = t;
+	quiet.to = zone_steady_until(named.zone, t);
+	return true;
+}
+
 // Shifts: the caller's routine and context, and the abbreviation of the
 // latest change, which each change's ZoneShift names.
 struct Shifts {

@@ -78,6 +78,21 @@ const char *named_zone_on(const SystemZone &named, int32_t year, int32_t month, 
 //             offset is not a zone's, as named_zone_on.
 const char *named_zone_at(const SystemZone &named, int64_t t, DateZone &zone);
 
+// QuietZone: a span of moments over which a named zone keeps one state.
+//   from, to   the span, seconds of the Unix epoch, to excluded.
+//   zone       the zone at every moment of it, as named_zone_at gives it.
+struct QuietZone {
+	int64_t from, to;
+	DateZone zone;
+};
+
+// quiet_zone: the named zone from a moment on, for as long as it keeps
+// that state (zone_steady_until).
+//   Given:    named, entered; t, seconds of the Unix epoch.
+//   Returned: true with quiet filled, from t; false where named_zone_at
+//             gives a reason at t.
+bool quiet_zone(const SystemZone &named, int64_t t, QuietZone &quiet);
+
 // A date's offset and season are those in force at its noon, the middle
 // of its day, clear of the changes of the clocks in the small hours.
 inline constexpr int noon_hour = 12;

@@ -163,6 +163,35 @@ ZoneState zone_state_at(const Tzif &zone, int64_t t)
 	return type_state(zone, zone.type_of[i]);
 }
 
+int64_t zone_steady_until(const Tzif &zone, int64_t t)
+{
+	if (t < -civil_moment_limit || t >= civil_moment_limit)
+		return t;
+	int32_t n = zone.transitions;
+	int32_t i = last_at_or_before(zone, t);
+	if (i + 1 < n)
+		return zone.at[i + 1];
+	if (!zone.has_rule)
+		return civil_moment_limit;
+	// The last transition's own second keeps its type; the rule, after it.
+	if (n > 0 && t <= zone.at[n - 1])
+		return zone.at[n - 1] + 1;
+	if (!zone.rule.has_dst)
+		return civil_moment_limit;
+	// Within one year of the rule's standard time the rule's events are
+	// the same, and the state changes only at one of them.
+	const PosixRule &rule = zone.rule;
+	int64_t year = civil_from_days(floor_div(t + rule.std_offset, seconds_per_civil_day)).year;
+	int64_t u = days_from_civil(CivilDate{year + 1, 1, 1}) * seconds_per_civil_day -
+	    rule.std_offset;
+	RuleEvent e[rule_events];
+	rule_events_around(rule, t, e);
+	for (const RuleEvent &k : e)
+		if (k.at > t && k.at < u)
+			u = k.at;
+	return u < civil_moment_limit ? u : civil_moment_limit;
+}
+
 int64_t zone_clock_seconds(const Tzif &zone, int64_t t)
 {
 	int32_t correction = 0;

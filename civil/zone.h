@@ -38,6 +38,21 @@ struct ZoneState {
 //             Definitions 8.3 (TZ: the dates Jn, n, Mm.w.d and their times).
 ZoneState zone_state_at(const Tzif &zone, int64_t t);
 
+// zone_steady_until: how long the zone keeps the state it keeps at a
+// moment, so that a run over many dates reads its file once a span
+// instead of once a reading.
+//   Given:    zone; t, seconds of the Unix epoch.
+//   Returned: a moment u, not before t, such that zone_state_at gives
+//             the same state (offset, daylight flag and abbreviation) at
+//             every moment from t up to u, u excluded: the file's next
+//             transition; past the last, the footer's rule's next start
+//             or end or the new year of its standard time, whichever
+//             comes first; civil_moment_limit where nothing more
+//             changes.  t itself where t lies beyond +-civil_moment_limit.
+//   Notes:    u may come before the next change of the clock (a
+//             transition that changes nothing, a new year), never after.
+int64_t zone_steady_until(const Tzif &zone, int64_t t);
+
 // zone_clock_seconds: the zone's clock at a moment, as seconds from
 // 1970-01-01 00:00 of that clock (civil_from_days and the remainder give
 // its date and time).

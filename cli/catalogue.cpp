@@ -224,7 +224,7 @@ const EventKind &phase_entry(int quarter)
 
 void azimuth_key(const EventNames &event, char out[azimuth_key_size])
 {
-	std::snprintf(out, azimuth_key_size, "%s_azimuth", event.key);
+	std::snprintf(out, azimuth_key_size, "%s%s", event.key, azimuth_suffix);
 }
 
 // The kinds of fixed keys, in the order find_event and event_names take
@@ -260,7 +260,7 @@ static void ledger_kind(const EventKind &kind, const SunDay &day, KindAnswer &a)
 	bool rising = kind.direction == Direction::rising;
 	double end_altitude = kind.altitude[crossings ? 0 : 1];
 	DateEvents ev = date_events(tracks, kind.altitude[0], crossings || rising,
-	    end_altitude, !crossings && rising, false);
+	    end_altitude, !crossings && rising, false, day.lists);
 	a.event[0] = ev.start;
 	a.event[1] = ev.end;
 	a.other_count = ev.other_count;
@@ -322,7 +322,11 @@ KindAnswer answer_kind(const EventKind &kind, const SunDay &day, const PrintedEv
 	KindAnswer a = {};
 	switch (kind.sought) {
 	case Sought::crossings:
-		a.at[0] = altitude_crossings(day.track, kind.altitude[0]);
+		// Where the date is searched whole, or its clock changes, the
+		// ledger's answer replaces the search's: the search of the whole
+		// date is left to the ledger, which keeps its lists.
+		if (!day.shifted)
+			a.at[0] = altitude_crossings(day.track, kind.altitude[0], false);
 		a.event[0] = a.at[0].rise;
 		a.event[1] = a.at[0].set;
 		if (a.at[0].scanned || day.shifted)
@@ -373,7 +377,20 @@ int near_misses(const SunTrack &track, const AskedKinds *kinds,
 {
 	int n = 0;
 	const EventKind &sun = sun_entry();
-	Graze g = graze_of(track, -horizon_shift);
+	// One passage and one lower passage serve every altitude's graze,
+	// placed only where the declinations leave a graze possible.
+	PathExtremes path = {};
+	bool placed = false;
+	auto graze = [&](double altitude) {
+		if (clear_of_grazes(track, altitude))
+			return Graze{false, true, 0.0};
+		if (!placed) {
+			path = path_extremes(track);
+			placed = true;
+		}
+		return graze_at(path, altitude);
+	};
+	Graze g = graze(-horizon_shift);
 	if (g.near)
 		out[n++] = NearMiss{&sun.event[0], &sun.event[1], -horizon_shift, g};
 	for (int i = 0; kinds != nullptr && i < kinds->count; i++) {
@@ -382,7 +399,7 @@ int near_misses(const SunTrack &track, const AskedKinds *kinds,
 			continue;
 		int altitudes = k.sought == Sought::band ? 2 : 1;
 		for (int a = 0; a < altitudes; a++) {
-			g = graze_of(track, k.altitude[a]);
+			g = graze(k.altitude[a]);
 			if (!g.near)
 				continue;
 			bool both = k.sought == Sought::crossings;

@@ -135,8 +135,11 @@ const EventKind &phase_entry(int quarter);
 // The longest key of an azimuth, with its NUL.
 inline constexpr unsigned azimuth_key_size = 48;
 
+// The end of the key of an event's azimuth, after the event's own key.
+inline constexpr char azimuth_suffix[] = "_azimuth";
+
 // azimuth_key: the key of an event's azimuth, its own key and
-// "_azimuth": "sunrise_azimuth".
+// azimuth_suffix: "sunrise_azimuth".
 void azimuth_key(const EventNames &event, char out[azimuth_key_size]);
 
 // FoundEvent: an event looked up by its key.
@@ -227,7 +230,7 @@ void also_told(const char *told, char out[80]);
 //   first, second   the events' words: both crossings of an altitude
 //                   (sunrise and sunset, a twilight's dawn and dusk), or
 //                   the one event of a band at it (second null).
-//   altitude        degrees; graze, as graze_of finds it.
+//   altitude        degrees; graze, as graze_at finds it.
 struct NearMiss {
 	const EventNames *first, *second;
 	double altitude;

@@ -3,8 +3,7 @@
 // zone file (civil/), which holds the zone's rules for every date.
 #include "cli/zone_on_date.h"
 
-#include <cstdio>
-#include <cstring>
+#include <cstddef>
 
 #include "astro/constants.h"
 #include "civil/zone.h"
@@ -17,8 +16,12 @@ const char *zone_on_date(const Settings &s, const SystemZone *named, Date date,
 {
 	if (s.zone_given != zone_by_name || named == nullptr) {
 		zone.minutes_west = zone_minutes(s);
-		std::snprintf(zone.label, sizeof zone.label, "%.*s", (int)sizeof zone.label - 1,
-		    s.zone_label);
+		// The label cut to its room, by hand: every date of a range
+		// reads it.
+		size_t n = 0;
+		for (; n + 1 < sizeof zone.label && s.zone_label[n] != '\0'; n++)
+			zone.label[n] = s.zone_label[n];
+		zone.label[n] = '\0';
 		zone.skipped = false;
 		return nullptr;
 	}

@@ -134,7 +134,7 @@ static bool report_date(const Settings &s, const SystemZone *named, const Trace 
 	midnight_offsets(named, calendar_jd(date), observer.zone_minutes, midnights);
 	SunDay day = sun_day(date, observer, trace, nullptr, s.show_position != 0, midnights);
 	if (s.precise)
-		search_events(day);
+		search_events(day, nullptr);
 	// An event that falls on the clock of the date before is not the date's.
 	drop_date_before(named, day, day.careful.rise);
 	drop_date_before(named, day, day.careful.set);

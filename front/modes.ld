@@ -20,6 +20,7 @@ SECTIONS
     *libdayarc_front.a:json.cpp.o(.text .text.*)
     *libdayarc_front.a:ics.cpp.o(.text .text.*)
     *libdayarc_front.a:svg.cpp.o(.text .text.*)
+    *libdayarc_front.a:text.cpp.o(.text .text.*)
     *libdayarc_front.a:sky.cpp.o(.text .text.*)
     *libdayarc_front.a:moon_report.cpp.o(.text .text.*)
     *libdayarc_front.a:precise.cpp.o(.text .text.*)

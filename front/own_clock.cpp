@@ -106,3 +106,36 @@ void midnight_offsets(const SystemZone *named, double jd, int noon_west, int wes
 	for (int d = 0; d < 4; d++)
 		west[d] = midnight_offset(named, jd + (d - 1), noon_west);
 }
+
+// How far around a date its readings reach, seconds.  The date's own span
+// runs from its 0:00 on the day before to its end on the day after; each
+// reading of a clock time looks 52 hours either way, beyond offsets of up
+// to 16 hours: four days either way of every moment of the span, and five
+// and six of the date's 0h UT, hold them all.
+static const int64_t moment_reach = 4 * seconds_per_day;
+static const int64_t date_reach_before = 5 * seconds_per_day;
+static const int64_t date_reach_after = 6 * seconds_per_day;
+
+// date_seconds: 0h UT of the date, seconds of the Unix epoch, as own_time
+// reckons it.
+static int64_t date_seconds(double jd)
+{
+	return (int64_t)std::llround(jd - unix_epoch_jd) * seconds_per_day;
+}
+
+bool quiet_date(ZoneWalk &walk, double jd)
+{
+	if (walk.named == nullptr || walk.named->read != tzif_whole)
+		return false;
+	int64_t d = date_seconds(jd);
+	int64_t from = d - date_reach_before, to = d + date_reach_after;
+	if (!walk.held || from < walk.quiet.from || to > walk.quiet.to)
+		walk.held = quiet_zone(*walk.named, from, walk.quiet);
+	return walk.held && walk.quiet.from <= from && to <= walk.quiet.to;
+}
+
+bool quiet_moment(const ZoneWalk &walk, double jd, int noon_west, int at)
+{
+	int64_t t = date_seconds(jd) + ((int64_t)at + noon_west) * seconds_per_minute;
+	return t - moment_reach >= walk.quiet.from && t + moment_reach < walk.quiet.to;
+}

@@ -5,6 +5,7 @@
 #ifndef DAYARC_FRONT_OWN_CLOCK_H
 #define DAYARC_FRONT_OWN_CLOCK_H
 
+#include "civil/named_zone.h"
 #include "cli/zone.h"
 
 // OwnTime: an event's minute on the clock of its moment.
@@ -62,5 +63,36 @@ void midnight_offsets(const SystemZone *named, double jd, int noon_west, int wes
 //             the offset a zone in hours keeps, minutes west.
 //   Returned: the offset, minutes west.
 int midnight_offset(const SystemZone *named, double jd, int noon_west);
+
+// ZoneWalk: a range's walk over its named zone's states, date after
+// date, so that a date far from every change of the clock reads the zone
+// once, not at its noon, its midnights and each of its events.
+//   named   the zone, or null for a zone in hours (no date is then quiet).
+//   held    whether quiet holds a span.
+//   quiet   the span of one state that the walk stands in.
+struct ZoneWalk {
+	const SystemZone *named;
+	bool held;
+	QuietZone quiet;
+};
+
+// quiet_date: whether a date lies so far inside one span of its zone's
+// state that every reading of it gives that state: its noon, its four
+// midnights and each moment within four days of them, with the window of
+// 52 hours either way that local_moments reads around a clock time.  Its
+// zone is then the span's (as zone_on_date gives it, not skipped), its
+// midnights (midnight_offsets) are all its offset, and an event of it
+// whose moment lies in the span as well (quiet_moment) is on that clock
+// (own_time gives the same minute, no label, not repeated).
+//   Given:    walk, moved on to the span of the date where the date lies
+//             outside its span; jd, the Julian date of 0h UT of the date.
+//   Returned: whether the date is quiet, with its zone in walk.quiet.zone.
+bool quiet_date(ZoneWalk &walk, double jd);
+
+// quiet_moment: whether an event of a quiet date lies deep enough in the
+// walk's span that own_time would find its clock the date's.
+//   Given:    walk, in the span of the date (quiet_date true); jd,
+//             noon_west, at, as own_time takes them.
+bool quiet_moment(const ZoneWalk &walk, double jd, int noon_west, int at);
 
 #endif

@@ -10,23 +10,34 @@
 
 // search_events: places the day's sunrise and sunset by the search of
 // moments, and sets the method's answer aside.
-//   Given:    day, as sun_day found it.
-//   Returned: nothing; each event the careful answer has keeps its place
-//             among the date's events (which date it belongs to, and
-//             whether there is one: the careful answer's rules), and takes
-//             its moment and azimuth from search_altitude and sun_place:
-//             the crossing of the lowered horizon in its direction nearest
-//             its careful moment, within 2 minutes of it.  Its clock moves
-//             by as much, onto the day before or after where it crosses a
+//   Given:    day, as sun_day found it; previous, as sun_day takes it.
+//   Returned: nothing; the date's events are found on the track of the
+//             whole date, from the moment its clock reaches 0:00 to the
+//             moment the next date's does, whatever the careful answer
+//             found near the method's answer: a date of one offset within
+//             60 degrees of the equator whose track is down at both ends
+//             and crosses the lowered horizon once each way, the rising
+//             first, has those two; any other takes the ledger of its
+//             track and those of the dates beside it (ledger_day: which
+//             date each crossing belongs to, whether the date has one, and
+//             the others it owns).  Each sunrise and sunset then takes its
+//             moment and azimuth from the sun itself (sun_place): the
+//             crossing within the track's bracket, by Newton's steps from
+//             the track's root, else by search_altitude; for the ledger's,
+//             the crossing in its direction nearest the track's, within
+//             0.5 s of it, else within 2 minutes.  Its clock moves by as
+//             much, onto the day before or after where it crosses a
 //             midnight (day_offset).  The day is marked searched, so that
 //             chosen_event prints these events and their azimuths, and
 //             traces them as taken; the method's answer stays as it was.
-//   Notes:    the careful answer's track is within 1e-5 degrees of the
-//             sun searched, so that their moments differ by a fraction of
-//             a second but where the sun only just reaches the horizon;
-//             where the track sees a touch that the search does not (by
-//             under 1e-5 degrees), the careful moment stays.
-void search_events(SunDay &day);
+//   Notes:    the track is within 1e-5 degrees of the sun searched, so
+//             that their moments differ by a fraction of a second but
+//             where the sun only just reaches the horizon; where the
+//             track sees a touch that the search does not (by under 1e-5
+//             degrees), the track's moment stays.  The others keep the
+//             track's moments.  A year's dates at a middle latitude cost
+//             some 30 placings of the track and 4 of the sun each.
+void search_events(SunDay &day, const SunDay *previous);
 
 // searched_position: the sun's place at a clock time of the date.
 //   Given:    day; clock, the local clock time, the date's zone (fields as

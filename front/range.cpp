@@ -111,12 +111,15 @@ enum OwnClock { on_date, on_date_before };
 // own_clock: an event written on the clock the zone keeps at its moment
 // (own_time); on_date_before where the date does not have it (the event is
 // then written all the same, for solar noon, which the date keeps).
-static OwnClock own_clock(const SystemZone *named, const DayRow &row, RowEvent &e)
+static OwnClock own_clock(const SystemZone *named, const ZoneWalk *quiet, const DayRow &row,
+    RowEvent &e)
 {
 	e.minutes_west = row.zone.minutes_west;
 	e.label[0] = '\0';
 	e.repeated = false;
 	if (!e.found)
+		return on_date;
+	if (quiet != nullptr && quiet_moment(*quiet, row.jd, row.zone.minutes_west, e.at))
 		return on_date;
 	OwnTime own = own_time(named, row.jd, row.zone.minutes_west, e.at, e.day);
 	OwnClock where = own.belongs ? on_date : on_date_before;
@@ -129,17 +132,18 @@ static OwnClock own_clock(const SystemZone *named, const DayRow &row, RowEvent &
 // own_clocks: own_clock for each event of the row; an event that the date
 // does not have is dropped, and the date's reason for lacking it is that
 // of its crossings without it (sun's, and at's for each kind of the
-// head, a row of the crossings of its altitudes).
-static void own_clocks(const RangeHead &head, DayRow &row, Crossings sun,
-    Crossings at[][2])
+// head, a row of the crossings of its altitudes); quiet, the walk of a
+// quiet date (quiet_date), or null.
+static void own_clocks(const RangeHead &head, const ZoneWalk *quiet, DayRow &row,
+    Crossings sun, Crossings at[][2])
 {
 	const SystemZone *named = head.named;
-	if (own_clock(named, row, row.rise) == on_date_before) {
+	if (own_clock(named, quiet, row, row.rise) == on_date_before) {
 		row.rise = RowEvent();
 		sun.rise.found = false;
 		row.sun_missing = uncrossed(sun);
 	}
-	if (own_clock(named, row, row.set) == on_date_before) {
+	if (own_clock(named, quiet, row, row.set) == on_date_before) {
 		row.set = RowEvent();
 		sun.set.found = false;
 		row.sun_missing = uncrossed(sun);
@@ -147,7 +151,7 @@ static void own_clocks(const RangeHead &head, DayRow &row, Crossings sun,
 	// An other event on the clock of the date before is that date's.
 	int kept = 0;
 	for (int i = 0; i < row.other_count; i++)
-		if (own_clock(named, row, row.others[i].e) == on_date)
+		if (own_clock(named, quiet, row, row.others[i].e) == on_date)
 			row.others[kept++] = row.others[i];
 	row.other_count = kept;
 	for (int i = 0; i < head.kinds.count; i++) {
@@ -156,7 +160,7 @@ static void own_clocks(const RangeHead &head, DayRow &row, Crossings sun,
 		for (int e = 0; e < kind.events; e++) {
 			// Noon is the date's own, told as on the date before where
 			// its clock puts it there.
-			if (own_clock(named, row, r.event[e]) != on_date_before ||
+			if (own_clock(named, quiet, row, r.event[e]) != on_date_before ||
 			    kind.sought == Sought::transit)
 				continue;
 			r.event[e] = RowEvent();
@@ -263,6 +267,26 @@ static KindRow kind_row(const EventKind &kind, const SunDay &day, const PrintedE
 	return r;
 }
 
+// clear_row: the row made empty for its date, in the parts that its
+// writers read: the kinds of the head, and no other event or near miss,
+// whose rooms beyond their counts no one reads.  A whole row is some
+// eleven kilobytes, most of them those rooms, which clearing for every
+// date of a year would cost more than its sun.
+static void clear_row(const RangeHead &head, DayRow &row)
+{
+	row.date = Date();
+	row.jd = 0.0;
+	row.zone = DateZone();
+	row.rise = RowEvent();
+	row.set = RowEvent();
+	row.sun_missing = Uncrossed();
+	for (int i = 0; i < head.kinds.count; i++)
+		row.kinds[i] = KindRow();
+	row.other_count = 0;
+	row.near_count = 0;
+	row.moon = MoonRow();
+}
+
 // RowWork: what every row of a range is computed with.
 struct RowWork {
 	const Settings *settings;
@@ -270,6 +294,8 @@ struct RowWork {
 	Observer observer;	/* the place; each date gives its zone */
 	const Trace *trace;
 	bool precise;		/* --precise: the events by search_events */
+	ZoneWalk *walk;		/* the named zone's states, date after date */
+	LedgerLists *lists;	/* the ledgers' lists, kept from date to date */
 };
 
 // compute_row: the row of a date, whose sun takes up the track of the
@@ -284,15 +310,24 @@ static bool compute_row(const RowWork &work, Date date, const SunDay *previous, 
     DayRow &row, Stop &stop)
 {
 	const RangeHead &head = *work.head;
-	row = DayRow();
+	clear_row(head, row);
 	row.date = date;
-	const char *fault = zone_on_date(*work.settings, head.named, date, row.zone);
-	if (fault != nullptr)
-		return refuse_option(stop, "-z", head.zone_name, fault);
+	// A date far from the zone's changes takes the state of the span it
+	// lies in for its zone, its midnights and its events.
+	double jd = calendar_jd(date);
+	bool quiet = quiet_date(*work.walk, jd);
+	if (quiet) {
+		row.zone = work.walk->quiet.zone;
+		row.zone.skipped = false;
+	} else {
+		const char *fault = zone_on_date(*work.settings, head.named, date, row.zone);
+		if (fault != nullptr)
+			return refuse_option(stop, "-z", head.zone_name, fault);
+	}
 	if (row.zone.skipped) {
 		trace_line(work.trace, "Zone for %d/%d/%d: its clocks skip the date \n", date.month,
 		    date.day, date.year);
-		row.jd = calendar_jd(date);
+		row.jd = jd;
 		return true;
 	}
 	trace_line(work.trace, "Zone for %d/%d/%d is %d minutes west, label %s \n", date.month,
@@ -301,17 +336,20 @@ static bool compute_row(const RowWork &work, Date date, const SunDay *previous, 
 	observer.zone_minutes = row.zone.minutes_west;
 	// The date before's row read three of the four midnights already.
 	int midnights[4];
-	double jd = calendar_jd(date);
-	if (previous != nullptr && previous->jd + 1.0 == jd) {
+	if (quiet) {
+		for (int &m : midnights)
+			m = row.zone.minutes_west;
+	} else if (previous != nullptr && previous->jd + 1.0 == jd) {
 		for (int i = 0; i < 3; i++)
 			midnights[i] = previous->midnights[i + 1];
 		midnights[3] = midnight_offset(head.named, jd + 2.0, row.zone.minutes_west);
 	} else {
 		midnight_offsets(head.named, jd, row.zone.minutes_west, midnights);
 	}
-	day = sun_day(date, observer, work.trace, previous, head.azimuths, midnights);
+	day = sun_day(date, observer, work.trace, previous, head.azimuths, midnights,
+	    work.lists);
 	if (work.precise)
-		search_events(day);
+		search_events(day, previous);
 	row.jd = day.jd;
 	PrintedEvent rise, set;
 	sun_row(head, day, row, work.trace, rise, set);
@@ -321,7 +359,7 @@ static bool compute_row(const RowWork &work, Date date, const SunDay *previous, 
 	Crossings at[most_kinds][2];
 	for (int i = 0; i < head.kinds.count; i++)
 		row.kinds[i] = kind_row(head.kinds.kind[i], day, rise, set, at[i], row);
-	own_clocks(head, row, day.careful, at);
+	own_clocks(head, quiet ? work.walk : nullptr, row, day.careful, at);
 	row.near_count = near_misses(day.track, &head.kinds, row.near);
 	if (head.moon)
 		moon_row(head, day, row);
@@ -407,7 +445,10 @@ bool run_range(const Settings &s, const Trace *trace, time_t now, FILE *out, Sto
 			leave_zone(system);
 		return stop_with(stop, doc.fault, nullptr);
 	}
-	RowWork work = {&s, &head, Observer{s.lat, s.lon, 0}, trace, s.precise};
+	ZoneWalk walk = {head.named, false, QuietZone()};
+	// The ledgers of dates that follow share two of their three tracks.
+	LedgerLists lists;
+	RowWork work = {&s, &head, Observer{s.lat, s.lon, 0}, trace, s.precise, &walk, &lists};
 	// Each date's sun takes up the track of the date before, where that
 	// date has one.
 	SunDay days_of[2];

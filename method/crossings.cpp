@@ -14,6 +14,7 @@
 #include "astro/calendar.h"
 #include "astro/constants.h"
 #include "astro/degrees.h"
+#include "astro/search.h"
 
 // Every moment is found within a bracket this narrow, hours (0.2 s).
 static const double tolerance = 0.2 / 3600.0;
@@ -188,33 +189,93 @@ static double across_turn(Search &search, double a, double b, int up)
 }
 
 
-// find_all: every crossing of the date and of the hours next to it, in
-// steps; whether the sun stands above the altitude sought at 0:00.
-static bool find_all(Search &search)
-{
+// The steps judged together by find_all, and what the bound on the
+// curvature leaves out: the track's rates are the sun's within a few per
+// cent, well inside the bound's margin for its small terms, and the
+// rounding of a placing and of gst's split of the day lie far below it.
+static const int block_steps = 8;		/* two hours; 104 steps hold 13 */
+static const double block_slack = 1e-9;
+static_assert((scan_points - 1) % block_steps == 0, "the steps make whole blocks");
+
+// Samples: the heights of find_all's steps, each placed where it is asked
+// for; a step inside a block shown clear keeps the block's side, known
+// without placing the sun.
+struct Samples {
 	double t[scan_points], h[scan_points];
-	for (int i = 0; i < scan_points; i++) {
-		t[i] = scan_from + i * scan_step;
-		h[i] = height_above_sought(search, t[i]);
+	bool placed[scan_points];
+	bool up[scan_points];
+	bool clear[scan_points];	/* the step to the next lies in a clear block */
+};
+
+// height_at: the height of step i, placed where it was not.
+static double height_at(Search &search, Samples &s, int i)
+{
+	if (!s.placed[i]) {
+		s.h[i] = height_above_sought(search, s.t[i]);
+		s.placed[i] = true;
+		s.up[i] = s.h[i] > 0;
 	}
-	bool up_at_midnight = h[midnight_point] > 0;
+	return s.h[i];
+}
+
+// find_all: every crossing of the date and of the hours next to it, in
+// steps; whether the sun stands above the altitude sought at 0:00.  A
+// block of steps whose ends lie on one side of the altitude, both farther
+// from it than the curvature lets the height depart from its chord, keeps
+// that side throughout: no crossing lies in it, nor a turn across the
+// altitude, and its inner steps are not placed.  Every other step is
+// placed, and the answer is that of placing every step, to the bit;
+// every_step places them all.
+static bool find_all(Search &search, bool every_step = false)
+{
+	Samples s;
+	for (int i = 0; i < scan_points; i++) {
+		s.t[i] = scan_from + i * scan_step;
+		s.placed[i] = false;
+		s.clear[i] = false;
+	}
+	double curvature = altitude_curvature(search.track->cos_lat);
+	double span = block_steps * scan_step;
+	double bound = chord_room(curvature, span, block_slack);
+	for (int a = 0; a + 1 < scan_points; a += block_steps) {
+		int b = a + block_steps < scan_points ? a + block_steps : scan_points - 1;
+		double ha = height_at(search, s, a), hb = height_at(search, s, b);
+		bool keeps = !every_step && s.up[a] == s.up[b] && std::fabs(ha) > bound &&
+		    std::fabs(hb) > bound;
+		for (int i = a + 1; i < b; i++) {
+			if (keeps)
+				s.up[i] = s.up[a];
+			else
+				height_at(search, s, i);
+		}
+		for (int i = a; i < b; i++)
+			s.clear[i] = keeps;
+	}
+	bool up_at_midnight = s.up[midnight_point];
 	for (int i = 0; i + 1 < scan_points; i++)
-		if ((h[i] > 0) != (h[i + 1] > 0))
-			note_crossing(search, Bracket{t[i], h[i], t[i + 1], h[i + 1]});
+		if (s.up[i] != s.up[i + 1])
+			note_crossing(search, Bracket{s.t[i], height_at(search, s, i), s.t[i + 1],
+			    height_at(search, s, i + 1)});
 	for (int i = 1; i + 1 < scan_points; i++) {
-		int up = h[i] > 0;
-		if ((h[i - 1] > 0) != up || (h[i + 1] > 0) != up)
+		bool up = s.up[i];
+		if (s.up[i - 1] != up || s.up[i + 1] != up)
 			continue;
-		int highest = h[i] >= h[i - 1] && h[i] >= h[i + 1];
-		int lowest = h[i] <= h[i - 1] && h[i] <= h[i + 1];
+		// Within a clear block the height stays on its side: a turn
+		// there does not cross the altitude (across_turn finds none).
+		if (s.clear[i - 1] && s.clear[i])
+			continue;
+		double hl = height_at(search, s, i - 1), hm = height_at(search, s, i),
+		    hr = height_at(search, s, i + 1);
+		bool highest = hm >= hl && hm >= hr;
+		bool lowest = hm <= hl && hm <= hr;
 		if (up ? !lowest : !highest)
 			continue;
-		double p = across_turn(search, t[i - 1], t[i + 1], up);
-		if (p < t[i - 1])
+		double p = across_turn(search, s.t[i - 1], s.t[i + 1], up);
+		if (p < s.t[i - 1])
 			continue;
 		double hp = height_above_sought(search, p);
-		note_crossing(search, Bracket{t[i - 1], h[i - 1], p, hp});
-		note_crossing(search, Bracket{p, hp, t[i + 1], h[i + 1]});
+		note_crossing(search, Bracket{s.t[i - 1], hl, p, hp});
+		note_crossing(search, Bracket{p, hp, s.t[i + 1], hr});
 	}
 	return up_at_midnight;
 }
@@ -283,7 +344,7 @@ Crossings sun_crossings(const SunTrack &track, const MethodEvents &method,
 	return c;
 }
 
-Crossings altitude_crossings(const SunTrack &track, double altitude)
+Crossings altitude_crossings(const SunTrack &track, double altitude, bool scan)
 {
 	Search search = search_for(track, altitude);
 	Crossings c = {};
@@ -301,7 +362,9 @@ Crossings altitude_crossings(const SunTrack &track, double altitude)
 			near_starts(search, c, transit - half, transit + half);
 		}
 	}
-	if (!c.rise.found)
+	if (!c.rise.found && !scan)
+		c.scanned = true;
+	else if (!c.rise.found)
 		scan_date(search, c);
 	c.placings = search.placings;
 	return c;
@@ -314,11 +377,11 @@ CrossingList all_crossings(const SunTrack &track, bool azimuths)
 }
 
 CrossingList altitude_list(const SunTrack &track, double altitude, bool azimuths,
-    bool &up_at_midnight)
+    bool &up_at_midnight, bool every_step)
 {
 	Search search = search_for(track, altitude);
 	search.azimuths = azimuths;
-	up_at_midnight = find_all(search);
+	up_at_midnight = find_all(search, every_step);
 	return search.found;
 }
 

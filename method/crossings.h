@@ -98,11 +98,13 @@ Crossings sun_crossings(const SunTrack &track, const MethodEvents &method,
 //             0 or 180 (the sun only just reaches the altitude), where a
 //             crossing lies outside the date or in its first or last hour,
 //             and
-//             beyond 60 degrees.
+//             beyond 60 degrees.  With scan false the whole date is not
+//             searched: such a date returns no crossings, and scanned,
+//             for a caller that takes the ledger's answer there.
 //   References: Meeus, J., Astronomical Algorithms, 2nd ed., Willmann-Bell,
 //             1998, ch. 15 (eq. 15.1, the hour angle of an altitude h0) and
 //             ch. 5 (iteration: regula falsi).
-Crossings altitude_crossings(const SunTrack &track, double altitude);
+Crossings altitude_crossings(const SunTrack &track, double altitude, bool scan = true);
 
 // Uncrossed: why a date lacks a rising or a setting.
 enum Uncrossed {
@@ -140,10 +142,15 @@ CrossingList all_crossings(const SunTrack &track, bool azimuths);
 // on a date's track, as all_crossings finds those of the lowered horizon.
 //   Given:    track; altitude, degrees (-6 for civil twilight); azimuths,
 //             whether their azimuths are wanted.
+//             every_step, whether the sun is placed at every step of the
+//             search, even within the blocks of steps that the bound on
+//             the curvature shows clear of the altitude (as a test
+//             compares; the answer is the same to the bit).
 //   Returned: the crossings; in up_at_midnight, whether the sun's centre
 //             stands above the altitude at 0:00 of the date.
 CrossingList altitude_list(const SunTrack &track, double altitude, bool azimuths,
-    bool &up_at_midnight);
+    bool &up_at_midnight,
+    bool every_step = false);
 
 // crossing_among: the first crossing of a kind from a clock time and
 // before another, or with last the last one; none where there is none.

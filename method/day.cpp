@@ -75,10 +75,7 @@ static void own_daylight(SunDay &day, const SunDay *previous, bool azimuths)
 		sunrise_day_before(day, previous, azimuths);
 }
 
-// ledger_day: the date's sunrise, sunset and others as the ledger of the
-// three dates gives them; the careful answer's reasons for a missing
-// event kept.
-static void ledger_day(SunDay &day, const SunDay *previous, bool azimuths)
+void ledger_day(SunDay &day, const SunDay *previous, bool azimuths)
 {
 	bool follows = previous != nullptr && previous->jd + 1.0 == day.jd &&
 	    previous->observer.zone_minutes == day.observer.zone_minutes &&
@@ -91,7 +88,7 @@ static void ledger_day(SunDay &day, const SunDay *previous, bool azimuths)
 	bound_tracks(day.around, day.midnights);
 	day.ledgered = true;
 	DateEvents ev = date_events(day.around, -horizon_shift, true, -horizon_shift, false,
-	    azimuths);
+	    azimuths, day.lists);
 	Crossings &c = day.careful;
 	c.rise = ev.start;
 	c.set = ev.end;
@@ -103,11 +100,12 @@ static void ledger_day(SunDay &day, const SunDay *previous, bool azimuths)
 }
 
 SunDay sun_day(Date date, const Observer &observer, const Trace *trace,
-    const SunDay *previous, bool azimuths, const int midnight_west[4])
+    const SunDay *previous, bool azimuths, const int midnight_west[4], LedgerLists *lists)
 {
 	SunDay day;
 	day.date = date;
 	day.observer = observer;
+	day.lists = lists;
 	for (int i = 0; i < 4; i++) {
 		day.midnights[i] = midnight_west != nullptr ? midnight_west[i] :
 		    observer.zone_minutes;

@@ -34,6 +34,9 @@
 //                    0:00 to 24:00 of that clock: its events are then the
 //                    ledger's of the three dates, which gives each
 //                    crossing by those spans to one date.
+//   lists            the ledger's lists kept over a range (LedgerLists),
+//                    which every ledger of the date reads and adds to, or
+//                    null.
 struct SunDay {
 	Date date;
 	Observer observer;
@@ -49,6 +52,7 @@ struct SunDay {
 	int other_count = 0;
 	int midnights[4] = {};
 	bool shifted = false;
+	LedgerLists *lists = nullptr;
 };
 
 // sun_day: the method's and the careful answer's events of a date.
@@ -58,8 +62,10 @@ struct SunDay {
 //             events' azimuths will be asked for (chosen_event);
 //             midnight_west, the offsets its zone keeps at the four
 //             midnights (SunDay's midnights), or null for a zone of one
-//             offset.
-//   Returned: the day, the same whether previous is given or not.  Its
+//             offset; lists, the ledger's lists kept over a range, or
+//             null.
+//   Returned: the day, the same whether previous or lists is given or
+//             not.  Its
 //             careful sunrise is the date's first rising and its sunset
 //             the setting that ends the daylight that rising begins, to
 //             the end of the next date (day_offset 1), else none; a date
@@ -81,7 +87,19 @@ struct SunDay {
 //             before is previous's where it is of the same place and
 //             zone.
 SunDay sun_day(Date date, const Observer &observer, const Trace *trace,
-    const SunDay *previous, bool azimuths, const int midnight_west[4]);
+    const SunDay *previous, bool azimuths, const int midnight_west[4],
+    LedgerLists *lists = nullptr);
+
+// ledger_day: a date's sunrise, sunset and others as the ledger of the
+// three dates gives them, from the track of each whole date.
+//   Given:    day, as sun_day found it; previous, as sun_day takes it;
+//             azimuths, whether the crossings' azimuths are wanted.
+//   Returned: in day, around (the tracks of the date before, the date and
+//             the date after, bounded by its midnights) and ledgered; in
+//             careful, rise, set, day_before_set and up_at_midnight, and
+//             the others, as date_events gives them for the sun rising
+//             and setting through the lowered horizon.
+void ledger_day(SunDay &day, const SunDay *previous, bool azimuths);
 
 // SunEvent: which of the two events.
 enum SunEvent { sunrise, sunset };

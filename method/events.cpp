@@ -88,9 +88,11 @@ Corrections horizon_corrections(double lat, double decl_mean,
 	// horizon the corrections have no value.  Either way it does not both
 	// rise and set.  Every test is false for a NaN.
 	Corrections c = {};
-	double cos_h0 = (sind(-horizon_shift) - sind(lat) * sind(decl_mean)) /
-	    (cosd(lat) * cosd(decl_mean));
-	double psi = acosd(sind(lat) / cosd(decl_mean));
+	// Each sine and cosine once: the same values wherever they enter.
+	double sin_lat = sind(lat), cos_decl = cosd(decl_mean);
+	double cos_h0 = (sind(-horizon_shift) - sin_lat * sind(decl_mean)) /
+	    (cosd(lat) * cos_decl);
+	double psi = acosd(sin_lat / cos_decl);
 	double x_ratio = sind(horizon_shift) / sind(psi);
 	double da_ratio = tand(horizon_shift) / tand(psi);
 	if (!(cos_h0 >= -1 && cos_h0 <= 1) || !(std::fabs(x_ratio) <= 1) ||
@@ -101,7 +103,7 @@ Corrections horizon_corrections(double lat, double decl_mean,
 	c.da = asind(da_ratio);
 	// 240 seconds of time for each degree of x, stretched by the
 	// declination, then in hours.
-	c.dt = ((time_seconds_per_degree * x) / cosd(decl_mean)) / seconds_per_hour;
+	c.dt = ((time_seconds_per_degree * x) / cos_decl) / seconds_per_hour;
 
 	// That linearisation fails where the sun's path meets the horizon at
 	// a grazing angle; there the exact difference of the hour angles of

@@ -26,11 +26,60 @@ struct Lists {
 	bool up_at_midnight;	/* of the middle date */
 };
 
-static void lists_of(const SunTrack tracks[3], double altitude, bool azimuths, Lists &out)
+// same_track: whether a kept list was found on this track, for this
+// altitude and with the azimuths or without them as asked: what a search
+// of the track's whole date is a function of.
+static bool same_track(const KeptList &k, const SunTrack &track, double altitude,
+    bool azimuths)
+{
+	if (k.jd != track.jd || k.observer.lat != track.observer.lat ||
+	    k.observer.lon != track.observer.lon ||
+	    k.observer.zone_minutes != track.observer.zone_minutes ||
+	    k.altitude != altitude || k.azimuths != azimuths)
+		return false;
+	for (int i = 0; i < 3; i++)
+		if (k.node[i].ra != track.node[i].ra || k.node[i].decl != track.node[i].decl)
+			return false;
+	return true;
+}
+
+// list_of: the crossings of an altitude on a track's whole date, kept or
+// found (and then kept).
+static void list_of(const SunTrack &track, double altitude, bool azimuths,
+    LedgerLists *lists, CrossingList &out, bool &up)
+{
+	if (lists != nullptr)
+		for (int i = 0; i < lists->count; i++) {
+			const KeptList &k = lists->kept[i];
+			if (same_track(k, track, altitude, azimuths)) {
+				out = k.list;
+				up = k.up_at_midnight;
+				return;
+			}
+		}
+	out = altitude_list(track, altitude, azimuths, up);
+	if (lists == nullptr)
+		return;
+	KeptList &k = lists->kept[lists->next];
+	lists->next = (lists->next + 1) % most_kept_lists;
+	if (lists->count < most_kept_lists)
+		lists->count++;
+	k.jd = track.jd;
+	k.observer = track.observer;
+	for (int i = 0; i < 3; i++)
+		k.node[i] = track.node[i];
+	k.altitude = altitude;
+	k.azimuths = azimuths;
+	k.up_at_midnight = up;
+	k.list = out;
+}
+
+static void lists_of(const SunTrack tracks[3], double altitude, bool azimuths,
+    LedgerLists *lists, Lists &out)
 {
 	for (int d = 0; d < 3; d++) {
 		bool up;
-		out.date[d] = altitude_list(tracks[d], altitude, azimuths, up);
+		list_of(tracks[d], altitude, azimuths, lists, out.date[d], up);
 		if (d == 1)
 			out.up_at_midnight = up;
 	}
@@ -137,16 +186,16 @@ void bound_tracks(SunTrack tracks[3], const int midnight_west[4])
 }
 
 DateEvents date_events(const SunTrack tracks[3], double start_altitude, bool start_rising,
-    double end_altitude, bool end_rising, bool azimuths)
+    double end_altitude, bool end_rising, bool azimuths, LedgerLists *lists)
 {
 	DateEvents ev = {};
 	// One search of each altitude: a twilight's dawn and dusk share theirs.
 	Lists at_start, at_end;
-	lists_of(tracks, start_altitude, azimuths, at_start);
+	lists_of(tracks, start_altitude, azimuths, lists, at_start);
 	if (end_altitude == start_altitude)
 		at_end = at_start;
 	else
-		lists_of(tracks, end_altitude, azimuths, at_end);
+		lists_of(tracks, end_altitude, azimuths, lists, at_end);
 	TimedList starts = crossings_of(tracks, at_start, start_rising);
 	TimedList ends = crossings_of(tracks, at_end, end_rising);
 	ev.up_at_midnight = at_end.up_at_midnight;

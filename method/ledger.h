@@ -43,6 +43,34 @@ struct DateEvents {
 	bool up_at_midnight;
 };
 
+// KeptList: the crossings of one altitude that a search of a track's
+// whole date found (altitude_list), with what they were found on: the
+// track's date, place, zone and placings of the sun, the altitude and
+// whether the azimuths were asked for.
+struct KeptList {
+	double jd;
+	Observer observer;
+	Equatorial node[3];
+	double altitude;
+	bool azimuths;
+	bool up_at_midnight;
+	CrossingList list;
+};
+
+// LedgerLists: the lists that the ledgers of a range's dates found, kept
+// so that the next date's ledger takes those of the two tracks it shares
+// with the date before (its own and the date before's) instead of
+// searching them again, and that the altitudes of several kinds (civil
+// twilight's -6 degrees, blue hour's) are searched once.  A date's
+// ledger adds its three tracks' lists for each altitude; the oldest give
+// way, so that every kept list is the same that a new search would find.
+inline constexpr int most_kept_lists = 64;
+struct LedgerLists {
+	KeptList kept[most_kept_lists];
+	int count = 0;
+	int next = 0;
+};
+
 // date_events: the events that a date owns.
 //   Given:    tracks, the sun's tracks of the date before, the date and
 //             the date after, each in its own zone; start_altitude and
@@ -51,7 +79,8 @@ struct DateEvents {
 //             through -6 for civil twilight, rising through -4 for the
 //             morning's golden hour); end_altitude and end_rising, the
 //             crossing that ends it; azimuths, whether the crossings'
-//             azimuths are wanted.
+//             azimuths are wanted; lists, the lists kept so far, which it
+//             reads and adds to, or null.
 //   Returned: the date's events.  A start belongs to the date its moment
 //             falls on; an end to the date of the start it ends (the last
 //             start before it, with no end between them) where that start
@@ -67,7 +96,7 @@ struct DateEvents {
 //             of the middle date's zone, on the day of its moment on that
 //             clock (day_offset -1 to 1), whichever date owns it.
 DateEvents date_events(const SunTrack tracks[3], double start_altitude, bool start_rising,
-    double end_altitude, bool end_rising, bool azimuths);
+    double end_altitude, bool end_rising, bool azimuths, LedgerLists *lists);
 
 // bound_tracks: the spans of the dates of three tracks.
 //   Given:    tracks, of the date before, the date and the date after;

@@ -40,8 +40,7 @@ SunTrack sun_track(double jd, const Observer &observer, const SunTrack *previous
 	for (int i = 0; i < 3; i++)
 		track.node[i] = i == 0 && follows ? previous->node[2] :
 		    apparent_sun(jd + i * node_days, zone_days);
-	track.sin_lat = sind(observer.lat);
-	track.cos_lat = cosd(observer.lat);
+	sincosd(observer.lat, track.sin_lat, track.cos_lat);
 	track.start = 0.0;
 	track.end = hours_per_day;
 	return track;
@@ -79,6 +78,26 @@ CarefulSky careful_sky(const SunTrack &track, double clock)
 	return sky;
 }
 
+void declination_range(const SunTrack &track, double from, double to, double &least,
+    double &most)
+{
+	double decl[3] = {track.node[0].decl, track.node[1].decl, track.node[2].decl};
+	double a = on_track(decl, (from - first_node) / node_step);
+	double b = on_track(decl, (to - first_node) / node_step);
+	least = a < b ? a : b;
+	most = a < b ? b : a;
+	// The parabola's turn, where its slope d1 + (s - 1/2) d2 is 0.
+	double d1 = decl[1] - decl[0], d2 = (decl[2] - decl[1]) - (decl[1] - decl[0]);
+	if (d2 == 0)
+		return;
+	double turn = 0.5 - d1 / d2;
+	if (turn * node_step + first_node > from && turn * node_step + first_node < to) {
+		double v = on_track(decl, turn);
+		least = v < least ? v : least;
+		most = v > most ? v : most;
+	}
+}
+
 Horizontal careful_sun(const SunTrack &track, double clock)
 {
 	CarefulSky sky = careful_sky(track, clock);
@@ -96,8 +115,9 @@ double sine_of_altitude(const SunTrack &track, double clock)
 	CarefulSky sky = careful_sky(track, clock);
 	double h = (sky.gst - track.observer.lon / degrees_per_hour - sky.sun.ra) *
 	    degrees_per_hour;
-	return track.sin_lat * sind(sky.sun.decl) +
-	    track.cos_lat * cosd(sky.sun.decl) * cosd(h);
+	double sin_decl, cos_decl;
+	sincosd(sky.sun.decl, sin_decl, cos_decl);
+	return track.sin_lat * sin_decl + track.cos_lat * cos_decl * cosd(h);
 }
 
 DayClock day_of_clock(double clock)

@@ -70,6 +70,17 @@ struct CarefulSky {
 //             form of gst).
 CarefulSky careful_sky(const SunTrack &track, double clock);
 
+// declination_range: the least and the greatest declination of the
+// track's sun over an interval of its clock.
+//   Given:    track; from, to, clock times, hours, from <= to, as
+//             careful_sky takes them.
+//   Returned: in least and most, degrees: the parabola of careful_sky's
+//             declination at from, at to and, where it turns between
+//             them, at its turn (within a few units of the last bit of
+//             careful_sky's own values).
+void declination_range(const SunTrack &track, double from, double to, double &least,
+    double &most);
+
 // careful_sun: the careful answer's sun as the observer sees it.
 //   Given:    track; clock, as careful_sky takes it.
 //   Returned: its geometric altitude and azimuth (horizon_coords),

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "front/dayarc.h"
 #include "run/stop.h"
+#include "tests/run_in_memory.h"
 
 // Capture: what the process writes to one of its descriptors (1 for
 // standard output, 2 for the error stream) from the making of the object
@@ -73,44 +73,6 @@ private:
 	int saved = -1;
 };
 
-// Memory: a stream of the test's own, in memory, for a run's output or
-// error stream; text() closes it and returns what was written.
-class Memory {
-public:
-	Memory() : file(open_memstream(&buffer, &length))
-	{
-		if (file == nullptr)
-			ADD_FAILURE() << "no stream in memory";
-	}
-	Memory(const Memory &) = delete;
-	Memory &operator=(const Memory &) = delete;
-	~Memory() { text(); }
-	std::FILE *stream() const { return file; }
-	std::string text()
-	{
-		if (file != nullptr) {
-			std::fclose(file);
-			file = nullptr;
-			kept.assign(buffer != nullptr ? buffer : "", length);
-			std::free(buffer);
-			buffer = nullptr;
-		}
-		return kept;
-	}
-
-private:
-	char *buffer = nullptr;
-	size_t length = 0;
-	std::FILE *file;
-	std::string kept;
-};
-
-// Ending: a stopped step's end as the run's top writes it.
-struct Ending {
-	int status;
-	std::string out, err;
-};
-
 // ending_of: what the run's top writes for stop, and its status; a stop
 // that has not ended the run fails the test.
 inline Ending ending_of(const Stop &stop)
@@ -118,20 +80,6 @@ inline Ending ending_of(const Stop &stop)
 	EXPECT_TRUE(stopped(stop)) << "the run went on";
 	Memory out, err;
 	int status = stopped(stop) ? write_stop(stop, out.stream(), err.stream()) : -1;
-	return {status, out.text(), err.text()};
-}
-
-// run_at: one whole run, as main runs it, with the system clock reading
-// now and its streams in memory.
-inline Ending run_at(time_t now, std::vector<std::string> words)
-{
-	words.insert(words.begin(), "dayarc");
-	std::vector<char *> argv;
-	for (std::string &w : words)
-		argv.push_back(&w[0]);
-	argv.push_back(nullptr);
-	Memory out, err;
-	int status = dayarc((int)words.size(), argv.data(), now, out.stream(), err.stream());
 	return {status, out.text(), err.text()};
 }
 

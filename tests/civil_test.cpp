@@ -363,7 +363,9 @@ TEST(CivilLocal, ReadingOffset)
 // A change that only renames (the second transition) is no change of the
 // clock; the changes of an interval are those at or after its first
 // moment and before its last.
-TEST(CivilChanges, OverAnInterval)
+// three_transitions: a zone of three transitions, the second of which
+// changes the abbreviation alone, and a footer of standard time.
+Fixture three_transitions()
 {
 	Fixture f;
 	f.at = {1000, 2000, 3000};
@@ -371,6 +373,12 @@ TEST(CivilChanges, OverAnInterval)
 	f.types = {{0, 0, 0}, {3600, 1, 4}, {3600, 1, 8}};
 	f.chars = std::string("AAA\0BBB\0CCC\0", 12);
 	f.footer = "AAA0";
+	return f;
+}
+
+TEST(CivilChanges, OverAnInterval)
+{
+	Fixture f = three_transitions();
 	auto zone = parse(f);
 	std::vector<int64_t> seen;
 	auto keep = [](const ZoneChange &c, void *context) {
@@ -388,6 +396,44 @@ TEST(CivilChanges, OverAnInterval)
 	seen.clear();
 	zone_changes(*zone, INT64_MIN, 3001, keep, &seen);
 	EXPECT_EQ(seen, (std::vector<int64_t>{3000}));
+}
+
+// The spans over which a zone keeps one state: up to its next transition,
+// even one that changes the abbreviation alone; past the last, up to the
+// rule's next start or end, or its new year.
+TEST(CivilChanges, SteadySpans)
+{
+	Fixture f = three_transitions();
+	auto zone = parse(f);
+	EXPECT_EQ(zone_steady_until(*zone, 999), 1000);
+	EXPECT_EQ(zone_steady_until(*zone, 1000), 2000);
+	EXPECT_EQ(zone_steady_until(*zone, 1999), 2000);
+	EXPECT_EQ(zone_steady_until(*zone, 3000), 3001);
+	EXPECT_EQ(zone_steady_until(*zone, 3001), civil_moment_limit);
+	EXPECT_EQ(zone_steady_until(*zone, civil_moment_limit), civil_moment_limit);
+	auto rule = parse(rule_only("EST5EDT,M3.2.0,M11.1.0"));
+	// 2027-01-01 00:00 UT to the new year of EST at 05:00 UT, to the
+	// change of 14 March at 07:00 UT, to that of 7 November at 06:00 UT;
+	// from 1 December to 2028-01-01 00:00 EST.
+	EXPECT_EQ(zone_steady_until(*rule, 1798761600), 1798779600);
+	EXPECT_EQ(zone_steady_until(*rule, 1798779600), 1805007600);
+	EXPECT_EQ(zone_steady_until(*rule, 1805007600), 1825567200);
+	EXPECT_EQ(zone_steady_until(*rule, 1827619200), 1830315600);
+	// Every span holds one state and ends no later than the next change.
+	const std::unique_ptr<Tzif> *zones[] = {&zone, &rule};
+	for (const auto *z : zones)
+		for (int64_t t = -100000; t < 4000000000; t += 3 * 86400 + 7777) {
+			int64_t u = zone_steady_until(**z, t);
+			ASSERT_GT(u, t);
+			ZoneState a = zone_state_at(**z, t), b = zone_state_at(**z, u - 1);
+			EXPECT_EQ(a.offset, b.offset) << t;
+			EXPECT_EQ(a.daylight, b.daylight) << t;
+			EXPECT_STREQ(a.name, b.name) << t;
+			ZoneChange change;
+			if (zone_next_change(**z, t, change)) {
+				EXPECT_GE(change.at, u) << t;
+			}
+		}
 }
 
 TEST(CivilTzif, RefusesDamagedFiles)

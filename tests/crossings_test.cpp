@@ -6,11 +6,14 @@
 // within a minute and 0.2 degrees.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "astro/calendar.h"
 #include "method/crossings.h"
+#include "method/graze.h"
+#include "method/transit.h"
 
 // at: the crossings of a date and place, found without a start.
 static Crossings at(double lat, double lon, int tz, int16_t m, int16_t d, int16_t y)
@@ -90,12 +93,13 @@ TEST(CrossingsTest, DatesWithoutBothEvents)
 // From the method's answer, from a start three hours off, and from none,
 // the same moments within a second.  Started from the method's answer
 // within 60 degrees of the equator, the search places the sun a dozen
-// times or so, where searching the whole date takes a hundred and more.
+// times or so, where searching the whole date takes three dozen and more
+// (a hundred and more at every step).
 TEST(CrossingsTest, StartsAndSearchAgree)
 {
 	const Observer toronto = {43.65997, 79.39492, 5 * 60};
 	Crossings none = at(43.65997, 79.39492, 5, 12, 3, 1987);
-	EXPECT_GT(none.placings, 99);
+	EXPECT_GT(none.placings, 30);
 	double jd = julian_date(Date{12, 3, 1987}, nullptr);
 	const double lst_midnight = 4.473470;	/* the worked example's */
 	struct Start { double rise, set; int most_placings; } starts[] = {
@@ -156,4 +160,82 @@ TEST(CrossingsTest, TheSunHoldsOverTheCenturies)
 		EXPECT_NEAR(c.rise.az, k.az_rise, 0.2) << k.place;
 		EXPECT_NEAR(c.set.az, k.az_set, 0.2) << k.place;
 	}
+}
+
+// A date clear of an altitude is not searched for a near miss: over every
+// tenth date of four centuries, latitudes within 60 degrees and altitudes
+// that its highest and lowest points come near, the graze is the one the
+// passage of the meridian and the points 12 hours from it give.
+TEST(CrossingsTest, NearMissesAsTheFullSearchFindsThem)
+{
+	int near = 0;
+	for (int32_t n = 0; n < 146000; n += 10 * 37 + 3) {
+		double jd = 2305447.5 + n;	/* 1600-01-01 on */
+		for (double lat = -60; lat <= 60; lat += 7.5) {
+			SunTrack track = sun_track(jd, Observer{lat, lat * 3, (int)lat * 4}, nullptr);
+			Transit t = solar_transit(track);
+			double noon = t.clock + 24.0 * t.day_offset;
+			double lower = careful_sun(track, noon - 12 >= -1 ? noon - 12 : noon + 12).alt;
+			const double altitudes[] = {-0.835608, -6, -18, 6, t.alt, t.alt + 0.009,
+			    t.alt - 0.3, t.alt + 0.52, lower, lower - 0.009, lower + 0.4, lower - 0.51};
+			for (double altitude : altitudes) {
+				// The search of graze_of, by hand.
+				Graze want = {std::fabs(t.alt - altitude) < near_miss_degrees, true, t.alt};
+				for (int k = -1; k <= 1 && !want.near; k += 2) {
+					double clock = noon + k * 12.0;
+					if (clock < -1 || clock > 25)
+						continue;
+					double low = careful_sun(track, clock).alt;
+					if (std::fabs(low - altitude) < near_miss_degrees)
+						want = Graze{true, false, low};
+				}
+				Graze got = graze_of(track, altitude);
+				ASSERT_EQ(got.near, want.near) << jd << " " << lat << " " << altitude;
+				if (want.near) {
+					near++;
+					EXPECT_EQ(got.highest, want.highest);
+					EXPECT_EQ(got.extreme, want.extreme);
+				}
+			}
+		}
+	}
+	EXPECT_GT(near, 1000);
+}
+
+// The search of a whole date places the sun only at the steps of blocks
+// that the bound on the curvature does not show clear of the altitude:
+// its crossings are those of placing it at every step, to the bit, near
+// the poles, on grazing days and far from them.
+TEST(CrossingsTest, TheSameToTheBitAsPlacingEveryStep)
+{
+	const double lats[] = {0, 43.65997, -33.87, 60, 64.5, 66.3, 67.39, -66.5, 69.65,
+	    72.0, 78.22, -77.85, 85.0, 89.9, -89.9};
+	const double altitudes[] = {-0.835608, -4, -6, -12, -18, 6, 10, 30, 45, 66.5};
+	int lists = 0, crossings = 0, turns = 0;
+	for (double lat : lats)
+		for (int k = 0; k < 40; k++) {
+			double jd = 2461406.5 + 18.25 * k + (k % 4 == 0 ? 0 : lat / 10);
+			jd = std::floor(jd) + 0.5;
+			SunTrack track = sun_track(jd, Observer{lat, -27.605 + 9.0 * k,
+			    (k % 25 - 12) * 60}, nullptr);
+			for (double altitude : altitudes) {
+				bool up_blocks, up_steps;
+				CrossingList blocks = altitude_list(track, altitude, true, up_blocks);
+				CrossingList steps = altitude_list(track, altitude, true, up_steps, true);
+				ASSERT_EQ(up_blocks, up_steps) << lat << " " << k << " " << altitude;
+				ASSERT_EQ(blocks.count, steps.count) << lat << " " << k << " " << altitude;
+				for (int i = 0; i < steps.count; i++) {
+					EXPECT_EQ(blocks.at[i].clock, steps.at[i].clock) << lat << " " << k;
+					EXPECT_EQ(blocks.at[i].az, steps.at[i].az) << lat << " " << k;
+					EXPECT_EQ(blocks.rising[i], steps.rising[i]) << lat << " " << k;
+				}
+				lists++;
+				crossings += steps.count;
+				turns += steps.count % 2 == 0 && steps.count > 2;
+			}
+		}
+	// Dates with crossings and without, and some of more than two.
+	EXPECT_GT(crossings, lists / 2);
+	EXPECT_LT(crossings, lists * 2);
+	EXPECT_GT(turns, 0);
 }

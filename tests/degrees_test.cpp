@@ -127,3 +127,15 @@ TEST(Degrees, SplitMinutesRoundsAndCarries)
 		EXPECT_EQ(minutes, c.minutes) << c.in;
 	}
 }
+
+// sincosd gives sind's and cosd's values to the bit, over angles of every
+// size the program takes.
+TEST(Degrees, SineAndCosineAtOnce)
+{
+	for (double deg = -100000.0; deg < 100000.0; deg += 0.7312345678) {
+		double s, c;
+		sincosd(deg, s, c);
+		ASSERT_EQ(s, sind(deg)) << deg;
+		ASSERT_EQ(c, cosd(deg)) << deg;
+	}
+}

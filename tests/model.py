@@ -22,9 +22,13 @@ tested on their own) and the range reductions remove one period per pass,
 as the method defines them, rather than dayarc's remainder form.
 
 The careful answer that checks the method is found here its own way, by a
-fine search of the date and halving, not by dayarc's steps: the two agree
-on every printed minute except within a fraction of a second of a
-minute's rounding, which the table's rows keep clear of.
+fine search of the date before, the date and the date after, each halved
+down to a millisecond, and the rules of which date a crossing belongs to
+as they are stated, applied to all of them on one clock, not by dayarc's
+steps (a search near the method's answer, then the next date or the date
+before where it must): the two agree on every printed minute except
+within a fraction of a second of a minute's rounding, which the table's
+rows keep clear of.
 """
 import datetime
 import math
@@ -276,16 +280,6 @@ class Run:
 
     # -- the careful answer's sun ------------------------------------------
     @staticmethod
-    def range360(a):
-        """The closed-range reduction by an exact remainder, as dayarc's."""
-        if 0 <= a <= 360:
-            return a
-        rem = math.fmod(a, 360.0)
-        if a > 360:
-            return 360.0 if rem == 0 else rem
-        return 0.0 if rem == 0 else rem + 360.0
-
-    @staticmethod
     def within_turn(a):
         """An angle within 0 to 360 by one rounded step, as the solar
         theory brings its arguments."""
@@ -428,35 +422,31 @@ class Run:
         day), "set": ...} (day -1, 0 or 1 from the date, the clock of that
         day), or {"before": (clock, azimuth, 0)} for a date whose one
         setting is the date before's sunset; and whether the sun is up at
-        0:00.  The first rising of the date, and the setting that ends
-        the daylight it begins, to the end of the next date; a date
-        without a rising takes the rising that begins the daylight its
-        first setting ends, from the start of the date before, unless
-        that rising is the date before's sunrise."""
-        def kind(found, up, start, end):
-            return sorted(m for m, u in found if u == up and start <= m < end)
-        found = self.all_crossings(jd)
-        rises = kind(found, True, -1, 25)
-        rise = next(iter(kind(found, True, 0, 24)), None)
-        first_set = next(iter(kind(found, False, 0, 24)), None)
+        0:00.  From the rules as they are stated, on every crossing from
+        the start of the date before to the end of the date after, each
+        date's own from 0:00 up to 24:00, on one clock: the sunrise is the
+        date's first rising, and the sunset the first setting after it, to
+        the end of the next date.  A date that sets but does not rise
+        takes the last rising before its first setting, from the start of
+        the date before, unless that rising is the date before's first:
+        then that setting is the date before's sunset."""
+        timeline = sorted((m + 24 * k, up) for k in (-1, 0, 1)
+                          for m, up in self.all_crossings(jd + k) if 0 <= m < 24)
+        rises = [t for t, up in timeline if up]
+        sets = [t for t, up in timeline if not up]
+        rise = next((t for t in rises if 0 <= t < 24), None)
         set_ = None
         events = {}
         if rise is not None:
-            set_ = next((m for m in kind(found, False, rise, 25)), None)
-            if set_ is None:
-                later = kind(self.all_crossings(jd + 1), False, 0, 24)
-                set_ = later[0] + 24 if later else None
-        elif first_set is not None:
-            set_ = first_set
-            before = self.all_crossings(jd - 1)
-            first = next(iter(kind(before, True, 0, 24)), None)
-            if first is not None and not kind(before, False, first, 24):
-                events["before"] = (first_set, 0.0, 0)
-                set_ = None
-            else:
-                rise = next((m for m in reversed(rises) if m < 0), None)
-                if rise is None and kind(before, True, 0, 24):
-                    rise = kind(before, True, 0, 24)[-1] - 24
+            set_ = next((t for t in sets if rise < t < 48), None)
+        else:
+            set_ = next((t for t in sets if 0 <= t < 24), None)
+            if set_ is not None:
+                rise = next((t for t in reversed(rises) if t < set_), None)
+                if rise is not None and rise == next((t for t in rises if t >= -24), None) \
+                        and rise < 0:
+                    events["before"] = (set_, 0.0, 0)
+                    rise = set_ = None
         for name, moment in (("rise", rise), ("set", set_)):
             if moment is not None:
                 day = -1 if moment < 0 else 1 if moment >= 24 else 0

@@ -57,6 +57,13 @@ PLACES = [
 ]
 # Many dates: place (of PLACES), days.
 RANGES = [("Tromso", 5), ("Delhi", 3), ("Santiago", 3), ("Longyearbyen", 3)]
+# Dates whose sun rises near midnight, twice on one date now and then, in
+# the zone of Greenwich far from its meridian; latitude (north), longitude
+# (west), first date, days: every crossing of theirs is printed once.
+MIDNIGHT_RISINGS = [
+    (-58.9172, -87.8135, "9/17/2020", 8),
+    (-11.7188, -83.9293, "10/11/2027", 8),
+]
 
 T = r"([ \d]\d):(\d\d)"
 A = r"( *-?\d+) (-?\d+)'"  # "%3d %02d'", both with the angle's sign
@@ -225,6 +232,52 @@ def check_range(binary, ephem, place, lat, lon, zone, date, days):
     return faults
 
 
+def check_every_crossing(binary, ephem, lat, lon, date, days):
+    """Many dates in the zone of Greenwich, as JSON: each sunrise, sunset
+    and other event printed is one of the sky's crossings, of its kind,
+    within the limits, none printed twice; and every rising of the dates
+    is printed, and every setting after a rising of theirs."""
+    got = dayarc_run.run(binary, ["-a", repr(lat), "-o", repr(lon), "-z", "UTC", "-d", date,
+                                  "--precise", "--days=%d" % days, "--format=json"])
+    where = "%r %r %s" % (lat, lon, date)
+    if got.returncode != 0:
+        return ["%s: status %r, error %r" % (where, got.returncode, got.stderr)]
+    import json
+    printed = []
+    for row in json.loads(got.stdout)["days"]:
+        for key in ("sunrise", "sunset"):
+            if row[key] is not None:
+                printed.append((row[key], key == "sunrise", row[key + "_azimuth"]))
+        printed += [(o["at"], o["event"] == "sunrise", None) for o in row["others"]]
+    y, m, d = ymd(date)
+    first = datetime.datetime(y, m, d)
+    midnight = ephem.Date(first)
+    sky = dayarc_run.sky_crossings(ephem, midnight, lat, -lon, -24, 24 * (days + 1))
+    faults, matched = [], set()
+    for stamp, rising, az in printed:
+        minutes, _ = minutes_of(stamp, first)
+        near = [i for i, (t, up, _) in enumerate(sky)
+                if up == rising and abs(t - minutes) < MINUTES]
+        if len(near) != 1 or near[0] in matched:
+            faults.append("%s: %s %s is no crossing of the sky, or one printed twice" %
+                          (where, "rising" if rising else "setting", stamp))
+            continue
+        matched.add(near[0])
+        if az is not None and not abs(azimuth_apart(az, sky[near[0]][2])) < DEGREES:
+            faults.append("%s: azimuth %s at %s, the sky %.3f" % (where, az, stamp,
+                                                                 sky[near[0]][2]))
+    rose_inside = False
+    for i, (t, up, _) in enumerate(sky):
+        if up:
+            rose_inside = wanted = 0 <= t < 1440 * days
+        else:
+            wanted, rose_inside = rose_inside, False
+        if wanted and i not in matched:
+            faults.append("%s: the sky's %s at %.2f minutes is not printed" %
+                          (where, "rising" if up else "setting", t))
+    return faults
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -238,6 +291,8 @@ def main():
         faults += check_trace(binary, *by_name[name])
     for name, days in RANGES:
         faults += check_range(binary, ephem, *by_name[name], days)
+    for case in MIDNIGHT_RISINGS:
+        faults += check_every_crossing(binary, ephem, *case)
     print("--precise against the ephemeris: minutes and degrees from the sky "
           "(limits %.1f minute, %.1f degree)" % (MINUTES, DEGREES))
     print("%-13s %-10s %7s %7s %7s %7s %7s %7s" % ("place", "date", "rise", "set",
@@ -246,7 +301,9 @@ def main():
         print("%-13s %-10s %+7.2f %+7.2f %+7.3f %+7.3f %+7.3f %+7.3f" % r)
     for f in faults:
         print("FAIL: " + f)
-    print("%d reports and %d ranges, %d faults" % (len(PLACES), len(RANGES), len(faults)))
+    print("%d reports and %d ranges, %d faults" % (len(PLACES),
+                                                   len(RANGES) + len(MIDNIGHT_RISINGS),
+                                                   len(faults)))
     sys.exit(1 if faults else 0)
 
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The writers' own formatting against the C library's formatted output:
 // the angles as "%.10g" writes them, the local date-times as
-// "%04d-%02d-%02dT%02d:%02d:00" and the offset, and a JSON string's
-// escapes as RFC 8259 writes them, byte for byte.
+// "%04d-%02d-%02dT%02d:%02d:00" and the offset, the whole numbers as
+// "%0*ld", a JSON string's escapes as RFC 8259 writes them and a CSV
+// field's quotes as RFC 4180 does, byte for byte.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "front/formats/row.h"
+#include "front/formats/text.h"
 
 namespace {
 
@@ -36,17 +38,38 @@ std::string written(const RowEvent &e)
 	return text;
 }
 
-// json: what put_json_string writes for text.
-std::string json(const char *text)
+// written_by: what a writer of one string writes for text.
+std::string written_by(void (*put)(FILE *, const char *), const char *text)
 {
 	char *bytes = nullptr;
 	size_t size = 0;
 	FILE *out = open_memstream(&bytes, &size);
-	put_json_string(out, text);
+	put(out, text);
 	std::fclose(out);
 	std::string s(bytes, size);
 	std::free(bytes);
 	return s;
+}
+
+void json_string(FILE *out, const char *text)
+{
+	put_json_string(out, text);
+}
+
+void csv_field(FILE *out, const char *text)
+{
+	put_csv_field(out, text, false);
+}
+
+// json: what put_json_string writes for text.
+std::string json(const char *text)
+{
+	return written_by(json_string, text);
+}
+
+std::string csv(const char *text)
+{
+	return written_by(csv_field, text);
 }
 
 }  // namespace
@@ -115,9 +138,58 @@ TEST(JsonString, EscapesAsRfc8259)
 	EXPECT_EQ(json("\xc3(\xff"), "\"\\u00c3(\\u00ff\"");
 	// A string longer than the writer's room, escapes across its end.
 	std::string text, expected = "\"";
-	for (int i = 0; i < 1000; i++) {
+	for (int i = 0; i < 5000; i++) {
 		text += i % 3 == 0 ? "\"" : i % 3 == 1 ? "\xe2\x82\xac" : "\n";
 		expected += i % 3 == 0 ? "\\\"" : i % 3 == 1 ? "\xe2\x82\xac" : "\\u000a";
 	}
 	EXPECT_EQ(json(text.c_str()), expected + "\"");
+}
+
+// A run of plain bytes longer than the writer's room, written in one
+// block, and one across the room's end.
+TEST(JsonString, LongRunsAsTheyAre)
+{
+	for (size_t n : {8190UL, 8192UL, 8193UL, 20000UL}) {
+		std::string text(n, 'a');
+		text += "\"" + std::string(n, 'b');
+		EXPECT_EQ(json(text.c_str()),
+		    "\"" + std::string(n, 'a') + "\\\"" + std::string(n, 'b') + "\"") << n;
+	}
+}
+
+TEST(CsvField, QuotesAsRfc4180)
+{
+	// Each text and its field after the comma.
+	const char *const cases[][2] = {
+		{"", ""}, {"EST", "EST"}, {"a,b", "\"a,b\""},
+		{"say \"hi\"", "\"say \"\"hi\"\"\""}, {"two\r\nlines", "\"two\r\nlines\""},
+	};
+	for (const auto &c : cases)
+		EXPECT_EQ(csv(c[0]), std::string(",") + c[1]) << c[0];
+	std::string quotes(9000, '"');
+	EXPECT_EQ(csv(quotes.c_str()), ",\"" + std::string(18000, '"') + "\"");
+}
+
+// Whole numbers of every width the writers use, of both signs, to the
+// largest and smallest of a long, as printf writes them.
+TEST(DigitsText, AsPrintfWritesThem)
+{
+	const long values[] = {0, 1, -1, 7, 9, 10, 59, 99, 100, 999, 1000, 1584, 2027, 9999,
+	    10000, 86400, -5, -59, -600, -2027, 123456789, -123456789, 2147483647L,
+	    -2147483647L - 1, 9223372036854775807L, -9223372036854775807L - 1};
+	for (long v : values)
+		for (int width : {0, 1, 2, 4, 6, 20}) {
+			char mine[22], theirs[64];
+			size_t n = digits_text(v, width, mine);
+			std::snprintf(theirs, sizeof theirs, "%0*ld", width, v);
+			EXPECT_STREQ(mine, theirs) << v << " " << width;
+			EXPECT_EQ(n, std::string(theirs).size());
+		}
+	for (long v = -3000; v <= 3000; v++)
+		for (int width : {0, 2, 4}) {
+			char mine[22], theirs[64];
+			digits_text(v, width, mine);
+			std::snprintf(theirs, sizeof theirs, "%0*ld", width, v);
+			ASSERT_STREQ(mine, theirs) << v << " " << width;
+		}
 }

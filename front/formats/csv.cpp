@@ -7,30 +7,41 @@
 #include <cstring>
 
 #include "front/formats/row.h"
+#include "front/formats/text.h"
 
 #include "astro/constants.h"
 static const char line_end[] = "\r\n";
 
-void put_csv_field(FILE *out, const char *text, bool first)
+// csv_field: a field, after a comma unless first; quoted, with its
+// quotes doubled, where it holds a comma, a quote or a line end.
+static void csv_field(Text &t, const char *text, size_t n, bool first)
 {
 	if (!first)
-		std::fputc(',', out);
+		text_char(t, ',');
 	if (std::strpbrk(text, ",\"\r\n") == nullptr) {
-		std::fputs(text, out);
+		text_bytes(t, text, n);
 		return;
 	}
-	std::fputc('"', out);
+	text_char(t, '"');
 	for (const char *p = text; *p != '\0'; p++) {
 		if (*p == '"')
-			std::fputc('"', out);
-		std::fputc(*p, out);
+			text_char(t, '"');
+		text_char(t, *p);
 	}
-	std::fputc('"', out);
+	text_char(t, '"');
 }
 
-static void put_field(FILE *out, const char *text, bool first = false)
+void put_csv_field(FILE *out, const char *text, bool first)
 {
-	put_csv_field(out, text, first);
+	Text t;
+	text_open(t, out);
+	csv_field(t, text, std::strlen(text), first);
+	text_flush(t);
+}
+
+static void put_field(Text &out, const char *text, bool first = false)
+{
+	csv_field(out, text, std::strlen(text), first);
 }
 
 void place_words(const TakenPlace &p, char *out, size_t size)
@@ -39,7 +50,7 @@ void place_words(const TakenPlace &p, char *out, size_t size)
 	    p.country);
 }
 
-static void put_time(FILE *out, const DayRow &row, const RowEvent &e)
+static void put_time(Text &out, const DayRow &row, const RowEvent &e)
 {
 	char text[40] = "";
 	if (e.found)
@@ -47,7 +58,7 @@ static void put_time(FILE *out, const DayRow &row, const RowEvent &e)
 	put_field(out, text);
 }
 
-static void put_angle(FILE *out, const RowEvent &e)
+static void put_angle(Text &out, const RowEvent &e)
 {
 	char text[32] = "";
 	if (e.found)
@@ -92,7 +103,8 @@ static void begin(Document &doc)
 
 static void day(Document &doc, const DayRow &row)
 {
-	FILE *out = doc.out;
+	Text out;
+	text_open(out, doc.out);
 	const RangeHead &head = doc.head;
 	char text[40];
 	iso_date(row.jd, 0, text);
@@ -110,7 +122,7 @@ static void day(Document &doc, const DayRow &row)
 		const EventKind &kind = head.kinds.kind[i];
 		const KindRow &r = row.kinds[i];
 		if (kind.sought == Sought::length) {
-			std::snprintf(text, sizeof text, "%d", r.length * seconds_per_minute);
+			digits_text((long)r.length * seconds_per_minute, 0, text);
 			put_field(out, row.zone.skipped ? "" : text);
 			continue;
 		}
@@ -131,22 +143,26 @@ static void day(Document &doc, const DayRow &row)
 	}
 	Note notes[most_notes];
 	int n = row_notes(head, row, notes);
-	// Each note and the "; " before it, which the text holds whole.
-	char joined[most_notes * (sizeof(Note) + 2)] = "";
+	// Each note and the "; " before it, which the room holds whole.
+	char joined[most_notes * (sizeof(Note) + 2)];
 	size_t used = 0;
+	joined[0] = '\0';
 	for (int i = 0; i < n; i++) {
-		int w = std::snprintf(joined + used, sizeof joined - used, "%s%s", i > 0 ? "; " : "",
-		    notes[i]);
-		if (w < 0 || (size_t)w >= sizeof joined - used)
+		size_t length = std::strlen(notes[i]);
+		size_t before = i > 0 ? 2 : 0;
+		if (used + before + length >= sizeof joined)
 			break;
-		used += (size_t)w;
+		std::memcpy(joined + used, "; ", before);
+		std::memcpy(joined + used + before, notes[i], length + 1);
+		used += before + length;
 	}
-	put_field(out, joined);
+	csv_field(out, joined, used, false);
 	if (head.place != nullptr) {
 		place_words(*head.place, joined, sizeof joined);
 		put_field(out, joined);
 	}
-	std::fputs(line_end, out);
+	text_add(out, line_end);
+	text_flush(out);
 }
 
 static void end(Document &)

@@ -17,6 +17,7 @@
 #include "cli/clock.h"
 #include "cli/zone.h"
 #include "front/formats/row.h"
+#include "front/formats/text.h"
 #include "run/escape.h"
 
 // Lines end in CRLF, and are folded after 75 octets.
@@ -31,11 +32,10 @@ static const size_t line_octets = 75;
 // takes at most 4 octets, so each run holds at least one and the line
 // always moves on; bytes that are no UTF-8 (which no line holds) are cut
 // as one octet each.
-static void put_line(FILE *out, const char *text)
+static void put_line(Text &out, const char *text, size_t left)
 {
 	size_t room = line_octets;
 	const unsigned char *p = (const unsigned char *)text;
-	size_t left = std::strlen(text);
 	while (left > room) {
 		size_t n = 0;
 		for (;;) {
@@ -45,15 +45,50 @@ static void put_line(FILE *out, const char *text)
 				break;
 			n += step;
 		}
-		std::fwrite(p, 1, n, out);
-		std::fputs(line_end, out);
-		std::fputc(' ', out);
+		text_bytes(out, (const char *)p, n);
+		text_bytes(out, line_end, 2);
+		text_char(out, ' ');
 		p += n;
 		left -= n;
 		room = line_octets - 1;	/* the blank is an octet of the line */
 	}
-	std::fwrite(p, 1, left, out);
-	std::fputs(line_end, out);
+	text_bytes(out, (const char *)p, left);
+	text_bytes(out, line_end, 2);
+}
+
+static void put_line(Text &out, const char *text)
+{
+	put_line(out, text, std::strlen(text));
+}
+
+// Line: a content line as it is put together in its room, cut where it
+// would not fit, as snprintf cuts it.
+struct Line {
+	char *at;
+	size_t size;
+	size_t n;
+};
+
+static void line_bytes(Line &l, const char *bytes, size_t n)
+{
+	size_t room = l.size - 1 - l.n;
+	if (n > room)
+		n = room;
+	std::memcpy(l.at + l.n, bytes, n);
+	l.n += n;
+	l.at[l.n] = '\0';
+}
+
+static void line_add(Line &l, const char *s)
+{
+	line_bytes(l, s, std::strlen(s));
+}
+
+// line_digits: a whole number as "%0*d" writes it.
+static void line_digits(Line &l, long value, int width)
+{
+	char digits[22];
+	line_bytes(l, digits, digits_text(value, width, digits));
 }
 
 // The moment a time_t names, in universal time, as a DATE-TIME (broken
@@ -87,16 +122,19 @@ static size_t put_text(char *out, size_t size, const char *text)
 // tzid_parameter: the zone's name as the value of a TZID parameter:
 // quoted where it holds a ',', ';' or ':', which end a bare value (the
 // name holds no double quote: calendar_name_fault refuses it).
-static void tzid_parameter(char *out, size_t size, const char *name)
+static void tzid_parameter(Line &out, const char *name)
 {
-	bool quoted = std::strpbrk(name, ",;:") != nullptr;
-	std::snprintf(out, size, "TZID=%s%s%s", quoted ? "\"" : "", name, quoted ? "\"" : "");
+	const char *quote = std::strpbrk(name, ",;:") != nullptr ? "\"" : "";
+	line_add(out, "TZID=");
+	line_add(out, quote);
+	line_add(out, name);
+	line_add(out, quote);
 }
 
 // put_offset_line: an offset, seconds east, as a UTC-OFFSET of whole
 // minutes: rounded to the nearest, half a minute away from zero, as the
 // events' times and the other formats' offsets take a local mean time's.
-static void put_offset_line(FILE *out, const char *name, long east)
+static void put_offset_line(Text &out, const char *name, long east)
 {
 	int minutes = whole_minutes_east(east);
 	int magnitude = minutes < 0 ? -minutes : minutes;
@@ -110,7 +148,7 @@ static void put_offset_line(FILE *out, const char *name, long east)
 // written in the local time of the state before it.
 static void put_observance(const ZoneShift &shift, void *context)
 {
-	FILE *out = static_cast<FILE *>(context);
+	Text &out = *static_cast<Text *>(context);
 	const char *kind = shift.daylight ? "DAYLIGHT" : "STANDARD";
 	char line[96];
 	std::snprintf(line, sizeof line, "BEGIN:%s", kind);
@@ -163,7 +201,7 @@ static void note_observance(const ZoneShift &shift, void *context)
 // named by its offset in numbers: a reader tells the observances apart by
 // their names.
 static void put_standard_before(const SystemZone &named, CivilDate first, int32_t days,
-    FILE *out)
+    Text &out)
 {
 	Observances o{false, false, {}, {}};
 	zone_shifts(named, first, days, note_observance, &o);
@@ -176,12 +214,13 @@ static void put_standard_before(const SystemZone &named, CivilDate first, int32_
 		    o.first.to, false, ""};
 	else if (std::strcmp(before.name, o.name) == 0)
 		before.name = "";
-	put_observance(before, out);
+	put_observance(before, &out);
 }
 
 static void begin(Document &doc)
 {
-	FILE *out = doc.out;
+	Text out;
+	text_open(out, doc.out);
 	const RangeHead &head = doc.head;
 	long long moment;
 	if (stamp_moment(head.now, moment) != nullptr)
@@ -192,8 +231,10 @@ static void begin(Document &doc)
 	put_line(out, "VERSION:2.0");
 	put_line(out, "PRODID:-//dayarc//sunrise and sunset//EN");
 	put_line(out, "CALSCALE:GREGORIAN");
-	if (head.zone_name == nullptr)
+	if (head.zone_name == nullptr) {
+		text_flush(out);
 		return;
+	}
 	put_line(out, "BEGIN:VTIMEZONE");
 	char line[8400];
 	std::memcpy(line, "TZID:", 5);
@@ -201,14 +242,15 @@ static void begin(Document &doc)
 	put_line(out, line);
 	CivilDate first{head.first.year, head.first.month, head.first.day};
 	put_standard_before(*head.named, first, head.days, out);
-	zone_shifts(*head.named, first, head.days, put_observance, out);
+	zone_shifts(*head.named, first, head.days, put_observance, &out);
 	put_line(out, "END:VTIMEZONE");
+	text_flush(out);
 }
 
 // put_location: a place that --place took, by its name (LOCATION) and
 // where the run computed it (GEO: degrees north and east, to the six
 // decimals RFC 5545 asks of it).
-static void put_location(FILE *out, const RangeHead &head)
+static void put_location(Text &out, const RangeHead &head)
 {
 	const TakenPlace &p = *head.place;
 	char name[400], line[1300];
@@ -225,50 +267,65 @@ static void put_location(FILE *out, const RangeHead &head)
 
 // put_event: one event, its start the printed minute on the clock of its
 // own moment, named by its words in the catalogue; none for an event not
-// found, or one the calendar has no event of (no summary).
-static void put_event(const Document &doc, const DayRow &row, const RowEvent &e,
-    const EventNames &words, int other = 0)
+// found, or one the calendar has no event of (no summary).  date is the
+// row's, "YYYYMMDD".
+static void put_event(Text &out, const Document &doc, const DayRow &row, const char *date,
+    const RowEvent &e, const EventNames &words, int other = 0)
 {
 	if (!e.found || words.summary[0] == '\0')
 		return;
-	// The UID's key joins its words with '-', as iCalendar's names do.
-	char key[sizeof words.key];
-	std::snprintf(key, sizeof key, "%s", words.key);
-	for (char *p = key; *p != '\0'; p++)
-		if (*p == '_')
-			*p = '-';
-	FILE *out = doc.out;
 	const RangeHead &head = doc.head;
-	char line[4300], date[16];
+	char room[4300];
+	Line line = {room, sizeof room, 0};
 	put_line(out, "BEGIN:VEVENT");
-	CivilTime day = civil_time(row.jd, 0);
-	std::snprintf(date, sizeof date, "%04d%02d%02d", (int)day.year, (int)day.month,
-	    (int)day.day);
+	line_add(line, "UID:");
+	line_add(line, date);
+	line_add(line, "-");
+	// The UID's key joins its words with '-', as iCalendar's names do.
+	for (const char *p = words.key; *p != '\0'; p++)
+		line_bytes(line, *p == '_' ? "-" : p, 1);
 	// The date's other events of a kind are told apart by their count.
-	char count[16] = "";
-	if (other > 0)
-		std::snprintf(count, sizeof count, "-%d", other + 1);
-	std::snprintf(line, sizeof line, "UID:%s-%s%s%s@dayarc", date, key, count, doc.place);
-	put_line(out, line);
-	std::snprintf(line, sizeof line, "DTSTAMP:%s", doc.stamp);
-	put_line(out, line);
+	if (other > 0) {
+		line_add(line, "-");
+		line_digits(line, other + 1, 0);
+	}
+	line_add(line, doc.place);
+	line_add(line, "@dayarc");
+	put_line(out, line.at, line.n);
+	line.n = 0;
+	line_add(line, "DTSTAMP:");
+	line_add(line, doc.stamp);
+	put_line(out, line.at, line.n);
 	// A minute the named zone's clock showed twice names its moment only
 	// in universal time: a calendar reads such a local time as the first.
 	bool named = head.zone_name != nullptr && !e.repeated;
 	CivilTime t = civil_time(row.jd, e.at + (named ? 0 : e.minutes_west));
-	char when[24];
-	std::snprintf(when, sizeof when, "%04d%02d%02dT%02d%02d00%s", (int)t.year, (int)t.month,
-	    (int)t.day, t.hour, t.minute, named ? "" : "Z");
+	char when_room[24];
+	Line when = {when_room, sizeof when_room, 0};
+	line_digits(when, t.year, 4);
+	line_digits(when, t.month, 2);
+	line_digits(when, t.day, 2);
+	line_add(when, "T");
+	line_digits(when, t.hour, 2);
+	line_digits(when, t.minute, 2);
+	line_add(when, named ? "00" : "00Z");
+	line.n = 0;
 	if (named) {
-		char tzid[4200];
-		tzid_parameter(tzid, sizeof tzid, head.zone_name);
-		std::snprintf(line, sizeof line, "DTSTART;%s:%s", tzid, when);
+		char tzid_room[4200];
+		Line tzid = {tzid_room, sizeof tzid_room, 0};
+		tzid_parameter(tzid, head.zone_name);
+		line_add(line, "DTSTART;");
+		line_bytes(line, tzid.at, tzid.n);
+		line_add(line, ":");
+	} else {
+		line_add(line, "DTSTART:");
 	}
-	else
-		std::snprintf(line, sizeof line, "DTSTART:%s", when);
-	put_line(out, line);
-	std::snprintf(line, sizeof line, "SUMMARY:%s", words.summary);
-	put_line(out, line);
+	line_bytes(line, when.at, when.n);
+	put_line(out, line.at, line.n);
+	line.n = 0;
+	line_add(line, "SUMMARY:");
+	line_add(line, words.summary);
+	put_line(out, line.at, line.n);
 	if (head.place != nullptr)
 		put_location(out, head);
 	put_line(out, "TRANSP:TRANSPARENT");
@@ -277,33 +334,46 @@ static void put_event(const Document &doc, const DayRow &row, const RowEvent &e,
 
 static void day(Document &doc, const DayRow &row)
 {
+	Text out;
+	text_open(out, doc.out);
 	const RangeHead &head = doc.head;
+	char room[24];
+	Line date = {room, sizeof room, 0};
+	CivilTime d = civil_time(row.jd, 0);
+	line_digits(date, d.year, 4);
+	line_digits(date, d.month, 2);
+	line_digits(date, d.day, 2);
 	const EventKind &sun = sun_entry();
-	put_event(doc, row, row.rise, sun.event[0]);
-	put_event(doc, row, row.set, sun.event[1]);
+	put_event(out, doc, row, date.at, row.rise, sun.event[0]);
+	put_event(out, doc, row, date.at, row.set, sun.event[1]);
 	for (int i = 0; i < head.kinds.count; i++) {
 		const EventKind &kind = head.kinds.kind[i];
 		for (int e = 0; e < kind.events; e++)
-			put_event(doc, row, row.kinds[i].event[e], kind.event[e]);
+			put_event(out, doc, row, date.at, row.kinds[i].event[e], kind.event[e]);
 	}
 	if (head.moon) {
 		const EventKind &moon = moon_entry();
-		put_event(doc, row, row.moon.rise, moon.event[0]);
-		put_event(doc, row, row.moon.set, moon.event[1]);
+		put_event(out, doc, row, date.at, row.moon.rise, moon.event[0]);
+		put_event(out, doc, row, date.at, row.moon.set, moon.event[1]);
 		if (row.moon.quarter >= 0)
-			put_event(doc, row, row.moon.at, phase_entry(row.moon.quarter).event[0]);
+			put_event(out, doc, row, date.at, row.moon.at,
+			    phase_entry(row.moon.quarter).event[0]);
 	}
 	for (int i = 0; i < row.other_count; i++) {
 		int other = 1;
 		for (int j = 0; j < i; j++)
 			other += row.others[j].names == row.others[i].names;
-		put_event(doc, row, row.others[i].e, *row.others[i].names, other);
+		put_event(out, doc, row, date.at, row.others[i].e, *row.others[i].names, other);
 	}
+	text_flush(out);
 }
 
 static void end(Document &doc)
 {
-	put_line(doc.out, "END:VCALENDAR");
+	Text out;
+	text_open(out, doc.out);
+	put_line(out, "END:VCALENDAR");
+	text_flush(out);
 }
 
 const FormatWriter ics_writer = {begin, day, end};

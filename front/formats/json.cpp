@@ -6,72 +6,30 @@
 #include <cstring>
 
 #include "front/formats/row.h"
+#include "front/formats/text.h"
 #include "run/escape.h"
 
 #include "astro/constants.h"
 
 // The database's zone names are ASCII; a zone file of the user's, and a
 // place's names, may hold any bytes.
-// Text: a day's line as it is written, gathered in a room of its own and
-// handed to the stream in blocks: a year of rows writes some hundred
-// thousand strings and numbers, and the stream's calls, each taking its
-// lock, cost more than the bytes.
-struct Text {
-	FILE *out;
-	size_t n;
-	char room[4096];
-};
-
-// The most one step adds: an escape of six bytes, or a character of four.
-static const size_t text_step = 8;
-
-static void flush(Text &t)
-{
-	std::fwrite(t.room, 1, t.n, t.out);
-	t.n = 0;
-}
-
-static void add_char(Text &t, char c)
-{
-	if (t.n + text_step > sizeof t.room)
-		flush(t);
-	t.room[t.n++] = c;
-}
-
-static void add(Text &t, const char *text)
-{
-	for (const char *p = text; *p != '\0'; p++)
-		add_char(t, *p);
-}
-
-// add_whole: a whole number as "%d" writes it.
-static void add_whole(Text &t, long value)
-{
-	char digits[24];
-	int n = 0;
-	unsigned long magnitude = value < 0 ? 0UL - (unsigned long)value : (unsigned long)value;
-	do {
-		digits[n++] = (char)('0' + magnitude % 10);
-		magnitude /= 10;
-	} while (magnitude > 0);
-	if (value < 0)
-		add_char(t, '-');
-	while (n > 0)
-		add_char(t, digits[--n]);
-}
 
 static void add_string(Text &t, const char *text)
 {
 	static const char hex[] = "0123456789abcdef";
-	add_char(t, '"');
+	text_char(t, '"');
 	for (const unsigned char *p = (const unsigned char *)text; *p != '\0'; p++) {
-		if (t.n + text_step > sizeof t.room)
-			flush(t);
-		// Printable ASCII but the two escaped is itself: most bytes.
-		if (*p >= 0x20 && *p < 0x7f && *p != '"' && *p != '\\') {
-			t.room[t.n++] = (char)*p;
+		// Printable ASCII but the two escaped is itself: most bytes, a
+		// run of which is copied at once.
+		const unsigned char *run = p;
+		while (*run >= 0x20 && *run < 0x7f && *run != '"' && *run != '\\')
+			run++;
+		if (run != p) {
+			text_bytes(t, (const char *)p, (size_t)(run - p));
+			p = run - 1;
 			continue;
 		}
+		text_room(t);
 		int length = utf8_length(p);
 		if (*p == '"' || *p == '\\') {
 			t.room[t.n++] = '\\';
@@ -89,24 +47,25 @@ static void add_string(Text &t, const char *text)
 			p += length - 1;
 		}
 	}
-	add_char(t, '"');
+	text_char(t, '"');
 }
 
 void put_json_string(FILE *out, const char *text)
 {
 	Text t;
-	t.out = out;
-	t.n = 0;
+	text_open(t, out);
 	add_string(t, text);
-	flush(t);
+	text_flush(t);
 }
 
-// add_key: the comma and the key of a member, ", \"key\": ".
-static void add_key(Text &t, const char *key)
+// add_key: the comma and the key of a member, ", \"key\": ", and of the
+// azimuth of an event, ", \"sunrise_azimuth\": ", as azimuth_key writes it.
+static void add_key(Text &t, const char *key, const char *suffix = "")
 {
-	add(t, ", \"");
-	add(t, key);
-	add(t, "\": ");
+	text_bytes(t, ", \"", 3);
+	text_add(t, key);
+	text_add(t, suffix);
+	text_bytes(t, "\": ", 3);
 }
 
 void put_json_place(FILE *out, double latitude, double longitude, const TakenPlace *place)
@@ -132,14 +91,14 @@ void put_json_place(FILE *out, double latitude, double longitude, const TakenPla
 // of a zone in hours, and its offset.
 static void put_zone(Text &t, const DateZone &zone)
 {
-	add(t, "\"label\": ");
+	text_add(t, "\"label\": ");
 	if (blank_label(zone))
-		add(t, "null");
+		text_add(t, "null");
 	else
 		add_string(t, zone.label);
 	char offset[16];
 	iso_offset(zone.minutes_west, offset);
-	add(t, ", \"offset\": ");
+	text_add(t, ", \"offset\": ");
 	add_string(t, offset);
 }
 
@@ -147,24 +106,27 @@ static void put_time(Text &t, const char *key, const DayRow &row, const RowEvent
 {
 	add_key(t, key);
 	if (!e.found) {
-		add(t, "null");
+		text_add(t, "null");
 		return;
 	}
+	// The date-time is of digits and signs alone, which need no escape.
 	char text[40];
 	iso_date_time(row, e, text);
-	add_string(t, text);
+	text_char(t, '"');
+	text_add(t, text);
+	text_char(t, '"');
 }
 
 // put_angle: the printed degrees and minutes as degrees.
-static void put_angle(Text &t, const char *key, const RowEvent &e)
+static void put_angle(Text &t, const char *key, const RowEvent &e, const char *suffix = "")
 {
-	add_key(t, key);
+	add_key(t, key, suffix);
 	if (!e.found) {
-		add(t, "null");
+		text_add(t, "null");
 	} else {
 		char text[24];
 		degrees_text(e, text);
-		add(t, text);
+		text_add(t, text);
 	}
 }
 
@@ -183,10 +145,9 @@ static void begin(Document &doc)
 	} else {
 		std::fputs("null, ", out);
 		Text t;
-		t.out = out;
-		t.n = 0;
+		text_open(t, out);
 		put_zone(t, head.zone);
-		flush(t);
+		text_flush(t);
 		std::fputs("},\n", out);
 	}
 	std::fputs(" \"days\": [", out);
@@ -195,39 +156,35 @@ static void begin(Document &doc)
 static void day(Document &doc, const DayRow &row)
 {
 	Text t;
-	t.out = doc.out;
-	t.n = 0;
+	text_open(t, doc.out);
 	const RangeHead &head = doc.head;
 	char date[16];
 	iso_date(row.jd, 0, date);
-	add(t, doc.first_day ? "\n  {\"date\": \"" : ",\n  {\"date\": \"");
-	add(t, date);
-	add(t, "\", \"zone\": {");
+	text_add(t, doc.first_day ? "\n  {\"date\": \"" : ",\n  {\"date\": \"");
+	text_add(t, date);
+	text_add(t, "\", \"zone\": {");
 	doc.first_day = false;
 	// A date that the zone's clock skips has no offset or label.
 	if (row.zone.skipped)
-		add(t, "\"label\": null, \"offset\": null");
+		text_add(t, "\"label\": null, \"offset\": null");
 	else
 		put_zone(t, row.zone);
-	add(t, "}");
+	text_add(t, "}");
 	const EventKind &sun = sun_entry();
 	const RowEvent *sun_events[2] = {&row.rise, &row.set};
 	for (int e = 0; e < 2; e++)
 		put_time(t, sun.event[e].key, row, *sun_events[e]);
-	for (int e = 0; e < 2; e++) {
-		char key[azimuth_key_size];
-		azimuth_key(sun.event[e], key);
-		put_angle(t, key, *sun_events[e]);
-	}
+	for (int e = 0; e < 2; e++)
+		put_angle(t, sun.event[e].key, *sun_events[e], azimuth_suffix);
 	for (int i = 0; i < head.kinds.count; i++) {
 		const EventKind &kind = head.kinds.kind[i];
 		const KindRow &r = row.kinds[i];
 		if (kind.sought == Sought::length) {
 			add_key(t, kind.event[0].key);
 			if (row.zone.skipped)
-				add(t, "null");
+				text_add(t, "null");
 			else
-				add_whole(t, (long)r.length * seconds_per_minute);
+				text_whole(t, (long)r.length * seconds_per_minute);
 			continue;
 		}
 		for (int e = 0; e < kind.events; e++)
@@ -240,45 +197,42 @@ static void day(Document &doc, const DayRow &row)
 		const RowEvent *moon_events[2] = {&row.moon.rise, &row.moon.set};
 		for (int e = 0; e < 2; e++)
 			put_time(t, moon.event[e].key, row, *moon_events[e]);
-		for (int e = 0; e < 2; e++) {
-			char key[azimuth_key_size];
-			azimuth_key(moon.event[e], key);
-			put_angle(t, key, *moon_events[e]);
-		}
+		for (int e = 0; e < 2; e++)
+			put_angle(t, moon.event[e].key, *moon_events[e], azimuth_suffix);
 		// A date that the zone's clock skips has no phase of its own.
 		add_key(t, "moon_phase");
 		if (row.moon.words == nullptr)
-			add(t, "null");
+			text_add(t, "null");
 		else
 			add_string(t, row.moon.words);
 		put_time(t, "moon_phase_at", row, row.moon.at);
 		add_key(t, "moon_illuminated");
 		char fraction[16];
 		moon_fraction(row.moon, fraction);
-		add(t, row.moon.words == nullptr ? "null" : fraction);
+		text_add(t, row.moon.words == nullptr ? "null" : fraction);
 	}
 	// The date's other events, each by its key and its moment.
-	add(t, ", \"others\": [");
+	text_add(t, ", \"others\": [");
 	for (int i = 0; i < row.other_count; i++) {
 		char when[40];
 		iso_date_time(row, row.others[i].e, when);
-		add(t, i > 0 ? ", {\"event\": \"" : "{\"event\": \"");
-		add(t, row.others[i].names->key);
-		add(t, "\", \"at\": \"");
-		add(t, when);
-		add(t, "\"}");
+		text_add(t, i > 0 ? ", {\"event\": \"" : "{\"event\": \"");
+		text_add(t, row.others[i].names->key);
+		text_add(t, "\", \"at\": \"");
+		text_add(t, when);
+		text_add(t, "\"}");
 	}
-	add(t, "]");
+	text_add(t, "]");
 	Note notes[most_notes];
 	int n = row_notes(head, row, notes);
-	add(t, ", \"notes\": [");
+	text_add(t, ", \"notes\": [");
 	for (int i = 0; i < n; i++) {
 		if (i > 0)
-			add(t, ", ");
+			text_add(t, ", ");
 		add_string(t, notes[i]);
 	}
-	add(t, "]}");
-	flush(t);
+	text_add(t, "]}");
+	text_flush(t);
 }
 
 static void end(Document &doc)
