@@ -84,18 +84,21 @@ static TzifFault read_block(const unsigned char *p, const Counts &c, size_t time
 {
 	zone.transitions = (int32_t)c.time;
 	zone.types = (int32_t)c.type;
+	// The moments and their types in one pass: transitions are most of a
+	// file.  A moment out of order is told before any type beyond.
+	const unsigned char *type_of = p + c.time * time_size;
+	bool beyond = false;
 	for (uint64_t i = 0; i < c.time; i++) {
-		zone.at[i] = read_be(p + i * time_size, time_size);
-		if (i > 0 && zone.at[i] <= zone.at[i - 1])
+		int64_t at = read_be(p + i * time_size, time_size);
+		if (i > 0 && at <= zone.at[i - 1])
 			return tzif_order;
+		zone.at[i] = at;
+		beyond = beyond || type_of[i] >= c.type;
+		zone.type_of[i] = type_of[i];
 	}
-	p += c.time * time_size;
-	for (uint64_t i = 0; i < c.time; i++) {
-		if (p[i] >= c.type)
-			return tzif_bad_type;
-		zone.type_of[i] = p[i];
-	}
-	p += c.time;
+	if (beyond)
+		return tzif_bad_type;
+	p = type_of + c.time;
 	const unsigned char *types = p;
 	p += c.type * type_size;
 	std::memcpy(zone.chars, p, (size_t)c.chars);

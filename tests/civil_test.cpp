@@ -456,6 +456,10 @@ TEST(CivilTzif, RefusesDamagedFiles)
 		{"out of order", [](Fixture &f) { f.at = {100, -100}; }, tzif_order},
 		{"same moment", [](Fixture &f) { f.at = {100, 100}; }, tzif_order},
 		{"type beyond", [](Fixture &f) { f.type_of = {1, 2}; }, tzif_bad_type},
+		{"type beyond before moments out of order", [](Fixture &f) {
+			f.type_of = {2, 0};
+			f.at = {100, -100};
+		}, tzif_order},
 		{"offset of 25 h", [](Fixture &f) { f.types[1].offset = -90000; }, tzif_bad_offset},
 		{"offset of 26 h", [](Fixture &f) { f.types[1].offset = 93600; }, tzif_bad_offset},
 		{"flag of 2", [](Fixture &f) { f.types[1].daylight = 2; }, tzif_bad_flag},
