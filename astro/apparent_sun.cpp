@@ -65,9 +65,14 @@ double true_obliquity(double t, double deps)
 	return eps0 + (de + deps) / seconds_per_degree;
 }
 
-SunEcliptic sun_ecliptic(double jd, double f)
+// ecliptic_of: sun_ecliptic of the instant {jd, f, dt}, its fields passed
+// in registers, as the struct of three doubles is not; written into each
+// form that takes a moment, so that a placing of the sun costs no call
+// more than one theory in one routine would.
+static inline __attribute__((always_inline)) SunEcliptic ecliptic_of(double jd, double f,
+    double dt)
 {
-	double tt = f + delta_t(jd + f) / seconds_per_day;
+	double tt = f + dt / seconds_per_day;
 	double t = ((jd - j2000) + tt) / days_per_century;
 
 	// Geometric mean longitude, mean equinox of the date, and mean
@@ -97,9 +102,20 @@ SunEcliptic sun_ecliptic(double jd, double f)
 	return s;
 }
 
-Equatorial apparent_sun(double jd, double f)
+SunEcliptic sun_ecliptic(Instant instant)
 {
-	SunEcliptic s = sun_ecliptic(jd, f);
+	return ecliptic_of(instant.jd, instant.f, instant.dt);
+}
+
+SunEcliptic sun_ecliptic(double jd, double f)
+{
+	return ecliptic_of(jd, f, delta_t(jd + f));
+}
+
+// place_of: apparent_sun of the instant {jd, f, dt}.
+static Equatorial place_of(double jd, double f, double dt)
+{
+	SunEcliptic s = ecliptic_of(jd, f, dt);
 	double sin_lambda, cos_lambda, sin_eps, cos_eps;
 	sincosd(s.lambda, sin_lambda, cos_lambda);
 	sincosd(s.eps, sin_eps, cos_eps);
@@ -107,4 +123,14 @@ Equatorial apparent_sun(double jd, double f)
 	p.ra = atan2d(cos_eps * sin_lambda, cos_lambda) / degrees_per_hour;
 	p.decl = asind(sin_eps * sin_lambda);
 	return p;
+}
+
+Equatorial apparent_sun(Instant instant)
+{
+	return place_of(instant.jd, instant.f, instant.dt);
+}
+
+Equatorial apparent_sun(double jd, double f)
+{
+	return place_of(jd, f, delta_t(jd + f));
 }

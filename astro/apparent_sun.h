@@ -5,18 +5,21 @@
 #define DAYARC_ASTRO_APPARENT_SUN_H
 
 #include "astro/equatorial.h"
+#include "time/instant.h"
 
 // apparent_sun: the sun's apparent geocentric right ascension and
 // declination, referred to the true equator and equinox of the date.
-//   Given:    jd and f, an instant of universal time (UT) as jd + f
-//             days: jd a Julian date, best at a noon (ending in .0) as
-//             gst takes it, and f the days since it, so that the fraction
-//             keeps its digits.  Any split of the instant serves.
+//   Given:    instant, a moment of universal time (UT) as jd + f days:
+//             jd a Julian date, best at a noon (ending in .0) as gst takes
+//             it, and f the days since it, so that the fraction keeps its
+//             digits (any split serves), with dT beside it (instant_ut,
+//             instant_at).
 //   Returned: the place: ra in hours, 0 up to 24; decl in degrees, north
 //             positive, within about +-23.5.
-//   Called:   delta_t, sind, cosd, asind, atan2d.
-//   Notes:    the theory runs on dynamical time: dT (delta_t) is added
-//             to the instant first, and T is the Julian centuries of 36525
+//   Called:   sind, cosd, asind, atan2d; instant_ut (delta_t) for the
+//             form of jd and f.
+//   Notes:    the theory runs on dynamical time: the instant's dT is added
+//             to its fraction first, and T is the Julian centuries of 36525
 //             days of TT from J2000.0 (2000 January 1.5 TT, Julian date
 //             2451545.0).
 //             The sun's geometric mean longitude, mean anomaly and the
@@ -55,6 +58,10 @@
 //             Newcomb's theory of the sun, with T reckoned from
 //             1900 January 0.5 (T + 1 here).
 //             dT: as delta_t.
+Equatorial apparent_sun(Instant instant);
+
+// apparent_sun: the same place, of the moment jd + f of UT (see
+// apparent_sun above), the instant made by instant_ut.
 Equatorial apparent_sun(double jd, double f);
 
 // SunEcliptic: the sun's apparent ecliptic place at an instant.
@@ -69,12 +76,14 @@ struct SunEcliptic {
 
 // sun_ecliptic: the sun's apparent longitude, distance and the true
 // obliquity, from which apparent_sun's place is made.
-//   Given:    jd and f, an instant of UT as apparent_sun takes it.
+//   Given:    instant, a moment as apparent_sun takes it; or jd and f, the
+//             moment jd + f of UT, the instant made by instant_ut.
 //   Returned: the place, as SunEcliptic.
 //   Notes:    the longitude and the obliquity that apparent_sun turns into
 //             right ascension and declination, the same digits; for the
 //             moon's phase, which needs the sun's longitude and distance.
 //   References: as apparent_sun.
+SunEcliptic sun_ecliptic(Instant instant);
 SunEcliptic sun_ecliptic(double jd, double f);
 
 // nutation: the nutation in longitude and in obliquity by its four

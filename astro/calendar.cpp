@@ -6,10 +6,8 @@
 #include <cstdio>
 
 #include "astro/constants.h"
-#include "astro/degrees.h"
+#include "time/days.h"
 
-// The Julian date from which the day counts of julian_date are reckoned.
-static const double jd_calendar_origin = 1720994.5;
 static const int first_calendar_year = 1583;
 // 1 January 1583, 0h UT: no earlier day, however its fields are written
 // (a month of -32768, a day of -400), is a date of this calendar here.
@@ -18,86 +16,29 @@ static const double first_jd = 2299238.5;
 // time serve; later they drift more than about 5 minutes from the sky.
 static const double last_jd = 2817151.5;
 
-// adjust: the month and year the day count takes: January and February
-// count as months 13 and 14 of the year before.
-static void adjust(int16_t month, int16_t year, int32_t &m, int32_t &y)
-{
-	m = month;
-	y = year;
-	if (month == 1 || month == 2) {
-		m = month + 12;
-		y = year - 1;
-	}
-}
-
-// adjusted_jd: the Julian date of the formulas for an adjusted month (3 to
-// 14 for March to February) and year; no limit, no trace.  The steps are
-// 32 bits wide: no 16-bit field value can overflow them.
-static double adjusted_jd(int32_t m, int32_t day, int32_t y)
-{
-	int32_t a = y / 100;			/* whole centuries */
-	int32_t b = 2 - a + a / 4;		/* Gregorian correction */
-	int32_t c = (int32_t)(365.25 * y);	/* days of the whole years */
-	int32_t mo = (int32_t)(30.6001 * (m + 1)); /* days of the whole months */
-	return (day + (double)(b + c + mo)) + jd_calendar_origin;
-}
-
-double calendar_jd(Date date)
-{
-	int32_t m, y;
-	adjust(date.month, date.year, m, y);
-	return adjusted_jd(m, date.day, y);
-}
-
 void calendar_date(double jd, int32_t &month, int32_t &day, int32_t &year)
 {
-	// Days counted from 1 March of the year 0 of the proleptic Gregorian
-	// calendar, so that a leap day ends its year of the count; then whole
-	// cycles of 400 years (146097 days), years within the cycle, the day
-	// of that year, and the month counted from March (153 days to five
-	// months).  Floored throughout, so that days before the count work too.
-	static const int64_t day_of_march_1_year_0 = 1721120;	/* its 0h UT + 0.5 */
-	int64_t z = (int64_t)std::floor(jd + 0.5) - day_of_march_1_year_0;
-	int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-	int64_t doe = z - era * 146097;
-	int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-	int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-	int64_t mp = (5 * doy + 2) / 153;
-	day = (int32_t)(doy - (153 * mp + 2) / 5 + 1);
-	month = (int32_t)(mp < 10 ? mp + 3 : mp - 9);
-	year = (int32_t)(yoe + era * 400 + (month <= 2 ? 1 : 0));
+	// The Julian day number of 1 January 1970 (its 0h UT + 0.5), day 0 of
+	// the day count.
+	static const int64_t unix_epoch_day = (int64_t)(unix_epoch_jd + 0.5);
+	CivilDate date = civil_from_days((int64_t)std::floor(jd + 0.5) - unix_epoch_day);
+	month = date.month;
+	day = date.day;
+	year = (int32_t)date.year;
 }
 
 DateRange date_range(Date date)
 {
 	int32_t m, y;
-	adjust(date.month, date.year, m, y);
+	calendar_adjust(date.month, date.year, m, y);
 	if (y < first_calendar_year)
 		return date_too_early;
-	double jd = adjusted_jd(m, date.day, y);
+	double jd = adjusted_calendar_jd(m, date.day, y);
 	if (jd < first_jd)
 		return date_too_early;
 	if (jd > last_jd)
 		return date_too_late;
 	return date_in_range;
-}
-
-double julian_date(Date date, const Trace *trace)
-{
-	int32_t m, y;
-	adjust(date.month, date.year, m, y);
-	double jd = adjusted_jd(m, date.day, y);
-	trace_line(trace, "Julian date for %d/%d/%d is %f \n", m, date.day, y, jd);
-	return jd;
-}
-
-double frac_hours(ClockTime clock, const Trace *trace)
-{
-	double hours = ((double)clock.hour + (double)clock.minute / 60) +
-	    (double)clock.second / 3600;
-	trace_line(trace, "For time %d:%d:%d frac hours are: %f \n", clock.hour,
-	    clock.minute, clock.second, hours);
-	return hours;
 }
 
 double gst(double jd, double f, const Trace *trace)
@@ -133,46 +74,7 @@ double gst(double jd, double f, const Trace *trace)
 	return g;
 }
 
-// The older sidereal time at 0h UT: the epoch 1900 January 0.5, and the
-// polynomial of its value at January 0.0 of a year, hours, in centuries
-// from the epoch (constant, rate, square); the sidereal hours it gains on
-// 0h UT in a day.
-static const double epoch_1900 = 2415020.0;
-static const double sidereal_1900_0h = 6.6460656;
-static const double sidereal_1900_rate = 2400.05126;
-static const double sidereal_1900_t2 = 0.0000258;
-static const double sidereal_gain_per_day = 0.0657098;
-
-ClockReading lst_to_clock(double lst, Date date, const Observer &observer,
-    const Trace *trace)
+double gst(Instant instant, const Trace *trace)
 {
-	static const double sidereal_day = solar_per_sidereal * hours_per_day; /* solar hours */
-
-	double g = observer.lon / degrees_per_hour + lst;	/* Greenwich sidereal time */
-	if (g > 24)
-		g = g - 24;
-
-	double j0 = julian_date(Date{1, 0, date.year}, trace);
-	double n = calendar_jd(date) - j0;	/* day of the year */
-	double t = (j0 - epoch_1900) / days_per_century;
-	double r = (sidereal_1900_rate * t + sidereal_1900_0h) + sidereal_1900_t2 * t * t;
-	double b = 24 - (r - (double)(24 * (date.year - 1900)));
-
-	double t0 = sidereal_gain_per_day * n - b;	/* sidereal time at 0h UT */
-	if (t0 < 0)
-		t0 = t0 + 24;
-	// Sidereal hours since 0h UT, for a longitude east or west.
-	double u = range24(g - t0);
-
-	// The zone moves the reading by at most 32768 hours, so the passes
-	// are bounded.
-	double c = solar_per_sidereal * u - zone_hours(observer);
-	while (c < 0)
-		c = c + sidereal_day;
-	while (c >= 24)
-		c = c - sidereal_day;
-
-	int h, m;
-	split_minutes(c, h, m);
-	return ClockReading{(int16_t)h, (int16_t)m};
+	return gst(instant.jd, instant.f, trace);
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Calendar and sidereal time: Julian dates of the Gregorian calendar and
-// the dates they cover, decimal clock hours, Greenwich mean sidereal time,
-// and the clock time of a local sidereal time on a date.
+// Calendar and sidereal time: Julian dates of the Gregorian calendar by
+// the formulas of the text report, the dates they cover by the one day
+// count (time/days.h), and Greenwich mean sidereal time, the core's one.
+// The method's own older sidereal time, and the clock time of a local
+// sidereal time on a date, are the method's (method/riseset.h).
 #ifndef DAYARC_ASTRO_CALENDAR_H
 #define DAYARC_ASTRO_CALENDAR_H
 
@@ -9,6 +11,7 @@
 
 #include "astro/observer.h"
 #include "astro/trace.h"
+#include "time/instant.h"
 
 // DateRange: whether the method serves a date.
 //   date_in_range    the date has a Julian date (but see date_range).
@@ -29,6 +32,36 @@ enum DateRange { date_in_range, date_too_early, date_too_late };
 //             than 5 minutes from the sky.
 DateRange date_range(Date date);
 
+// The formulas' day count, written here so that every caller, the
+// method's sidereal clock among them, has it at the cost of its own
+// arithmetic.  jd_calendar_origin is the Julian date from which its day
+// counts are reckoned.
+inline constexpr double jd_calendar_origin = 1720994.5;
+
+// calendar_adjust: the month and year the day count takes: January and
+// February count as months 13 and 14 of the year before.
+inline void calendar_adjust(int16_t month, int16_t year, int32_t &m, int32_t &y)
+{
+	m = month;
+	y = year;
+	if (month == 1 || month == 2) {
+		m = month + 12;
+		y = year - 1;
+	}
+}
+
+// adjusted_calendar_jd: the Julian date of the formulas for an adjusted
+// month (3 to 14 for March to February) and year; no limit, no trace.  The
+// steps are 32 bits wide: no 16-bit field value can overflow them.
+inline double adjusted_calendar_jd(int32_t m, int32_t day, int32_t y)
+{
+	int32_t a = y / 100;			/* whole centuries */
+	int32_t b = 2 - a + a / 4;		/* Gregorian correction */
+	int32_t c = (int32_t)(365.25 * y);	/* days of the whole years */
+	int32_t mo = (int32_t)(30.6001 * (m + 1)); /* days of the whole months */
+	return (day + (double)(b + c + mo)) + jd_calendar_origin;
+}
+
 // julian_date: Julian date of 0h UT of a Gregorian date.
 //   Given:    date, within range (date_range); trace, or null.
 //   Returned: the Julian date, days; it ends in .5.
@@ -39,7 +72,14 @@ DateRange date_range(Date date);
 //             applied to every date.
 //   References: Duffett-Smith, P., Practical Astronomy with your
 //             Calculator, 3rd ed., Cambridge 1988, section 4.
-double julian_date(Date date, const Trace *trace);
+inline double julian_date(Date date, const Trace *trace)
+{
+	int32_t m, y;
+	calendar_adjust(date.month, date.year, m, y);
+	double jd = adjusted_calendar_jd(m, date.day, y);
+	trace_line(trace, "Julian date for %d/%d/%d is %f \n", m, date.day, y, jd);
+	return jd;
+}
 
 // calendar_jd: the Julian date that the calendar formulas of julian_date
 // give for any fields, without its range and its trace.
@@ -52,7 +92,12 @@ double julian_date(Date date, const Trace *trace);
 //   References: Duffett-Smith, P., Practical Astronomy with your
 //             Calculator, 3rd ed., Cambridge 1988, section 4; Meeus,
 //             Astronomical Algorithms, 2nd ed., 1998, ch. 7 (eq. 7.1).
-double calendar_jd(Date date);
+inline double calendar_jd(Date date)
+{
+	int32_t m, y;
+	calendar_adjust(date.month, date.year, m, y);
+	return adjusted_calendar_jd(m, date.day, y);
+}
 
 // calendar_date: the Gregorian date of a Julian date.
 //   Given:    jd, a Julian date, days (0h UT ends in .5).
@@ -60,15 +105,8 @@ double calendar_jd(Date date);
 //             Greenwich that holds jd, in the proleptic Gregorian calendar
 //             for every date, astronomical years (0 is 1 BC); 32-bit
 //             fields, so that every date the formulas can give fits.
-//   References: Meeus, J., Astronomical Algorithms, 2nd ed., Willmann-Bell,
-//             1998, ch. 7 (the calendar date from the Julian day).
+//   Called:   civil_from_days, with the days from 1 January 1970.
 void calendar_date(double jd, int32_t &month, int32_t &day, int32_t &year);
-
-// frac_hours: a clock time in decimal hours.
-//   Given:    clock, no field range-tested; trace, or null.
-//   Returned: (hour + minute / 60) + second / 3600, hours.
-//   Trace:    "For time %d:%d:%d frac hours are: %f \n".
-double frac_hours(ClockTime clock, const Trace *trace);
 
 // gst: Greenwich mean sidereal time, IAU 1982, epoch J2000.0.
 //   Given:    jd, a Julian date at a noon (ending in .0), and f, the time
@@ -84,38 +122,8 @@ double frac_hours(ClockTime clock, const Trace *trace);
 //   References: Aoki, S. et al., Astron. Astrophys. 105, 359 (1982).
 double gst(double jd, double f, const Trace *trace);
 
-// The solar hours in an hour of sidereal time, to five digits: the
-// sidereal day is 0.99727 solar days.
-inline constexpr double solar_per_sidereal = 0.99727;
-
-// ClockReading: a printed clock time, whole hours and minutes.
-struct ClockReading {
-	int16_t hour, minute;
-};
-
-// lst_to_clock: the local clock time of a local sidereal time on a date.
-//   Given:    lst, a local sidereal time in hours; date, the date (its
-//             January 0 within range, so from 1584 on); observer, for the
-//             longitude and the zone; trace, or null.
-//   Returned: hour and minute of the local clock (the observer's zone) at
-//             which that sidereal time falls on the date, 0:00 up to
-//             24:00, through split_minutes.
-//   Trace:    the line of julian_date for January 0 of the year.
-//   Notes:    the sidereal time at 0h UT comes from the older expression
-//             referred to 1900 January 0.5 (Julian date 2415020.0): its
-//             value at January 0.0 of the year, 6.6460656 + 2400.05126 T
-//             + 0.0000258 T^2 hours less whole days (T in Julian centuries
-//             from that epoch), and 0.0657098 sidereal hours a day after
-//             it; sidereal hours then become solar ones at 0.99727 each.
-//             These differ from gst's by up to about a second, enough to
-//             move a printed minute, so the report keeps them.  The same
-//             sidereal time comes round again after 0.99727 x 24 solar
-//             hours, so a reading outside the day moves by whole sidereal
-//             days until it is within it (at most 1,371 passes, bounded by
-//             the 16-bit zone).
-//   References: Duffett-Smith, P., Practical Astronomy with your
-//             Calculator, 3rd ed., Cambridge 1988, sections 12 and 13.
-ClockReading lst_to_clock(double lst, Date date, const Observer &observer,
-    const Trace *trace);
+// gst: the same sidereal time of an instant, of its universal time
+// instant.jd + instant.f (its dT takes no part).
+double gst(Instant instant, const Trace *trace);
 
 #endif

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The units of time, of the calendar and of angle, the epoch J2000.0 and
-// the years the program serves, each named once.  The hours of a day are a double, as every
-// expression that takes them is; the whole units are int, and where one
-// meets a double (seconds of a day dividing a count of seconds) it is
-// converted exactly, so that the division is the same one.  The civil
-// clock's units, which civil/ (no part of the method) needs, are its own
+// the years the program serves, each named once.  The hours of a day are
+// a double, as every expression that takes them is; the clock's whole
+// units are int (time/clock.h, beneath the core), and where one meets a
+// double (seconds of a day dividing a count of seconds) it is converted
+// exactly, so that the division is the same one.  The civil clock's
+// 64-bit seconds, which civil/ (no part of the method) needs, are its own
 // (civil/gregorian.h).
 #ifndef DAYARC_ASTRO_CONSTANTS_H
 #define DAYARC_ASTRO_CONSTANTS_H
+
+#include "time/clock.h"
 
 // The years of the dates a report serves: 1 January 1584 is the first
 // whose January 0 the calendar formulas take (lst_to_clock needs it), and
@@ -16,11 +19,6 @@
 inline constexpr int first_year = 1584, last_year = 3000;
 
 inline constexpr int months_per_year = 12;
-inline constexpr int seconds_per_minute = 60;
-inline constexpr int seconds_per_hour = 3600;
-inline constexpr int seconds_per_day = 86400;
-inline constexpr int minutes_per_hour = 60;
-inline constexpr int minutes_per_day = 1440;
 inline constexpr double hours_per_day = 24.0;
 inline constexpr double days_per_century = 36525;	/* Julian centuries */
 
@@ -32,9 +30,10 @@ inline constexpr double j2000 = 2451545.0;
 // zone database's seconds meet the core's days.
 inline constexpr double unix_epoch_jd = 2440587.5;
 
-// The degrees of a whole turn, and the minutes and seconds of arc in a
-// degree.
+// The degrees of a whole turn and of a half turn, and the minutes and
+// seconds of arc in a degree.
 inline constexpr double degrees_per_turn = 360.0;
+inline constexpr double degrees_per_half_turn = 180.0;
 inline constexpr double minutes_per_degree = 60.0;
 inline constexpr double seconds_per_degree = 3600.0;
 

@@ -10,16 +10,15 @@
 // The method's pi, ten significant digits, about 4.1e-10 above the true
 // value (see degrees.h for why the method keeps it).
 static const double method_pi = 3.141592654;
-static const double half_turn_deg = 180.0;
 
 double deg_to_rad(double deg)
 {
-	return deg * method_pi / half_turn_deg;
+	return deg * method_pi / degrees_per_half_turn;
 }
 
 double rad_to_deg(double rad)
 {
-	return rad * half_turn_deg / method_pi;
+	return rad * degrees_per_half_turn / method_pi;
 }
 
 // reduce: given a value and a period p (360 or 24), returns the value
@@ -46,12 +45,12 @@ static double reduce(double value, double period)
 
 double range360(double angle)
 {
-	return reduce(angle, 360.0);
+	return reduce(angle, degrees_per_turn);
 }
 
 double range24(double hours)
 {
-	return reduce(hours, 24.0);
+	return reduce(hours, hours_per_day);
 }
 
 double round_the_clock(double hours)
@@ -111,9 +110,9 @@ double atan2d(double y, double x)
 		angle = atand(y / x);
 
 	if (x < 0)
-		return angle + 180;
+		return angle + degrees_per_half_turn;
 	if (y < 0)
-		return angle + 360;
+		return angle + degrees_per_turn;
 	return angle;
 }
 

@@ -23,6 +23,9 @@ inline constexpr double degrees_per_hour = 15.0;
 //             decimals of values that pass through these conversions many
 //             times, and a printed minute can sit within that excess of
 //             its rounding, so the method's results are those of this pi.
+//             The core's sun (apparent_sun, search_altitude) reckons with
+//             these same conversions, so the pi is the core's as well as
+//             the method's and is named here, below both.
 double deg_to_rad(double deg);
 double rad_to_deg(double rad);
 

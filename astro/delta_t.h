@@ -3,6 +3,10 @@
 #ifndef DAYARC_ASTRO_DELTA_T_H
 #define DAYARC_ASTRO_DELTA_T_H
 
+#include <cmath>
+
+#include "time/instant.h"
+
 // delta_t: dT = TT - UT, the amount by which terrestrial (dynamical) time
 // runs ahead of universal time.
 //   Given:    jd, a Julian date in UT, days (fractional).
@@ -41,5 +45,27 @@
 //             the Earth's clock error dT and the calculation of eclipses",
 //             Journal for the History of Astronomy 35, 327-336, 2004.
 double delta_t(double jd);
+
+// instant_ut: the instant of a moment of universal time.
+//   Given:    jd and f, the moment jd + f of UT as apparent_sun takes it
+//             (jd best at a noon, f the days since it).
+//   Returned: the instant {jd, f, delta_t(jd + f)}: the split is kept as
+//             given, so that every theory forms its time from the same
+//             digits.
+inline Instant instant_ut(double jd, double f)
+{
+	return Instant{jd, f, delta_t(jd + f)};
+}
+
+// instant_at: the instant of a Julian date of universal time, split at
+// the noon before it.
+//   Given:    jd, a Julian date UT, days, finite.
+//   Returned: the instant {floor(jd), jd - floor(jd), delta_t(jd)}; the
+//             fraction is exact, so that jd + f is jd itself.
+inline Instant instant_at(double jd)
+{
+	double noon = std::floor(jd);	/* a Julian date at noon ends in .0 */
+	return Instant{noon, jd - noon, delta_t(jd)};
+}
 
 #endif

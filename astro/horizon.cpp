@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "astro/constants.h"
 #include "astro/degrees.h"
 
 Horizontal horizon_coords(const Observer &observer, Equatorial body,
@@ -14,9 +15,9 @@ Horizontal horizon_coords(const Observer &observer, Equatorial body,
 
 	trace_line(trace, "Given R. A. = %f, DECL. = %f, gmt = %f \n", body.ra, body.decl,
 	    gmt);
-	double k = horizon_pi / 180.0;		/* radians per degree */
+	double k = horizon_pi / degrees_per_half_turn;		/* radians per degree */
 	double phi = observer.lat * k;
-	double east_lon = (360.0 - observer.lon) * k;
+	double east_lon = (degrees_per_turn - observer.lon) * k;
 
 	double alpha = (body.ra * degrees_per_hour) * k;
 	double delta = body.decl * k;

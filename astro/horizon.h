@@ -24,7 +24,9 @@
 //             decimals and, on rare moments, a printed minute.  The hour
 //             angle is not reduced: it enters only through its sine and
 //             cosine.  At the zenith or nadir, where the azimuth has no
-//             meaning, the azimuth is 0.
+//             meaning, the azimuth is 0.  The core's sun_place turns its
+//             place into the sky through this routine too, so that its pi
+//             is named here, below both.
 //   References: Meeus, J., Astronomical Algorithms, 2nd ed., Willmann-Bell,
 //             1998, ch. 13 (eqs. 13.5 and 13.6, the hour angle to azimuth
 //             and altitude).

@@ -37,7 +37,7 @@ static bool on_date(const SystemZone *named, const SunDay &day, double jd, OwnTi
 	if (!(std::fabs(minutes) < 3 * minutes_per_day))
 		return false;
 	int at = (int)std::floor(minutes + 0.5);
-	int on = at >= 0 ? at / minutes_per_day : -((minutes_per_day - 1 - at) / minutes_per_day);
+	int on = (int)day_minute(at).day;
 	own = own_time(named, day.jd, west, at, on);
 	return own.belongs && own.day == 0;
 }

@@ -8,6 +8,7 @@
 #include "astro/constants.h"
 #include "astro/degrees.h"
 #include "method/events.h"
+#include "method/position.h"
 #include "astro/search.h"
 
 // The half-width of the bracket about a crossing of the track searched

@@ -15,6 +15,7 @@
 #include "astro/constants.h"
 #include "astro/degrees.h"
 #include "astro/search.h"
+#include "method/riseset.h"
 
 // Every moment is found within a bracket this narrow, hours (0.2 s).
 static const double tolerance = 0.2 / 3600.0;

@@ -8,6 +8,7 @@
 
 #include "astro/calendar.h"
 #include "astro/degrees.h"
+#include "method/riseset.h"
 
 // The method serves while it is within these of the careful answer:
 // minutes of its printed clock time, and degrees of azimuth.

@@ -2,8 +2,19 @@
 // The sun's present position in the sky.
 #include "method/position.h"
 
+#include <cstdio>
+
 #include "astro/calendar.h"
 #include "astro/horizon.h"
+
+double frac_hours(ClockTime clock, const Trace *trace)
+{
+	double hours = ((double)clock.hour + (double)clock.minute / 60) +
+	    (double)clock.second / 3600;
+	trace_line(trace, "For time %d:%d:%d frac hours are: %f \n", clock.hour,
+	    clock.minute, clock.second, hours);
+	return hours;
+}
 
 Horizontal present_position(double jd, const SunPlaces &sun, ClockTime clock,
     const Observer &observer, const Trace *trace)

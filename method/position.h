@@ -7,6 +7,12 @@
 #include "astro/observer.h"
 #include "astro/trace.h"
 
+// frac_hours: a clock time in decimal hours.
+//   Given:    clock, no field range-tested; trace, or null.
+//   Returned: (hour + minute / 60) + second / 3600, hours.
+//   Trace:    "For time %d:%d:%d frac hours are: %f \n".
+double frac_hours(ClockTime clock, const Trace *trace);
+
 // present_position: the sun's altitude and azimuth at a clock time of the
 // date.
 //   Given:    jd, the Julian date of 0h UT of the date; sun, its places on

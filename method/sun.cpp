@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "astro/constants.h"
 #include "astro/degrees.h"
 
 double solar_longitude(double days, const Trace *trace)
@@ -20,7 +21,7 @@ double solar_longitude(double days, const Trace *trace)
 	/* sqrt((1 + e) / (1 - e)) to 8 significant digits */
 	static const double anomaly_factor = 1.0168601;
 
-	double n = range360((360.0 * days) / tropical_year);
+	double n = range360((degrees_per_turn * days) / tropical_year);
 	double m = range360((n + epoch_longitude) - perigee_longitude);
 	double mr = deg_to_rad(m);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "astro/apparent_sun.h"
+#include "astro/delta_t.h"
 
 // Degrees, in right ascension (15 degrees an hour, not scaled by the
 // cosine of the declination) and in declination: the theory's worst over
@@ -65,6 +66,23 @@ TEST(ApparentSun, OneInstantHoweverSplit)
 	EXPECT_NEAR(a.decl, b.decl, 1e-9);
 	EXPECT_NEAR(a.ra, c.ra, 1e-9);
 	EXPECT_NEAR(a.decl, c.decl, 1e-9);
+}
+
+TEST(ApparentSun, TheSameDigitsFromAnInstant)
+{
+	// The place of a moment written as a noon and a fraction is that of
+	// its instant, to the last bit, as is the longitude and distance.
+	const double noons[] = {2299604.0, 2447133.0, 2461485.0, 2817151.0};
+	for (double noon : noons)
+		for (double f = 0; f < 1; f += 0.0625) {
+			Equatorial a = apparent_sun(noon, f);
+			Equatorial b = apparent_sun(instant_ut(noon, f));
+			ASSERT_EQ(a.ra, b.ra) << noon << " " << f;
+			ASSERT_EQ(a.decl, b.decl) << noon << " " << f;
+			SunEcliptic e = sun_ecliptic(instant_at(noon + f));
+			ASSERT_EQ(sun_ecliptic(noon, f).lambda, e.lambda) << noon << " " << f;
+			ASSERT_EQ(sun_ecliptic(noon, f).r, e.r) << noon << " " << f;
+		}
 }
 
 TEST(ApparentSun, RightAscensionAcrossTheEquinox)

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "astro/calendar.h"
+#include "astro/constants.h"
 #include "capture.h"
+#include "method/position.h"
+#include "method/riseset.h"
+#include "time/clock.h"
+#include "time/days.h"
 #include "stdout_trace.h"
 
 // Toronto in its winter zone, as the run's defaults.
@@ -30,6 +35,65 @@ TEST(Calendar, JulianDateOfZeroHoursUniversalTime)
 	EXPECT_EQ(jd_of(1, 1, 2027) - jd_of(1, 0, 2027), 1);
 	EXPECT_EQ(jd_of(2, 29, 2000) - jd_of(1, 0, 2000), 60);
 	EXPECT_EQ(jd_of(12, 31, 2000) - jd_of(1, 0, 2000), 366);
+}
+
+TEST(Calendar, CalendarDateIsTheDayCountsDate)
+{
+	// The Julian day number 2440588 is 1 January 1970 (Meeus, ch. 7);
+	// 2000-03-01 is day 11017 of the count, 1583-01-01 day -141349.
+	struct Case { double jd; int32_t m, d, y; } cases[] = {
+		{2440587.5, 1, 1, 1970}, {2440588.49, 1, 1, 1970}, {2440588.5, 1, 2, 1970},
+		{2451604.5, 3, 1, 2000}, {2299238.5, 1, 1, 1583}, {2817151.5, 12, 31, 3000},
+		{1721119.5, 3, 1, 0}, {1721059.5, 1, 1, 0}, {0.0, 11, 24, -4713},
+	};
+	for (const Case &c : cases) {
+		int32_t m, d, y;
+		calendar_date(c.jd, m, d, y);
+		EXPECT_EQ(m * 100 + d, c.m * 100 + c.d) << c.jd;
+		EXPECT_EQ(y, c.y) << c.jd;
+	}
+	// The formulas' Julian date of every date the method serves is the
+	// day count's, and each leap day lies where the rule puts it.
+	for (int16_t y = 1583; y <= 3000; y++)
+		for (int16_t m = 1; m <= 12; m++)
+			for (int16_t d = 1; d <= month_length(y, m); d++)
+				ASSERT_EQ(calendar_jd(Date{m, d, y}),
+				    unix_epoch_jd + (double)days_from_civil(CivilDate{y, m, d}))
+				    << m << "/" << d << "/" << y;
+	EXPECT_EQ(jd_of(3, 1, 2100) - jd_of(2, 28, 2100), 1);
+	EXPECT_EQ(jd_of(3, 1, 2400) - jd_of(2, 28, 2400), 2);
+}
+
+TEST(Calendar, FloorDivisionRoundsDownForEveryCount)
+{
+	// The quotient rounded down and the remainder of the divisor's sign,
+	// to the ends of 64 bits (Python's // and % give the same).
+	struct Case { int64_t n, d, q, r; } cases[] = {
+		{INT64_MIN, 86400, -106751991167301, 30592},
+		{INT64_MAX, 86400, 106751991167300, 55807},
+		{-1, 7, -1, 6}, {-7, 7, -1, 0}, {-8, 7, -2, 6}, {0, 7, 0, 0}, {6, 7, 0, 6},
+		{INT64_MIN, 1, INT64_MIN, 0}, {INT64_MIN + 1, 2, -4611686018427387904, 1},
+	};
+	for (const Case &c : cases) {
+		EXPECT_EQ(floor_div(c.n, c.d), c.q) << c.n << " " << c.d;
+		EXPECT_EQ(floor_mod(c.n, c.d), c.r) << c.n << " " << c.d;
+	}
+}
+
+TEST(Calendar, MinutesSplitIntoTheDayAndItsClock)
+{
+	// A minute before 0:00 is 23:59 of the day before; 24 hours on is
+	// 0:00 of the next day; 3000 minutes are two days and two hours.
+	struct Case { int64_t minutes, day; int32_t hour, minute; } cases[] = {
+		{0, 0, 0, 0}, {1439, 0, 23, 59}, {1440, 1, 0, 0}, {-1, -1, 23, 59},
+		{-1440, -1, 0, 0}, {-1441, -2, 23, 59}, {3000, 2, 2, 0},
+		{-4321, -4, 23, 59}, {1000000000, 694444, 10, 40},
+	};
+	for (const Case &c : cases) {
+		DayMinute t = day_minute(c.minutes);
+		EXPECT_EQ(t.day, c.day) << c.minutes;
+		EXPECT_EQ(t.hour * 100 + t.minute, c.hour * 100 + c.minute) << c.minutes;
+	}
 }
 
 TEST(Calendar, JulianDateTracesTheAdjustedMonthAndYear)

@@ -15,18 +15,20 @@ cd "$1" || exit 1
 
 may_include() {
 	case $1 in
-	astro | run) echo "" ;;
-	method) echo "astro" ;;
-	civil | place) echo "run" ;;
-	cli) echo "method astro run civil place" ;;
-	front) echo "cli method astro run civil" ;;
+	time | run) echo "" ;;
+	astro) echo "time" ;;
+	method) echo "astro time" ;;
+	civil) echo "run time" ;;
+	place) echo "run" ;;
+	cli) echo "method astro time run civil place" ;;
+	front) echo "cli method astro time run civil" ;;
 	esac
 }
 
 faults=0
 fault() { echo "check_layers: $*" >&2; faults=$((faults + 1)); }
 
-for folder in astro method run civil place cli front; do
+for folder in time astro method run civil place cli front; do
 	allowed=$(echo $folder $(may_include "$folder"))
 	for file in $(find "$folder" -name '*.cpp' -o -name '*.h' | sort); do
 		# Each quoted include, as "FOLDER/NAME".
@@ -44,7 +46,7 @@ for folder in astro method run civil place cli front; do
 	done
 done
 
-for file in $(find astro method run civil place cli front tests fuzz bench -name '*.h' 2>/dev/null | sort); do
+for file in $(find time astro method run civil place cli front tests fuzz bench -name '*.h' 2>/dev/null | sort); do
 	want=DAYARC_$(echo "${file%.h}" | tr 'a-z/.-' 'A-Z___')_H
 	guard=$(sed -n 's/^#ifndef[[:space:]]\{1,\}\([A-Za-z0-9_]*\).*/\1/p' "$file" | head -n 1)
 	define=$(sed -n 's/^#define[[:space:]]\{1,\}\([A-Za-z0-9_]*\).*/\1/p' "$file" | head -n 1)
@@ -56,7 +58,7 @@ done
 # The C library's zone calls and globals, in the code less its comments
 # and its strings and characters (a member daylight, .daylight or
 # ->daylight, and a declaration "bool daylight" are no use of the global).
-uses=$(find astro method run civil place cli front -name '*.cpp' -o -name '*.h' | sort |
+uses=$(find time astro method run civil place cli front -name '*.cpp' -o -name '*.h' | sort |
     xargs perl -0777 -ne '
 	s{(/\*.*?\*/|//[^\n]*)|("(?:\\.|[^"\\\n])*")|(\x27(?:\\.|[^\x27\\\n])*\x27)}{
 		if (defined $1) { (my $c = $1) =~ s/[^\n]//g; " $c" } else { "\"\"" }

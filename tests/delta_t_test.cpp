@@ -34,3 +34,25 @@ TEST(DeltaT, TheFractionOfTheYearCounts)
 	// 1 January.
 	EXPECT_NEAR(delta_t(calendar_jd(Date{7, 2, 3000})), 4439.454, 0.002);
 }
+
+TEST(DeltaT, AnInstantKeepsItsMomentAndItsDeltaT)
+{
+	// 2027 March 20, 18h UT: the noon before and a quarter of a day, with
+	// dT of the moment itself, however the moment is split.
+	Instant a = instant_at(2461485.25);
+	EXPECT_EQ(a.jd, 2461485.0);
+	EXPECT_EQ(a.f, 0.25);
+	EXPECT_EQ(a.dt, delta_t(2461485.25));
+	Instant b = instant_ut(2461484.5, 0.75);
+	EXPECT_EQ(b.jd, 2461484.5);
+	EXPECT_EQ(b.f, 0.75);
+	EXPECT_EQ(b.dt, a.dt);
+	// The split at the noon loses no digit: the noon and the fraction
+	// add up to the moment given, from 1584 to 3000.
+	for (double jd = 2299603.5; jd < 2817152.0; jd += 517.123456789) {
+		Instant i = instant_at(jd);
+		ASSERT_EQ(i.jd + i.f, jd) << jd;
+		ASSERT_GE(i.f, 0.0);
+		ASSERT_LT(i.f, 1.0);
+	}
+}

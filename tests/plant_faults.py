@@ -31,8 +31,8 @@ not build), nor swapped arguments of any other call.
 
 Run by hand from the repository; it builds and runs the test suite once
 for each fault a user can see.  The files are every .cpp of the
-program's folders (run/, cli/, front/ with front/formats/, method/, astro/), or
-the files and folders named.  --kind limits it to one kind of fault;
+program's folders (run/, cli/, front/ with front/formats/, method/, astro/,
+time/), or the files and folders named.  --kind limits it to one kind of fault;
 --sample plants only that share of the faults, the same ones for the
 same --seed; --minutes stops planting new faults after that long and
 reports the faults judged:
@@ -62,7 +62,7 @@ NUMBER = re.compile(r"(?<![\w.])(\d+\.\d*|\d+)(?![\w.])")
 MULTI_OUTPUT = ("rise_set", "sun_places", "interpolate_events")
 KINDS = ("operator", "constant", "deletion", "arguments")
 # The program's folders, each with the folders inside it.
-FOLDERS = ("run", "cli", "front", "method", "astro")
+FOLDERS = ("run", "cli", "front", "method", "astro", "time")
 
 
 def code_part(line):

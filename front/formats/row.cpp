@@ -8,19 +8,15 @@
 #include <cstring>
 
 #include "astro/calendar.h"
-
-static const int minutes_per_hour = 60;
-static const long minutes_per_day = 1440;
+#include "time/clock.h"
 
 CivilTime civil_time(double jd, long minutes)
 {
-	long days = minutes >= 0 ? minutes / minutes_per_day :
-	    -((-minutes + minutes_per_day - 1) / minutes_per_day);
-	long rest = minutes - days * minutes_per_day;
 	CivilTime t;
-	calendar_date(jd + (double)days, t.month, t.day, t.year);
-	t.hour = (int)(rest / minutes_per_hour);
-	t.minute = (int)(rest % minutes_per_hour);
+	DayMinute clock = day_minute(minutes);
+	t.hour = clock.hour;
+	t.minute = clock.minute;
+	calendar_date(jd + (double)clock.day, t.month, t.day, t.year);
 	return t;
 }
 
@@ -43,7 +39,7 @@ static char *write_four_digit_date(const CivilTime &t, char *p)
 
 void iso_date(double jd, int days_after, char out[16])
 {
-	CivilTime t = civil_time(jd, days_after * minutes_per_day);
+	CivilTime t = civil_time(jd, (long)days_after * minutes_per_day);
 	if (t.year < 1000 || t.year > 9999) {
 		std::snprintf(out, 16, "%04d-%02d-%02d", (int)t.year, (int)t.month, (int)t.day);
 		return;

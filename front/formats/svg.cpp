@@ -28,6 +28,7 @@
 #include "method/almanac.h"
 #include "front/formats/row.h"
 #include "run/escape.h"
+#include "time/clock.h"
 
 // The page and the plot, in the document's pixels: a landscape page of
 // A4's proportions.
@@ -35,9 +36,6 @@ static const int page_width = 960, page_height = 680;
 static const int plot_left = 60, plot_top = 64;
 static const int plot_width = 700, plot_height = 540;
 static const int legend_left = 782;
-
-static const int32_t minutes_per_day = 1440;
-static const int32_t minutes_per_hour = 60;
 
 // No event: a clock time no date has.
 static const int32_t no_time = INT32_MIN;
