@@ -10,10 +10,13 @@
 #   - one --now at a moment given;
 #   - one report (-p -d 12/3/1987 -t 9:0:0) less a C program that prints
 #     one line, built with the same hardening and immediate binding;
-# then the start-up against the floor of bench/libc_calls.c (median
-# wall time of runs in alternation, bench/paired.c) and both peak
-# resident sets.  Needs valgrind and Debian's hdate.  Run by hand from
-# the repository, after a release build:
+# then the symbols imported (each bound at start) and the system calls
+# of one report, against the floor's and the one-line program's (strace,
+# where it is installed); then the start-up against the floor of
+# bench/libc_calls.c (median wall time of runs in alternation,
+# bench/paired.c) and both peak resident sets.  Needs valgrind and
+# Debian's hdate.  Run by hand from the repository, after a release
+# build:
 #   bench/figures.sh [BUILD] [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -66,6 +69,20 @@ awk -v h="$h" -v hours="$hours" -v table="$table" -v json="$json" -v precise="$p
 	printf "  %-38s %11d   goal <= 300000\n", "one --now", now
 	printf "  %-38s %11d   less one line %d: %d, goal <= 60000\n", "one report (-p)", report, line, report - line
 }'
+
+# The symbols the binary imports, which immediate binding makes the
+# loader look up at start, and the system calls of one report.
+imports() {
+	nm -D --undefined-only "$1" | wc -l
+}
+echo "symbols imported, each bound at start: dayarc $(imports "$dayarc"), the floor $(imports "$work/floor"), the one-line program $(imports "$work/line")"
+if command -v strace >/dev/null; then
+	calls() {
+		strace -f -c -o "$work/calls" "$@" >/dev/null 2>&1 || true
+		awk '$NF == "total" { print $4 }' "$work/calls"
+	}
+	echo "system calls of one report (strace -c): dayarc $(calls "$dayarc" -p -d 12/3/1987 -t 9:0:0), the floor $(calls "$work/floor" 0.5), the one-line program $(calls "$work/line")"
+fi
 
 # The start and the memory of the binary as it is installed: stripped.
 strip -o "$work/dayarc" "$dayarc"

@@ -27,14 +27,17 @@ static const int32_t default_change_time = 2 * 3600;
 static const int32_t days_of_julian_year = 365;
 
 // read_be: the n-byte (4 or 8) big-endian two's-complement number at p.
+// Each width is written out whole, so that the compiler reads it as one
+// load (and a byte swap where the machine is little-endian): a zone's
+// transitions are most of its file.
 static int64_t read_be(const unsigned char *p, size_t n)
 {
-	uint64_t v = 0;
-	for (size_t i = 0; i < n; i++)
-		v = v << 8 | p[i];
 	if (n == 4)
-		return (int64_t)(int32_t)(uint32_t)v;
-	return (int64_t)v;
+		return (int64_t)(int32_t)((uint32_t)p[0] << 24 | (uint32_t)p[1] << 16 |
+		    (uint32_t)p[2] << 8 | (uint32_t)p[3]);
+	return (int64_t)((uint64_t)p[0] << 56 | (uint64_t)p[1] << 48 | (uint64_t)p[2] << 40 |
+	    (uint64_t)p[3] << 32 | (uint64_t)p[4] << 24 | (uint64_t)p[5] << 16 |
+	    (uint64_t)p[6] << 8 | (uint64_t)p[7]);
 }
 
 // Counts: a header's counts, in the order written.
@@ -81,18 +84,21 @@ static TzifFault read_block(const unsigned char *p, const Counts &c, size_t time
 {
 	zone.transitions = (int32_t)c.time;
 	zone.types = (int32_t)c.type;
+	// The moments and their types in one pass: transitions are most of a
+	// file.  A moment out of order is told before any type beyond.
+	const unsigned char *type_of = p + c.time * time_size;
+	bool beyond = false;
 	for (uint64_t i = 0; i < c.time; i++) {
-		zone.at[i] = read_be(p + i * time_size, time_size);
-		if (i > 0 && zone.at[i] <= zone.at[i - 1])
+		int64_t at = read_be(p + i * time_size, time_size);
+		if (i > 0 && at <= zone.at[i - 1])
 			return tzif_order;
+		zone.at[i] = at;
+		beyond = beyond || type_of[i] >= c.type;
+		zone.type_of[i] = type_of[i];
 	}
-	p += c.time * time_size;
-	for (uint64_t i = 0; i < c.time; i++) {
-		if (p[i] >= c.type)
-			return tzif_bad_type;
-		zone.type_of[i] = p[i];
-	}
-	p += c.time;
+	if (beyond)
+		return tzif_bad_type;
+	p = type_of + c.time;
 	const unsigned char *types = p;
 	p += c.type * type_size;
 	std::memcpy(zone.chars, p, (size_t)c.chars);

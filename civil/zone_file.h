@@ -19,7 +19,9 @@ inline constexpr long long zone_file_most_bytes = 20 * 1024;
 //             or, where the file is not opened or read, tzif_cut with fault
 //             the reason (file_opened where it was opened).
 //   Notes:    opened through open_regular, so that no FIFO or device holds
-//             the read; the bytes stand in a buffer on the stack.
+//             the read; the bytes stand in a buffer on the stack, of 4 KiB
+//             for a file of the usual size, and a file that ends where
+//             fstat says costs one open, one fstat, one read and a close.
 TzifFault read_zone_file(const char *path, Tzif &zone, FileFault &fault);
 
 #endif

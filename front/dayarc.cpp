@@ -41,6 +41,16 @@ static void drop_date_before(const SystemZone *named, const SunDay &day, Crossin
 		c = Crossing{};
 }
 
+// asked_near_misses: near_misses of sunrise and sunset and of the kinds
+// the settings ask for.  Out of line: the kinds take room that a run of
+// sunrise and sunset alone neither clears nor touches.
+[[gnu::noinline]] static int asked_near_misses(const Settings &s, const SunDay &day,
+    NearMiss near[most_near_misses])
+{
+	AskedKinds kinds = asked_kinds(s);
+	return near_misses(day.track, &kinds, near);
+}
+
 // warn_near_misses: a warning for each near miss of the date's events,
 // those of sunrise and sunset and of the almanac's kinds asked for:
 // "6/15/2600: near miss: sunrise and sunset may be minutes off, or not
@@ -48,10 +58,8 @@ static void drop_date_before(const SystemZone *named, const SunDay &day, Crossin
 static void warn_near_misses(FILE *err, const Settings &s, const SunDay &day)
 {
 	NearMiss near[most_near_misses];
-	AskedKinds kinds = {};
-	if (kinds_asked(s))
-		kinds = asked_kinds(s);
-	int n = near_misses(day.track, &kinds, near);
+	int n = kinds_asked(s) ? asked_near_misses(s, day, near) :
+	    near_misses(day.track, nullptr, near);
 	for (int i = 0; i < n; i++) {
 		char words[256], text[288];
 		near_miss_words(near[i], words);
@@ -113,39 +121,15 @@ static ClockTime on_noon_clock(const SystemZone *named, const SunDay &day, Clock
 	    (int16_t)(c % per_minute)};
 }
 
-// report: the report of one date, or the rows of many, or the answer of
-// the sky, for settings that read_settings has filled.
-//   Returned: true, with status the exit status; false with stop's end
-//             where the run ends early.
-static bool report(const Settings &s, time_t now, SleepUntil sleep_until, FILE *out,
-    FILE *err, int &status, Stop &stop)
+// report_date: the report of one date, its date in range.
+//   Given:    s; named, the zone -z names, entered, or null for a zone in
+//             hours; trace; out, err; stop.
+//   Returned: true once the report is written; false with stop's end.
+static bool report_date(const Settings &s, const SystemZone *named, const Trace *trace,
+    FILE *out, FILE *err, Stop &stop)
 {
-	// --is answers in its status alone: nothing on either stream.
-	if ((s.format == format_text || s.format == format_table) && s.sky != sky_is)
-		say_place(err, s.place);
-	warn_place(err, s.place_words, s.place);
-	warn_far_zone(s, err);
-	Trace standard_output = {out};
-	const Trace *trace = s.verbose ? &standard_output : nullptr;
-	trace_settings(s, trace);
-	if (s.sky != sky_none) {
-		status = sky_run(s, now, sleep_until, out, stop);
-		return status >= 0;
-	}
-	if (s.days != 0 || s.format != format_text)
-		return run_range(s, trace, now, out, stop);
-
 	Date date = {s.month, s.day, s.year};
-	DateRange range = date_range(date);
-	if (range != date_in_range)
-		return refuse_date(date, range, stop);
 	Observer observer = {s.lat, s.lon, zone_minutes(s)};
-	SystemZone system;
-	const SystemZone *named = nullptr;
-	if (s.zone_given == zone_by_name) {
-		enter_zone(s.zone_name, system);
-		named = &system;
-	}
 	int midnights[4];
 	midnight_offsets(named, calendar_jd(date), observer.zone_minutes, midnights);
 	SunDay day = sun_day(date, observer, trace, nullptr, s.show_position != 0, midnights);
@@ -209,6 +193,48 @@ static bool report(const Settings &s, time_t now, SleepUntil sleep_until, FILE *
 	if (s.moon)
 		print_moon(out, named, day);
 	return true;
+}
+
+// report_named_date: report_date on the clock of the zone -z names,
+// which it reads.  Out of line: the zone takes room that a run on a zone
+// in hours neither reserves nor touches.
+[[gnu::noinline]] static bool report_named_date(const Settings &s, const Trace *trace,
+    FILE *out, FILE *err, Stop &stop)
+{
+	SystemZone system;
+	enter_zone(s.zone_name, system);
+	return report_date(s, &system, trace, out, err, stop);
+}
+
+// report: the report of one date, or the rows of many, or the answer of
+// the sky, for settings that read_settings has filled.
+//   Returned: true, with status the exit status; false with stop's end
+//             where the run ends early.
+static bool report(const Settings &s, time_t now, SleepUntil sleep_until, FILE *out,
+    FILE *err, int &status, Stop &stop)
+{
+	// --is answers in its status alone: nothing on either stream.
+	if ((s.format == format_text || s.format == format_table) && s.sky != sky_is)
+		say_place(err, s.place);
+	warn_place(err, s.place_words, s.place);
+	warn_far_zone(s, err);
+	Trace standard_output = {out};
+	const Trace *trace = s.verbose ? &standard_output : nullptr;
+	trace_settings(s, trace);
+	if (s.sky != sky_none) {
+		status = sky_run(s, now, sleep_until, out, stop);
+		return status >= 0;
+	}
+	if (s.days != 0 || s.format != format_text)
+		return run_range(s, trace, now, out, stop);
+
+	Date date = {s.month, s.day, s.year};
+	DateRange range = date_range(date);
+	if (range != date_in_range)
+		return refuse_date(date, range, stop);
+	if (s.zone_given == zone_by_name)
+		return report_named_date(s, trace, out, err, stop);
+	return report_date(s, nullptr, trace, out, err, stop);
 }
 
 int dayarc(int argc, char **argv, time_t now, FILE *out, FILE *err, SleepUntil sleep_until)

@@ -17,6 +17,7 @@
 #include "cli/zone.h"
 #include "front/early_end.h"
 #include "front/formats/row.h"
+#include "front/formats/text.h"
 #include "front/moon_report.h"
 #include "run/escape.h"
 #include "run/stop.h"
@@ -254,9 +255,16 @@ static void put_text_clock(FILE *out, const Clock &c, const CivilDate *on_date)
 		    (long long)p.date.year);
 	else
 		std::fputs("at ", out);
-	std::fprintf(out, "%d:%02d", p.hour, p.minute);
-	if (has_label(c.zone))
-		std::fprintf(out, " %s", c.zone.label);
+	// "%d:%02d", written by hand (digits_text).
+	char clock[48];
+	size_t n = digits_text(p.hour, 0, clock);
+	clock[n++] = ':';
+	n += digits_text(p.minute, 2, clock + n);
+	std::fwrite(clock, 1, n, out);
+	if (has_label(c.zone)) {
+		std::fputc(' ', out);
+		std::fputs(c.zone.label, out);
+	}
 }
 
 // put_offset_words: "30 min before ", "1 h 15 min after ", "" for none.
@@ -633,11 +641,26 @@ static NowMoon now_moon(const Site &site, double jd)
 static void put_angle_words(FILE *out, double degrees, bool turn)
 {
 	const long per_degree = (long)minutes_per_degree;
-	long minutes = std::lround(std::fabs(degrees) * minutes_per_degree);
+	// Half a minute up, as lround rounds a value of either sign's size:
+	// the part below the whole is exact, so that the test is.  Written
+	// out, so that no routine of the maths library is bound for it at
+	// every start.
+	double size = std::fabs(degrees) * minutes_per_degree;
+	long minutes = (long)size;
+	if (size - (double)minutes >= 0.5)
+		minutes++;
 	if (turn && minutes == (long)degrees_per_turn * per_degree)
 		minutes = 0;
-	std::fprintf(out, "%s%ld %02ld'", degrees < 0 && minutes != 0 ? "-" : "",
-	    minutes / per_degree, minutes % per_degree);
+	// "%s%ld %02ld'", written by hand (digits_text).
+	char text[48];
+	size_t n = 0;
+	if (degrees < 0 && minutes != 0)
+		text[n++] = '-';
+	n += digits_text(minutes / per_degree, 0, text + n);
+	text[n++] = ' ';
+	n += digits_text(minutes % per_degree, 2, text + n);
+	text[n++] = '\'';
+	std::fwrite(text, 1, n, out);
 }
 
 // answer_now: --now.
@@ -659,11 +682,14 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 			part = &sky_parts[i];
 			break;
 		}
+	// Golden and blue hour are among the parts beside the five.
 	bool golden = false, blue = false;
 	for (size_t i = 0; i < sky_part_count; i++) {
+		if (!sky_parts[i].beside)
+			continue;
 		if (std::strcmp(sky_parts[i].name, "golden-hour") == 0)
 			golden = in_part(sky_parts[i], here.alt);
-		if (std::strcmp(sky_parts[i].name, "blue-hour") == 0)
+		else if (std::strcmp(sky_parts[i].name, "blue-hour") == 0)
 			blue = in_part(sky_parts[i], here.alt);
 	}
 	NowMoon moon = {};
@@ -673,11 +699,18 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 	const char *fault = clock_at(where, start, now_clock);
 	if (fault != nullptr)
 		return say(stop, word, fault);
+	// The line tells one event, the next sunrise below the horizon, else
+	// the next sunset; the records tell them all.  Each is a search of up
+	// to a year: only those written are searched.
+	bool below = !in_part(sky_parts[0], here.alt);
+	bool line = s.format != format_json && s.format != format_csv;
 	Clock next[now_events];
-	bool found[now_events], beyond[now_events];
+	bool found[now_events] = {}, beyond[now_events] = {};
 	FoundEvent entry[now_events];
 	SkyEvent events[now_events];
 	for (int k = 0; k < now_events; k++) {
+		if (line && k != (below ? 0 : 1))
+			continue;
 		events[k] = event_of(now_keys[k], entry[k]);
 		Moment m = next_of(where.site, events[k], jd);
 		found[k] = m.found && clock_at(where, (int64_t)std::floor(unix_of(m.jd)), next[k]) ==
@@ -747,18 +780,17 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 	}
 	// The line: the part, the sun's place and way, and the next sunrise
 	// below the horizon, else the next sunset.
-	std::fprintf(out, "%s", part->words);
+	std::fputs(part->words, out);
 	if (golden)
 		std::fputs(", golden hour", out);
 	if (blue)
 		std::fputs(", blue hour", out);
-	std::fprintf(out, "; the sun %s at azimuth ", rising ? "rising" : "setting");
+	std::fputs(rising ? "; the sun rising at azimuth " : "; the sun setting at azimuth ", out);
 	put_angle_words(out, here.az, true);
 	std::fputs(", altitude ", out);
 	put_angle_words(out, here.alt, false);
-	bool below = !in_part(sky_parts[0], here.alt);
 	int k = below ? 0 : 1;
-	std::fprintf(out, "; the sun %s ", below ? "rises" : "sets");
+	std::fputs(below ? "; the sun rises " : "; the sun sets ", out);
 	if (found[k]) {
 		CivilDate today = parts_of(now_clock.local).date;
 		put_text_clock(out, next[k], &today);
@@ -825,7 +857,7 @@ int sky_run(const Settings &s, time_t now, SleepUntil sleep_until, FILE *out, St
 		std::snprintf(word, sizeof word, "--%s=%.100s", s.sky == sky_next ? "next" :
 		    s.sky == sky_wait ? "wait" : s.sky == sky_last ? "last" : "is", s.sky_value);
 	else
-		std::snprintf(word, sizeof word, "--now");
+		std::memcpy(word, "--now", sizeof "--now");
 	int64_t start = start_moment(s, where, now);
 	int status;
 	if (s.sky == sky_now)

@@ -9,7 +9,7 @@
 
 #include <cerrno>
 
-int open_regular(const char *path, FileFault &fault)
+int open_regular(const char *path, FileFault &fault, long long *bytes)
 {
 	int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
 	if (fd < 0) {
@@ -27,23 +27,12 @@ int open_regular(const char *path, FileFault &fault)
 		fault = file_too_large;
 	else {
 		fault = file_opened;
+		if (bytes != nullptr)
+			*bytes = (long long)status.st_size;
 		return fd;
 	}
 	close(fd);
 	return -1;
-}
-
-std::FILE *open_regular_stream(const char *path, FileFault &fault)
-{
-	int fd = open_regular(path, fault);
-	if (fd < 0)
-		return nullptr;
-	std::FILE *f = fdopen(fd, "r");
-	if (f == nullptr) {
-		close(fd);
-		fault = file_unreadable;
-	}
-	return f;
 }
 
 const char *file_kind(FileFault fault)

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Files read without waiting.  Every file dayarc reads (a zone file of the
 // zone database, its tables zone1970.tab and zone.tab, anything under
-// TZDIR) is opened through open_regular or open_regular_stream: so that
-// the open itself cannot wait (on a FIFO without a writer, a terminal, a
-// device), and kept only where it is a regular file of at most
-// most_file_bytes.
+// TZDIR) is opened through open_regular: so that the open itself cannot
+// wait (on a FIFO without a writer, a terminal, a device), and kept only
+// where it is a regular file of at most most_file_bytes.
 #ifndef DAYARC_RUN_SAFE_FILE_H
 #define DAYARC_RUN_SAFE_FILE_H
 
@@ -36,12 +35,11 @@ enum FileFault {
 //             look and the open; a regular file then reads as it would
 //             without O_NONBLOCK.  The descriptor is not inherited by a
 //             program the run starts (O_CLOEXEC) and never becomes the
-//             controlling terminal (O_NOCTTY).
-int open_regular(const char *path, FileFault &fault);
-
-// open_regular_stream: the same, as a stream for reading lines; null with
-// fault the reason.  The caller closes it with fclose.
-std::FILE *open_regular_stream(const char *path, FileFault &fault);
+//             controlling terminal (O_NOCTTY).  bytes, where not null, is
+//             set to the file's size as fstat gives it (a file of the
+//             kernel's own may say 0 and hold more), so that a reader can
+//             tell its end from a short read without another call.
+int open_regular(const char *path, FileFault &fault, long long *bytes = nullptr);
 
 // file_kind: the words for a fault of open_regular in a reason: "a FIFO,
 // a device or a socket", "a directory", "larger than 1 MiB", ...

@@ -7,7 +7,11 @@
 // The zones of the database are held against zoneinfo by civil_zones.py.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -452,6 +456,10 @@ TEST(CivilTzif, RefusesDamagedFiles)
 		{"out of order", [](Fixture &f) { f.at = {100, -100}; }, tzif_order},
 		{"same moment", [](Fixture &f) { f.at = {100, 100}; }, tzif_order},
 		{"type beyond", [](Fixture &f) { f.type_of = {1, 2}; }, tzif_bad_type},
+		{"type beyond before moments out of order", [](Fixture &f) {
+			f.type_of = {2, 0};
+			f.at = {100, -100};
+		}, tzif_order},
 		{"offset of 25 h", [](Fixture &f) { f.types[1].offset = -90000; }, tzif_bad_offset},
 		{"offset of 26 h", [](Fixture &f) { f.types[1].offset = 93600; }, tzif_bad_offset},
 		{"flag of 2", [](Fixture &f) { f.types[1].daylight = 2; }, tzif_bad_flag},
@@ -551,6 +559,48 @@ TEST(CivilTzif, ReadsFilesSafely)
 	EXPECT_EQ(fault, file_directory);
 	EXPECT_EQ(read_zone_file("/dev/null", *zone, fault), tzif_cut);
 	EXPECT_EQ(fault, file_not_regular);
+}
+
+// A file is read whole whatever its size up to the most taken, on either
+// side of the room of the usual file (4 KiB) and of the most (20 KiB):
+// the bytes after the footer's newline are ignored, so a padded London
+// reads as London, and one byte more than the most is too large.
+TEST(CivilTzif, ReadsFilesOfEverySize)
+{
+	Fixture london;
+	london.at = {1616893200, 1635642000};	/* 2021-03-28 01:00, 2021-10-31 01:00 UT */
+	london.type_of = {1, 0};
+	london.types = {{0, 0, 0}, {3600, 1, 4}};
+	london.chars = std::string("GMT\0BST\0", 8);
+	london.footer = "GMT0BST,M3.5.0/1,M10.5.0";
+	std::vector<unsigned char> b = bytes_of(london);
+	char dir[] = "/tmp/dayarc-zone-file-XXXXXX";
+	ASSERT_NE(mkdtemp(dir), nullptr);
+	std::string path = std::string(dir) + "/zone";
+	auto zone = std::make_unique<Tzif>();
+	const long most = (long)zone_file_most_bytes;
+	for (long size : {(long)b.size(), 4095L, 4096L, 4097L, 8192L, most - 1, most, most + 1,
+	    most + 5000}) {
+		std::vector<unsigned char> f = b;
+		f.resize((size_t)size, '#');
+		{
+			std::ofstream out(path, std::ios::binary);
+			out.write((const char *)f.data(), (std::streamsize)f.size());
+		}
+		FileFault fault;
+		TzifFault got = read_zone_file(path.c_str(), *zone, fault);
+		EXPECT_EQ(fault, file_opened) << size;
+		if (size > most) {
+			EXPECT_EQ(got, tzif_too_large) << size;
+			continue;
+		}
+		ASSERT_EQ(got, tzif_whole) << size;
+		EXPECT_EQ(zone->transitions, 2) << size;
+		EXPECT_EQ(zone_clock_seconds(*zone, 1625097600), 1625097600 + 3600) << size;
+		EXPECT_EQ(zone_clock_seconds(*zone, 1640995200), 1640995200) << size;
+	}
+	std::remove(path.c_str());
+	rmdir(dir);
 }
 
 }  // namespace
