@@ -45,27 +45,27 @@ const char *take_twilight(Settings &s, const char *value, Reason &)
 	unsigned bits = twilight_bits(value);
 	if (bits == 0)
 		return "a twilight is civil, nautical or astronomical, a comma list of them, or all";
-	s.twilights |= bits;
+	s.almanac.twilights |= bits;
 	return nullptr;
 }
 
 const char *take_noon(Settings &s, const char *, Reason &)
 {
-	s.noon = true;
+	s.almanac.noon = true;
 	return nullptr;
 }
 
 const char *take_length(Settings &s, const char *, Reason &)
 {
-	s.length = true;
+	s.almanac.length = true;
 	return nullptr;
 }
 
 const char *take_almanac(Settings &s, const char *, Reason &)
 {
-	s.noon = true;
-	s.length = true;
-	s.twilights = all_twilights;
+	s.almanac.noon = true;
+	s.almanac.length = true;
+	s.almanac.twilights = all_twilights;
 	return nullptr;
 }
 
@@ -101,9 +101,9 @@ const char *take_altitude(Settings &s, const char *value, Reason &)
 	static const char reason[] = "an altitude is a number of degrees from -18 to 60, "
 	    "or a comma list of them";
 	double items[most_altitudes];
-	int count = s.altitude_count;
+	int count = s.almanac.altitude_count;
 	for (int i = 0; i < count; i++)
-		items[i] = s.altitudes[i];
+		items[i] = s.almanac.altitudes[i];
 	const char *p = value;
 	for (;;) {
 		size_t length = std::strcspn(p, ",");
@@ -123,20 +123,20 @@ const char *take_altitude(Settings &s, const char *value, Reason &)
 		p += length + 1;
 	}
 	for (int i = 0; i < count; i++)
-		s.altitudes[i] = items[i];
-	s.altitude_count = count;
+		s.almanac.altitudes[i] = items[i];
+	s.almanac.altitude_count = count;
 	return nullptr;
 }
 
 const char *take_golden_hour(Settings &s, const char *, Reason &)
 {
-	s.golden_hour = true;
+	s.almanac.golden_hour = true;
 	return nullptr;
 }
 
 const char *take_blue_hour(Settings &s, const char *, Reason &)
 {
-	s.blue_hour = true;
+	s.almanac.blue_hour = true;
 	return nullptr;
 }
 

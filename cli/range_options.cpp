@@ -131,9 +131,9 @@ static bool settle_chart(Settings &s, Stop &stop)
 		    most_chart_days, (long)s.days);
 		return refuse_format(stop, "svg", reason);
 	}
-	s.twilights = (1u << twilight_kinds) - 1;
-	s.noon = true;
-	s.length = true;
+	s.almanac.twilights = (1u << twilight_kinds) - 1;
+	s.almanac.noon = true;
+	s.almanac.length = true;
 	return true;
 }
 

@@ -130,7 +130,7 @@ const char *read_sky_event(const char *value, char key[sky_key_size], int32_t &o
 		char head[sky_key_size];
 		std::memcpy(head, plain, n);
 		head[n] = '\0';
-		FoundEvent f = find_event(head);
+		KeyedEvent f = keyed_event(head);
 		if ((f.found && f.kind.sought != Sought::length) || find_either(head) != nullptr)
 			length = n;
 		else if (altitude_written(head))
@@ -321,9 +321,7 @@ bool settle_sky(Settings &settings, Stop &stop)
 	    settings.format != format_csv && settings.format != format_json)
 		return refuse_option(stop, nullptr, word, "its answer is written as text, csv or json");
 	// The report's own lines have no place beside the answer.
-	if (settings.show_position != 0 || settings.twilights != 0 || settings.noon ||
-	    settings.length || settings.altitude_count != 0 || settings.golden_hour ||
-	    settings.blue_hour)
+	if (settings.show_position != 0 || kinds_asked(settings))
 		return refuse_option(stop, nullptr, word, "the question writes its own answer: it "
 		    "takes no -p, --twilight, --noon, --length, --almanac, --altitude, --golden-hour "
 		    "or --blue-hour");

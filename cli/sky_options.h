@@ -27,7 +27,7 @@ const char *read_duration(const char *text, int32_t &seconds);
 
 // read_sky_event: the value of --next, --wait or --last, EVENT[+-OFFSET].
 //   Given:    value, NUL-ended: the key of an event of the catalogue
-//             (find_event: '-' and '_' alike, letters in any case; a
+//             (keyed_event: '-' and '_' alike, letters in any case; a
 //             moment, not the day's length) or of an interval named alone
 //             (find_either: golden-hour, blue-hour), then nothing or an
 //             offset that read_duration takes; each minus sign may be

@@ -12,7 +12,7 @@
 #include "front/report.h"
 #include "run/stop.h"
 #include "astro/constants.h"
-#include "cli/catalogue.h"
+#include "front/formats/words.h"
 
 bool almanac_asked(const Settings &s)
 {

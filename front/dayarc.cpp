@@ -13,7 +13,7 @@
 #include "method/position.h"
 #include "civil/gregorian.h"
 #include "civil/zone.h"
-#include "cli/catalogue.h"
+#include "front/formats/words.h"
 #include "cli/meridian.h"
 #include "cli/place_option.h"
 #include "cli/read_settings.h"

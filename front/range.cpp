@@ -14,7 +14,7 @@
 #include "cli/usage.h"
 #include "cli/zone.h"
 #include "cli/zone_on_date.h"
-#include "cli/catalogue.h"
+#include "front/formats/words.h"
 #include "front/early_end.h"
 #include "front/own_clock.h"
 #include "front/precise.h"

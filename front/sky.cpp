@@ -12,7 +12,7 @@
 #include "astro/search.h"
 #include "civil/gregorian.h"
 #include "civil/zone.h"
-#include "cli/catalogue.h"
+#include "front/formats/words.h"
 #include "cli/sky_parts.h"
 #include "cli/zone.h"
 #include "front/early_end.h"

@@ -5,11 +5,9 @@
 #include "astro/constants.h"
 #include "astro/degrees.h"
 
-static const double altitudes[twilight_kinds] = {-6.0, -12.0, -18.0};	/* degrees */
-
 double twilight_altitude(Twilight kind)
 {
-	return altitudes[kind];
+	return twilight_altitudes[kind];
 }
 
 Crossings twilight_events(const SunTrack &track, Twilight kind)

@@ -14,6 +14,10 @@
 enum Twilight { civil_twilight, nautical_twilight, astronomical_twilight };
 inline constexpr int twilight_kinds = 3;
 
+// The altitudes of the sun's centre that bound the twilights, degrees, in
+// the order of Twilight (twilight_altitude).
+inline constexpr double twilight_altitudes[twilight_kinds] = {-6.0, -12.0, -18.0};
+
 // twilight_altitude: the altitude of the sun's centre that bounds a
 // twilight, degrees: -6 (civil), -12 (nautical), -18 (astronomical).
 //   References: Seidelmann, P. K. (ed.), Explanatory Supplement to the

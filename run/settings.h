@@ -60,6 +60,24 @@ enum SkyAsk { sky_none, sky_next, sky_wait, sky_now, sky_is, sky_last };
 // The longest key of an event that --next and --wait take, with its NUL.
 inline constexpr unsigned sky_key_size = 48;
 
+// AlmanacAsked: which of the almanac's events a run asks for, beside the
+// report's sunrise and sunset; the catalogue's kinds are chosen by it
+// (cli/catalogue.h).
+//   twilights            the twilights asked for, one bit each (1 << the
+//                        kind: civil, nautical, astronomical).
+//   noon, length         solar noon, the day's length asked for.
+//   altitudes,           the altitudes of --altitude, degrees, -18 to 60,
+//   altitude_count       each once, in the order written, and how many.
+//   golden_hour,         --golden-hour, --blue-hour: their morning and
+//   blue_hour            evening intervals asked for.
+struct AlmanacAsked {
+	unsigned twilights = 0;
+	bool noon = false, length = false;
+	double altitudes[most_altitudes] = {};
+	int altitude_count = 0;
+	bool golden_hour = false, blue_hour = false;
+};
+
 // Settings: the date and clock of the run, its zone and place, and the two
 // switches.
 //   month, day, year     the date; the year in full (1987, not 87).
@@ -88,9 +106,8 @@ inline constexpr unsigned sky_key_size = 48;
 //                        Greenwich positive.
 //   verbose              not 0: the trace is on.
 //   show_position        not 0: the azimuths and the present position.
-//   twilights            the twilights asked for, one bit each (1 << the
-//                        kind: civil, nautical, astronomical).
-//   noon, length         solar noon, the day's length asked for.
+//   almanac              which of the almanac's events are asked for
+//                        (AlmanacAsked).
 //   precise              --precise: sunrise, sunset, their azimuths and the
 //                        present position by the search of moments.
 //   days                 how many dates from the date on (--days, --to);
@@ -99,10 +116,6 @@ inline constexpr unsigned sky_key_size = 48;
 //                        said so.
 //   date_skipped         the named zone's clock skips the date: no moment
 //                        of the zone lies on it.
-//   altitudes,           the altitudes of --altitude, degrees, -18 to 60,
-//   altitude_count       each once, in the order written, and how many.
-//   golden_hour,         --golden-hour, --blue-hour: their morning and
-//   blue_hour            evening intervals asked for.
 //   moon                 --moon: the moon's rising, setting and phase
 //                        after the report's lines, and its place and
 //                        phase in --now's answer.
@@ -114,7 +127,7 @@ inline constexpr unsigned sky_key_size = 48;
 //   sky                  the question of the sky asked (cli/sky_options.h).
 //   sky_value            its value as written; null for --now.
 //   sky_key, sky_offset  --next, --wait and --last: the event's key as written
-//                        (the catalogue's, find_event) and
+//                        (the catalogue's, keyed_event) and
 //                        the offset from it, seconds, either sign.
 //   sky_part, sky_altitude  --is: the row of sky_parts, or -1 for above
 //                        (sky_above) or below an altitude, degrees.
@@ -149,8 +162,7 @@ struct Settings {
 	int16_t verbose = 0;
 	int16_t show_position = 0;
 	bool date_given = false, time_given = false;
-	unsigned twilights = 0;
-	bool noon = false, length = false;
+	AlmanacAsked almanac;
 	bool precise = false;
 	int32_t days = 0;
 	Format format = format_text;
@@ -158,9 +170,6 @@ struct Settings {
 	bool date_skipped = false;
 	const char *answer = nullptr;
 	int16_t last_month = 0, last_day = 0, last_year = 0;
-	double altitudes[most_altitudes] = {};
-	int altitude_count = 0;
-	bool golden_hour = false, blue_hour = false;
 	bool moon = false;
 	bool sky_moon_up = false;
 	const char *place_words = nullptr;

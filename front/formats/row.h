@@ -15,7 +15,7 @@
 #include "astro/observer.h"
 #include "cli/almanac_options.h"
 #include "cli/zone_on_date.h"
-#include "cli/catalogue.h"
+#include "front/formats/words.h"
 #include "run/settings.h"
 
 // RowEvent: one event of the row.
