@@ -84,7 +84,7 @@ static bool read_latitude(Settings &s, Stop &stop, const char *word)
 		return false;
 	if (std::fabs(lat) > pole_latitude)
 		return refuse(stop, 'a', word, "a latitude lies within 90 degrees of the equator");
-	s.lat = lat;
+	s.where.lat = lat;
 	s.lat_word = word;
 	return true;
 }
@@ -102,7 +102,7 @@ static bool read_longitude(Settings &s, Stop &stop, const char *word)
 		if (lon == 0)
 			lon = 0.0;	/* no sign on a whole number of turns */
 	}
-	s.lon = lon;
+	s.where.lon = lon;
 	s.lon_word = word;
 	return true;
 }

@@ -76,7 +76,7 @@ bool universal_time(long long seconds, struct tm &out)
 	else
 		std::snprintf(fix, sizeof fix, "-z %d gives the date's hours", dst_date ? 4 : 5);
 
-	const char *label = settings.zone_label;
+	const char *label = settings.where.zone_label;
 	size_t label_length = std::strlen(label);
 	char season[64];
 	if (noon.name[0] != '\0')
@@ -119,7 +119,7 @@ bool universal_time(long long seconds, struct tm &out)
 [[gnu::noinline]] static void say_toronto(const Settings &settings, FILE *err, bool dst_now,
     const char *toronto_label)
 {
-	const char *label = settings.zone_label;
+	const char *label = settings.where.zone_label;
 	size_t label_length = std::strlen(label);
 	char text[256];
 	std::snprintf(text, sizeof text, "the report is in %.*s, as the system's zone keeps %s "
@@ -172,7 +172,7 @@ static void warn_season(const Settings &settings, FILE *err, bool system_read, b
 {
 	struct tm present;
 	SystemZone system;
-	enter_zone(settings.zone_name, system);
+	enter_zone(settings.where.zone_name, system);
 	if (system.read == tzif_whole &&
 	    universal_time((time_t)zone_clock_seconds(system.zone, now), present))
 		fill_present(settings, present);
@@ -181,9 +181,9 @@ static void warn_season(const Settings &settings, FILE *err, bool system_read, b
 	    zone);
 	leave_zone(system);
 	if (fault != nullptr)
-		return refuse_option(stop, "-z", settings.zone_name, fault);
-	settings.tz = (int16_t)(zone.minutes_west / minutes_per_hour);
-	settings.tz_minute = (int16_t)(zone.minutes_west % minutes_per_hour);
+		return refuse_option(stop, "-z", settings.where.zone_name, fault);
+	settings.where.tz = (int16_t)(zone.minutes_west / minutes_per_hour);
+	settings.where.tz_minute = (int16_t)(zone.minutes_west % minutes_per_hour);
 	set_zone_label(settings, zone.label);
 	settings.date_skipped = zone.skipped;
 	return true;
@@ -220,10 +220,10 @@ static bool settle_calendar(const Settings &settings, time_t now, Stop &stop)
 		    std::strlen(value) > 100 ? "..." : "");
 		return refuse_option(stop, nullptr, word, fault);
 	}
-	if (settings.zone_given == zone_by_name) {
-		fault = calendar_name_fault(settings.zone_name);
+	if (settings.where.zone_given == zone_by_name) {
+		fault = calendar_name_fault(settings.where.zone_name);
 		if (fault != nullptr)
-			return refuse_option(stop, "-z", settings.zone_name, fault);
+			return refuse_option(stop, "-z", settings.where.zone_name, fault);
 	}
 	return true;
 }
@@ -233,14 +233,14 @@ bool fill_from_clock(Settings &settings, time_t now, FILE *err, Stop &stop)
 	if (settings.format_given && settings.format == format_ics &&
 	    !settle_calendar(settings, now, stop))
 		return false;
-	if (settings.zone_given == zone_by_name)
+	if (settings.where.zone_given == zone_by_name)
 		return fill_from_named_zone(settings, now, stop);
 
 	// Without -z the zone is 5 or, while the system's zone keeps
 	// daylight-saving time, 4.  The system's zone is read only here, and
 	// a FIFO or a device in its place never.
 	bool system_read = false, dst_now = false;
-	if (settings.zone_given == zone_not_given) {
+	if (settings.where.zone_given == zone_not_given) {
 		Reason why;
 		const char *fault = system_zone_fault(why);
 		if (fault != nullptr)
@@ -249,7 +249,7 @@ bool fill_from_clock(Settings &settings, time_t now, FILE *err, Stop &stop)
 			system_read = true;
 			dst_now = dst_in_force(now);
 			if (dst_now) {
-				settings.tz--;
+				settings.where.tz--;
 				set_zone_label(settings, zone_edt);
 			}
 		}
@@ -260,7 +260,7 @@ bool fill_from_clock(Settings &settings, time_t now, FILE *err, Stop &stop)
 	if (universal_time(zone_clock, present))
 		fill_present(settings, present);
 	// The date's season needs the date, so the clock's comes first.
-	if (settings.zone_given == zone_not_given)
+	if (settings.where.zone_given == zone_not_given)
 		warn_season(settings, err, system_read, dst_now);
 	return true;
 }

@@ -184,7 +184,7 @@ static void put_side(char *buffer, size_t size, double value, Sides sides, bool 
 // from the zone's place and near it with its sign turned round.
 static bool lat_turn_due(const Settings &settings, const ZonePlace &place)
 {
-	double lat = settings.lat;
+	double lat = settings.where.lat;
 	double written = std::fabs(lat - place.lat), turned = std::fabs(-lat - place.lat);
 	return turnable(settings.lat_word) && written > far_latitude && turned < written &&
 	    turned <= far_latitude;
@@ -502,7 +502,7 @@ static Turn slip_of(const Nearest &n, int mirror, int turned, double lon, double
 static Slips hours_slips(const Settings &settings, double zone, long west)
 {
 	Slips none = {0, {turn_none, turn_none, turn_none}};
-	double lon = settings.lon, lon_hours = lon / degrees_per_hour;
+	double lon = settings.where.lon, lon_hours = lon / degrees_per_hour;
 	if (!turnable(settings.lon_word) || far_from(zone, lon_hours))
 		return none;
 	bool lon_turns = lon != 0;
@@ -512,7 +512,7 @@ static Slips hours_slips(const Settings &settings, double zone, long west)
 	    lon_turns && west != 0 && !far_from(-zone, -lon_hours)};
 	Nearest n;
 	Date date = {settings.month, settings.day, settings.year};
-	if (!nearest_slips(settings.lat, lon, west, date, possible, n))
+	if (!nearest_slips(settings.where.lat, lon, west, date, possible, n))
 		return none;
 	return slips_of(n, 0, 0, lon, zone, true);
 }
@@ -536,13 +536,13 @@ static void warn_meridian(const Settings &settings, FILE *err, const ZonePlace *
     const Nearest *near = nullptr)
 {
 	double zone = zone_hours(settings);
-	double lon = settings.lon;
+	double lon = settings.where.lon;
 	double lon_hours = lon / degrees_per_hour;
 	if (!far_from(zone, lon_hours))
 		return;
 
 	char fix[256] = "";
-	bool named = settings.zone_given == zone_by_name;
+	bool named = settings.where.zone_given == zone_by_name;
 	bool turn_lon = settings.lon_word == nullptr ? fix_place == nullptr :
 	    !lettered(settings.lon_word);
 	bool lon_turns = turnable(settings.lon_word);
@@ -571,7 +571,7 @@ static void warn_meridian(const Settings &settings, FILE *err, const ZonePlace *
 			put_text(fix, sizeof fix, text);
 		} else if (lat_turn_due(settings, *fix_place)) {
 			put_angle_fix(fix, sizeof fix, 'a', settings.lat_word,
-			    settings.lat < 0 ? 'N' : 'S');
+			    settings.where.lat < 0 ? 'N' : 'S');
 			put_text(fix, sizeof fix, " ");
 		}
 		std::snprintf(text, sizeof text, "-o %.2f%c", std::fabs(fix_place->lon),
@@ -600,7 +600,7 @@ static void warn_meridian(const Settings &settings, FILE *err, const ZonePlace *
 	}
 	if (named) {
 		put_text(zone_text, sizeof zone_text, " (");
-		put_text(zone_text, sizeof zone_text, settings.zone_name);
+		put_text(zone_text, sizeof zone_text, settings.where.zone_name);
 		put_text(zone_text, sizeof zone_text, " on the date)");
 	}
 	// Next to the date line the two counts differ by a day.
@@ -619,7 +619,7 @@ static void warn_meridian(const Settings &settings, FILE *err, const ZonePlace *
 	else
 		n = std::snprintf(text, sizeof text, "%s%s against longitude %.10g%s, %s; dayarc "
 		    "counts %s west of Greenwich positive", zone_text,
-		    settings.zone_given == zone_not_given ?
+		    settings.where.zone_given == zone_not_given ?
 		    ", Toronto's unless -z gives another," : "",
 		    std::fabs(lon), west_or_east(lon), distance, named ? "longitude" : "both");
 	if (fix[0] != '\0' && n > 0 && (size_t)n < sizeof text)
@@ -632,7 +632,7 @@ static void warn_meridian(const Settings &settings, FILE *err, const ZonePlace *
 static void warn_place(const Settings &settings, FILE *err, const ZonePlace &place,
     const char *linked)
 {
-	double lat = settings.lat, lon = settings.lon;
+	double lat = settings.where.lat, lon = settings.where.lon;
 	double lon_written = degrees_apart(lon, place.lon);
 	double lon_turned = degrees_apart(-lon, place.lon);
 	bool turn_lat = lat_turn_due(settings, place);
@@ -650,7 +650,7 @@ static void warn_place(const Settings &settings, FILE *err, const ZonePlace &pla
 	put_text(text, sizeof text, ", ");
 	put_side(text, sizeof text, place.lon, longitude_sides, false);
 	put_text(text, sizeof text, ", ");
-	put_text(text, sizeof text, settings.zone_name);
+	put_text(text, sizeof text, settings.where.zone_name);
 	put_text(text, sizeof text, "'s place in the zone database");
 	if (linked[0] != '\0') {
 		put_text(text, sizeof text, ", that of ");
@@ -677,7 +677,7 @@ static void warn_place(const Settings &settings, FILE *err, const ZonePlace &pla
 // the date line, a day from their meridians).
 static void warn_hours(const Settings &settings, FILE *err)
 {
-	double zone = zone_hours(settings), lon = settings.lon;
+	double zone = zone_hours(settings), lon = settings.where.lon;
 	double lon_hours = lon / degrees_per_hour;
 	// Near the meridian only a longitude without a letter may be a slip
 	// (Lisbon's zone with its sign turned, Warsaw as maps write it).
@@ -688,7 +688,7 @@ static void warn_hours(const Settings &settings, FILE *err)
 	Nearest n;
 	Date date = {settings.month, settings.day, settings.year};
 	if (far_from(zone, lon_hours)) {
-		if (!nearest_references(settings.lat, lon, west, date, n))
+		if (!nearest_references(settings.where.lat, lon, west, date, n))
 			warn_meridian(settings, err, nullptr);
 		else if (n.d[0][0] > far_reference)
 			warn_meridian(settings, err, nullptr, &n);
@@ -700,7 +700,7 @@ static void warn_hours(const Settings &settings, FILE *err)
 	else {
 		// A longitude with a letter: the zone alone may be turned round.
 		const bool possible[3] = {false, west != 0 && !far_from(-zone, lon_hours), false};
-		if (!nearest_slips(settings.lat, lon, west, date, possible, n))
+		if (!nearest_slips(settings.where.lat, lon, west, date, possible, n))
 			return;
 		found = slips_of(n, 0, 0, lon, zone, false);
 	}
@@ -736,7 +736,7 @@ static void warn_hours(const Settings &settings, FILE *err)
 	std::snprintf(when, sizeof when, " on %d/%d/%d against the place ", date.month, date.day,
 	    date.year);
 	put_text(text, sizeof text, when);
-	put_side(text, sizeof text, settings.lat, latitude_sides, true);
+	put_side(text, sizeof text, settings.where.lat, latitude_sides, true);
 	put_text(text, sizeof text, ", ");
 	put_side(text, sizeof text, lon, longitude_sides, true);
 	char far[128];
@@ -765,17 +765,17 @@ void warn_far_zone(const Settings &settings, FILE *err)
 {
 	ZonePlace place;
 	char linked[256];
-	if (settings.zone_given == zone_by_name &&
-	    zone_place(settings.zone_name, place, linked, sizeof linked)) {
+	if (settings.where.zone_given == zone_by_name &&
+	    zone_place(settings.where.zone_name, place, linked, sizeof linked)) {
 		// A longitude not written is judged by the zone's offset alone.
 		if (settings.lon_word == nullptr &&
-		    far_from(zone_hours(settings), settings.lon / degrees_per_hour))
+		    far_from(zone_hours(settings), settings.where.lon / degrees_per_hour))
 			warn_meridian(settings, err, &place);
 		else
 			warn_place(settings, err, place, linked);
 		return;
 	}
-	if (settings.zone_given == zone_in_hours) {
+	if (settings.where.zone_given == zone_in_hours) {
 		warn_hours(settings, err);
 		return;
 	}

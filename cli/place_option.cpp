@@ -22,7 +22,7 @@ const char *take_place(Settings &settings, const char *value, Reason &why)
 	const char *fault = query_fault(value, why.text, sizeof why.text);
 	if (fault != nullptr)
 		return fault;
-	settings.place_words = value;
+	settings.where.place_words = value;
 	return nullptr;
 }
 
@@ -234,7 +234,7 @@ static void copy_word(char *out, size_t size, const char *text)
 // give.
 static bool take(Settings &settings, Stop &stop, const Place &p)
 {
-	TakenPlace &t = settings.place;
+	TakenPlace &t = settings.where.place;
 	t.taken = true;
 	copy_word(t.name, sizeof t.name, p.name);
 	copy_word(t.region, sizeof t.region, p.region);
@@ -246,23 +246,23 @@ static bool take(Settings &settings, Stop &stop, const Place &p)
 	// run is the one those words make.
 	double value;
 	if (settings.lat_word == nullptr && read_degrees(t.lat_word, 'N', 'S', value) == nullptr) {
-		settings.lat = value;
+		settings.where.lat = value;
 		settings.lat_word = t.lat_word;
 		t.lat_own = true;
 	}
 	if (settings.lon_word == nullptr && read_degrees(t.lon_word, 'W', 'E', value) == nullptr) {
-		settings.lon = value;
+		settings.where.lon = value;
 		settings.lon_word = t.lon_word;
 		t.lon_own = true;
 	}
-	if (settings.zone_given == zone_not_given) {
+	if (settings.where.zone_given == zone_not_given) {
 		Reason why;
 		const char *fault = read_zone(settings, t.zone, why);
 		if (fault != nullptr) {
 			char reason[4600];
 			std::snprintf(reason, sizeof reason, "the place's zone %s: %s; give -z", t.zone,
 			    fault);
-			return refuse_option(stop, place_option, settings.place_words, reason);
+			return refuse_option(stop, place_option, settings.where.place_words, reason);
 		}
 		t.zone_own = true;
 	}
@@ -288,7 +288,7 @@ static bool take(Settings &settings, Stop &stop, const Place &p)
 		done = refuse_miss(stop, g, words, alone);
 	} else {
 		done = take(settings, stop, found.places[0]);
-		note_others(settings.place, found, alone);
+		note_others(settings.where.place, found, alone);
 	}
 	close_gazetteer(g);
 	return done;
@@ -299,9 +299,9 @@ bool settle_place(Settings &settings, FILE *out, Stop &stop)
 	// With -a, -o and -z all given the place is theirs: the name is not
 	// looked up, and the gazetteer not loaded.
 	bool whole = settings.lat_word != nullptr && settings.lon_word != nullptr &&
-	    settings.zone_given != zone_not_given;
-	if (settings.place_words != nullptr && (settings.list_places || !whole))
-		return look_up(settings, out, stop, settings.place_words);
+	    settings.where.zone_given != zone_not_given;
+	if (settings.where.place_words != nullptr && (settings.list_places || !whole))
+		return look_up(settings, out, stop, settings.where.place_words);
 	if (settings.list_places)
 		return refuse_option(stop, nullptr, "--list-places",
 		    "lists the places of a name: give the name with --place=NAME");

@@ -149,7 +149,7 @@ bool settle_format(Settings &s, Stop &stop)
 		std::snprintf(text, sizeof text, "%d/%d/%d", s.month, s.day,
 		    s.year);
 		Reason why;
-		return refuse_option(stop, "-d", text, skipped_date_reason(s.zone_name, why));
+		return refuse_option(stop, "-d", text, skipped_date_reason(s.where.zone_name, why));
 	}
 	if (!s.format_given)
 		return true;

@@ -190,11 +190,11 @@ static const char *read_hours(Settings &s, const char *word)
 	if (reason != nullptr)
 		return reason;
 
-	s.tz = (int16_t)hours;
-	s.tz_minute = (int16_t)(negative ? -minutes : minutes);
-	s.zone_given = zone_in_hours;
+	s.where.tz = (int16_t)hours;
+	s.where.tz_minute = (int16_t)(negative ? -minutes : minutes);
+	s.where.zone_given = zone_in_hours;
 	set_zone_label(s, zone_blank);
-	s.zone_name = nullptr;
+	s.where.zone_name = nullptr;
 	s.zone_east = false;
 	return nullptr;
 }
@@ -294,13 +294,13 @@ static const char *read_utc(Settings &s, const char *word)
 	if (east > most_zone_minutes || east < -most_zone_minutes)
 		return too_far_reason;
 	long west = -east;
-	s.tz = (int16_t)(west / minutes_per_hour);
-	s.tz_minute = (int16_t)(west % minutes_per_hour);
-	s.zone_given = zone_in_hours;
+	s.where.tz = (int16_t)(west / minutes_per_hour);
+	s.where.tz_minute = (int16_t)(west % minutes_per_hour);
+	s.where.zone_given = zone_in_hours;
 	char label[zone_label_size];
 	std::snprintf(label, sizeof label, "(%s)", word);
 	set_zone_label(s, label);
-	s.zone_name = nullptr;
+	s.where.zone_name = nullptr;
 	s.zone_east = true;
 	return nullptr;
 }
@@ -355,8 +355,8 @@ static const char *read_name(Settings &s, const char *word, Reason &why)
 		}
 		return suggest_name(word, why);
 	}
-	s.zone_given = zone_by_name;
-	s.zone_name = word;
+	s.where.zone_given = zone_by_name;
+	s.where.zone_name = word;
 	s.zone_east = false;
 	return nullptr;
 }

@@ -129,7 +129,7 @@ static bool report_date(const Settings &s, const SystemZone *named, const Trace 
     FILE *out, FILE *err, Stop &stop)
 {
 	Date date = {s.month, s.day, s.year};
-	Observer observer = {s.lat, s.lon, zone_minutes(s)};
+	Observer observer = {s.where.lat, s.where.lon, zone_minutes(s)};
 	int midnights[4];
 	midnight_offsets(named, calendar_jd(date), observer.zone_minutes, midnights);
 	SunDay day = sun_day(date, observer, trace, nullptr, s.show_position != 0, midnights);
@@ -174,7 +174,7 @@ static bool report_date(const Settings &s, const SystemZone *named, const Trace 
 	    label);
 	print_event(out, "Sunset:  %2d:%02d%s   ", shown, label, with_azimuth);
 	if (!with_azimuth) {
-		std::fprintf(out, "%s\n", s.zone_label);
+		std::fprintf(out, "%s\n", s.where.zone_label);
 		if (almanac)
 			print_almanac(out, err, s, named, day, rise, set);
 		if (s.moon)
@@ -202,7 +202,7 @@ static bool report_date(const Settings &s, const SystemZone *named, const Trace 
     FILE *out, FILE *err, Stop &stop)
 {
 	SystemZone system;
-	enter_zone(s.zone_name, system);
+	enter_zone(s.where.zone_name, system);
 	return report_date(s, &system, trace, out, err, stop);
 }
 
@@ -215,8 +215,8 @@ static bool report(const Settings &s, time_t now, SleepUntil sleep_until, FILE *
 {
 	// --is answers in its status alone: nothing on either stream.
 	if ((s.format == format_text || s.format == format_table) && s.sky != sky_is)
-		say_place(err, s.place);
-	warn_place(err, s.place_words, s.place);
+		say_place(err, s.where.place);
+	warn_place(err, s.where.place_words, s.where.place);
 	warn_far_zone(s, err);
 	Trace standard_output = {out};
 	const Trace *trace = s.verbose ? &standard_output : nullptr;
@@ -232,7 +232,7 @@ static bool report(const Settings &s, time_t now, SleepUntil sleep_until, FILE *
 	DateRange range = date_range(date);
 	if (range != date_in_range)
 		return refuse_date(date, range, stop);
-	if (s.zone_given == zone_by_name)
+	if (s.where.zone_given == zone_by_name)
 		return report_named_date(s, trace, out, err, stop);
 	return report_date(s, nullptr, trace, out, err, stop);
 }

@@ -414,15 +414,15 @@ bool run_range(const Settings &s, const Trace *trace, time_t now, FILE *out, Sto
 		return refuse_date(last, date_too_late, stop);
 
 	SystemZone system;
-	if (s.zone_given == zone_by_name)
-		enter_zone(s.zone_name, system);
+	if (s.where.zone_given == zone_by_name)
+		enter_zone(s.where.zone_name, system);
 	Document doc = {};
 	doc.out = out;
 	RangeHead &head = doc.head;
-	head.latitude = s.lat;
-	head.longitude = 0.0 - s.lon;
-	head.zone_name = s.zone_given == zone_by_name ? s.zone_name : nullptr;
-	head.named = s.zone_given == zone_by_name ? &system : nullptr;
+	head.latitude = s.where.lat;
+	head.longitude = 0.0 - s.where.lon;
+	head.zone_name = s.where.zone_given == zone_by_name ? s.where.zone_name : nullptr;
+	head.named = s.where.zone_given == zone_by_name ? &system : nullptr;
 	head.with_azimuth = s.show_position != 0;
 	// The table shows the azimuths only with -p; the other formats always
 	// carry them.
@@ -431,7 +431,7 @@ bool run_range(const Settings &s, const Trace *trace, time_t now, FILE *out, Sto
 	head.first = first;
 	head.days = days;
 	head.now = now;
-	head.place = s.place.taken ? &s.place : nullptr;
+	head.place = s.where.place.taken ? &s.where.place : nullptr;
 	head.moon = s.moon;
 	MoonTrack moon_track;
 	moon_track.count = 0;	/* no node known */
@@ -441,14 +441,14 @@ bool run_range(const Settings &s, const Trace *trace, time_t now, FILE *out, Sto
 	const FormatWriter &writer = writer_of(s.format_given ? s.format : format_table);
 	writer.begin(doc);
 	if (doc.fault != nullptr) {
-		if (s.zone_given == zone_by_name)
+		if (s.where.zone_given == zone_by_name)
 			leave_zone(system);
 		return stop_with(stop, doc.fault, nullptr);
 	}
 	ZoneWalk walk = {head.named, false, QuietZone()};
 	// The ledgers of dates that follow share two of their three tracks.
 	LedgerLists lists;
-	RowWork work = {&s, &head, Observer{s.lat, s.lon, 0}, trace, s.precise, &walk, &lists};
+	RowWork work = {&s, &head, Observer{s.where.lat, s.where.lon, 0}, trace, s.precise, &walk, &lists};
 	// Each date's sun takes up the track of the date before, where that
 	// date has one.
 	SunDay days_of[2];
@@ -462,7 +462,7 @@ bool run_range(const Settings &s, const Trace *trace, time_t now, FILE *out, Sto
 	for (int32_t d = 0; d < days; d++) {
 		DayRow row;
 		if (!compute_row(work, date_of(jd + d), previous, days_of[d % 2], row, stop)) {
-			if (s.zone_given == zone_by_name)
+			if (s.where.zone_given == zone_by_name)
 				leave_zone(system);
 			return false;
 		}
@@ -472,7 +472,7 @@ bool run_range(const Settings &s, const Trace *trace, time_t now, FILE *out, Sto
 	if (beside)
 		write_beside(work, writer, doc, jd + days, previous);
 	writer.end(doc);
-	if (s.zone_given == zone_by_name)
+	if (s.where.zone_given == zone_by_name)
 		leave_zone(system);
 	return true;
 }

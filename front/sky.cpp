@@ -325,14 +325,14 @@ static void put_csv_place(FILE *out, const Settings &s, const Where &where, cons
 	std::snprintf(field, sizeof field, "%lld",
 	    (long long)(c.local + (int64_t)c.zone.minutes_west * seconds_per_minute));
 	put_csv_field(out, field, false);
-	std::snprintf(field, sizeof field, "%.10g", s.lat);
+	std::snprintf(field, sizeof field, "%.10g", s.where.lat);
 	put_csv_field(out, field, false);
-	std::snprintf(field, sizeof field, "%.10g", 0.0 - s.lon);
+	std::snprintf(field, sizeof field, "%.10g", 0.0 - s.where.lon);
 	put_csv_field(out, field, false);
 	put_csv_field(out, where.named != nullptr ? where.zone_name : "", false);
 	field[0] = '\0';
-	if (s.place.taken)
-		place_words(s.place, field, sizeof field);
+	if (s.where.place.taken)
+		place_words(s.where.place, field, sizeof field);
 	put_csv_field(out, field, false);
 }
 
@@ -351,7 +351,7 @@ static void put_event(FILE *out, const Settings &s, const Where &where, const An
 		put_json_clock(out, where, c);
 		put_json_moment(out, c);
 		std::fputs(", \"place\": ", out);
-		put_json_place(out, s.lat, 0.0 - s.lon, s.place.taken ? &s.place : nullptr);
+		put_json_place(out, s.where.lat, 0.0 - s.where.lon, s.where.place.taken ? &s.where.place : nullptr);
 		if (last)
 			std::fprintf(out, ", \"ago\": %lld", (long long)ago);
 		else if (a.clamp != 0)
@@ -724,7 +724,7 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 		put_json_clock(out, where, now_clock);
 		put_json_moment(out, now_clock);
 		std::fputs(", \"place\": ", out);
-		put_json_place(out, s.lat, 0.0 - s.lon, s.place.taken ? &s.place : nullptr);
+		put_json_place(out, s.where.lat, 0.0 - s.where.lon, s.where.place.taken ? &s.where.place : nullptr);
 		std::fprintf(out, ", \"azimuth\": %.2f, \"altitude\": %.2f, \"part\": \"%s\", "
 		    "\"golden_hour\": %s, \"blue_hour\": %s, \"direction\": \"%s\", ",
 		    here.az, here.alt, part->name, golden ? "true" : "false", blue ? "true" : "false",
@@ -845,12 +845,12 @@ int sky_run(const Settings &s, time_t now, SleepUntil sleep_until, FILE *out, St
 		return -1;
 	}
 	SystemZone system;
-	Where where = {{s.lat, s.lon}, nullptr, nullptr, s.tz * minutes_per_hour + s.tz_minute,
-	    s.zone_label};
-	if (s.zone_given == zone_by_name) {
-		enter_zone(s.zone_name, system);
+	Where where = {{s.where.lat, s.where.lon}, nullptr, nullptr, s.where.tz * minutes_per_hour + s.where.tz_minute,
+	    s.where.zone_label};
+	if (s.where.zone_given == zone_by_name) {
+		enter_zone(s.where.zone_name, system);
 		where.named = &system;
-		where.zone_name = s.zone_name;
+		where.zone_name = s.where.zone_name;
 	}
 	char word[128];
 	if (s.sky_value != nullptr)

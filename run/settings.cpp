@@ -10,12 +10,12 @@ const char zone_blank[] = "   ";
 
 void set_zone_label(Settings &s, const char *label)
 {
-	std::snprintf(s.zone_label, sizeof s.zone_label, "%s", label);
+	std::snprintf(s.where.zone_label, sizeof s.where.zone_label, "%s", label);
 }
 
 int zone_minutes(const Settings &s)
 {
-	return s.tz * 60 + s.tz_minute;
+	return s.where.tz * 60 + s.where.tz_minute;
 }
 
 // 60 h / 60 is h exactly: whole-hour zones give the same doubles as the

@@ -51,6 +51,33 @@ struct TakenPlace {
 	bool lat_own, lon_own, zone_own;
 	char others[1400];
 };
+// WhereAsked: the place of the run on the Earth and its zone.
+//   lat                  degrees, north positive.
+//   lon                  degrees, WEST positive.
+//   tz, tz_minute        the zone WEST of Greenwich in whole hours and the
+//                        minutes beyond them, both with the zone's sign
+//                        (-5 and -30 for India): universal time = local
+//                        clock time + the zone; tz_minute is -59 to 59.
+//   zone_given           whether -z gave the zone, and how.
+//   zone_label           printed after the sunset time without -p.
+//   zone_name            with zone_by_name, the zone of the system's zone
+//                        database that -z names; else null.
+//   place_words          the value of --place, which lives as long as the
+//                        run; null without it.
+//   place                the place that --place took (TakenPlace).
+// The default is Toronto's, in its standard time.
+struct WhereAsked {
+	double lat = 43.65997;
+	double lon = 79.39492;
+	int16_t tz = 5;
+	int16_t tz_minute = 0;
+	ZoneGiven zone_given = zone_not_given;
+	char zone_label[zone_label_size] = "(EST)";
+	const char *zone_name = nullptr;
+	const char *place_words = nullptr;
+	TakenPlace place = {};
+};
+
 // SkyAsk: which question of the sky a run answers, if any: the next
 // event (--next), the same after waiting for it (--wait), the sky at the
 // moment (--now), whether it is in a part (--is), or the last event
@@ -80,26 +107,17 @@ struct AlmanacAsked {
 
 // Settings: the date and clock of the run, its zone and place, and the two
 // switches.
+//   where                the place and its zone (WhereAsked).
 //   month, day, year     the date; the year in full (1987, not 87).
 //   hour, minute, second the local clock time of the present position.
-//   tz, tz_minute        the zone WEST of Greenwich in whole hours and the
-//                        minutes beyond them, both with the zone's sign
-//                        (-5 and -30 for India): universal time = local
-//                        clock time + the zone; tz_minute is -59 to 59.
-//   zone_given           whether -z gave the zone, and how.
-//   zone_label           printed after the sunset time without -p.
 //   answer               the help or the version, which ends the walk of
 //                        the command line and is the whole answer; null
 //                        for a report.
 //   last_month, last_day, last_year  the date of --to while the command line is read
 //                        (days is then -1); settle_range turns it into
 //                        days.
-//   zone_name            with zone_by_name, the zone of the system's zone
-//                        database that -z names; else null.
 //   date_given,          whether the command line gave the date, the
 //   time_given           clock time; the present moment fills the others.
-//   lat                  degrees, north positive.
-//   lon                  degrees, WEST positive.
 //   lat_word, lon_word   the words of the last -a and -o as written, which
 //                        live as long as the run; null for the defaults.
 //   zone_east            the zone was written as UTC+h or UTC-h, east of
@@ -119,11 +137,8 @@ struct AlmanacAsked {
 //   moon                 --moon: the moon's rising, setting and phase
 //                        after the report's lines, and its place and
 //                        phase in --now's answer.
-//   place_words          the value of --place, which lives as long as the
-//                        run; null without it.
 //   list_places          --list-places: the places of that name instead of
 //                        a report.
-//   place                the place that --place took (TakenPlace).
 //   sky                  the question of the sky asked (cli/sky_options.h).
 //   sky_value            its value as written; null for --now.
 //   sky_key, sky_offset  --next, --wait and --last: the event's key as written
@@ -150,13 +165,7 @@ struct AlmanacAsked {
 struct Settings {
 	int16_t month = 0, day = 0, year = 0;
 	int16_t hour = 0, minute = 0, second = 0;
-	int16_t tz = 5;
-	int16_t tz_minute = 0;
-	ZoneGiven zone_given = zone_not_given;
-	char zone_label[zone_label_size] = "(EST)";
-	const char *zone_name = nullptr;
-	double lat = 43.65997;
-	double lon = 79.39492;
+	WhereAsked where;
 	const char *lat_word = nullptr, *lon_word = nullptr;
 	bool zone_east = false;
 	int16_t verbose = 0;
@@ -172,9 +181,7 @@ struct Settings {
 	int16_t last_month = 0, last_day = 0, last_year = 0;
 	bool moon = false;
 	bool sky_moon_up = false;
-	const char *place_words = nullptr;
 	bool list_places = false;
-	TakenPlace place = {};
 	SkyAsk sky = sky_none;
 	const char *sky_value = nullptr;
 	char sky_key[sky_key_size] = "";

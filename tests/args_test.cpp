@@ -47,22 +47,22 @@ static void parse(std::vector<std::string> words)
 TEST(Args, FieldsSet)
 {
 	parse({});
-	EXPECT_EQ(settings.tz, 5);
-	EXPECT_STREQ(settings.zone_label, "(EST)");
-	EXPECT_EQ(settings.lat, 43.65997);
-	EXPECT_EQ(settings.lon, 79.39492);
+	EXPECT_EQ(settings.where.tz, 5);
+	EXPECT_STREQ(settings.where.zone_label, "(EST)");
+	EXPECT_EQ(settings.where.lat, 43.65997);
+	EXPECT_EQ(settings.where.lon, 79.39492);
 
 	parse({"-a", "43.5", "--"});
-	EXPECT_EQ(settings.lat, 43.5);
+	EXPECT_EQ(settings.where.lat, 43.5);
 	parse({"-o", "-2.35"});
-	EXPECT_EQ(settings.lon, -2.35);
+	EXPECT_EQ(settings.where.lon, -2.35);
 	parse({"-ao", "43.7", "79.4"});
-	EXPECT_EQ(settings.lat, 43.7);
-	EXPECT_EQ(settings.lon, 79.4);
+	EXPECT_EQ(settings.where.lat, 43.7);
+	EXPECT_EQ(settings.where.lon, 79.4);
 	parse({"-aa", "1", "2"});
-	EXPECT_EQ(settings.lat, 2);
+	EXPECT_EQ(settings.where.lat, 2);
 	parse({"-a", "10", "-a", "20"});
-	EXPECT_EQ(settings.lat, 20);
+	EXPECT_EQ(settings.where.lat, 20);
 
 	parse({"-t", "6:30:15"});
 	EXPECT_EQ(settings.hour, 6);
@@ -78,13 +78,13 @@ TEST(Args, FieldsSet)
 	EXPECT_EQ(settings.year, 87);
 
 	parse({"-z", "8"});
-	EXPECT_EQ(settings.tz, 8);
-	EXPECT_STREQ(settings.zone_label, "   ");
+	EXPECT_EQ(settings.where.tz, 8);
+	EXPECT_STREQ(settings.where.zone_label, "   ");
 	parse({"-z", "-1"});
-	EXPECT_EQ(settings.tz, -1);
+	EXPECT_EQ(settings.where.tz, -1);
 
 	parse({"-z", "-16", "-d", "1/0000000000000000000000031/32767", "-t", "+24:-0:0"});
-	EXPECT_EQ(settings.tz, -16);
+	EXPECT_EQ(settings.where.tz, -16);
 	EXPECT_EQ(settings.day, 31);
 	EXPECT_EQ(settings.year, 32767);
 	EXPECT_EQ(settings.hour, 24);
@@ -99,13 +99,13 @@ TEST(Args, FieldsSet)
 	EXPECT_EQ(settings.year, 2027);
 	const std::string tiny = "0." + std::string(319, '0') + "1";	/* 1e-320 */
 	parse({"-a", tiny, "-o", "-" + tiny});
-	EXPECT_EQ(settings.lat, 1e-320);
-	EXPECT_EQ(settings.lon, -1e-320);
+	EXPECT_EQ(settings.where.lat, 1e-320);
+	EXPECT_EQ(settings.where.lon, -1e-320);
 
 	parse({"-pv", "-v", "-pa", "45"});
 	EXPECT_EQ(settings.show_position, 2);
 	EXPECT_EQ(settings.verbose, 2);
-	EXPECT_EQ(settings.lat, 45);
+	EXPECT_EQ(settings.where.lat, 45);
 	parse({"-" + std::string(70000, 'v')});
 	EXPECT_EQ(settings.verbose, 32767);	/* stays on */
 }
@@ -131,15 +131,15 @@ TEST(Args, HemispheresZonesAndTurns)
 	};
 	for (const Case &c : cases) {
 		parse(c.words);
-		EXPECT_EQ(settings.lat, c.lat) << testing::PrintToString(c.words);
-		EXPECT_EQ(settings.lon, c.lon) << testing::PrintToString(c.words);
-		EXPECT_EQ(settings.tz, c.tz) << testing::PrintToString(c.words);
-		EXPECT_FALSE(std::signbit(settings.lat) && settings.lat == 0);
+		EXPECT_EQ(settings.where.lat, c.lat) << testing::PrintToString(c.words);
+		EXPECT_EQ(settings.where.lon, c.lon) << testing::PrintToString(c.words);
+		EXPECT_EQ(settings.where.tz, c.tz) << testing::PrintToString(c.words);
+		EXPECT_FALSE(std::signbit(settings.where.lat) && settings.where.lat == 0);
 	}
 	for (const char *turns : {"720", "-720", "0E"}) {
 		parse({"-o", turns});
-		EXPECT_EQ(settings.lon, 0);
-		EXPECT_FALSE(std::signbit(settings.lon)) << turns;	/* the trace shows 0, not -0 */
+		EXPECT_EQ(settings.where.lon, 0);
+		EXPECT_FALSE(std::signbit(settings.where.lon)) << turns;	/* the trace shows 0, not -0 */
 	}
 }
 

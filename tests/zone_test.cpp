@@ -157,10 +157,10 @@ TEST(Zone, HoursAndMinutes)
 	for (const Case &c : cases) {
 		settings = Settings();
 		EXPECT_EQ(read_zone(settings, c.word, why), nullptr) << c.word;
-		EXPECT_EQ(settings.tz, c.tz) << c.word;
-		EXPECT_EQ(settings.tz_minute, c.minute) << c.word;
-		EXPECT_STREQ(settings.zone_label, "   ") << c.word;
-		EXPECT_EQ(settings.zone_name, nullptr) << c.word;
+		EXPECT_EQ(settings.where.tz, c.tz) << c.word;
+		EXPECT_EQ(settings.where.tz_minute, c.minute) << c.word;
+		EXPECT_STREQ(settings.where.zone_label, "   ") << c.word;
+		EXPECT_EQ(settings.where.zone_name, nullptr) << c.word;
 		EXPECT_EQ(zone_minutes(settings), c.tz * 60 + c.minute) << c.word;
 	}
 	// A whole-hour zone is the very double of its hours.
@@ -214,9 +214,9 @@ TEST(Zone, FaultsSayWhy)
 	// A later zone in hours replaces a name.
 	settings = Settings();
 	read_zone(settings, "Asia/Kolkata", why);
-	EXPECT_STREQ(settings.zone_name, "Asia/Kolkata");
+	EXPECT_STREQ(settings.where.zone_name, "Asia/Kolkata");
 	read_zone(settings, "5", why);
-	EXPECT_EQ(settings.zone_name, nullptr);
+	EXPECT_EQ(settings.where.zone_name, nullptr);
 }
 
 // The zone database is TZDIR where it is set, for the name's check and
@@ -513,10 +513,10 @@ TEST(Zone, OffsetsFromUtc)
 	for (const Case &c : cases) {
 		settings = Settings();
 		EXPECT_EQ(read_zone(settings, c.word, why), nullptr) << c.word;
-		EXPECT_EQ(settings.tz, c.tz) << c.word;
-		EXPECT_EQ(settings.tz_minute, c.minute) << c.word;
-		EXPECT_STREQ(settings.zone_label, c.label) << c.word;
-		EXPECT_EQ(settings.zone_given, zone_in_hours) << c.word;
+		EXPECT_EQ(settings.where.tz, c.tz) << c.word;
+		EXPECT_EQ(settings.where.tz_minute, c.minute) << c.word;
+		EXPECT_STREQ(settings.where.zone_label, c.label) << c.word;
+		EXPECT_EQ(settings.where.zone_given, zone_in_hours) << c.word;
 		EXPECT_TRUE(settings.zone_east) << c.word;
 	}
 	const char utc[] =
@@ -569,7 +569,7 @@ TEST(Zone, NamesToldWhatToWrite)
 	for (const char *word : {"GMT", "GMT+0", "GMT-0", "GMT0", "Etc/GMT-5"}) {
 		settings = Settings();
 		EXPECT_EQ(read_zone(settings, word, why), nullptr) << word;
-		EXPECT_EQ(settings.zone_given, zone_by_name) << word;
+		EXPECT_EQ(settings.where.zone_given, zone_by_name) << word;
 	}
 	// Two names that match alike are none told: My/Zone and my/zone.
 	ScratchDir scratch("alike");
