@@ -445,12 +445,12 @@ bool parse_args(Settings &s, int argc, char **argv, FILE *err, Stop &stop)
 				fault = read_zone(s, value, why);
 				break;
 			case 't':
-				fault = read_clock_word(value, why, s.hour, s.minute, s.second);
-				s.time_given = fault == nullptr;
+				fault = read_clock_word(value, why, s.when.hour, s.when.minute, s.when.second);
+				s.when.time_given = fault == nullptr;
 				break;
 			case 'd':
-				fault = read_date_word(value, why, s.month, s.day, s.year);
-				s.date_given = fault == nullptr;
+				fault = read_date_word(value, why, s.when.month, s.when.day, s.when.year);
+				s.when.date_given = fault == nullptr;
 				break;
 			default: {
 				// A letter outside ASCII is named whole, all its bytes.
@@ -472,9 +472,9 @@ bool parse_args(Settings &s, int argc, char **argv, FILE *err, Stop &stop)
 	if (s.answer != nullptr)
 		return true;
 	// Only the last -d and -t count, so their carries come after the walk.
-	if (s.date_given && !carry_date(s, err, stop))
+	if (s.when.date_given && !carry_date(s, err, stop))
 		return false;
-	if (s.time_given)
+	if (s.when.time_given)
 		warn_carried_clock(s, err);
 	return true;
 }

@@ -27,15 +27,15 @@ static const long long last_stamp = 253402300799LL;
 // option gave, from the present moment broken down in the report's zone.
 static void fill_present(Settings &settings, const struct tm &present)
 {
-	if (!settings.date_given) {
-		settings.year = (int16_t)(present.tm_year + 1900);
-		settings.month = (int16_t)(present.tm_mon + 1);
-		settings.day = (int16_t)present.tm_mday;
+	if (!settings.when.date_given) {
+		settings.when.year = (int16_t)(present.tm_year + 1900);
+		settings.when.month = (int16_t)(present.tm_mon + 1);
+		settings.when.day = (int16_t)present.tm_mday;
 	}
-	if (!settings.time_given) {
-		settings.hour = (int16_t)present.tm_hour;
-		settings.minute = (int16_t)present.tm_min;
-		settings.second = (int16_t)present.tm_sec;
+	if (!settings.when.time_given) {
+		settings.when.hour = (int16_t)present.tm_hour;
+		settings.when.minute = (int16_t)present.tm_min;
+		settings.when.second = (int16_t)present.tm_sec;
 	}
 }
 
@@ -87,7 +87,7 @@ bool universal_time(long long seconds, struct tm &out)
 	char text[4400];
 	std::snprintf(text, sizeof text, "the report is in %.*s, the zone of the present "
 	    "moment; on %d/%d/%d the system's zone keeps %s (%s)", (int)(label_length - 2),
-	    label + 1, settings.month, settings.day, settings.year, season, fix);
+	    label + 1, settings.when.month, settings.when.day, settings.when.year, season, fix);
 	warn(err, text);
 }
 
@@ -102,7 +102,7 @@ bool universal_time(long long seconds, struct tm &out)
 	SystemZone zone;
 	enter_zone(toronto, zone);
 	DateZone on_date;
-	const char *fault = named_zone_on(zone, settings.year, settings.month, settings.day,
+	const char *fault = named_zone_on(zone, settings.when.year, settings.when.month, settings.when.day,
 	    on_date);
 	leave_zone(zone);
 	if (fault != nullptr || on_date.skipped)
@@ -125,8 +125,8 @@ bool universal_time(long long seconds, struct tm &out)
 	std::snprintf(text, sizeof text, "the report is in %.*s, as the system's zone keeps %s "
 	    "now; on %d/%d/%d Toronto keeps %s (-z %s follows Toronto's rules)",
 	    (int)(label_length - 2), label + 1,
-	    dst_now ? "daylight-saving time" : "standard time", settings.month, settings.day,
-	    settings.year, toronto_label, toronto);
+	    dst_now ? "daylight-saving time" : "standard time", settings.when.month, settings.when.day,
+	    settings.when.year, toronto_label, toronto);
 	warn(err, text);
 }
 
@@ -142,18 +142,18 @@ bool universal_time(long long seconds, struct tm &out)
 static void warn_season(const Settings &settings, FILE *err, bool system_read, bool dst_now)
 {
 	// The season is judged on no date but those the report serves.
-	if (settings.year < first_year || settings.year > last_year)
+	if (settings.when.year < first_year || settings.when.year > last_year)
 		return;
 	// A system's zone taken as universal time keeps standard time, and
 	// is never read.
 	SystemHour noon = {};
 	if (system_read)
-		noon = system_hour(CivilDate{settings.year, settings.month, settings.day}, noon_hour);
+		noon = system_hour(CivilDate{settings.when.year, settings.when.month, settings.when.day}, noon_hour);
 	bool dst_date = system_read && noon.dst;
 	if (dst_date != dst_now) {
 		// Without -d the date is the present one: only its clock's change
 		// parts the two.
-		if (settings.date_given)
+		if (settings.when.date_given)
 			say_season(settings, err, noon.state, dst_date);
 		return;
 	}
@@ -177,7 +177,7 @@ static void warn_season(const Settings &settings, FILE *err, bool system_read, b
 	    universal_time((time_t)zone_clock_seconds(system.zone, now), present))
 		fill_present(settings, present);
 	DateZone zone;
-	const char *fault = named_zone_on(system, settings.year, settings.month, settings.day,
+	const char *fault = named_zone_on(system, settings.when.year, settings.when.month, settings.when.day,
 	    zone);
 	leave_zone(system);
 	if (fault != nullptr)
@@ -185,7 +185,7 @@ static void warn_season(const Settings &settings, FILE *err, bool system_read, b
 	settings.where.tz = (int16_t)(zone.minutes_west / minutes_per_hour);
 	settings.where.tz_minute = (int16_t)(zone.minutes_west % minutes_per_hour);
 	set_zone_label(settings, zone.label);
-	settings.date_skipped = zone.skipped;
+	settings.when.date_skipped = zone.skipped;
 	return true;
 }
 

@@ -511,7 +511,7 @@ static Slips hours_slips(const Settings &settings, double zone, long west)
 	    west != 0 && !far_from(-zone, lon_hours),
 	    lon_turns && west != 0 && !far_from(-zone, -lon_hours)};
 	Nearest n;
-	Date date = {settings.month, settings.day, settings.year};
+	Date date = {settings.when.month, settings.when.day, settings.when.year};
 	if (!nearest_slips(settings.where.lat, lon, west, date, possible, n))
 		return none;
 	return slips_of(n, 0, 0, lon, zone, true);
@@ -686,7 +686,7 @@ static void warn_hours(const Settings &settings, FILE *err)
 		return;
 	long west = zone_minutes(settings);
 	Nearest n;
-	Date date = {settings.month, settings.day, settings.year};
+	Date date = {settings.when.month, settings.when.day, settings.when.year};
 	if (far_from(zone, lon_hours)) {
 		if (!nearest_references(settings.where.lat, lon, west, date, n))
 			warn_meridian(settings, err, nullptr);

@@ -29,9 +29,9 @@ const char *take_days(Settings &s, const char *value, Reason &)
 	long long n;
 	if (value[digits] != '\0' || read_whole(value, value + digits, 1, most_days, n) != nullptr)
 		return "a whole number of days from 1 to 36600";
-	if (s.days == days_to_settle)
+	if (s.when.days == days_to_settle)
 		return "--days and --to cannot both end the range";
-	s.days = (int32_t)n;
+	s.when.days = (int32_t)n;
 	return nullptr;
 }
 
@@ -43,12 +43,12 @@ const char *take_to(Settings &s, const char *value, Reason &why)
 		fault = range_date_fault(month, day, year, why);
 	if (fault != nullptr)
 		return fault;
-	if (s.days > 0)
+	if (s.when.days > 0)
 		return "--days and --to cannot both end the range";
 	s.last_month = month;
 	s.last_day = day;
 	s.last_year = year;
-	s.days = days_to_settle;
+	s.when.days = days_to_settle;
 	return nullptr;
 }
 
@@ -74,10 +74,10 @@ static const int first_full_year = 1000;
 
 bool settle_range(Settings &s, Stop &stop)
 {
-	if (s.days != days_to_settle)
+	if (s.when.days != days_to_settle)
 		return true;
 	Date last_date = {s.last_month, s.last_day, s.last_year};
-	double first = calendar_jd(Date{s.month, s.day, s.year});
+	double first = calendar_jd(Date{s.when.month, s.when.day, s.when.year});
 	double last = calendar_jd(last_date);
 	char text[160];
 	std::snprintf(text, sizeof text, "%d/%d/%d", last_date.month, last_date.day,
@@ -98,7 +98,7 @@ bool settle_range(Settings &s, Stop &stop)
 		    "takes, and this one is of %.0f", most_days, days);
 		return refuse_option(stop, "--to", text, reason);
 	}
-	s.days = (int32_t)days;
+	s.when.days = (int32_t)days;
 	return true;
 }
 
@@ -117,18 +117,18 @@ static bool refuse_format(Stop &stop, const char *name, const char *reason)
 // and marks the longest and shortest days by their lengths.
 static bool settle_chart(Settings &s, Stop &stop)
 {
-	if (s.days == 0) {
-		double first = calendar_jd(Date{1, 1, s.year});
-		double next = calendar_jd(Date{1, 1, (int16_t)(s.year + 1)});
-		s.month = 1;
-		s.day = 1;
-		s.days = (int32_t)(next - first);
+	if (s.when.days == 0) {
+		double first = calendar_jd(Date{1, 1, s.when.year});
+		double next = calendar_jd(Date{1, 1, (int16_t)(s.when.year + 1)});
+		s.when.month = 1;
+		s.when.day = 1;
+		s.when.days = (int32_t)(next - first);
 	}
 	char reason[160];
-	if (s.days < 2 || s.days > most_chart_days) {
+	if (s.when.days < 2 || s.when.days > most_chart_days) {
 		std::snprintf(reason, sizeof reason, "a chart is of 2 to %ld dates (ten years), and "
 		    "this one is of %ld; without --days or --to it is of the year of -d",
-		    most_chart_days, (long)s.days);
+		    most_chart_days, (long)s.when.days);
 		return refuse_format(stop, "svg", reason);
 	}
 	s.almanac.twilights = (1u << twilight_kinds) - 1;
@@ -140,14 +140,14 @@ static bool settle_chart(Settings &s, Stop &stop)
 bool settle_format(Settings &s, Stop &stop)
 {
 	// One date's text is its report, whichever option named the date.
-	if (s.format_given && s.days == 1 && s.format == format_text)
-		s.days = 0;
+	if (s.format_given && s.when.days == 1 && s.format == format_text)
+		s.when.days = 0;
 	// A date that the zone's clock skips has a row that says so in a
 	// range, and no report of its own.
-	if (s.days == 0 && s.format == format_text && s.date_skipped) {
+	if (s.when.days == 0 && s.format == format_text && s.when.date_skipped) {
 		char text[160];
-		std::snprintf(text, sizeof text, "%d/%d/%d", s.month, s.day,
-		    s.year);
+		std::snprintf(text, sizeof text, "%d/%d/%d", s.when.month, s.when.day,
+		    s.when.year);
 		Reason why;
 		return refuse_option(stop, "-d", text, skipped_date_reason(s.where.zone_name, why));
 	}
@@ -161,7 +161,7 @@ bool settle_format(Settings &s, Stop &stop)
 		    "by --format=table, csv, json and ics, not in the chart (svg)");
 	if (s.format == format_svg && !settle_chart(s, stop))
 		return false;
-	if (s.days > 0 && s.format == format_text)
+	if (s.when.days > 0 && s.format == format_text)
 		return refuse_format(stop, "text", "the report is of one date; many dates take "
 		    "--format=table, csv, json, ics or svg");
 	// The trace is lines of text for the eye, written among the report's:

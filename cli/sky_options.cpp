@@ -311,7 +311,7 @@ bool settle_sky(Settings &settings, Stop &stop)
 		std::snprintf(word, sizeof word, "%s", ask_names[settings.sky]);
 	if (settings.sky_again)
 		return refuse_option(stop, nullptr, "--now", one_question);
-	if (settings.days != 0)
+	if (settings.when.days != 0)
 		return refuse_option(stop, nullptr, word, "the question is of one moment: it takes "
 		    "no --days or --to");
 	if (settings.format_given && settings.sky == sky_is)
@@ -328,7 +328,7 @@ bool settle_sky(Settings &settings, Stop &stop)
 	if (settings.verbose != 0)
 		return refuse_option(stop, nullptr, word, "-v traces the report's method, which the "
 		    "question does not use");
-	if (settings.sky == sky_wait && (settings.date_given || settings.time_given))
+	if (settings.sky == sky_wait && (settings.when.date_given || settings.when.time_given))
 		return refuse_option(stop, nullptr, word, "a wait counts from the present moment, "
 		    "and -d and -t set another (--next counts from theirs)");
 	return true;

@@ -128,7 +128,7 @@ static ClockTime on_noon_clock(const SystemZone *named, const SunDay &day, Clock
 static bool report_date(const Settings &s, const SystemZone *named, const Trace *trace,
     FILE *out, FILE *err, Stop &stop)
 {
-	Date date = {s.month, s.day, s.year};
+	Date date = {s.when.month, s.when.day, s.when.year};
 	Observer observer = {s.where.lat, s.where.lon, zone_minutes(s)};
 	int midnights[4];
 	midnight_offsets(named, calendar_jd(date), observer.zone_minutes, midnights);
@@ -140,7 +140,7 @@ static bool report_date(const Settings &s, const SystemZone *named, const Trace 
 	drop_date_before(named, day, day.careful.set);
 	// The clock times read the sidereal time of January 0 of the year:
 	// no date of 1583 has a report.  The almanac's dates are the report's.
-	Date january_0 = {1, 0, s.year};
+	Date january_0 = {1, 0, s.when.year};
 	bool almanac = almanac_asked(s) || s.moon;
 	if (almanac && date_range(january_0) != date_in_range)
 		return refuse_date(january_0, date_too_early, stop);
@@ -182,7 +182,7 @@ static bool report_date(const Settings &s, const SystemZone *named, const Trace 
 		return true;
 	}
 
-	ClockTime clock = on_noon_clock(named, day, ClockTime{s.hour, s.minute, s.second});
+	ClockTime clock = on_noon_clock(named, day, ClockTime{s.when.hour, s.when.minute, s.when.second});
 	Horizontal seen = s.precise ? searched_position(day, clock) :
 	    present_position(day.jd, day.sun, clock, observer, trace);
 	std::fputs("The sun is at:   ", out);
@@ -225,10 +225,10 @@ static bool report(const Settings &s, time_t now, SleepUntil sleep_until, FILE *
 		status = sky_run(s, now, sleep_until, out, stop);
 		return status >= 0;
 	}
-	if (s.days != 0 || s.format != format_text)
+	if (s.when.days != 0 || s.format != format_text)
 		return run_range(s, trace, now, out, stop);
 
-	Date date = {s.month, s.day, s.year};
+	Date date = {s.when.month, s.when.day, s.when.year};
 	DateRange range = date_range(date);
 	if (range != date_in_range)
 		return refuse_date(date, range, stop);

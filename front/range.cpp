@@ -399,15 +399,15 @@ static void write_beside(const RowWork &work, const FormatWriter &writer, Docume
 
 bool run_range(const Settings &s, const Trace *trace, time_t now, FILE *out, Stop &stop)
 {
-	Date first = {s.month, s.day, s.year};
+	Date first = {s.when.month, s.when.day, s.when.year};
 	DateRange range = date_range(first);
 	if (range != date_in_range)
 		return refuse_date(first, range, stop);
 	// The clock times read the sidereal time of January 0 of the year.
-	Date january_0 = {1, 0, s.year};
+	Date january_0 = {1, 0, s.when.year};
 	if (date_range(january_0) != date_in_range)
 		return refuse_date(january_0, date_too_early, stop);
-	int32_t days = s.days > 0 ? s.days : 1;
+	int32_t days = s.when.days > 0 ? s.when.days : 1;
 	double jd = calendar_jd(first);
 	Date last = date_of(jd + (days - 1));
 	if (date_range(last) != date_in_range)

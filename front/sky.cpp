@@ -95,10 +95,10 @@ static bool has_label(const DateZone &zone)
 // the zone's clock, as the report reads it (reading_offset).
 static int64_t start_moment(const Settings &s, const Where &where, time_t now)
 {
-	if (!s.date_given && !s.time_given)
+	if (!s.when.date_given && !s.when.time_given)
 		return (int64_t)now;
-	CivilDate date = {s.year, s.month, s.day};
-	int32_t second = s.hour * seconds_per_hour + s.minute * seconds_per_minute + s.second;
+	CivilDate date = {s.when.year, s.when.month, s.when.day};
+	int32_t second = s.when.hour * seconds_per_hour + s.when.minute * seconds_per_minute + s.when.second;
 	int64_t reading = days_from_civil(date) * seconds_per_day + second;
 	if (where.named != nullptr)
 		return reading - reading_offset(where.named->zone, date, second);
@@ -833,9 +833,9 @@ int sky_run(const Settings &s, time_t now, SleepUntil sleep_until, FILE *out, St
 {
 	// The report's dates: its own range, and the sidereal time of January
 	// 0 of the year, so that no date of 1583 is served.
-	Date date = {s.month, s.day, s.year};
+	Date date = {s.when.month, s.when.day, s.when.year};
 	DateRange range = date_range(date);
-	Date january_0 = {1, 0, s.year};
+	Date january_0 = {1, 0, s.when.year};
 	if (range != date_in_range) {
 		refuse_date(date, range, stop);
 		return -1;

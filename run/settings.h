@@ -78,6 +78,23 @@ struct WhereAsked {
 	TakenPlace place = {};
 };
 
+// WhenAsked: the date and the clock time of the run, and its dates.
+//   month, day, year     the date; the year in full (1987, not 87).
+//   hour, minute, second the local clock time of the present position.
+//   date_given,          whether the command line gave the date, the
+//   time_given           clock time; the present moment fills the others.
+//   days                 how many dates from the date on (--days, --to);
+//                        0 for a single date, as without them.
+//   date_skipped         the named zone's clock skips the date: no moment
+//                        of the zone lies on it.
+struct WhenAsked {
+	int16_t month = 0, day = 0, year = 0;
+	int16_t hour = 0, minute = 0, second = 0;
+	bool date_given = false, time_given = false;
+	int32_t days = 0;
+	bool date_skipped = false;
+};
+
 // SkyAsk: which question of the sky a run answers, if any: the next
 // event (--next), the same after waiting for it (--wait), the sky at the
 // moment (--now), whether it is in a part (--is), or the last event
@@ -108,16 +125,13 @@ struct AlmanacAsked {
 // Settings: the date and clock of the run, its zone and place, and the two
 // switches.
 //   where                the place and its zone (WhereAsked).
-//   month, day, year     the date; the year in full (1987, not 87).
-//   hour, minute, second the local clock time of the present position.
+//   when                 the date, the clock time and the dates (WhenAsked).
 //   answer               the help or the version, which ends the walk of
 //                        the command line and is the whole answer; null
 //                        for a report.
 //   last_month, last_day, last_year  the date of --to while the command line is read
 //                        (days is then -1); settle_range turns it into
 //                        days.
-//   date_given,          whether the command line gave the date, the
-//   time_given           clock time; the present moment fills the others.
 //   lat_word, lon_word   the words of the last -a and -o as written, which
 //                        live as long as the run; null for the defaults.
 //   zone_east            the zone was written as UTC+h or UTC-h, east of
@@ -128,12 +142,8 @@ struct AlmanacAsked {
 //                        (AlmanacAsked).
 //   precise              --precise: sunrise, sunset, their azimuths and the
 //                        present position by the search of moments.
-//   days                 how many dates from the date on (--days, --to);
-//                        0 for a single date, as without them.
 //   format, format_given how the days are written, and whether --format
 //                        said so.
-//   date_skipped         the named zone's clock skips the date: no moment
-//                        of the zone lies on it.
 //   moon                 --moon: the moon's rising, setting and phase
 //                        after the report's lines, and its place and
 //                        phase in --now's answer.
@@ -163,20 +173,16 @@ struct AlmanacAsked {
 // copy: lat_word, lon_word and zone_name may point into its place.
 // Dates, clock fields, the zone and the switches are 16-bit signed fields.
 struct Settings {
-	int16_t month = 0, day = 0, year = 0;
-	int16_t hour = 0, minute = 0, second = 0;
 	WhereAsked where;
+	WhenAsked when;
 	const char *lat_word = nullptr, *lon_word = nullptr;
 	bool zone_east = false;
 	int16_t verbose = 0;
 	int16_t show_position = 0;
-	bool date_given = false, time_given = false;
 	AlmanacAsked almanac;
 	bool precise = false;
-	int32_t days = 0;
 	Format format = format_text;
 	bool format_given = false;
-	bool date_skipped = false;
 	const char *answer = nullptr;
 	int16_t last_month = 0, last_day = 0, last_year = 0;
 	bool moon = false;

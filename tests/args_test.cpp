@@ -65,17 +65,17 @@ TEST(Args, FieldsSet)
 	EXPECT_EQ(settings.where.lat, 20);
 
 	parse({"-t", "6:30:15"});
-	EXPECT_EQ(settings.hour, 6);
-	EXPECT_EQ(settings.minute, 30);
-	EXPECT_EQ(settings.second, 15);
+	EXPECT_EQ(settings.when.hour, 6);
+	EXPECT_EQ(settings.when.minute, 30);
+	EXPECT_EQ(settings.when.second, 15);
 	parse({"-t", "22:99:99", "-t", " 1: +2:-3"});
-	EXPECT_EQ(settings.hour, 1);
-	EXPECT_EQ(settings.minute, 2);
-	EXPECT_EQ(settings.second, -3);
+	EXPECT_EQ(settings.when.hour, 1);
+	EXPECT_EQ(settings.when.minute, 2);
+	EXPECT_EQ(settings.when.second, -3);
 	parse({"-d", "6/21/87"});
-	EXPECT_EQ(settings.month, 6);
-	EXPECT_EQ(settings.day, 21);
-	EXPECT_EQ(settings.year, 87);
+	EXPECT_EQ(settings.when.month, 6);
+	EXPECT_EQ(settings.when.day, 21);
+	EXPECT_EQ(settings.when.year, 87);
 
 	parse({"-z", "8"});
 	EXPECT_EQ(settings.where.tz, 8);
@@ -85,18 +85,18 @@ TEST(Args, FieldsSet)
 
 	parse({"-z", "-16", "-d", "1/0000000000000000000000031/32767", "-t", "+24:-0:0"});
 	EXPECT_EQ(settings.where.tz, -16);
-	EXPECT_EQ(settings.day, 31);
-	EXPECT_EQ(settings.year, 32767);
-	EXPECT_EQ(settings.hour, 24);
-	EXPECT_EQ(settings.minute, 0);
+	EXPECT_EQ(settings.when.day, 31);
+	EXPECT_EQ(settings.when.year, 32767);
+	EXPECT_EQ(settings.when.hour, 24);
+	EXPECT_EQ(settings.when.minute, 0);
 
 	parse({"-t", "14:30", "-d", "2027-06-21"});
-	EXPECT_EQ(settings.hour, 14);
-	EXPECT_EQ(settings.minute, 30);
-	EXPECT_EQ(settings.second, 0);
-	EXPECT_EQ(settings.month, 6);
-	EXPECT_EQ(settings.day, 21);
-	EXPECT_EQ(settings.year, 2027);
+	EXPECT_EQ(settings.when.hour, 14);
+	EXPECT_EQ(settings.when.minute, 30);
+	EXPECT_EQ(settings.when.second, 0);
+	EXPECT_EQ(settings.when.month, 6);
+	EXPECT_EQ(settings.when.day, 21);
+	EXPECT_EQ(settings.when.year, 2027);
 	const std::string tiny = "0." + std::string(319, '0') + "1";	/* 1e-320 */
 	parse({"-a", tiny, "-o", "-" + tiny});
 	EXPECT_EQ(settings.where.lat, 1e-320);

@@ -43,15 +43,15 @@ TEST(Carry, EveryDayGoesThereAndBack)
 static std::string carried(int16_t month, int16_t day, int16_t year)
 {
 	Settings settings;
-	settings.month = month;
-	settings.day = day;
-	settings.year = year;
+	settings.when.month = month;
+	settings.when.day = day;
+	settings.when.year = year;
 	Memory error_stream;
 	Stop stop;
 	EXPECT_TRUE(carry_date(settings, error_stream.stream(), stop));
 	std::string err = error_stream.text();
-	return std::to_string(settings.month) + "/" + std::to_string(settings.day) + "/" +
-	    std::to_string(settings.year) + " " + err;
+	return std::to_string(settings.when.month) + "/" + std::to_string(settings.when.day) + "/" +
+	    std::to_string(settings.when.year) + " " + err;
 }
 
 TEST(Carry, DatesOutOfRange)
@@ -100,9 +100,9 @@ TEST(Carry, DatesWrittenDayFirst)
 TEST(Carry, PastTheYear32767IsAFault)
 {
 	Settings settings;
-	settings.month = 32767;
-	settings.day = 1;
-	settings.year = 32767;
+	settings.when.month = 32767;
+	settings.when.day = 1;
+	settings.when.year = 32767;
 	Memory error_stream;
 	Stop stop;
 	EXPECT_FALSE(carry_date(settings, error_stream.stream(), stop));
@@ -128,14 +128,14 @@ TEST(Carry, ClockTimesAreToldNotChanged)
 	};
 	for (const Case &c : cases) {
 		Settings settings;
-		settings.hour = c.hour;
-		settings.minute = c.minute;
-		settings.second = c.second;
+		settings.when.hour = c.hour;
+		settings.when.minute = c.minute;
+		settings.when.second = c.second;
 		Memory error_stream;
 		warn_carried_clock(settings, error_stream.stream());
 		EXPECT_EQ(error_stream.text(), c.warning);
-		EXPECT_EQ(settings.hour, c.hour);
-		EXPECT_EQ(settings.minute, c.minute);
-		EXPECT_EQ(settings.second, c.second);
+		EXPECT_EQ(settings.when.hour, c.hour);
+		EXPECT_EQ(settings.when.minute, c.minute);
+		EXPECT_EQ(settings.when.second, c.second);
 	}
 }
