@@ -45,27 +45,27 @@ const char *take_twilight(Settings &s, const char *value, Reason &)
 	unsigned bits = twilight_bits(value);
 	if (bits == 0)
 		return "a twilight is civil, nautical or astronomical, a comma list of them, or all";
-	s.almanac.twilights |= bits;
+	s.asked.almanac.twilights |= bits;
 	return nullptr;
 }
 
 const char *take_noon(Settings &s, const char *, Reason &)
 {
-	s.almanac.noon = true;
+	s.asked.almanac.noon = true;
 	return nullptr;
 }
 
 const char *take_length(Settings &s, const char *, Reason &)
 {
-	s.almanac.length = true;
+	s.asked.almanac.length = true;
 	return nullptr;
 }
 
 const char *take_almanac(Settings &s, const char *, Reason &)
 {
-	s.almanac.noon = true;
-	s.almanac.length = true;
-	s.almanac.twilights = all_twilights;
+	s.asked.almanac.noon = true;
+	s.asked.almanac.length = true;
+	s.asked.almanac.twilights = all_twilights;
 	return nullptr;
 }
 
@@ -101,9 +101,9 @@ const char *take_altitude(Settings &s, const char *value, Reason &)
 	static const char reason[] = "an altitude is a number of degrees from -18 to 60, "
 	    "or a comma list of them";
 	double items[most_altitudes];
-	int count = s.almanac.altitude_count;
+	int count = s.asked.almanac.altitude_count;
 	for (int i = 0; i < count; i++)
-		items[i] = s.almanac.altitudes[i];
+		items[i] = s.asked.almanac.altitudes[i];
 	const char *p = value;
 	for (;;) {
 		size_t length = std::strcspn(p, ",");
@@ -123,25 +123,25 @@ const char *take_altitude(Settings &s, const char *value, Reason &)
 		p += length + 1;
 	}
 	for (int i = 0; i < count; i++)
-		s.almanac.altitudes[i] = items[i];
-	s.almanac.altitude_count = count;
+		s.asked.almanac.altitudes[i] = items[i];
+	s.asked.almanac.altitude_count = count;
 	return nullptr;
 }
 
 const char *take_golden_hour(Settings &s, const char *, Reason &)
 {
-	s.almanac.golden_hour = true;
+	s.asked.almanac.golden_hour = true;
 	return nullptr;
 }
 
 const char *take_blue_hour(Settings &s, const char *, Reason &)
 {
-	s.almanac.blue_hour = true;
+	s.asked.almanac.blue_hour = true;
 	return nullptr;
 }
 
 const char *take_moon(Settings &s, const char *, Reason &)
 {
-	s.moon = true;
+	s.asked.moon = true;
 	return nullptr;
 }

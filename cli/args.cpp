@@ -428,7 +428,7 @@ bool parse_args(Settings &s, int argc, char **argv, FILE *err, Stop &stop)
 				s.answer = help_text;
 				return true;
 			case 'p':
-				count(s.show_position);
+				count(s.asked.position);
 				break;
 			case 'v':
 				count(s.verbose);

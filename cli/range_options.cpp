@@ -131,9 +131,9 @@ static bool settle_chart(Settings &s, Stop &stop)
 		    most_chart_days, (long)s.when.days);
 		return refuse_format(stop, "svg", reason);
 	}
-	s.almanac.twilights = (1u << twilight_kinds) - 1;
-	s.almanac.noon = true;
-	s.almanac.length = true;
+	s.asked.almanac.twilights = (1u << twilight_kinds) - 1;
+	s.asked.almanac.noon = true;
+	s.asked.almanac.length = true;
 	return true;
 }
 
@@ -156,7 +156,7 @@ bool settle_format(Settings &s, Stop &stop)
 	// The moon is told in the text report of one date, by --now, in the
 	// table's columns, the columns and keys of CSV and JSON and in the
 	// calendar's events; the chart does not draw it.
-	if (s.format == format_svg && s.moon && s.sky == sky_none)
+	if (s.format == format_svg && s.asked.moon && s.asked.sky.ask == sky_none)
 		return refuse_option(stop, nullptr, "--moon", "the moon of many dates is written "
 		    "by --format=table, csv, json and ics, not in the chart (svg)");
 	if (s.format == format_svg && !settle_chart(s, stop))

@@ -132,7 +132,7 @@ static bool report_date(const Settings &s, const SystemZone *named, const Trace 
 	Observer observer = {s.where.lat, s.where.lon, zone_minutes(s)};
 	int midnights[4];
 	midnight_offsets(named, calendar_jd(date), observer.zone_minutes, midnights);
-	SunDay day = sun_day(date, observer, trace, nullptr, s.show_position != 0, midnights);
+	SunDay day = sun_day(date, observer, trace, nullptr, s.asked.position != 0, midnights);
 	if (s.precise)
 		search_events(day, nullptr);
 	// An event that falls on the clock of the date before is not the date's.
@@ -141,7 +141,7 @@ static bool report_date(const Settings &s, const SystemZone *named, const Trace 
 	// The clock times read the sidereal time of January 0 of the year:
 	// no date of 1583 has a report.  The almanac's dates are the report's.
 	Date january_0 = {1, 0, s.when.year};
-	bool almanac = almanac_asked(s) || s.moon;
+	bool almanac = almanac_asked(s) || s.asked.moon;
 	if (almanac && date_range(january_0) != date_in_range)
 		return refuse_date(january_0, date_too_early, stop);
 	const EventKind &sun = sun_entry();
@@ -154,16 +154,16 @@ static bool report_date(const Settings &s, const SystemZone *named, const Trace 
 		// A date without both events still has its almanac.
 		say_uncrossed(day.careful, date, out, err);
 		PrintedEvent none = {0, 0, 0};
-		if (!print_almanac(out, err, s, named, day, none, none) && !s.moon)
+		if (!print_almanac(out, err, s, named, day, none, none) && !s.asked.moon)
 			return stop_with(stop, nullptr, nullptr);
-		if (s.moon)
+		if (s.asked.moon)
 			print_moon(out, named, day);
 		return true;
 	}
 	if (date_range(january_0) != date_in_range)
 		return refuse_date(january_0, date_too_early, stop);
 
-	bool with_azimuth = s.show_position != 0;
+	bool with_azimuth = s.asked.position != 0;
 	PrintedEvent rise = chosen_event(day, sunrise, with_azimuth, trace);
 	char label[24];
 	PrintedEvent shown = on_own_clock(err, named, day, "the sun rises", rise,
@@ -177,7 +177,7 @@ static bool report_date(const Settings &s, const SystemZone *named, const Trace 
 		std::fprintf(out, "%s\n", s.where.zone_label);
 		if (almanac)
 			print_almanac(out, err, s, named, day, rise, set);
-		if (s.moon)
+		if (s.asked.moon)
 			print_moon(out, named, day);
 		return true;
 	}
@@ -190,7 +190,7 @@ static bool report_date(const Settings &s, const SystemZone *named, const Trace 
 	print_angle(out, "Altitude: %3d %02d'\n", seen.alt);
 	if (almanac)
 		print_almanac(out, err, s, named, day, rise, set);
-	if (s.moon)
+	if (s.asked.moon)
 		print_moon(out, named, day);
 	return true;
 }
@@ -214,14 +214,14 @@ static bool report(const Settings &s, time_t now, SleepUntil sleep_until, FILE *
     FILE *err, int &status, Stop &stop)
 {
 	// --is answers in its status alone: nothing on either stream.
-	if ((s.format == format_text || s.format == format_table) && s.sky != sky_is)
+	if ((s.format == format_text || s.format == format_table) && s.asked.sky.ask != sky_is)
 		say_place(err, s.where.place);
 	warn_place(err, s.where.place_words, s.where.place);
 	warn_far_zone(s, err);
 	Trace standard_output = {out};
 	const Trace *trace = s.verbose ? &standard_output : nullptr;
 	trace_settings(s, trace);
-	if (s.sky != sky_none) {
+	if (s.asked.sky.ask != sky_none) {
 		status = sky_run(s, now, sleep_until, out, stop);
 		return status >= 0;
 	}

@@ -423,7 +423,7 @@ bool run_range(const Settings &s, const Trace *trace, time_t now, FILE *out, Sto
 	head.longitude = 0.0 - s.where.lon;
 	head.zone_name = s.where.zone_given == zone_by_name ? s.where.zone_name : nullptr;
 	head.named = s.where.zone_given == zone_by_name ? &system : nullptr;
-	head.with_azimuth = s.show_position != 0;
+	head.with_azimuth = s.asked.position != 0;
 	// The table shows the azimuths only with -p; the other formats always
 	// carry them.
 	head.azimuths = head.with_azimuth || (s.format_given && s.format != format_table);
@@ -432,7 +432,7 @@ bool run_range(const Settings &s, const Trace *trace, time_t now, FILE *out, Sto
 	head.days = days;
 	head.now = now;
 	head.place = s.where.place.taken ? &s.where.place : nullptr;
-	head.moon = s.moon;
+	head.moon = s.asked.moon;
 	MoonTrack moon_track;
 	moon_track.count = 0;	/* no node known */
 	head.moon_track = &moon_track;

@@ -345,9 +345,9 @@ static void put_event(FILE *out, const Settings &s, const Where &where, const An
     int64_t ago)
 {
 	const Clock &c = a.clock;
-	bool last = s.sky == sky_last;
+	bool last = s.asked.sky.ask == sky_last;
 	if (s.format == format_json) {
-		std::fprintf(out, "{\"event\": \"%s\", \"offset\": %d, ", a.event.key, (int)s.sky_offset);
+		std::fprintf(out, "{\"event\": \"%s\", \"offset\": %d, ", a.event.key, (int)s.asked.sky.offset);
 		put_json_clock(out, where, c);
 		put_json_moment(out, c);
 		std::fputs(", \"place\": ", out);
@@ -367,7 +367,7 @@ static void put_event(FILE *out, const Settings &s, const Where &where, const An
 		iso_offset_of(c.zone.minutes_west, offset);
 		std::fprintf(out, "event,offset,date,time,utc_offset,zone,%s,%s\r\n"
 		    "%s,%d,%04lld-%02d-%02d,%02d:%02d:%02d,%s,%s", csv_place_heads,
-		    last ? "ago" : "clamped", a.event.key, (int)s.sky_offset, (long long)p.date.year,
+		    last ? "ago" : "clamped", a.event.key, (int)s.asked.sky.offset, (long long)p.date.year,
 		    p.date.month, p.date.day, p.hour, p.minute, p.second, offset,
 		    has_label(c.zone) ? c.zone.label : "");
 		put_csv_place(out, s, where, c);
@@ -379,15 +379,15 @@ static void put_event(FILE *out, const Settings &s, const Where &where, const An
 	}
 	char label[64];
 	std::snprintf(label, sizeof label, "%s", a.event.label);
-	if (s.sky_offset == 0)
+	if (s.asked.sky.offset == 0)
 		label[0] = (char)std::toupper((unsigned char)label[0]);
 	else
-		put_offset_words(out, s.sky_offset);
+		put_offset_words(out, s.asked.sky.offset);
 	std::fprintf(out, "%s ", label);
 	put_text_clock(out, c, nullptr);
 	if (a.clamp != 0) {
 		std::fprintf(out, ", held to %s=%s: the event is ", clamp_options[a.clamp],
-		    a.clamp == 1 ? s.not_before_word : s.not_after_word);
+		    a.clamp == 1 ? s.asked.sky.not_before_word : s.asked.sky.not_after_word);
 		CivilDate on = parts_of(c.local).date;
 		put_text_clock(out, a.was, &on);
 	}
@@ -517,7 +517,7 @@ static bool date_served(const CivilDate &d)
 static int next_event(const Settings &s, const Where &where, time_t now, int64_t start,
     SleepUntil sleep_until, FILE *out, const char *word, Stop &stop)
 {
-	Events events = events_of(s.sky_key);
+	Events events = events_of(s.asked.sky.key);
 	char reason[240];
 	const SkyEvent &first = events.event[0];
 	double reach = 90 - std::fabs(where.site.lat) + greatest_declination;
@@ -526,9 +526,9 @@ static int next_event(const Settings &s, const Where &where, time_t now, int64_t
 		    "degrees at latitude %g: %s never comes", reach, where.site.lat, first.label);
 		return say(stop, word, reason);
 	}
-	bool last = s.sky == sky_last;
+	bool last = s.asked.sky.ask == sky_last;
 	Answer a = {};
-	double from = jd_of((double)(start - s.sky_offset));
+	double from = jd_of((double)(start - s.asked.sky.offset));
 	// A bound may move an event into the past: then the next date's.
 	for (int round = 0;; round++) {
 		Moment m = {false, 0.0};
@@ -546,7 +546,7 @@ static int next_event(const Settings &s, const Where &where, time_t now, int64_t
 			return say(stop, word, reason);
 		}
 		a.event = events.event[which];
-		a.at = unix_of(m.jd) + s.sky_offset;
+		a.at = unix_of(m.jd) + s.asked.sky.offset;
 		// A moment on the wrong side of the one counted from by a rounding
 		// of the Julian date is that moment.
 		if (!last && a.at < (double)start)
@@ -556,17 +556,17 @@ static int next_event(const Settings &s, const Where &where, time_t now, int64_t
 		const char *fault = clock_at(where, (int64_t)std::floor(a.at), a.clock);
 		if (fault != nullptr)
 			return say(stop, word, fault);
-		if (s.not_before < 0 && s.not_after < 0)
+		if (s.asked.sky.not_before < 0 && s.asked.sky.not_after < 0)
 			break;
 		CivilDate on = parts_of(a.clock.local).date;
 		a.was = a.clock;
 		a.clamp = 0;
-		if (s.not_before >= 0 && a.at < (double)moment_of_reading(where, on, s.not_before)) {
-			a.at = (double)moment_of_reading(where, on, s.not_before);
+		if (s.asked.sky.not_before >= 0 && a.at < (double)moment_of_reading(where, on, s.asked.sky.not_before)) {
+			a.at = (double)moment_of_reading(where, on, s.asked.sky.not_before);
 			a.clamp = 1;
 		}
-		if (s.not_after >= 0 && a.at > (double)moment_of_reading(where, on, s.not_after)) {
-			a.at = (double)moment_of_reading(where, on, s.not_after);
+		if (s.asked.sky.not_after >= 0 && a.at > (double)moment_of_reading(where, on, s.asked.sky.not_after)) {
+			a.at = (double)moment_of_reading(where, on, s.asked.sky.not_after);
 			a.clamp = 2;
 		}
 		if (a.clamp != 0 && (fault = clock_at(where, (int64_t)std::floor(a.at), a.clock)) !=
@@ -583,7 +583,7 @@ static int next_event(const Settings &s, const Where &where, time_t now, int64_t
 		    "lies after 12/31/3000", last ? "first" : "last");
 		return say(stop, word, reason);
 	}
-	if (s.sky == sky_wait) {
+	if (s.asked.sky.ask == sky_wait) {
 		if (a.at - (double)now > most_wait_days * seconds_per_day)
 			return say(stop, word, "the moment lies more than a year ahead, further than a wait "
 			    "is taken for");
@@ -693,7 +693,7 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 			blue = in_part(sky_parts[i], here.alt);
 	}
 	NowMoon moon = {};
-	if (s.moon)
+	if (s.asked.moon)
 		moon = now_moon(where.site, jd);
 	Clock now_clock;
 	const char *fault = clock_at(where, start, now_clock);
@@ -729,7 +729,7 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 		    "\"golden_hour\": %s, \"blue_hour\": %s, \"direction\": \"%s\", ",
 		    here.az, here.alt, part->name, golden ? "true" : "false", blue ? "true" : "false",
 		    rising ? "rising" : "setting");
-		if (s.moon)
+		if (s.asked.moon)
 			std::fprintf(out, "\"moon\": {\"azimuth\": %.2f, \"altitude\": %.2f, \"up\": %s, "
 			    "\"phase\": \"%s\", \"fraction\": %.3f, \"age\": %.2f}, ", moon.sky.horizontal.az,
 			    moon.sky.horizontal.alt, moon.up ? "true" : "false", moon.words,
@@ -754,7 +754,7 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 		iso_offset_of(now_clock.zone.minutes_west, offset);
 		std::fputs("date,time,utc_offset,zone,azimuth,altitude,part,golden_hour,blue_hour,"
 		    "direction", out);
-		if (s.moon)
+		if (s.asked.moon)
 			std::fputs(",moon_azimuth,moon_altitude,moon_up,moon_phase,moon_fraction,moon_age",
 			    out);
 		for (int k = 0; k < now_events; k++)
@@ -764,7 +764,7 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 		    offset, has_label(now_clock.zone) ? now_clock.zone.label : "", here.az, here.alt,
 		    part->name, golden ? "true" : "false", blue ? "true" : "false",
 		    rising ? "rising" : "setting");
-		if (s.moon)
+		if (s.asked.moon)
 			std::fprintf(out, ",%.2f,%.2f,%s,%s,%.3f,%.2f", moon.sky.horizontal.az,
 			    moon.sky.horizontal.alt, moon.up ? "true" : "false", moon.words,
 			    moon.phase.fraction, moon.age);
@@ -798,7 +798,7 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 		std::fputs(beyond[k] ? "not by 12/31/3000, the last date served" : "not within a year",
 		    out);
 	}
-	if (s.moon) {
+	if (s.asked.moon) {
 		std::fprintf(out, "; the moon %s at azimuth ", moon.up ? "up" : "down");
 		put_angle_words(out, moon.sky.horizontal.az, true);
 		std::fputs(", altitude ", out);
@@ -816,16 +816,16 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 //             or below, the altitude), else sky_status_no.
 static int answer_is(const Settings &s, const Where &where, int64_t start)
 {
-	if (s.sky_moon_up) {
+	if (s.asked.sky.moon_up) {
 		MoonSky moon = moon_sky(where.site, jd_of((double)start));
 		return moon.horizontal.alt > moon_horizon(moon.semidiameter) ? 0 : sky_status_no;
 	}
 	double h = sun_place(where.site, jd_of((double)start)).alt;
 	bool yes;
-	if (s.sky_part >= 0)
-		yes = in_part(sky_parts[s.sky_part], h);
+	if (s.asked.sky.part >= 0)
+		yes = in_part(sky_parts[s.asked.sky.part], h);
 	else
-		yes = s.sky_above ? h >= s.sky_altitude : h < s.sky_altitude;
+		yes = s.asked.sky.above ? h >= s.asked.sky.altitude : h < s.asked.sky.altitude;
 	return yes ? 0 : sky_status_no;
 }
 
@@ -853,16 +853,16 @@ int sky_run(const Settings &s, time_t now, SleepUntil sleep_until, FILE *out, St
 		where.zone_name = s.where.zone_name;
 	}
 	char word[128];
-	if (s.sky_value != nullptr)
-		std::snprintf(word, sizeof word, "--%s=%.100s", s.sky == sky_next ? "next" :
-		    s.sky == sky_wait ? "wait" : s.sky == sky_last ? "last" : "is", s.sky_value);
+	if (s.asked.sky.value != nullptr)
+		std::snprintf(word, sizeof word, "--%s=%.100s", s.asked.sky.ask == sky_next ? "next" :
+		    s.asked.sky.ask == sky_wait ? "wait" : s.asked.sky.ask == sky_last ? "last" : "is", s.asked.sky.value);
 	else
 		std::memcpy(word, "--now", sizeof "--now");
 	int64_t start = start_moment(s, where, now);
 	int status;
-	if (s.sky == sky_now)
+	if (s.asked.sky.ask == sky_now)
 		status = answer_now(s, where, start, out, word, stop);
-	else if (s.sky == sky_is)
+	else if (s.asked.sky.ask == sky_is)
 		status = answer_is(s, where, start);
 	else
 		status = next_event(s, where, now, start, sleep_until, out, word, stop);

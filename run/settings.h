@@ -122,10 +122,57 @@ struct AlmanacAsked {
 	bool golden_hour = false, blue_hour = false;
 };
 
+// SkyAsked: the question of the sky asked (cli/sky_options.h), if any.
+//   ask                  which question.
+//   value                its value as written; null for --now.
+//   key, offset          --next, --wait and --last: the event's key as
+//                        written (the catalogue's, keyed_event) and the
+//                        offset from it, seconds, either sign.
+//   part, altitude       --is: the row of sky_parts, or -1 for above
+//                        (above) or below an altitude, degrees.
+//   moon_up              --is=moon-up: the moon's upper limb above the
+//                        horizon of its rising and setting.
+//   again                --now after another of the questions, which
+//                        settle_sky refuses.
+//   not_before,          --not-before and --not-after: clock times of the
+//   not_after            event's date, seconds from its midnight, 0 to
+//                        86400; -1 where not given.
+//   not_before_word,     their values as written, which live as long as
+//   not_after_word       the run; null without them.
+struct SkyAsked {
+	SkyAsk ask = sky_none;
+	const char *value = nullptr;
+	char key[sky_key_size] = "";
+	int32_t offset = 0;
+	int16_t part = -1;
+	double altitude = 0;
+	bool above = false;
+	bool moon_up = false;
+	bool again = false;
+	int32_t not_before = -1, not_after = -1;
+	const char *not_before_word = nullptr, *not_after_word = nullptr;
+};
+
+// EventsAsked: which events a run asks for and which question it answers.
+//   position             not 0: the azimuths and the present position.
+//   almanac              which of the almanac's events are asked for
+//                        (AlmanacAsked).
+//   moon                 --moon: the moon's rising, setting and phase
+//                        after the report's lines, and its place and
+//                        phase in --now's answer.
+//   sky                  the question of the sky (SkyAsked).
+struct EventsAsked {
+	int16_t position = 0;
+	AlmanacAsked almanac;
+	bool moon = false;
+	SkyAsked sky;
+};
+
 // Settings: the date and clock of the run, its zone and place, and the two
 // switches.
 //   where                the place and its zone (WhereAsked).
 //   when                 the date, the clock time and the dates (WhenAsked).
+//   asked                which events and which questions (EventsAsked).
 //   answer               the help or the version, which ends the walk of
 //                        the command line and is the whole answer; null
 //                        for a report.
@@ -137,34 +184,12 @@ struct AlmanacAsked {
 //   zone_east            the zone was written as UTC+h or UTC-h, east of
 //                        Greenwich positive.
 //   verbose              not 0: the trace is on.
-//   show_position        not 0: the azimuths and the present position.
-//   almanac              which of the almanac's events are asked for
-//                        (AlmanacAsked).
 //   precise              --precise: sunrise, sunset, their azimuths and the
 //                        present position by the search of moments.
 //   format, format_given how the days are written, and whether --format
 //                        said so.
-//   moon                 --moon: the moon's rising, setting and phase
-//                        after the report's lines, and its place and
-//                        phase in --now's answer.
 //   list_places          --list-places: the places of that name instead of
 //                        a report.
-//   sky                  the question of the sky asked (cli/sky_options.h).
-//   sky_value            its value as written; null for --now.
-//   sky_key, sky_offset  --next, --wait and --last: the event's key as written
-//                        (the catalogue's, keyed_event) and
-//                        the offset from it, seconds, either sign.
-//   sky_part, sky_altitude  --is: the row of sky_parts, or -1 for above
-//                        (sky_above) or below an altitude, degrees.
-//   sky_moon_up          --is=moon-up: the moon's upper limb above the
-//                        horizon of its rising and setting.
-//   sky_again            --now after another of the questions, which
-//                        settle_sky refuses.
-//   not_before,          --not-before and --not-after: clock times of the
-//   not_after            event's date, seconds from its midnight, 0 to
-//                        86400; -1 where not given.
-//   not_before_word,     their values as written, which live as long as
-//   not_after_word       the run; null without them.
 //   list_events          --list-events: every event's name instead of a
 //                        report.
 //   completion           --completion: the shell whose completion script
@@ -175,29 +200,16 @@ struct AlmanacAsked {
 struct Settings {
 	WhereAsked where;
 	WhenAsked when;
+	EventsAsked asked;
 	const char *lat_word = nullptr, *lon_word = nullptr;
 	bool zone_east = false;
 	int16_t verbose = 0;
-	int16_t show_position = 0;
-	AlmanacAsked almanac;
 	bool precise = false;
 	Format format = format_text;
 	bool format_given = false;
 	const char *answer = nullptr;
 	int16_t last_month = 0, last_day = 0, last_year = 0;
-	bool moon = false;
-	bool sky_moon_up = false;
 	bool list_places = false;
-	SkyAsk sky = sky_none;
-	const char *sky_value = nullptr;
-	char sky_key[sky_key_size] = "";
-	int32_t sky_offset = 0;
-	int16_t sky_part = -1;
-	double sky_altitude = 0;
-	bool sky_above = false;
-	bool sky_again = false;
-	int32_t not_before = -1, not_after = -1;
-	const char *not_before_word = nullptr, *not_after_word = nullptr;
 	bool list_events = false;
 	const char *completion = nullptr;
 };

@@ -103,7 +103,7 @@ TEST(Args, FieldsSet)
 	EXPECT_EQ(settings.where.lon, -1e-320);
 
 	parse({"-pv", "-v", "-pa", "45"});
-	EXPECT_EQ(settings.show_position, 2);
+	EXPECT_EQ(settings.asked.position, 2);
 	EXPECT_EQ(settings.verbose, 2);
 	EXPECT_EQ(settings.where.lat, 45);
 	parse({"-" + std::string(70000, 'v')});
