@@ -181,7 +181,7 @@ static const char *help(Settings &s, const char *, Reason &)
 
 static const char *take_precise(Settings &s, const char *, Reason &)
 {
-	s.precise = true;
+	s.written.precise = true;
 	return nullptr;
 }
 
@@ -431,7 +431,7 @@ bool parse_args(Settings &s, int argc, char **argv, FILE *err, Stop &stop)
 				count(s.asked.position);
 				break;
 			case 'v':
-				count(s.verbose);
+				count(s.written.verbose);
 				break;
 			case 'a':
 				if (!read_latitude(s, stop, value))

@@ -230,7 +230,7 @@ static bool settle_calendar(const Settings &settings, time_t now, Stop &stop)
 
 bool fill_from_clock(Settings &settings, time_t now, FILE *err, Stop &stop)
 {
-	if (settings.format_given && settings.format == format_ics &&
+	if (settings.written.format_given && settings.written.format == format_ics &&
 	    !settle_calendar(settings, now, stop))
 		return false;
 	if (settings.where.zone_given == zone_by_name)

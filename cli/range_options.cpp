@@ -62,8 +62,8 @@ const char *take_format(Settings &s, const char *value, Reason &)
 {
 	for (size_t i = 0; i < sizeof formats / sizeof formats[0]; i++)
 		if (std::strcmp(value, format_names[i]) == 0) {
-			s.format = formats[i];
-			s.format_given = true;
+			s.written.format = formats[i];
+			s.written.format_given = true;
 			return nullptr;
 		}
 	return "the formats are text, table, csv, json, ics and svg";
@@ -140,38 +140,38 @@ static bool settle_chart(Settings &s, Stop &stop)
 bool settle_format(Settings &s, Stop &stop)
 {
 	// One date's text is its report, whichever option named the date.
-	if (s.format_given && s.when.days == 1 && s.format == format_text)
+	if (s.written.format_given && s.when.days == 1 && s.written.format == format_text)
 		s.when.days = 0;
 	// A date that the zone's clock skips has a row that says so in a
 	// range, and no report of its own.
-	if (s.when.days == 0 && s.format == format_text && s.when.date_skipped) {
+	if (s.when.days == 0 && s.written.format == format_text && s.when.date_skipped) {
 		char text[160];
 		std::snprintf(text, sizeof text, "%d/%d/%d", s.when.month, s.when.day,
 		    s.when.year);
 		Reason why;
 		return refuse_option(stop, "-d", text, skipped_date_reason(s.where.zone_name, why));
 	}
-	if (!s.format_given)
+	if (!s.written.format_given)
 		return true;
 	// The moon is told in the text report of one date, by --now, in the
 	// table's columns, the columns and keys of CSV and JSON and in the
 	// calendar's events; the chart does not draw it.
-	if (s.format == format_svg && s.asked.moon && s.asked.sky.ask == sky_none)
+	if (s.written.format == format_svg && s.asked.moon && s.asked.sky.ask == sky_none)
 		return refuse_option(stop, nullptr, "--moon", "the moon of many dates is written "
 		    "by --format=table, csv, json and ics, not in the chart (svg)");
-	if (s.format == format_svg && !settle_chart(s, stop))
+	if (s.written.format == format_svg && !settle_chart(s, stop))
 		return false;
-	if (s.when.days > 0 && s.format == format_text)
+	if (s.when.days > 0 && s.written.format == format_text)
 		return refuse_format(stop, "text", "the report is of one date; many dates take "
 		    "--format=table, csv, json, ics or svg");
 	// The trace is lines of text for the eye, written among the report's:
 	// in a document for machines it would be garbage.
-	if (s.verbose != 0 && s.format == format_svg)
+	if (s.written.verbose != 0 && s.written.format == format_svg)
 		return refuse_format(stop, "svg", "a chart takes no trace (-v), whose lines would "
 		    "break it; trace the text or --format=table");
-	if (s.verbose != 0 && s.format != format_text &&
-	    s.format != format_table)
-		return refuse_format(stop, format_names[s.format], "a document for programs takes no "
+	if (s.written.verbose != 0 && s.written.format != format_text &&
+	    s.written.format != format_table)
+		return refuse_format(stop, format_names[s.written.format], "a document for programs takes no "
 		    "trace (-v); trace the text or --format=table");
 	return true;
 }

@@ -314,18 +314,18 @@ bool settle_sky(Settings &settings, Stop &stop)
 	if (settings.when.days != 0)
 		return refuse_option(stop, nullptr, word, "the question is of one moment: it takes "
 		    "no --days or --to");
-	if (settings.format_given && settings.asked.sky.ask == sky_is)
+	if (settings.written.format_given && settings.asked.sky.ask == sky_is)
 		return refuse_option(stop, nullptr, word, "--is writes nothing, its answer is the "
 		    "exit status: it takes no --format");
-	if (settings.format_given && settings.format != format_text &&
-	    settings.format != format_csv && settings.format != format_json)
+	if (settings.written.format_given && settings.written.format != format_text &&
+	    settings.written.format != format_csv && settings.written.format != format_json)
 		return refuse_option(stop, nullptr, word, "its answer is written as text, csv or json");
 	// The report's own lines have no place beside the answer.
 	if (settings.asked.position != 0 || kinds_asked(settings))
 		return refuse_option(stop, nullptr, word, "the question writes its own answer: it "
 		    "takes no -p, --twilight, --noon, --length, --almanac, --altitude, --golden-hour "
 		    "or --blue-hour");
-	if (settings.verbose != 0)
+	if (settings.written.verbose != 0)
 		return refuse_option(stop, nullptr, word, "-v traces the report's method, which the "
 		    "question does not use");
 	if (settings.asked.sky.ask == sky_wait && (settings.when.date_given || settings.when.time_given))

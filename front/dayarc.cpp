@@ -133,7 +133,7 @@ static bool report_date(const Settings &s, const SystemZone *named, const Trace 
 	int midnights[4];
 	midnight_offsets(named, calendar_jd(date), observer.zone_minutes, midnights);
 	SunDay day = sun_day(date, observer, trace, nullptr, s.asked.position != 0, midnights);
-	if (s.precise)
+	if (s.written.precise)
 		search_events(day, nullptr);
 	// An event that falls on the clock of the date before is not the date's.
 	drop_date_before(named, day, day.careful.rise);
@@ -183,7 +183,7 @@ static bool report_date(const Settings &s, const SystemZone *named, const Trace 
 	}
 
 	ClockTime clock = on_noon_clock(named, day, ClockTime{s.when.hour, s.when.minute, s.when.second});
-	Horizontal seen = s.precise ? searched_position(day, clock) :
+	Horizontal seen = s.written.precise ? searched_position(day, clock) :
 	    present_position(day.jd, day.sun, clock, observer, trace);
 	std::fputs("The sun is at:   ", out);
 	print_angle(out, "Azimuth: %3d %02d'  ", seen.az);
@@ -214,18 +214,18 @@ static bool report(const Settings &s, time_t now, SleepUntil sleep_until, FILE *
     FILE *err, int &status, Stop &stop)
 {
 	// --is answers in its status alone: nothing on either stream.
-	if ((s.format == format_text || s.format == format_table) && s.asked.sky.ask != sky_is)
+	if ((s.written.format == format_text || s.written.format == format_table) && s.asked.sky.ask != sky_is)
 		say_place(err, s.where.place);
 	warn_place(err, s.where.place_words, s.where.place);
 	warn_far_zone(s, err);
 	Trace standard_output = {out};
-	const Trace *trace = s.verbose ? &standard_output : nullptr;
+	const Trace *trace = s.written.verbose ? &standard_output : nullptr;
 	trace_settings(s, trace);
 	if (s.asked.sky.ask != sky_none) {
 		status = sky_run(s, now, sleep_until, out, stop);
 		return status >= 0;
 	}
-	if (s.when.days != 0 || s.format != format_text)
+	if (s.when.days != 0 || s.written.format != format_text)
 		return run_range(s, trace, now, out, stop);
 
 	Date date = {s.when.month, s.when.day, s.when.year};

@@ -426,7 +426,7 @@ bool run_range(const Settings &s, const Trace *trace, time_t now, FILE *out, Sto
 	head.with_azimuth = s.asked.position != 0;
 	// The table shows the azimuths only with -p; the other formats always
 	// carry them.
-	head.azimuths = head.with_azimuth || (s.format_given && s.format != format_table);
+	head.azimuths = head.with_azimuth || (s.written.format_given && s.written.format != format_table);
 	head.kinds = asked_kinds(s);
 	head.first = first;
 	head.days = days;
@@ -438,7 +438,7 @@ bool run_range(const Settings &s, const Trace *trace, time_t now, FILE *out, Sto
 	head.moon_track = &moon_track;
 	if (zone_on_date(s, head.named, first, head.zone) != nullptr)
 		head.zone = DateZone{zone_minutes(s), "", false, false};
-	const FormatWriter &writer = writer_of(s.format_given ? s.format : format_table);
+	const FormatWriter &writer = writer_of(s.written.format_given ? s.written.format : format_table);
 	writer.begin(doc);
 	if (doc.fault != nullptr) {
 		if (s.where.zone_given == zone_by_name)
@@ -448,7 +448,7 @@ bool run_range(const Settings &s, const Trace *trace, time_t now, FILE *out, Sto
 	ZoneWalk walk = {head.named, false, QuietZone()};
 	// The ledgers of dates that follow share two of their three tracks.
 	LedgerLists lists;
-	RowWork work = {&s, &head, Observer{s.where.lat, s.where.lon, 0}, trace, s.precise, &walk, &lists};
+	RowWork work = {&s, &head, Observer{s.where.lat, s.where.lon, 0}, trace, s.written.precise, &walk, &lists};
 	// Each date's sun takes up the track of the date before, where that
 	// date has one.
 	SunDay days_of[2];
@@ -456,7 +456,7 @@ bool run_range(const Settings &s, const Trace *trace, time_t now, FILE *out, Sto
 	// A chart's first and last columns show the crossings of the dates
 	// beside the range too (a dusk past midnight of the date before),
 	// which their rows hold: the writer reads them and draws no column.
-	bool beside = s.format_given && s.format == format_svg;
+	bool beside = s.written.format_given && s.written.format == format_svg;
 	if (beside)
 		write_beside(work, writer, doc, jd - 1, nullptr);
 	for (int32_t d = 0; d < days; d++) {

@@ -346,7 +346,7 @@ static void put_event(FILE *out, const Settings &s, const Where &where, const An
 {
 	const Clock &c = a.clock;
 	bool last = s.asked.sky.ask == sky_last;
-	if (s.format == format_json) {
+	if (s.written.format == format_json) {
 		std::fprintf(out, "{\"event\": \"%s\", \"offset\": %d, ", a.event.key, (int)s.asked.sky.offset);
 		put_json_clock(out, where, c);
 		put_json_moment(out, c);
@@ -361,7 +361,7 @@ static void put_event(FILE *out, const Settings &s, const Where &where, const An
 		std::fputs("}\n", out);
 		return;
 	}
-	if (s.format == format_csv) {
+	if (s.written.format == format_csv) {
 		Parts p = parts_of(c.local);
 		char offset[16];
 		iso_offset_of(c.zone.minutes_west, offset);
@@ -703,7 +703,7 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 	// the next sunset; the records tell them all.  Each is a search of up
 	// to a year: only those written are searched.
 	bool below = !in_part(sky_parts[0], here.alt);
-	bool line = s.format != format_json && s.format != format_csv;
+	bool line = s.written.format != format_json && s.written.format != format_csv;
 	Clock next[now_events];
 	bool found[now_events] = {}, beyond[now_events] = {};
 	FoundEvent entry[now_events];
@@ -719,7 +719,7 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 		beyond[k] = found[k] && !date_served(parts_of(next[k].local).date);
 		found[k] = found[k] && !beyond[k];
 	}
-	if (s.format == format_json) {
+	if (s.written.format == format_json) {
 		std::fputs("{", out);
 		put_json_clock(out, where, now_clock);
 		put_json_moment(out, now_clock);
@@ -748,7 +748,7 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 		std::fputs("}}\n", out);
 		return 0;
 	}
-	if (s.format == format_csv) {
+	if (s.written.format == format_csv) {
 		Parts p = parts_of(now_clock.local);
 		char offset[16];
 		iso_offset_of(now_clock.zone.minutes_west, offset);

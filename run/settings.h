@@ -168,11 +168,25 @@ struct EventsAsked {
 	SkyAsked sky;
 };
 
+// HowWritten: how a run writes its answer.
+//   format, format_given how the days are written, and whether --format
+//                        said so.
+//   verbose              not 0: the trace is on.
+//   precise              --precise: sunrise, sunset, their azimuths and the
+//                        present position by the search of moments.
+struct HowWritten {
+	Format format = format_text;
+	bool format_given = false;
+	int16_t verbose = 0;
+	bool precise = false;
+};
+
 // Settings: the date and clock of the run, its zone and place, and the two
 // switches.
 //   where                the place and its zone (WhereAsked).
 //   when                 the date, the clock time and the dates (WhenAsked).
 //   asked                which events and which questions (EventsAsked).
+//   written              how the answer is written (HowWritten).
 //   answer               the help or the version, which ends the walk of
 //                        the command line and is the whole answer; null
 //                        for a report.
@@ -183,11 +197,6 @@ struct EventsAsked {
 //                        live as long as the run; null for the defaults.
 //   zone_east            the zone was written as UTC+h or UTC-h, east of
 //                        Greenwich positive.
-//   verbose              not 0: the trace is on.
-//   precise              --precise: sunrise, sunset, their azimuths and the
-//                        present position by the search of moments.
-//   format, format_given how the days are written, and whether --format
-//                        said so.
 //   list_places          --list-places: the places of that name instead of
 //                        a report.
 //   list_events          --list-events: every event's name instead of a
@@ -201,12 +210,9 @@ struct Settings {
 	WhereAsked where;
 	WhenAsked when;
 	EventsAsked asked;
+	HowWritten written;
 	const char *lat_word = nullptr, *lon_word = nullptr;
 	bool zone_east = false;
-	int16_t verbose = 0;
-	bool precise = false;
-	Format format = format_text;
-	bool format_given = false;
 	const char *answer = nullptr;
 	int16_t last_month = 0, last_day = 0, last_year = 0;
 	bool list_places = false;

@@ -104,10 +104,10 @@ TEST(Args, FieldsSet)
 
 	parse({"-pv", "-v", "-pa", "45"});
 	EXPECT_EQ(settings.asked.position, 2);
-	EXPECT_EQ(settings.verbose, 2);
+	EXPECT_EQ(settings.written.verbose, 2);
 	EXPECT_EQ(settings.where.lat, 45);
 	parse({"-" + std::string(70000, 'v')});
-	EXPECT_EQ(settings.verbose, 32767);	/* stays on */
+	EXPECT_EQ(settings.written.verbose, 32767);	/* stays on */
 }
 
 // Hemisphere letters after an unsigned number: N and W keep it, S and E
