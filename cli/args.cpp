@@ -85,7 +85,7 @@ static bool read_latitude(Settings &s, Stop &stop, const char *word)
 	if (std::fabs(lat) > pole_latitude)
 		return refuse(stop, 'a', word, "a latitude lies within 90 degrees of the equator");
 	s.where.lat = lat;
-	s.lat_word = word;
+	s.reading.lat_word = word;
 	return true;
 }
 
@@ -103,7 +103,7 @@ static bool read_longitude(Settings &s, Stop &stop, const char *word)
 			lon = 0.0;	/* no sign on a whole number of turns */
 	}
 	s.where.lon = lon;
-	s.lon_word = word;
+	s.reading.lon_word = word;
 	return true;
 }
 
@@ -175,7 +175,7 @@ static const char help_text[] =
 
 static const char *help(Settings &s, const char *, Reason &)
 {
-	s.answer = help_text;
+	s.reading.answer = help_text;
 	return nullptr;
 }
 
@@ -189,7 +189,7 @@ static const char version_text[] = "dayarc " DAYARC_VERSION "\n";
 
 static const char *version(Settings &s, const char *, Reason &)
 {
-	s.answer = version_text;
+	s.reading.answer = version_text;
 	return nullptr;
 }
 
@@ -395,7 +395,7 @@ bool parse_args(Settings &s, int argc, char **argv, FILE *err, Stop &stop)
 	bool options_ended = false;
 	Reason why;
 
-	while (next < argc && s.answer == nullptr) {
+	while (next < argc && s.reading.answer == nullptr) {
 		const char *word = argv[next++];
 		if (options_ended)
 			return refuse(stop, '\0', word, "a word after '--', which ends the options; dayarc "
@@ -425,7 +425,7 @@ bool parse_args(Settings &s, int argc, char **argv, FILE *err, Stop &stop)
 			const char *fault = nullptr;
 			switch (l) {
 			case 'h':
-				s.answer = help_text;
+				s.reading.answer = help_text;
 				return true;
 			case 'p':
 				count(s.asked.position);
@@ -469,7 +469,7 @@ bool parse_args(Settings &s, int argc, char **argv, FILE *err, Stop &stop)
 				return refuse(stop, l, value, fault);
 		}
 	}
-	if (s.answer != nullptr)
+	if (s.reading.answer != nullptr)
 		return true;
 	// Only the last -d and -t count, so their carries come after the walk.
 	if (s.when.date_given && !carry_date(s, err, stop))

@@ -18,7 +18,7 @@
 //             a warning (carry_date, warn_carried_clock).
 //             Warnings go to err.  The walk ends at the help (-h,
 //             --help) or the version (--version), when it reaches one of
-//             them first, with s.answer set to its text.
+//             them first, with s.reading.answer set to its text.
 //   Returned: true; false at the first fault, with stop's reason that
 //             names the word and what is wrong with it.
 //   Notes:    option letters follow one '-', long options "--" (their

@@ -185,7 +185,7 @@ static void warn_season(const Settings &settings, FILE *err, bool system_read, b
 	settings.where.tz = (int16_t)(zone.minutes_west / minutes_per_hour);
 	settings.where.tz_minute = (int16_t)(zone.minutes_west % minutes_per_hour);
 	set_zone_label(settings, zone.label);
-	settings.when.date_skipped = zone.skipped;
+	settings.reading.date_skipped = zone.skipped;
 	return true;
 }
 

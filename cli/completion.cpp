@@ -20,8 +20,8 @@ const char *take_completion(Settings &settings, const char *value, Reason &)
 {
 	for (const char *name : shell_names)
 		if (std::strcmp(value, name) == 0) {
-			settings.completion = name;
-			settings.answer = "";
+			settings.reading.completion = name;
+			settings.reading.answer = "";
 			return nullptr;
 		}
 	return "a shell whose completion dayarc writes: bash, zsh or fish";

@@ -130,7 +130,7 @@ static void put_zone_fix(const Settings &settings, char *buffer, size_t size,
 	long hours = magnitude / minutes_per_hour, minutes = magnitude % minutes_per_hour;
 	char fix[48];
 	int n;
-	if (settings.zone_east)
+	if (settings.reading.zone_east)
 		n = std::snprintf(fix, sizeof fix, "-z UTC%s%ld", west_minutes > 0 ? "-" : "+",
 		    hours);
 	else
@@ -186,7 +186,7 @@ static bool lat_turn_due(const Settings &settings, const ZonePlace &place)
 {
 	double lat = settings.where.lat;
 	double written = std::fabs(lat - place.lat), turned = std::fabs(-lat - place.lat);
-	return turnable(settings.lat_word) && written > far_latitude && turned < written &&
+	return turnable(settings.reading.lat_word) && written > far_latitude && turned < written &&
 	    turned <= far_latitude;
 }
 
@@ -503,7 +503,7 @@ static Slips hours_slips(const Settings &settings, double zone, long west)
 {
 	Slips none = {0, {turn_none, turn_none, turn_none}};
 	double lon = settings.where.lon, lon_hours = lon / degrees_per_hour;
-	if (!turnable(settings.lon_word) || far_from(zone, lon_hours))
+	if (!turnable(settings.reading.lon_word) || far_from(zone, lon_hours))
 		return none;
 	bool lon_turns = lon != 0;
 	const bool possible[3] = {
@@ -543,14 +543,14 @@ static void warn_meridian(const Settings &settings, FILE *err, const ZonePlace *
 
 	char fix[256] = "";
 	bool named = settings.where.zone_given == zone_by_name;
-	bool turn_lon = settings.lon_word == nullptr ? fix_place == nullptr :
-	    !lettered(settings.lon_word);
-	bool lon_turns = turnable(settings.lon_word);
+	bool turn_lon = settings.reading.lon_word == nullptr ? fix_place == nullptr :
+	    !lettered(settings.reading.lon_word);
+	bool lon_turns = turnable(settings.reading.lon_word);
 	if (turn_lon && lon != 0 && !far_from(zone, -lon_hours) &&
 	    (near == nullptr || slip_of(*near, 1, 0, lon, zone, lon_turns) == turn_none)) {
 		char letter = lon < 0 ? 'W' : 'E';
-		if (settings.lon_word != nullptr)
-			put_angle_fix(fix, sizeof fix, 'o', settings.lon_word, letter);
+		if (settings.reading.lon_word != nullptr)
+			put_angle_fix(fix, sizeof fix, 'o', settings.reading.lon_word, letter);
 		else {
 			char text[48];
 			std::snprintf(text, sizeof text, "-o %.10g%c", std::fabs(lon), letter);
@@ -565,12 +565,12 @@ static void warn_meridian(const Settings &settings, FILE *err, const ZonePlace *
 	}
 	if (fix[0] == '\0' && fix_place != nullptr) {
 		char text[96];
-		if (settings.lat_word == nullptr) {
+		if (settings.reading.lat_word == nullptr) {
 			std::snprintf(text, sizeof text, "-a %.2f%c ", std::fabs(fix_place->lat),
 			    fix_place->lat < 0 ? 'S' : 'N');
 			put_text(fix, sizeof fix, text);
 		} else if (lat_turn_due(settings, *fix_place)) {
-			put_angle_fix(fix, sizeof fix, 'a', settings.lat_word,
+			put_angle_fix(fix, sizeof fix, 'a', settings.reading.lat_word,
 			    settings.where.lat < 0 ? 'N' : 'S');
 			put_text(fix, sizeof fix, " ");
 		}
@@ -585,7 +585,7 @@ static void warn_meridian(const Settings &settings, FILE *err, const ZonePlace *
 		// in its turn (open sea whose mirror is land), the fix is theirs.
 		Turn slip = hours_slip(settings, (double)whole / minutes_per_hour, whole);
 		if (slip & turn_lon) {
-			put_angle_fix(fix, sizeof fix, 'o', settings.lon_word, lon < 0 ? 'W' : 'E');
+			put_angle_fix(fix, sizeof fix, 'o', settings.reading.lon_word, lon < 0 ? 'W' : 'E');
 			put_text(fix, sizeof fix, " ");
 		}
 		put_zone_fix(settings, fix, sizeof fix, (slip & turn_zone) ? -whole : whole);
@@ -636,7 +636,7 @@ static void warn_place(const Settings &settings, FILE *err, const ZonePlace &pla
 	double lon_written = degrees_apart(lon, place.lon);
 	double lon_turned = degrees_apart(-lon, place.lon);
 	bool turn_lat = lat_turn_due(settings, place);
-	bool turn_lon = turnable(settings.lon_word) && lon_written > far_longitude &&
+	bool turn_lon = turnable(settings.reading.lon_word) && lon_written > far_longitude &&
 	    lon_turned < lon_written && lon_turned <= near_longitude;
 	if (!turn_lat && !turn_lon)
 		return;
@@ -662,11 +662,11 @@ static void warn_place(const Settings &settings, FILE *err, const ZonePlace &pla
 	    turn_lat ? "latitude north positive" : "longitude west positive");
 	put_text(text, sizeof text, ": did you mean ");
 	if (turn_lat)
-		put_angle_fix(text, sizeof text, 'a', settings.lat_word, lat < 0 ? 'N' : 'S');
+		put_angle_fix(text, sizeof text, 'a', settings.reading.lat_word, lat < 0 ? 'N' : 'S');
 	if (turn_lat && turn_lon)
 		put_text(text, sizeof text, " ");
 	if (turn_lon)
-		put_angle_fix(text, sizeof text, 'o', settings.lon_word, lon < 0 ? 'W' : 'E');
+		put_angle_fix(text, sizeof text, 'o', settings.reading.lon_word, lon < 0 ? 'W' : 'E');
 	put_text(text, sizeof text, "?");
 	warn(err, text);
 }
@@ -682,7 +682,7 @@ static void warn_hours(const Settings &settings, FILE *err)
 	// Near the meridian only a longitude without a letter may be a slip
 	// (Lisbon's zone with its sign turned, Warsaw as maps write it).
 	if (std::fabs(zone_from_meridian(zone, lon_hours)) <= near_meridian_hours &&
-	    !turnable(settings.lon_word))
+	    !turnable(settings.reading.lon_word))
 		return;
 	long west = zone_minutes(settings);
 	Nearest n;
@@ -695,7 +695,7 @@ static void warn_hours(const Settings &settings, FILE *err)
 		return;
 	}
 	Slips found;
-	if (turnable(settings.lon_word))
+	if (turnable(settings.reading.lon_word))
 		found = hours_slips(settings, zone, west);
 	else {
 		// A longitude with a letter: the zone alone may be turned round.
@@ -718,7 +718,7 @@ static void warn_hours(const Settings &settings, FILE *err)
 		if (i > 0)
 			put_text(fix, sizeof fix, " or ");
 		if (t & turn_lon)
-			put_angle_fix(fix, sizeof fix, 'o', settings.lon_word, lon < 0 ? 'W' : 'E');
+			put_angle_fix(fix, sizeof fix, 'o', settings.reading.lon_word, lon < 0 ? 'W' : 'E');
 		if (t == turn_both)
 			put_text(fix, sizeof fix, " ");
 		if (t & turn_zone)
@@ -745,11 +745,11 @@ static void warn_hours(const Settings &settings, FILE *err)
 	put_text(text, sizeof text, far);
 	if (slip == turn_lon)
 		put_text(text, sizeof text, "dayarc counts longitude west positive");
-	else if (slip == turn_zone && settings.zone_east)
+	else if (slip == turn_zone && settings.reading.zone_east)
 		put_text(text, sizeof text, "UTC+h is east of Greenwich");
 	else if (slip == turn_zone)
 		put_text(text, sizeof text, "dayarc counts zones west of Greenwich positive");
-	else if (settings.zone_east)
+	else if (settings.reading.zone_east)
 		put_text(text, sizeof text, "dayarc counts longitude west positive, and UTC+h is "
 		    "east of Greenwich");
 	else
@@ -768,7 +768,7 @@ void warn_far_zone(const Settings &settings, FILE *err)
 	if (settings.where.zone_given == zone_by_name &&
 	    zone_place(settings.where.zone_name, place, linked, sizeof linked)) {
 		// A longitude not written is judged by the zone's offset alone.
-		if (settings.lon_word == nullptr &&
+		if (settings.reading.lon_word == nullptr &&
 		    far_from(zone_hours(settings), settings.where.lon / degrees_per_hour))
 			warn_meridian(settings, err, &place);
 		else

@@ -28,7 +28,7 @@ const char *take_place(Settings &settings, const char *value, Reason &why)
 
 const char *take_list_places(Settings &settings, const char *, Reason &)
 {
-	settings.list_places = true;
+	settings.reading.list_places = true;
 	return nullptr;
 }
 
@@ -245,14 +245,14 @@ static bool take(Settings &settings, Stop &stop, const Place &p)
 	// Each part is read as -a, -o and -z read their words, so that the
 	// run is the one those words make.
 	double value;
-	if (settings.lat_word == nullptr && read_degrees(t.lat_word, 'N', 'S', value) == nullptr) {
+	if (settings.reading.lat_word == nullptr && read_degrees(t.lat_word, 'N', 'S', value) == nullptr) {
 		settings.where.lat = value;
-		settings.lat_word = t.lat_word;
+		settings.reading.lat_word = t.lat_word;
 		t.lat_own = true;
 	}
-	if (settings.lon_word == nullptr && read_degrees(t.lon_word, 'W', 'E', value) == nullptr) {
+	if (settings.reading.lon_word == nullptr && read_degrees(t.lon_word, 'W', 'E', value) == nullptr) {
 		settings.where.lon = value;
-		settings.lon_word = t.lon_word;
+		settings.reading.lon_word = t.lon_word;
 		t.lon_own = true;
 	}
 	if (settings.where.zone_given == zone_not_given) {
@@ -282,7 +282,7 @@ static bool take(Settings &settings, Stop &stop, const Place &p)
 	Places found, alone;
 	find_places(g, words, found, &alone);
 	bool done;
-	if (settings.list_places && found.count > 0) {
+	if (settings.reading.list_places && found.count > 0) {
 		done = list_places(out, stop, found, alone);
 	} else if (found.count == 0) {
 		done = refuse_miss(stop, g, words, alone);
@@ -298,11 +298,11 @@ bool settle_place(Settings &settings, FILE *out, Stop &stop)
 {
 	// With -a, -o and -z all given the place is theirs: the name is not
 	// looked up, and the gazetteer not loaded.
-	bool whole = settings.lat_word != nullptr && settings.lon_word != nullptr &&
+	bool whole = settings.reading.lat_word != nullptr && settings.reading.lon_word != nullptr &&
 	    settings.where.zone_given != zone_not_given;
-	if (settings.where.place_words != nullptr && (settings.list_places || !whole))
+	if (settings.where.place_words != nullptr && (settings.reading.list_places || !whole))
 		return look_up(settings, out, stop, settings.where.place_words);
-	if (settings.list_places)
+	if (settings.reading.list_places)
 		return refuse_option(stop, nullptr, "--list-places",
 		    "lists the places of a name: give the name with --place=NAME");
 	return true;

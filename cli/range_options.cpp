@@ -45,9 +45,9 @@ const char *take_to(Settings &s, const char *value, Reason &why)
 		return fault;
 	if (s.when.days > 0)
 		return "--days and --to cannot both end the range";
-	s.last_month = month;
-	s.last_day = day;
-	s.last_year = year;
+	s.reading.last_month = month;
+	s.reading.last_day = day;
+	s.reading.last_year = year;
 	s.when.days = days_to_settle;
 	return nullptr;
 }
@@ -76,7 +76,7 @@ bool settle_range(Settings &s, Stop &stop)
 {
 	if (s.when.days != days_to_settle)
 		return true;
-	Date last_date = {s.last_month, s.last_day, s.last_year};
+	Date last_date = {s.reading.last_month, s.reading.last_day, s.reading.last_year};
 	double first = calendar_jd(Date{s.when.month, s.when.day, s.when.year});
 	double last = calendar_jd(last_date);
 	char text[160];
@@ -144,7 +144,7 @@ bool settle_format(Settings &s, Stop &stop)
 		s.when.days = 0;
 	// A date that the zone's clock skips has a row that says so in a
 	// range, and no report of its own.
-	if (s.when.days == 0 && s.written.format == format_text && s.when.date_skipped) {
+	if (s.when.days == 0 && s.written.format == format_text && s.reading.date_skipped) {
 		char text[160];
 		std::snprintf(text, sizeof text, "%d/%d/%d", s.when.month, s.when.day,
 		    s.when.year);

@@ -249,8 +249,8 @@ const char *take_not_after(Settings &settings, const char *value, Reason &)
 
 const char *take_list_events(Settings &settings, const char *, Reason &)
 {
-	settings.list_events = true;
-	settings.answer = "";
+	settings.reading.list_events = true;
+	settings.reading.answer = "";
 	return nullptr;
 }
 
@@ -259,7 +259,7 @@ const char *take_now(Settings &settings, const char *, Reason &)
 	// An option without a value is told at fault by its name, once the
 	// walk is done.
 	if (settings.asked.sky.ask != sky_none) {
-		settings.asked.sky.again = true;
+		settings.reading.sky_again = true;
 		return nullptr;
 	}
 	settings.asked.sky.ask = sky_now;
@@ -309,7 +309,7 @@ bool settle_sky(Settings &settings, Stop &stop)
 		    settings.asked.sky.value);
 	else
 		std::snprintf(word, sizeof word, "%s", ask_names[settings.asked.sky.ask]);
-	if (settings.asked.sky.again)
+	if (settings.reading.sky_again)
 		return refuse_option(stop, nullptr, "--now", one_question);
 	if (settings.when.days != 0)
 		return refuse_option(stop, nullptr, word, "the question is of one moment: it takes "

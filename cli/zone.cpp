@@ -195,7 +195,7 @@ static const char *read_hours(Settings &s, const char *word)
 	s.where.zone_given = zone_in_hours;
 	set_zone_label(s, zone_blank);
 	s.where.zone_name = nullptr;
-	s.zone_east = false;
+	s.reading.zone_east = false;
 	return nullptr;
 }
 
@@ -301,7 +301,7 @@ static const char *read_utc(Settings &s, const char *word)
 	std::snprintf(label, sizeof label, "(%s)", word);
 	set_zone_label(s, label);
 	s.where.zone_name = nullptr;
-	s.zone_east = true;
+	s.reading.zone_east = true;
 	return nullptr;
 }
 
@@ -357,7 +357,7 @@ static const char *read_name(Settings &s, const char *word, Reason &why)
 	}
 	s.where.zone_given = zone_by_name;
 	s.where.zone_name = word;
-	s.zone_east = false;
+	s.reading.zone_east = false;
 	return nullptr;
 }
 

@@ -85,14 +85,11 @@ struct WhereAsked {
 //   time_given           clock time; the present moment fills the others.
 //   days                 how many dates from the date on (--days, --to);
 //                        0 for a single date, as without them.
-//   date_skipped         the named zone's clock skips the date: no moment
-//                        of the zone lies on it.
 struct WhenAsked {
 	int16_t month = 0, day = 0, year = 0;
 	int16_t hour = 0, minute = 0, second = 0;
 	bool date_given = false, time_given = false;
 	int32_t days = 0;
-	bool date_skipped = false;
 };
 
 // SkyAsk: which question of the sky a run answers, if any: the next
@@ -132,8 +129,6 @@ struct AlmanacAsked {
 //                        (above) or below an altitude, degrees.
 //   moon_up              --is=moon-up: the moon's upper limb above the
 //                        horizon of its rising and setting.
-//   again                --now after another of the questions, which
-//                        settle_sky refuses.
 //   not_before,          --not-before and --not-after: clock times of the
 //   not_after            event's date, seconds from its midnight, 0 to
 //                        86400; -1 where not given.
@@ -148,7 +143,6 @@ struct SkyAsked {
 	double altitude = 0;
 	bool above = false;
 	bool moon_up = false;
-	bool again = false;
 	int32_t not_before = -1, not_after = -1;
 	const char *not_before_word = nullptr, *not_after_word = nullptr;
 };
@@ -181,43 +175,59 @@ struct HowWritten {
 	bool precise = false;
 };
 
+// CommandLineRead: what cli/ keeps while it reads the command line and
+// settles it, and the answers that take the place of a report; the run
+// below the command line never reads it (tests/check_layers.sh holds it so).
+//   answer               the help or the version, which ends the walk of
+//                        the command line and is the whole answer; null
+//                        for a report.
+//   completion           --completion: the shell whose completion script
+//                        is written instead of a report, or null.
+//   list_places          --list-places: the places of that name instead of
+//                        a report.
+//   list_events          --list-events: every event's name instead of a
+//                        report.
+//   lat_word, lon_word   the words of the last -a and -o as written, which
+//                        live as long as the run; null for the defaults.
+//   zone_east            the zone was written as UTC+h or UTC-h, east of
+//                        Greenwich positive.
+//   last_month, last_day, last_year  the date of --to while the command line is read
+//                        (days is then -1); settle_range turns it into
+//                        days.
+//   sky_again            --now after another of the questions, which
+//                        settle_sky refuses.
+//   date_skipped         the named zone's clock skips the date: no moment
+//                        of the zone lies on it.
+struct CommandLineRead {
+	const char *answer = nullptr;
+	const char *completion = nullptr;
+	bool list_places = false;
+	bool list_events = false;
+	const char *lat_word = nullptr, *lon_word = nullptr;
+	bool zone_east = false;
+	int16_t last_month = 0, last_day = 0, last_year = 0;
+	bool sky_again = false;
+	bool date_skipped = false;
+};
+
 // Settings: the date and clock of the run, its zone and place, and the two
 // switches.
 //   where                the place and its zone (WhereAsked).
 //   when                 the date, the clock time and the dates (WhenAsked).
 //   asked                which events and which questions (EventsAsked).
 //   written              how the answer is written (HowWritten).
-//   answer               the help or the version, which ends the walk of
-//                        the command line and is the whole answer; null
-//                        for a report.
-//   last_month, last_day, last_year  the date of --to while the command line is read
-//                        (days is then -1); settle_range turns it into
-//                        days.
-//   lat_word, lon_word   the words of the last -a and -o as written, which
-//                        live as long as the run; null for the defaults.
-//   zone_east            the zone was written as UTC+h or UTC-h, east of
-//                        Greenwich positive.
-//   list_places          --list-places: the places of that name instead of
-//                        a report.
-//   list_events          --list-events: every event's name instead of a
-//                        report.
-//   completion           --completion: the shell whose completion script
-//                        is written instead of a report, or null.
+//   reading              the command line's own record of its words
+//                        (CommandLineRead), which only cli/ reads.
 // A run makes its record once and hands it down by reference, never a
-// copy: lat_word, lon_word and zone_name may point into its place.
+// copy: reading's lat_word and lon_word and where's zone_name may point
+// into its place.
 // Dates, clock fields, the zone and the switches are 16-bit signed fields.
 struct Settings {
 	WhereAsked where;
 	WhenAsked when;
 	EventsAsked asked;
 	HowWritten written;
-	const char *lat_word = nullptr, *lon_word = nullptr;
-	bool zone_east = false;
-	const char *answer = nullptr;
-	int16_t last_month = 0, last_day = 0, last_year = 0;
-	bool list_places = false;
-	bool list_events = false;
-	const char *completion = nullptr;
+	CommandLineRead reading;
 };
 
 // set_zone_label: the label printed after the sunset time, cut to its

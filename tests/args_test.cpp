@@ -251,7 +251,7 @@ TEST(Args, LongOptions)
 	CommandLine help({"-p", "--help", "-x"}), version({"--version", "--days"});
 	auto answer = [](CommandLine &line) {
 		bool read = parse_line(line);
-		std::string out = settings.answer != nullptr ? settings.answer : "(none)";
+		std::string out = settings.reading.answer != nullptr ? settings.reading.answer : "(none)";
 		return std::to_string(read) + " " + out.substr(0, out.find('\n'));
 	};
 	EXPECT_EQ(answer(help), "1 Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]");

@@ -517,7 +517,7 @@ TEST(Zone, OffsetsFromUtc)
 		EXPECT_EQ(settings.where.tz_minute, c.minute) << c.word;
 		EXPECT_STREQ(settings.where.zone_label, c.label) << c.word;
 		EXPECT_EQ(settings.where.zone_given, zone_in_hours) << c.word;
-		EXPECT_TRUE(settings.zone_east) << c.word;
+		EXPECT_TRUE(settings.reading.zone_east) << c.word;
 	}
 	const char utc[] =
 	    "an offset from UTC is written UTC+h or UTC+h:mm, east of Greenwich positive";
