@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "method/almanac.h"
-#include "run/settings.h"
+#include "run/request.h"
 
 const char *const twilight_names[twilight_kinds] = {"civil", "nautical", "astronomical"};
 static const unsigned all_twilights = (1u << twilight_kinds) - 1;
@@ -40,7 +40,7 @@ static unsigned twilight_bits(const char *value)
 	}
 }
 
-const char *take_twilight(Settings &s, const char *value, Reason &)
+const char *take_twilight(Request &s, const char *value, Reason &)
 {
 	unsigned bits = twilight_bits(value);
 	if (bits == 0)
@@ -49,19 +49,19 @@ const char *take_twilight(Settings &s, const char *value, Reason &)
 	return nullptr;
 }
 
-const char *take_noon(Settings &s, const char *, Reason &)
+const char *take_noon(Request &s, const char *, Reason &)
 {
 	s.asked.almanac.noon = true;
 	return nullptr;
 }
 
-const char *take_length(Settings &s, const char *, Reason &)
+const char *take_length(Request &s, const char *, Reason &)
 {
 	s.asked.almanac.length = true;
 	return nullptr;
 }
 
-const char *take_almanac(Settings &s, const char *, Reason &)
+const char *take_almanac(Request &s, const char *, Reason &)
 {
 	s.asked.almanac.noon = true;
 	s.asked.almanac.length = true;
@@ -96,7 +96,7 @@ static bool altitude_item(const char *text, size_t length, double &degrees)
 	return degrees >= lowest_altitude && degrees <= highest_altitude;
 }
 
-const char *take_altitude(Settings &s, const char *value, Reason &)
+const char *take_altitude(Request &s, const char *value, Reason &)
 {
 	static const char reason[] = "an altitude is a number of degrees from -18 to 60, "
 	    "or a comma list of them";
@@ -128,19 +128,19 @@ const char *take_altitude(Settings &s, const char *value, Reason &)
 	return nullptr;
 }
 
-const char *take_golden_hour(Settings &s, const char *, Reason &)
+const char *take_golden_hour(Request &s, const char *, Reason &)
 {
 	s.asked.almanac.golden_hour = true;
 	return nullptr;
 }
 
-const char *take_blue_hour(Settings &s, const char *, Reason &)
+const char *take_blue_hour(Request &s, const char *, Reason &)
 {
 	s.asked.almanac.blue_hour = true;
 	return nullptr;
 }
 
-const char *take_moon(Settings &s, const char *, Reason &)
+const char *take_moon(Request &s, const char *, Reason &)
 {
 	s.asked.moon = true;
 	return nullptr;

@@ -25,7 +25,7 @@
 #include "cli/zone.h"
 #include "run/edits.h"
 #include "run/escape.h"
-#include "run/settings.h"
+#include "run/request.h"
 #include "run/stop.h"
 
 // Degrees from the equator to a pole, and in a whole turn of longitude.
@@ -77,7 +77,7 @@ static bool read_angle(Stop &stop, char letter, const char *word, char keep, cha
 
 // read_latitude: a latitude in degrees, north positive, with its letter;
 // one beyond a pole is a fault.
-static bool read_latitude(Settings &s, Stop &stop, const char *word)
+static bool read_latitude(Request &s, Stop &stop, const char *word)
 {
 	double lat;
 	if (!read_angle(stop, 'a', word, 'N', 'S', lat))
@@ -92,7 +92,7 @@ static bool read_latitude(Settings &s, Stop &stop, const char *word)
 // read_longitude: a longitude in degrees, west positive, with its letter.
 // One beyond a whole turn is reduced by whole turns, exactly, so that
 // every value names its meridian; within a turn it is kept as it is.
-static bool read_longitude(Settings &s, Stop &stop, const char *word)
+static bool read_longitude(Request &s, Stop &stop, const char *word)
 {
 	double lon;
 	if (!read_angle(stop, 'o', word, 'W', 'E', lon))
@@ -173,13 +173,13 @@ static const char help_text[] =
     "or EDT (4) while the system's zone keeps daylight-saving time.\n"
     "Angles take decimal degrees, D\u00b0M'S\" or D:M:S. See man dayarc.\n";
 
-static const char *help(Settings &s, const char *, Reason &)
+static const char *help(Request &s, const char *, Reason &)
 {
 	s.reading.answer = help_text;
 	return nullptr;
 }
 
-static const char *take_precise(Settings &s, const char *, Reason &)
+static const char *take_precise(Request &s, const char *, Reason &)
 {
 	s.written.precise = true;
 	return nullptr;
@@ -187,7 +187,7 @@ static const char *take_precise(Settings &s, const char *, Reason &)
 
 static const char version_text[] = "dayarc " DAYARC_VERSION "\n";
 
-static const char *version(Settings &s, const char *, Reason &)
+static const char *version(Request &s, const char *, Reason &)
 {
 	s.reading.answer = version_text;
 	return nullptr;
@@ -201,7 +201,7 @@ static const char *version(Settings &s, const char *, Reason &)
 struct LongOption {
 	const char *name;
 	bool takes_value;
-	const char *(*take)(Settings &s, const char *value, Reason &why);
+	const char *(*take)(Request &s, const char *value, Reason &why);
 	bool shown_short = false;
 };
 
@@ -322,7 +322,7 @@ static void meant_for(const char *name, size_t n, char *out, size_t size, const 
 
 // read_long: the option word "--name" or "--name=value"; a name that no
 // long option has is a fault that names what was most likely meant.
-static bool read_long(Settings &s, Stop &stop, Reason &why, const char *word, int argc,
+static bool read_long(Request &s, Stop &stop, Reason &why, const char *word, int argc,
     char **argv, int &next)
 {
 	const char *name = word + 2;
@@ -389,7 +389,7 @@ static void count(int16_t &field)
 // option word) and the words --help and --version end the run with their
 // answer, status 0, when the walk reaches them: what comes after them is
 // not read, and a fault before them ends the run first.
-bool parse_args(Settings &s, int argc, char **argv, FILE *err, Stop &stop)
+bool parse_args(Request &s, int argc, char **argv, FILE *err, Stop &stop)
 {
 	int next = 1;
 	bool options_ended = false;

@@ -10,7 +10,7 @@
 #include "astro/constants.h"
 #include "civil/gregorian.h"
 #include "cli/usage.h"
-#include "run/settings.h"
+#include "run/request.h"
 #include "run/stop.h"
 
 // The last day that a month can have.
@@ -56,7 +56,7 @@ const char *range_date_fault(int16_t month, int16_t day, int16_t year, Reason &w
 	return why.text;
 }
 
-bool carry_date(Settings &s, FILE *err, Stop &stop)
+bool carry_date(Request &s, FILE *err, Stop &stop)
 {
 	int16_t month = s.when.month, day = s.when.day, year = s.when.year;
 	if (month >= 1 && month <= months_per_year && day >= 1 &&
@@ -96,7 +96,7 @@ bool carry_date(Settings &s, FILE *err, Stop &stop)
 	return true;
 }
 
-void warn_carried_clock(const Settings &s, FILE *err)
+void warn_carried_clock(const Request &s, FILE *err)
 {
 	int16_t hour = s.when.hour, minute = s.when.minute, second = s.when.second;
 	if (hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 &&

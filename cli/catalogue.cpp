@@ -17,7 +17,7 @@ EventKey key_of(const Kind &kind, int event)
 	return k;
 }
 
-KindSelection selected_kinds(const Settings &s)
+KindSelection selected_kinds(const Request &s)
 {
 	// Only the kinds below count are written, and only they are read.
 	KindSelection asked;
@@ -44,7 +44,7 @@ KindSelection selected_kinds(const Settings &s)
 	return asked;
 }
 
-bool kinds_asked(const Settings &s)
+bool kinds_asked(const Request &s)
 {
 	return s.asked.almanac.noon || s.asked.almanac.length || s.asked.almanac.twilights != 0 || s.asked.almanac.altitude_count > 0 ||
 	    s.asked.almanac.golden_hour || s.asked.almanac.blue_hour;

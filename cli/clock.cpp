@@ -15,7 +15,7 @@
 #include "cli/usage.h"
 #include "cli/zone.h"
 #include "cli/zone_name.h"
-#include "run/settings.h"
+#include "run/request.h"
 #include "run/stop.h"
 #include "run/whole_number.h"
 
@@ -25,7 +25,7 @@ static const long long last_stamp = 253402300799LL;
 
 // fill_present: the fields of the date and of the clock time that no
 // option gave, from the present moment broken down in the report's zone.
-static void fill_present(Settings &settings, const struct tm &present)
+static void fill_present(Request &settings, const struct tm &present)
 {
 	if (!settings.when.date_given) {
 		settings.when.year = (int16_t)(present.tm_year + 1900);
@@ -60,7 +60,7 @@ bool universal_time(long long seconds, struct tm &out)
 // clock and its daylight-saving state.  Kept out of line: its buffers,
 // which the stack-clash probes touch page by page on entry, would else
 // cost every run without -z its pages.
-[[gnu::noinline]] static void say_season(const Settings &settings, FILE *err,
+[[gnu::noinline]] static void say_season(const Request &settings, FILE *err,
     const ZoneState &noon, bool dst_date)
 {
 	// Toronto's offsets: 5 hours west in standard time, 4 in summer.
@@ -96,7 +96,7 @@ bool universal_time(long long seconds, struct tm &out)
 // abbreviation of that state (label, "EST"); false where the database
 // holds no such zone or its offset is no zone's.  Kept out of line: the
 // zone it reads onto its stack would else cost every run its pages.
-[[gnu::noinline]] static bool toronto_season(const Settings &settings, bool &keeps_dst,
+[[gnu::noinline]] static bool toronto_season(const Request &settings, bool &keeps_dst,
     char *label, size_t size)
 {
 	SystemZone zone;
@@ -116,7 +116,7 @@ bool universal_time(long long seconds, struct tm &out)
 // say_toronto: the warning that the report's season, the system clock's,
 // is not the one Toronto's own rules keep on the date.  Out of line for
 // its buffers, as say_season.
-[[gnu::noinline]] static void say_toronto(const Settings &settings, FILE *err, bool dst_now,
+[[gnu::noinline]] static void say_toronto(const Request &settings, FILE *err, bool dst_now,
     const char *toronto_label)
 {
 	const char *label = settings.where.zone_label;
@@ -139,7 +139,7 @@ bool universal_time(long long seconds, struct tm &out)
 // own rules keep the other: a machine on another zone's clock (Sydney in
 // January, universal time in July).  A zone with Toronto's rules keeps
 // its season on every date, and draws neither.
-static void warn_season(const Settings &settings, FILE *err, bool system_read, bool dst_now)
+static void warn_season(const Request &settings, FILE *err, bool system_read, bool dst_now)
 {
 	// The season is judged on no date but those the report serves.
 	if (settings.when.year < first_year || settings.when.year > last_year)
@@ -167,7 +167,7 @@ static void warn_season(const Settings &settings, FILE *err, bool system_read, b
 // fill_from_named_zone: a named zone's own clock gives the date, and the
 // date its offset.  Kept out of line, as the system's TZ that it keeps on
 // the stack would else cost every run its pages.
-[[gnu::noinline]] static bool fill_from_named_zone(Settings &settings, time_t now,
+[[gnu::noinline]] static bool fill_from_named_zone(Request &settings, time_t now,
     Stop &stop)
 {
 	struct tm present;
@@ -207,7 +207,7 @@ const char *stamp_moment(time_t now, long long &moment)
 
 // settle_calendar: an iCalendar run's stamp and TZID, which must be
 // writable before the first line is.
-static bool settle_calendar(const Settings &settings, time_t now, Stop &stop)
+static bool settle_calendar(const Request &settings, time_t now, Stop &stop)
 {
 	long long moment;
 	const char *fault = stamp_moment(now, moment);
@@ -228,7 +228,7 @@ static bool settle_calendar(const Settings &settings, time_t now, Stop &stop)
 	return true;
 }
 
-bool fill_from_clock(Settings &settings, time_t now, FILE *err, Stop &stop)
+bool fill_from_clock(Request &settings, time_t now, FILE *err, Stop &stop)
 {
 	if (settings.written.format_given && settings.written.format == format_ics &&
 	    !settle_calendar(settings, now, stop))

@@ -16,7 +16,7 @@ enum Shell { bash, zsh, fish };
 static const char *const shell_names[] = {"bash", "zsh", "fish"};
 static const int shell_count = (int)(sizeof shell_names / sizeof shell_names[0]);
 
-const char *take_completion(Settings &settings, const char *value, Reason &)
+const char *take_completion(Request &settings, const char *value, Reason &)
 {
 	for (const char *name : shell_names)
 		if (std::strcmp(value, name) == 0) {

@@ -15,7 +15,7 @@
 #include "astro/degrees.h"
 #include "astro/observer.h"
 #include "civil/zone_tables.h"
-#include "run/settings.h"
+#include "run/request.h"
 #include "run/stop.h"
 
 // Real zones lie within about 3 hours of their meridians counted
@@ -123,7 +123,7 @@ static void put_angle_fix(char *buffer, size_t size, char option, const char *wo
 
 // put_zone_fix: "-z -5", "-z 2:20", "-z -0:30" for a zone minutes west,
 // or "UTC+5:30" where the zone was written so; whole hours as integers.
-static void put_zone_fix(const Settings &settings, char *buffer, size_t size,
+static void put_zone_fix(const Request &settings, char *buffer, size_t size,
     long west_minutes)
 {
 	long magnitude = west_minutes < 0 ? -west_minutes : west_minutes;
@@ -182,7 +182,7 @@ static void put_side(char *buffer, size_t size, double value, Sides sides, bool 
 
 // lat_turn_due: whether the latitude, written without a letter, lies far
 // from the zone's place and near it with its sign turned round.
-static bool lat_turn_due(const Settings &settings, const ZonePlace &place)
+static bool lat_turn_due(const Request &settings, const ZonePlace &place)
 {
 	double lat = settings.where.lat;
 	double written = std::fabs(lat - place.lat), turned = std::fabs(-lat - place.lat);
@@ -499,7 +499,7 @@ static Turn slip_of(const Nearest &n, int mirror, int turned, double lon, double
 // letter, the zone lies more than an hour from its meridian round the
 // clock and the longitude has none (warn_meridian's), or zone1970.tab
 // cannot be read.
-static Slips hours_slips(const Settings &settings, double zone, long west)
+static Slips hours_slips(const Request &settings, double zone, long west)
 {
 	Slips none = {0, {turn_none, turn_none, turn_none}};
 	double lon = settings.where.lon, lon_hours = lon / degrees_per_hour;
@@ -518,7 +518,7 @@ static Slips hours_slips(const Settings &settings, double zone, long west)
 }
 
 // hours_slip: the nearest of hours_slips, or none.
-static Turn hours_slip(const Settings &settings, double zone, long west)
+static Turn hours_slip(const Request &settings, double zone, long west)
 {
 	Slips found = hours_slips(settings, zone, west);
 	return found.count > 0 ? found.turn[0] : turn_none;
@@ -532,7 +532,7 @@ static Turn hours_slip(const Settings &settings, double zone, long west)
 // tell as a slip is left out.  The last fix, the whole zone nearest the
 // meridian, is weighed so too (hours_slip), and where the places tell it
 // as a slip their fix takes its place.
-static void warn_meridian(const Settings &settings, FILE *err, const ZonePlace *fix_place,
+static void warn_meridian(const Request &settings, FILE *err, const ZonePlace *fix_place,
     const Nearest *near = nullptr)
 {
 	double zone = zone_hours(settings);
@@ -629,7 +629,7 @@ static void warn_meridian(const Settings &settings, FILE *err, const ZonePlace *
 
 // warn_place: a named zone against its own place in the zone database,
 // or that of the zone it links to (linked, else empty).
-static void warn_place(const Settings &settings, FILE *err, const ZonePlace &place,
+static void warn_place(const Request &settings, FILE *err, const ZonePlace &place,
     const char *linked)
 {
 	double lat = settings.where.lat, lon = settings.where.lon;
@@ -675,7 +675,7 @@ static void warn_place(const Settings &settings, FILE *err, const ZonePlace &pla
 // the meridian as warn_meridian judges it; a place within 14 degrees of a
 // reference place that keeps the zone draws neither (the Aleutians west of
 // the date line, a day from their meridians).
-static void warn_hours(const Settings &settings, FILE *err)
+static void warn_hours(const Request &settings, FILE *err)
 {
 	double zone = zone_hours(settings), lon = settings.where.lon;
 	double lon_hours = lon / degrees_per_hour;
@@ -761,7 +761,7 @@ static void warn_hours(const Settings &settings, FILE *err)
 	warn(err, text);
 }
 
-void warn_far_zone(const Settings &settings, FILE *err)
+void warn_far_zone(const Request &settings, FILE *err)
 {
 	ZonePlace place;
 	char linked[256];

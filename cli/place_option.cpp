@@ -17,7 +17,7 @@
 
 static const char place_option[] = "--place";
 
-const char *take_place(Settings &settings, const char *value, Reason &why)
+const char *take_place(Request &settings, const char *value, Reason &why)
 {
 	const char *fault = query_fault(value, why.text, sizeof why.text);
 	if (fault != nullptr)
@@ -26,7 +26,7 @@ const char *take_place(Settings &settings, const char *value, Reason &why)
 	return nullptr;
 }
 
-const char *take_list_places(Settings &settings, const char *, Reason &)
+const char *take_list_places(Request &settings, const char *, Reason &)
 {
 	settings.reading.list_places = true;
 	return nullptr;
@@ -232,7 +232,7 @@ static void copy_word(char *out, size_t size, const char *text)
 
 // take: the place into the settings, each part the command line did not
 // give.
-static bool take(Settings &settings, Stop &stop, const Place &p)
+static bool take(Request &settings, Stop &stop, const Place &p)
 {
 	TakenPlace &t = settings.where.place;
 	t.taken = true;
@@ -271,7 +271,7 @@ static bool take(Settings &settings, Stop &stop, const Place &p)
 
 // look_up: the look-up itself, out of line, so that the lists' large
 // frame is touched only by the runs that name a place.
-[[gnu::noinline]] static bool look_up(Settings &settings, FILE *out, Stop &stop,
+[[gnu::noinline]] static bool look_up(Request &settings, FILE *out, Stop &stop,
     const char *words)
 {
 	Gazetteer g;
@@ -294,7 +294,7 @@ static bool take(Settings &settings, Stop &stop, const Place &p)
 	return done;
 }
 
-bool settle_place(Settings &settings, FILE *out, Stop &stop)
+bool settle_place(Request &settings, FILE *out, Stop &stop)
 {
 	// With -a, -o and -z all given the place is theirs: the name is not
 	// looked up, and the gazetteer not loaded.

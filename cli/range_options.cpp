@@ -14,7 +14,7 @@
 #include "cli/zone.h"
 #include "cli/usage.h"
 #include "method/almanac.h"
-#include "run/settings.h"
+#include "run/request.h"
 #include "run/whole_number.h"
 
 
@@ -22,7 +22,7 @@
 // date (last_month, last_day, last_year of the settings).
 static const int32_t days_to_settle = -1;
 
-const char *take_days(Settings &s, const char *value, Reason &)
+const char *take_days(Request &s, const char *value, Reason &)
 {
 	// More days than 16 bits hold, in digits only: no sign, no blank.
 	size_t digits = std::strspn(value, "0123456789");
@@ -35,7 +35,7 @@ const char *take_days(Settings &s, const char *value, Reason &)
 	return nullptr;
 }
 
-const char *take_to(Settings &s, const char *value, Reason &why)
+const char *take_to(Request &s, const char *value, Reason &why)
 {
 	int16_t month, day, year;
 	const char *fault = read_date_word(value, why, month, day, year);
@@ -58,7 +58,7 @@ static const Format formats[] = {format_text, format_table, format_csv, format_j
     format_ics, format_svg};
 const char *const format_names[format_count] = {"text", "table", "csv", "json", "ics", "svg"};
 
-const char *take_format(Settings &s, const char *value, Reason &)
+const char *take_format(Request &s, const char *value, Reason &)
 {
 	for (size_t i = 0; i < sizeof formats / sizeof formats[0]; i++)
 		if (std::strcmp(value, format_names[i]) == 0) {
@@ -72,7 +72,7 @@ const char *take_format(Settings &s, const char *value, Reason &)
 // Years written with fewer digits than this are most likely cut short.
 static const int first_full_year = 1000;
 
-bool settle_range(Settings &s, Stop &stop)
+bool settle_range(Request &s, Stop &stop)
 {
 	if (s.when.days != days_to_settle)
 		return true;
@@ -115,7 +115,7 @@ static bool refuse_format(Stop &stop, const char *name, const char *reason)
 // --days or --to is of the calendar year of the date, which is how people
 // look at one; it draws the twilights and solar noon whatever was asked,
 // and marks the longest and shortest days by their lengths.
-static bool settle_chart(Settings &s, Stop &stop)
+static bool settle_chart(Request &s, Stop &stop)
 {
 	if (s.when.days == 0) {
 		double first = calendar_jd(Date{1, 1, s.when.year});
@@ -137,7 +137,7 @@ static bool settle_chart(Settings &s, Stop &stop)
 	return true;
 }
 
-bool settle_format(Settings &s, Stop &stop)
+bool settle_format(Request &s, Stop &stop)
 {
 	// One date's text is its report, whichever option named the date.
 	if (s.written.format_given && s.when.days == 1 && s.written.format == format_text)

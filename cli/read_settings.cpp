@@ -10,7 +10,7 @@
 #include "cli/range_options.h"
 #include "cli/sky_options.h"
 
-bool read_settings(Settings &settings, int argc, char **argv, time_t now, FILE *out,
+bool read_settings(Request &settings, int argc, char **argv, time_t now, FILE *out,
     FILE *err, Stop &stop)
 {
 	if (!parse_args(settings, argc, argv, err, stop))

@@ -13,7 +13,7 @@
 #include "cli/catalogue.h"
 #include "cli/sky_parts.h"
 #include "cli/usage.h"
-#include "run/settings.h"
+#include "run/request.h"
 #include "run/whole_number.h"
 
 static const char bad_offset[] =
@@ -186,7 +186,7 @@ static const char *const ask_names[] = {"", "--next", "--wait", "--now", "--is",
 static const char one_question[] =
     "a run asks one of --next, --wait, --last, --now and --is, once";
 
-static const char *take_event(Settings &settings, const char *value, SkyAsk ask)
+static const char *take_event(Request &settings, const char *value, SkyAsk ask)
 {
 	if (settings.asked.sky.ask != sky_none)
 		return one_question;
@@ -198,17 +198,17 @@ static const char *take_event(Settings &settings, const char *value, SkyAsk ask)
 	return nullptr;
 }
 
-const char *take_next(Settings &settings, const char *value, Reason &)
+const char *take_next(Request &settings, const char *value, Reason &)
 {
 	return take_event(settings, value, sky_next);
 }
 
-const char *take_wait(Settings &settings, const char *value, Reason &)
+const char *take_wait(Request &settings, const char *value, Reason &)
 {
 	return take_event(settings, value, sky_wait);
 }
 
-const char *take_last(Settings &settings, const char *value, Reason &)
+const char *take_last(Request &settings, const char *value, Reason &)
 {
 	return take_event(settings, value, sky_last);
 }
@@ -231,7 +231,7 @@ static const char *read_bound(const char *value, int32_t &seconds)
 	return nullptr;
 }
 
-const char *take_not_before(Settings &settings, const char *value, Reason &)
+const char *take_not_before(Request &settings, const char *value, Reason &)
 {
 	const char *fault = read_bound(value, settings.asked.sky.not_before);
 	if (fault == nullptr)
@@ -239,7 +239,7 @@ const char *take_not_before(Settings &settings, const char *value, Reason &)
 	return fault;
 }
 
-const char *take_not_after(Settings &settings, const char *value, Reason &)
+const char *take_not_after(Request &settings, const char *value, Reason &)
 {
 	const char *fault = read_bound(value, settings.asked.sky.not_after);
 	if (fault == nullptr)
@@ -247,14 +247,14 @@ const char *take_not_after(Settings &settings, const char *value, Reason &)
 	return fault;
 }
 
-const char *take_list_events(Settings &settings, const char *, Reason &)
+const char *take_list_events(Request &settings, const char *, Reason &)
 {
 	settings.reading.list_events = true;
 	settings.reading.answer = "";
 	return nullptr;
 }
 
-const char *take_now(Settings &settings, const char *, Reason &)
+const char *take_now(Request &settings, const char *, Reason &)
 {
 	// An option without a value is told at fault by its name, once the
 	// walk is done.
@@ -266,7 +266,7 @@ const char *take_now(Settings &settings, const char *, Reason &)
 	return nullptr;
 }
 
-const char *take_is(Settings &settings, const char *value, Reason &)
+const char *take_is(Request &settings, const char *value, Reason &)
 {
 	if (settings.asked.sky.ask != sky_none)
 		return one_question;
@@ -285,7 +285,7 @@ const char *take_is(Settings &settings, const char *value, Reason &)
 	return nullptr;
 }
 
-bool settle_sky(Settings &settings, Stop &stop)
+bool settle_sky(Request &settings, Stop &stop)
 {
 	bool clamped = settings.asked.sky.not_before >= 0 || settings.asked.sky.not_after >= 0;
 	const char *bound = settings.asked.sky.not_before >= 0 ? "--not-before" : "--not-after";

@@ -15,7 +15,7 @@
 #include "cli/number.h"
 #include "cli/zone_name.h"
 #include "run/safe_file.h"
-#include "run/settings.h"
+#include "run/request.h"
 #include "run/whole_number.h"
 
 static const char too_far_reason[] =
@@ -145,7 +145,7 @@ static bool without_exponent(const char *word, char out[3 * most_exponent_digits
 // read_hours: a zone in hours west of Greenwich: "5", "5h", "-5:30",
 // "5.5", "5.5h", decimal hours with an exponent ("5.5e0"), after blanks;
 // nothing else may follow.
-static const char *read_hours(Settings &s, const char *word)
+static const char *read_hours(Request &s, const char *word)
 {
 	char written_out[3 * most_exponent_digits];
 	if (std::strlen(word) < (size_t)most_exponent_digits &&
@@ -286,7 +286,7 @@ static bool read_offset(const char *p, long &east_minutes)
 
 // read_utc: "UTC", "UTC+5:30", "UTC-5", "UTC−5", as ISO 8601 writes
 // offsets: east of Greenwich positive, labelled as written.
-static const char *read_utc(Settings &s, const char *word)
+static const char *read_utc(Request &s, const char *word)
 {
 	long east = 0;
 	if (word[3] != '\0' && !read_offset(word + 3, east))
@@ -337,7 +337,7 @@ static const char *gmt_reason(const char *word, Reason &why)
 }
 
 // read_name: a zone of the database, never a path.
-static const char *read_name(Settings &s, const char *word, Reason &why)
+static const char *read_name(Request &s, const char *word, Reason &why)
 {
 	const char *unwritable = zone_name_fault(word);
 	if (unwritable != nullptr)
@@ -363,7 +363,7 @@ static const char *read_name(Settings &s, const char *word, Reason &why)
 
 // A word that begins with a digit, a sign, a point or a blank is hours;
 // UTC and UTC+h are offsets; any other is a name.
-const char *read_zone(Settings &s, const char *word, Reason &why)
+const char *read_zone(Request &s, const char *word, Reason &why)
 {
 	unsigned char first = (unsigned char)word[0];
 	if (first == '\0' || std::isdigit(first) || is_sign((char)first) || std::isspace(first) ||

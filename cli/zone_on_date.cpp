@@ -8,10 +8,10 @@
 #include "astro/constants.h"
 #include "civil/zone.h"
 #include "cli/zone.h"
-#include "run/settings.h"
+#include "run/request.h"
 
 
-const char *zone_on_date(const Settings &s, const SystemZone *named, Date date,
+const char *zone_on_date(const Request &s, const SystemZone *named, Date date,
     DateZone &zone)
 {
 	if (s.where.zone_given != zone_by_name || named == nullptr) {

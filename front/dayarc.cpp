@@ -25,7 +25,7 @@
 #include "front/range.h"
 #include "front/report.h"
 #include "front/sky.h"
-#include "run/settings.h"
+#include "run/request.h"
 #include "run/stop.h"
 
 // drop_date_before: a careful event of the date that falls on the clock
@@ -44,7 +44,7 @@ static void drop_date_before(const SystemZone *named, const SunDay &day, Crossin
 // asked_near_misses: near_misses of sunrise and sunset and of the kinds
 // the settings ask for.  Out of line: the kinds take room that a run of
 // sunrise and sunset alone neither clears nor touches.
-[[gnu::noinline]] static int asked_near_misses(const Settings &s, const SunDay &day,
+[[gnu::noinline]] static int asked_near_misses(const Request &s, const SunDay &day,
     NearMiss near[most_near_misses])
 {
 	AskedKinds kinds = asked_kinds(s);
@@ -55,7 +55,7 @@ static void drop_date_before(const SystemZone *named, const SunDay &day, Crossin
 // those of sunrise and sunset and of the almanac's kinds asked for:
 // "6/15/2600: near miss: sunrise and sunset may be minutes off, or not
 // happen: ...".
-static void warn_near_misses(FILE *err, const Settings &s, const SunDay &day)
+static void warn_near_misses(FILE *err, const Request &s, const SunDay &day)
 {
 	NearMiss near[most_near_misses];
 	int n = kinds_asked(s) ? asked_near_misses(s, day, near) :
@@ -125,7 +125,7 @@ static ClockTime on_noon_clock(const SystemZone *named, const SunDay &day, Clock
 //   Given:    s; named, the zone -z names, entered, or null for a zone in
 //             hours; trace; out, err; stop.
 //   Returned: true once the report is written; false with stop's end.
-static bool report_date(const Settings &s, const SystemZone *named, const Trace *trace,
+static bool report_date(const Request &s, const SystemZone *named, const Trace *trace,
     FILE *out, FILE *err, Stop &stop)
 {
 	Date date = {s.when.month, s.when.day, s.when.year};
@@ -198,7 +198,7 @@ static bool report_date(const Settings &s, const SystemZone *named, const Trace 
 // report_named_date: report_date on the clock of the zone -z names,
 // which it reads.  Out of line: the zone takes room that a run on a zone
 // in hours neither reserves nor touches.
-[[gnu::noinline]] static bool report_named_date(const Settings &s, const Trace *trace,
+[[gnu::noinline]] static bool report_named_date(const Request &s, const Trace *trace,
     FILE *out, FILE *err, Stop &stop)
 {
 	SystemZone system;
@@ -210,7 +210,7 @@ static bool report_date(const Settings &s, const SystemZone *named, const Trace 
 // the sky, for settings that read_settings has filled.
 //   Returned: true, with status the exit status; false with stop's end
 //             where the run ends early.
-static bool report(const Settings &s, time_t now, SleepUntil sleep_until, FILE *out,
+static bool report(const Request &s, time_t now, SleepUntil sleep_until, FILE *out,
     FILE *err, int &status, Stop &stop)
 {
 	// --is answers in its status alone: nothing on either stream.
@@ -239,7 +239,7 @@ static bool report(const Settings &s, time_t now, SleepUntil sleep_until, FILE *
 
 int dayarc(int argc, char **argv, time_t now, FILE *out, FILE *err, SleepUntil sleep_until)
 {
-	Settings s;
+	Request s;
 	Stop stop;
 	int status = 0;
 	if (read_settings(s, argc, argv, now, out, err, stop) &&

@@ -289,7 +289,7 @@ static void clear_row(const RangeHead &head, DayRow &row)
 
 // RowWork: what every row of a range is computed with.
 struct RowWork {
-	const Settings *settings;
+	const Request *settings;
 	const RangeHead *head;
 	Observer observer;	/* the place; each date gives its zone */
 	const Trace *trace;
@@ -397,7 +397,7 @@ static void write_beside(const RowWork &work, const FormatWriter &writer, Docume
 	doc.beside = false;
 }
 
-bool run_range(const Settings &s, const Trace *trace, time_t now, FILE *out, Stop &stop)
+bool run_range(const Request &s, const Trace *trace, time_t now, FILE *out, Stop &stop)
 {
 	Date first = {s.when.month, s.when.day, s.when.year};
 	DateRange range = date_range(first);

@@ -13,7 +13,7 @@
 
 #include "astro/constants.h"
 
-void trace_settings(const Settings &s, const Trace *trace)
+void trace_settings(const Request &s, const Trace *trace)
 {
 	char zone[16];
 	if (s.where.tz_minute == 0)

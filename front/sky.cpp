@@ -93,7 +93,7 @@ static bool has_label(const DateZone &zone)
 
 // start_moment: the moment counted from: now, or -d and -t's reading of
 // the zone's clock, as the report reads it (reading_offset).
-static int64_t start_moment(const Settings &s, const Where &where, time_t now)
+static int64_t start_moment(const Request &s, const Where &where, time_t now)
 {
 	if (!s.when.date_given && !s.when.time_given)
 		return (int64_t)now;
@@ -317,7 +317,7 @@ static void put_json_moment(FILE *out, const Clock &c)
 // row's own: moment, unix, latitude, longitude (north and east
 // positive), zone_name (empty for a zone in hours) and place (the place
 // that --place took, empty without).
-static void put_csv_place(FILE *out, const Settings &s, const Where &where, const Clock &c)
+static void put_csv_place(FILE *out, const Request &s, const Where &where, const Clock &c)
 {
 	char field[400];
 	iso_local(c, field);
@@ -341,7 +341,7 @@ static const char csv_place_heads[] = "moment,unix,latitude,longitude,zone_name,
 
 // put_event: --next's, --wait's and --last's answer in the run's format;
 // ago, for --last, the seconds from the moment to the one counted from.
-static void put_event(FILE *out, const Settings &s, const Where &where, const Answer &a,
+static void put_event(FILE *out, const Request &s, const Where &where, const Answer &a,
     int64_t ago)
 {
 	const Clock &c = a.clock;
@@ -514,7 +514,7 @@ static bool date_served(const CivilDate &d)
 //             sleep_until, or null; out; word, the option as written;
 //             stop, for the end of a question it cannot answer.
 //   Returned: the status, as sky_run says; the line or record on out.
-static int next_event(const Settings &s, const Where &where, time_t now, int64_t start,
+static int next_event(const Request &s, const Where &where, time_t now, int64_t start,
     SleepUntil sleep_until, FILE *out, const char *word, Stop &stop)
 {
 	Events events = events_of(s.asked.sky.key);
@@ -668,7 +668,7 @@ static void put_angle_words(FILE *out, double degrees, bool turn)
 //             out; word, "--now"; stop.
 //   Returned: 0 with the line or record on out; -1, with stop's end,
 //             where the named zone's offset at the moment is none.
-static int answer_now(const Settings &s, const Where &where, int64_t start, FILE *out,
+static int answer_now(const Request &s, const Where &where, int64_t start, FILE *out,
     const char *word, Stop &stop)
 {
 	double jd = jd_of((double)start);
@@ -814,7 +814,7 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 //   Given:    s; where; start, the moment, seconds of the Unix epoch.
 //   Returned: 0 where the sun's centre is in the part (or at or above,
 //             or below, the altitude), else sky_status_no.
-static int answer_is(const Settings &s, const Where &where, int64_t start)
+static int answer_is(const Request &s, const Where &where, int64_t start)
 {
 	if (s.asked.sky.moon_up) {
 		MoonSky moon = moon_sky(where.site, jd_of((double)start));
@@ -829,7 +829,7 @@ static int answer_is(const Settings &s, const Where &where, int64_t start)
 	return yes ? 0 : sky_status_no;
 }
 
-int sky_run(const Settings &s, time_t now, SleepUntil sleep_until, FILE *out, Stop &stop)
+int sky_run(const Request &s, time_t now, SleepUntil sleep_until, FILE *out, Stop &stop)
 {
 	// The report's dates: its own range, and the sidereal time of January
 	// 0 of the year, so that no date of 1583 is served.

@@ -10,7 +10,7 @@
 
 #include "cli/args.h"
 #include "cli/date_time.h"
-#include "run/settings.h"
+#include "run/request.h"
 #include "capture.h"
 
 // A command line as main receives it, with the program's name first.
@@ -28,12 +28,12 @@ struct CommandLine {
 };
 
 // The settings and the end of the last walk.
-static Settings settings;
+static Request settings;
 static Stop last_stop;
 
 static bool parse_line(CommandLine &line)
 {
-	settings = Settings();
+	settings = Request();
 	last_stop = Stop();
 	return parse_args(settings, (int)line.words.size(), line.argv.data(), stderr, last_stop);
 }

@@ -7,7 +7,7 @@
 
 #include "astro/calendar.h"
 #include "cli/carry.h"
-#include "run/settings.h"
+#include "run/request.h"
 #include "capture.h"
 
 // Julian dates of the calendar's worked dates and the first of the
@@ -42,7 +42,7 @@ TEST(Carry, EveryDayGoesThereAndBack)
 
 static std::string carried(int16_t month, int16_t day, int16_t year)
 {
-	Settings settings;
+	Request settings;
 	settings.when.month = month;
 	settings.when.day = day;
 	settings.when.year = year;
@@ -99,7 +99,7 @@ TEST(Carry, DatesWrittenDayFirst)
 
 TEST(Carry, PastTheYear32767IsAFault)
 {
-	Settings settings;
+	Request settings;
 	settings.when.month = 32767;
 	settings.when.day = 1;
 	settings.when.year = 32767;
@@ -127,7 +127,7 @@ TEST(Carry, ClockTimesAreToldNotChanged)
 		{24, 0, 0, ""}, {23, 59, 59, ""}, {0, 0, 0, ""},
 	};
 	for (const Case &c : cases) {
-		Settings settings;
+		Request settings;
 		settings.when.hour = c.hour;
 		settings.when.minute = c.minute;
 		settings.when.second = c.second;

@@ -165,7 +165,7 @@ TEST(Catalogue, FindsNoOtherKey)
 
 TEST(Catalogue, KindsInTheOrderOfTheColumns)
 {
-	Settings s;
+	Request s;
 	s.asked.almanac.blue_hour = true;
 	s.asked.almanac.golden_hour = true;
 	s.asked.almanac.altitudes[0] = 10;
@@ -190,9 +190,9 @@ TEST(Catalogue, KindsInTheOrderOfTheColumns)
 	ASSERT_EQ(asked.count, 10);
 	for (int i = 0; i < asked.count; i++)
 		EXPECT_STREQ(asked.kind[i].event[0].key, first_keys[i]) << i;
-	EXPECT_FALSE(kinds_asked(Settings()));
-	EXPECT_EQ(asked_kinds(Settings()).count, 0);
-	EXPECT_EQ(selected_kinds(Settings()).count, 0);
+	EXPECT_FALSE(kinds_asked(Request()));
+	EXPECT_EQ(asked_kinds(Request()).count, 0);
+	EXPECT_EQ(selected_kinds(Request()).count, 0);
 }
 
 TEST(Catalogue, IntervalsNamedAloneAreTheirTwoStarts)

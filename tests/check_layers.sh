@@ -81,7 +81,7 @@ fi
 # The request's reading part is the command line's own record of its
 # words: only cli/ reads it, the layers that run the request never do.
 for use in $(grep -rnE '(\.|->)[[:space:]]*reading\b' time astro method run civil place front |
-    grep -v '^run/settings\.h:' | cut -d: -f1,2); do
+    grep -v '^run/request\.h:' | cut -d: -f1,2); do
 	fault "$use: reads the request's reading, which is the command line's alone"
 done
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The run settings: the request of one run, a value filled in one step by
+// The request: what one run is asked, a value filled in one step by
 // read_settings (built-in defaults, the command line, the present moment,
 // the zone's offset for the date), passed down by reference and only read
 // after it.  The method never sees it: the run hands each routine the
 // values it needs.
-#ifndef DAYARC_RUN_SETTINGS_H
-#define DAYARC_RUN_SETTINGS_H
+#ifndef DAYARC_RUN_REQUEST_H
+#define DAYARC_RUN_REQUEST_H
 
 #include <cstdint>
 
@@ -210,8 +210,7 @@ struct CommandLineRead {
 	bool date_skipped = false;
 };
 
-// Settings: the date and clock of the run, its zone and place, and the two
-// switches.
+// Request: the run's question, its parts grouped by what they are for.
 //   where                the place and its zone (WhereAsked).
 //   when                 the date, the clock time and the dates (WhenAsked).
 //   asked                which events and which questions (EventsAsked).
@@ -222,7 +221,7 @@ struct CommandLineRead {
 // copy: reading's lat_word and lon_word and where's zone_name may point
 // into its place.
 // Dates, clock fields, the zone and the switches are 16-bit signed fields.
-struct Settings {
+struct Request {
 	WhereAsked where;
 	WhenAsked when;
 	EventsAsked asked;
@@ -232,13 +231,13 @@ struct Settings {
 
 // set_zone_label: the label printed after the sunset time, cut to its
 // field where it is longer.
-void set_zone_label(Settings &s, const char *label);
+void set_zone_label(Request &s, const char *label);
 
 // zone_minutes: the zone, minutes WEST of Greenwich.
-int zone_minutes(const Settings &s);
+int zone_minutes(const Request &s);
 
 // zone_hours: the zone, hours WEST of Greenwich; exactly tz for a zone of
 // whole hours.
-double zone_hours(const Settings &s);
+double zone_hours(const Request &s);
 
 #endif
