@@ -20,8 +20,8 @@
 //             (named_zone_on); without -z, while the system's zone
 //             (TZ) keeps daylight-saving time at now, tz one hour east
 //             (4) and the label "(EDT)" first, for any date asked.
-//   Request: zone_name, zone_label, tz, tz_minute, date_given,
-//             time_given.
+//   Request:  where (zone_name, zone_label, tz, tz_minute), when
+//             (date_given, time_given).
 //             Without -z, one warning where the system's zone keeps the
 //             other season at local noon of the date that -d asks for
 //             (1584 to 3000), naming a zone that follows each date; else

@@ -35,7 +35,7 @@ const char *take_format(Request &s, const char *value, Reason &why);
 // settle_range: the days of --to, once the first date is known.
 //   Returned: days, the dates from the first through the date of --to,
 //             counted as the calendar formulas count them.
-//   Request: month, day, year (the first date, carried), days.
+//   Request:  when (month, day, year: the first date, carried; days).
 //   Returned: false, with stop's fault (refuse_option), where the date of
 //   --to comes before the first date; a range outside 1584 to 3000 is the run's to refuse.
 //   Called:   calendar_jd, refuse_option.

@@ -19,8 +19,9 @@
 //             such as "Asia/Kolkata".
 //   Returned: null when the word is a zone, else the reason it is not (a
 //             text of its own, or why's).
-//   Request: s: for hours, tz and tz_minute, zone_label (three blanks, or
-//             the offset's label), zone_east and zone_name (null); for a name, zone_name (the word itself,
+//   Request:  s.where: for hours, tz and tz_minute, zone_label (three blanks, or
+//             the offset's label), reading.zone_east and zone_name (null); for a
+//             name, zone_name (the word itself,
 //             which lives as long as the run); named_zone_on then
 //             gives its offset and label on a date.
 //             "UTC", "UTC+5:30", "UTC-5", "UTC\u22125" are offsets as ISO
