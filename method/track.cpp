@@ -8,6 +8,7 @@
 #include "astro/calendar.h"
 #include "astro/constants.h"
 #include "astro/degrees.h"
+#include "astro/delta_t.h"
 #include "astro/horizon.h"
 
 // The clock times of the three placings, hours of the date, and the hours
@@ -39,7 +40,7 @@ SunTrack sun_track(double jd, const Observer &observer, const SunTrack *previous
 	    previous->observer.zone_minutes == observer.zone_minutes;
 	for (int i = 0; i < 3; i++)
 		track.node[i] = i == 0 && follows ? previous->node[2] :
-		    apparent_sun(jd + i * node_days, zone_days);
+		    apparent_sun(instant_ut(jd + i * node_days, zone_days));
 	sincosd(observer.lat, track.sin_lat, track.cos_lat);
 	track.start = 0.0;
 	track.end = hours_per_day;
