@@ -115,17 +115,3 @@ double atan2d(double y, double x)
 		return angle + degrees_per_turn;
 	return angle;
 }
-
-void split_minutes(double value, int &whole, int &minutes)
-{
-	whole = (int)value;
-	minutes = (int)((value - whole) * 60);
-	double leftover = (value - whole) * 60 - minutes;
-	double seconds = leftover * 60 + 0.5;
-	if (seconds > 30)
-		minutes++;
-	if (minutes == 60) {
-		minutes = 0;
-		whole++;
-	}
-}
