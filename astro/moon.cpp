@@ -60,13 +60,13 @@ static const double moon_radius = 0.272481;
 // The moon's mean distance, km, to which the periodic terms add.
 static const double mean_distance = 385000.56;
 // The standard refraction at the horizon, degrees (34').
-static const double horizon_refraction = 34.0 / 60.0;
+static const double horizon_refraction = 34.0 / minutes_per_degree;
 
 // The search's sampling step and narrowest bracket, hours, and its bound
 // on |f''| (see above), per hour squared, and the room for the joins of
 // the interpolated days.
 static const double sample_step = 1.0;
-static const double narrowest = 0.1 / 3600.0;
+static const double narrowest = 0.1 / seconds_per_hour;
 static const double curvature_lat = 0.09;
 static const double curvature_rest = 0.005;
 static const double joins = 1e-6;

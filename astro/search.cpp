@@ -48,7 +48,7 @@
 
 // The sampling step, hours, and the narrowest bracket, hours (0.1 s).
 static const double sample_step = 1.0;
-static const double narrowest = 0.1 / 3600.0;
+static const double narrowest = 0.1 / seconds_per_hour;
 // The bound on |f''|, per hour squared: curvature_lat cos(lat) +
 // curvature_rest (see above), and the step of f that delta_t's joins may
 // make.

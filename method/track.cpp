@@ -24,7 +24,7 @@ static const double mean_noon = 12.0;
 // digits.
 static void gst_instant(const SunTrack &track, double clock, double &noon, double &f)
 {
-	double x = (clock + zone_hours(track.observer)) / 24.0 + 0.5;	/* days after jd - 0.5 */
+	double x = (clock + zone_hours(track.observer)) / hours_per_day + 0.5;	/* days after jd - 0.5 */
 	double whole = std::floor(x);
 	noon = (track.jd - 0.5) + whole;
 	f = x - whole;
@@ -35,7 +35,7 @@ SunTrack sun_track(double jd, const Observer &observer, const SunTrack *previous
 	SunTrack track = {};
 	track.jd = jd;
 	track.observer = observer;
-	double zone_days = zone_hours(observer) / 24.0;
+	double zone_days = zone_hours(observer) / hours_per_day;
 	bool follows = previous != nullptr && previous->jd + 1.0 == jd &&
 	    previous->observer.zone_minutes == observer.zone_minutes;
 	for (int i = 0; i < 3; i++)
