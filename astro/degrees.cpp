@@ -8,7 +8,10 @@
 #include "astro/constants.h"
 
 // The method's pi, ten significant digits, about 4.1e-10 above the true
-// value (see degrees.h for why the method keeps it).
+// value, the program's one definition of it: the method's printed minutes
+// are those of this value (degrees.h), and the core's sun reckons with the
+// same conversions, so that the true pi there would move the last bits of
+// every careful answer that the method's is checked against.
 static const double method_pi = 3.141592654;
 
 double deg_to_rad(double deg)
