@@ -14,22 +14,20 @@ set -u
 cd "$1" || exit 1
 
 # The rule is the last column of doc/architecture.md's table of folders,
-# "| `method/` | ... | `astro/`, `time/` |", or "nothing".
-rules=$(awk -F'|' '/^\| `[a-z]+\/` \|/ && NF == 5 {
-	folder = $2; gsub(/[ `\/]/, "", folder)
-	allowed = $4; gsub(/[`\/,]/, " ", allowed)
-	if (allowed ~ /nothing/) allowed = ""
-	print folder ":" allowed
-}' doc/architecture.md)
-
+# "| `method/` | ... | `astro/`, `time/` |", or "nothing"; each folder's
+# line "FOLDER: ALLOWED ...".
+rules_of() {
+	awk -F'|' '/^\| `[a-z]+\/` \|/ && NF == 5 {
+		folder = $2; gsub(/[ `\/]/, "", folder)
+		allowed = $4; gsub(/[`\/,]/, " ", allowed)
+		if (allowed ~ /nothing/) allowed = ""
+		print folder ":" allowed
+	}' "$1"
+}
+rules=$(rules_of doc/architecture.md)
 # doc/development.md's table of folders restates the rule beside what
 # each folder's files hold: the two must agree.
-restated=$(awk -F'|' '/^\| `[a-z]+\/` \|/ && NF == 5 {
-	folder = $2; gsub(/[ `\/]/, "", folder)
-	allowed = $4; gsub(/[`\/,]/, " ", allowed)
-	if (allowed ~ /nothing/) allowed = ""
-	print folder ":" allowed
-}' doc/development.md)
+restated=$(rules_of doc/development.md)
 
 may_include() {
 	echo "$rules" | sed -n "s/^$1:[[:space:]]*//p"
