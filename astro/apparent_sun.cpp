@@ -102,9 +102,9 @@ static inline __attribute__((always_inline)) SunEcliptic ecliptic_of(double jd, 
 	return s;
 }
 
-SunEcliptic sun_ecliptic(Instant instant)
+SunEcliptic sun_ecliptic(double jd, double f, double dt)
 {
-	return ecliptic_of(instant.jd, instant.f, instant.dt);
+	return ecliptic_of(jd, f, dt);
 }
 
 SunEcliptic sun_ecliptic(double jd, double f)
@@ -125,9 +125,9 @@ static Equatorial place_of(double jd, double f, double dt)
 	return p;
 }
 
-Equatorial apparent_sun(Instant instant)
+Equatorial apparent_sun(double jd, double f, double dt)
 {
-	return place_of(instant.jd, instant.f, instant.dt);
+	return place_of(jd, f, dt);
 }
 
 Equatorial apparent_sun(double jd, double f)

@@ -58,7 +58,16 @@
 //             Newcomb's theory of the sun, with T reckoned from
 //             1900 January 0.5 (T + 1 here).
 //             dT: as delta_t.
-Equatorial apparent_sun(Instant instant);
+// apparent_sun: the same place, of the instant {jd, f, dt} as three
+// doubles, which are passed in registers where the struct of them is not:
+// the instant's form is written in here, so that its callers pay for no
+// copy of it.
+Equatorial apparent_sun(double jd, double f, double dt);
+
+inline Equatorial apparent_sun(Instant instant)
+{
+	return apparent_sun(instant.jd, instant.f, instant.dt);
+}
 
 // apparent_sun: the same place, of the moment jd + f of UT (see
 // apparent_sun above), the instant made by instant_ut.
@@ -76,15 +85,21 @@ struct SunEcliptic {
 
 // sun_ecliptic: the sun's apparent longitude, distance and the true
 // obliquity, from which apparent_sun's place is made.
-//   Given:    instant, a moment as apparent_sun takes it; or jd and f, the
-//             moment jd + f of UT, the instant made by instant_ut.
+//   Given:    instant, a moment as apparent_sun takes it, or its three
+//             fields; or jd and f, the moment jd + f of UT, the instant
+//             made by instant_ut.
 //   Returned: the place, as SunEcliptic.
 //   Notes:    the longitude and the obliquity that apparent_sun turns into
 //             right ascension and declination, the same digits; for the
 //             moon's phase, which needs the sun's longitude and distance.
 //   References: as apparent_sun.
-SunEcliptic sun_ecliptic(Instant instant);
+SunEcliptic sun_ecliptic(double jd, double f, double dt);
 SunEcliptic sun_ecliptic(double jd, double f);
+
+inline SunEcliptic sun_ecliptic(Instant instant)
+{
+	return sun_ecliptic(instant.jd, instant.f, instant.dt);
+}
 
 // nutation: the nutation in longitude and in obliquity by its four
 // principal terms.

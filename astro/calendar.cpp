@@ -73,8 +73,3 @@ double gst(double jd, double f, const Trace *trace)
 	trace_line(trace, "For jd = %f, f = %f, gst = %f \n", jd, f, g);
 	return g;
 }
-
-double gst(Instant instant, const Trace *trace)
-{
-	return gst(instant.jd, instant.f, trace);
-}

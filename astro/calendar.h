@@ -124,6 +124,9 @@ double gst(double jd, double f, const Trace *trace);
 
 // gst: the same sidereal time of an instant, of its universal time
 // instant.jd + instant.f (its dT takes no part).
-double gst(Instant instant, const Trace *trace);
+inline double gst(Instant instant, const Trace *trace)
+{
+	return gst(instant.jd, instant.f, trace);
+}
 
 #endif

@@ -8,7 +8,10 @@
 #include "astro/constants.h"
 
 // The method's pi, ten significant digits, about 4.1e-10 above the true
-// value (see degrees.h for why the method keeps it).
+// value, the program's one definition of it: the method's printed minutes
+// are those of this value (degrees.h), and the core's sun reckons with the
+// same conversions, so that the true pi there would move the last bits of
+// every careful answer that the method's is checked against.
 static const double method_pi = 3.141592654;
 
 double deg_to_rad(double deg)
@@ -114,18 +117,4 @@ double atan2d(double y, double x)
 	if (y < 0)
 		return angle + degrees_per_turn;
 	return angle;
-}
-
-void split_minutes(double value, int &whole, int &minutes)
-{
-	whole = (int)value;
-	minutes = (int)((value - whole) * 60);
-	double leftover = (value - whole) * 60 - minutes;
-	double seconds = leftover * 60 + 0.5;
-	if (seconds > 30)
-		minutes++;
-	if (minutes == 60) {
-		minutes = 0;
-		whole++;
-	}
 }

@@ -75,14 +75,4 @@ double atand(double tangent);
 //             axes it is one of the exact constants 0, 90, 180 and 270.
 double atan2d(double y, double x);
 
-// split_minutes: whole units and minutes of a decimal value.
-//   Given:    value, hours or degrees, within the range of int.
-//   Returned: whole, the units truncated toward zero; minutes, rounded to
-//             the nearest minute for a positive value (up when more than
-//             29.5 sixtieths of a minute are left), a carry to 60 going
-//             into whole, which is not reduced (23.995 gives 24 and 0).  A
-//             negative value gives both truncated toward zero, each with
-//             the sign (-1.25 gives -1 and -15).
-void split_minutes(double value, int &whole, int &minutes);
-
 #endif

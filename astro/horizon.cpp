@@ -11,7 +11,10 @@
 Horizontal horizon_coords(const Observer &observer, Equatorial body,
     double gmt, const Trace *trace)
 {
-	static const double horizon_pi = 3.14159265;	/* nine digits: see horizon.h */
+	// The horizon's own pi, nine digits, defined here alone: the method's
+	// altitudes and azimuths are those of this value, and the core's
+	// sun_place turns its sky through this routine too (horizon.h).
+	static const double horizon_pi = 3.14159265;
 
 	trace_line(trace, "Given R. A. = %f, DECL. = %f, gmt = %f \n", body.ra, body.decl,
 	    gmt);

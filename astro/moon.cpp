@@ -60,13 +60,13 @@ static const double moon_radius = 0.272481;
 // The moon's mean distance, km, to which the periodic terms add.
 static const double mean_distance = 385000.56;
 // The standard refraction at the horizon, degrees (34').
-static const double horizon_refraction = 34.0 / 60.0;
+static const double horizon_refraction = 34.0 / minutes_per_degree;
 
 // The search's sampling step and narrowest bracket, hours, and its bound
 // on |f''| (see above), per hour squared, and the room for the joins of
 // the interpolated days.
 static const double sample_step = 1.0;
-static const double narrowest = 0.1 / 3600.0;
+static const double narrowest = 0.1 / seconds_per_hour;
 static const double curvature_lat = 0.09;
 static const double curvature_rest = 0.005;
 static const double joins = 1e-6;
@@ -346,10 +346,13 @@ struct Apparent {
 	double t;		/* centuries of TT from J2000.0 */
 };
 
-static Apparent apparent_moon(double jd)
+// apparent_moon: the moon's apparent place at an instant (made by
+// instant_at, so that jd + f is the Julian date UT itself).
+static Apparent apparent_moon(Instant instant)
 {
 	Apparent p;
-	p.t = ((jd - j2000) + delta_t(jd) / seconds_per_day) / days_per_century;
+	double jd = instant.jd + instant.f;
+	p.t = ((jd - j2000) + instant.dt / seconds_per_day) / days_per_century;
 	MoonEcliptic g = moon_ecliptic(p.t);
 	double dpsi, deps;
 	nutation(p.t, dpsi, deps);
@@ -393,7 +396,7 @@ static MoonNode node_of(const Apparent &p)
 
 static MoonNode node_at(double jd)
 {
-	return node_of(apparent_moon(jd));
+	return node_of(apparent_moon(instant_at(jd)));
 }
 
 // Observer: the place's constants of the topocentric step.
@@ -466,7 +469,7 @@ static MoonSky sky_of(const Observer3 &o, const Geocentric &g, double distance, 
 
 MoonSky moon_sky(const Site &site, double jd)
 {
-	Apparent p = apparent_moon(jd);
+	Apparent p = apparent_moon(instant_at(jd));
 	MoonNode n = node_of(p);
 	MoonSky s = sky_of(observer_of(site), Geocentric{n.x, n.y, n.z, n.equinoxes}, n.distance, jd);
 	s.geocentric = Equatorial{p.ra / degrees_per_hour, p.decl};
@@ -717,11 +720,10 @@ Moment search_moon(const Site &site, Direction direction, double start, double l
 }
 
 // phase_of_place: the phase of the moon's apparent place (longitude and
-// latitude, degrees; distance, km) at jd.
-static MoonPhase phase_of_place(double lambda, double beta, double distance, double jd)
+// latitude, degrees; distance, km) at an instant.
+static MoonPhase phase_of_place(double lambda, double beta, double distance, Instant instant)
 {
-	double noon = std::floor(jd);
-	SunEcliptic sun = sun_ecliptic(noon, jd - noon);
+	SunEcliptic sun = sun_ecliptic(instant);
 	MoonPhase ph;
 	ph.elongation = within_turn(lambda - sun.lambda);
 	// The elongation psi, 0..180, and the phase angle (eqs. 48.2, 48.3),
@@ -737,14 +739,16 @@ static MoonPhase phase_of_place(double lambda, double beta, double distance, dou
 
 MoonPhase moon_phase(double jd)
 {
-	Apparent p = apparent_moon(jd);
-	return phase_of_place(p.lambda, p.beta, p.distance, jd);
+	// The moon and the sun at one instant: one dT for both.
+	Instant instant = instant_at(jd);
+	Apparent p = apparent_moon(instant);
+	return phase_of_place(p.lambda, p.beta, p.distance, instant);
 }
 
 MoonPhase moon_phase_on(MoonTrack &track, double jd)
 {
 	Interpolated i = interpolate(track, jd);
-	return phase_of_place(i.lambda, i.beta, i.distance, jd);
+	return phase_of_place(i.lambda, i.beta, i.distance, instant_at(jd));
 }
 
 Moment phase_within(MoonTrack &track, Quarter quarter, double start, double end)

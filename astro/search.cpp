@@ -43,11 +43,12 @@
 #include "astro/calendar.h"
 #include "astro/constants.h"
 #include "astro/degrees.h"
+#include "astro/delta_t.h"
 #include "astro/horizon.h"
 
 // The sampling step, hours, and the narrowest bracket, hours (0.1 s).
 static const double sample_step = 1.0;
-static const double narrowest = 0.1 / 3600.0;
+static const double narrowest = 0.1 / seconds_per_hour;
 // The bound on |f''|, per hour squared: curvature_lat cos(lat) +
 // curvature_rest (see above), and the step of f that delta_t's joins may
 // make.
@@ -64,13 +65,12 @@ struct Sky {
 	double gst;	/* hours, 0..24 */
 };
 
-// sky_at: the sun (apparent_sun) and gst at a Julian date UT, split at
-// the noon before it as both take an instant.
+// sky_at: the sun (apparent_sun) and gst at a Julian date UT, one instant
+// of it for both.
 static Sky sky_at(double jd)
 {
-	double noon = std::floor(jd);	/* a Julian date at noon ends in .0 */
-	double f = jd - noon;
-	return Sky{apparent_sun(noon, f), gst(noon, f, nullptr)};
+	Instant i = instant_at(jd);
+	return Sky{apparent_sun(i), gst(i, nullptr)};
 }
 
 // hour_angle_of: the sun's local hour angle, hours, -12 up to 12, west

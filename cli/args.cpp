@@ -13,6 +13,7 @@
 
 #include <strings.h>
 
+#include "astro/constants.h"
 #include "cli/almanac_options.h"
 #include "cli/angle.h"
 #include "cli/carry.h"
@@ -28,9 +29,8 @@
 #include "run/request.h"
 #include "run/stop.h"
 
-// Degrees from the equator to a pole, and in a whole turn of longitude.
+// Degrees from the equator to a pole.
 static const double pole_latitude = 90.0;
-static const double turn_degrees = 360.0;
 
 // The option letters as refuse names them, each a string of its own.
 static const char *const letter_options[] = {"-a", "-d", "-o", "-t", "-z"};
@@ -97,8 +97,8 @@ static bool read_longitude(Request &s, Stop &stop, const char *word)
 	double lon;
 	if (!read_angle(stop, 'o', word, 'W', 'E', lon))
 		return false;
-	if (std::fabs(lon) > turn_degrees) {
-		lon = std::fmod(lon, turn_degrees);
+	if (std::fabs(lon) > degrees_per_turn) {
+		lon = std::fmod(lon, degrees_per_turn);
 		if (lon == 0)
 			lon = 0.0;	/* no sign on a whole number of turns */
 	}

@@ -41,18 +41,17 @@ static void fill_present(Request &settings, const struct tm &present)
 
 bool universal_time(long long seconds, struct tm &out)
 {
-	int64_t days = floor_div(seconds, seconds_per_day);
-	int64_t rest = floor_mod(seconds, seconds_per_day);
-	CivilDate date = civil_from_days(days);
+	DaySecond split = day_second(seconds);
+	CivilDate date = civil_from_days(split.day);
 	if (date.year - 1900 > INT_MAX || date.year - 1900 < INT_MIN)
 		return false;
 	out = {};
 	out.tm_year = (int)(date.year - 1900);
 	out.tm_mon = date.month - 1;
 	out.tm_mday = date.day;
-	out.tm_hour = (int)(rest / seconds_per_hour);
-	out.tm_min = (int)(rest % seconds_per_hour / seconds_per_minute);
-	out.tm_sec = (int)(rest % seconds_per_minute);
+	out.tm_hour = split.hour;
+	out.tm_min = split.minute;
+	out.tm_sec = split.second;
 	return true;
 }
 

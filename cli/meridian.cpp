@@ -36,7 +36,6 @@ static const double far_round_hours = 2.0;
 static const double far_longitude = 14.0;
 static const double far_latitude = 20.0;
 static const double near_longitude = 50.0;
-static const double half_turn = 180.0;
 
 // zone_from_meridian: the hours from the meridian of lon_hours to the zone, counted
 // round the clock, -12 to 12.
@@ -157,7 +156,7 @@ static void zone_amount(char *buffer, size_t size, long minutes)
 static double degrees_apart(double a, double b)
 {
 	double d = std::fabs(std::fmod(a - b, degrees_per_turn));
-	return d > half_turn ? degrees_per_turn - d : d;
+	return d > degrees_per_half_turn ? degrees_per_turn - d : d;
 }
 
 // Sides: the words of an axis's two sides, the positive one first.

@@ -102,23 +102,23 @@ static PrintedEvent on_own_clock(FILE *err, const SystemZone *named, const SunDa
 //             the day's, or one whose moment keeps the noon offset.
 static ClockTime on_noon_clock(const SystemZone *named, const SunDay &day, ClockTime clock)
 {
-	const int32_t per_hour = 3600, per_minute = 60;
-	int32_t reading = clock.hour * per_hour + clock.minute * per_minute + clock.second;
+	int32_t reading = clock.hour * seconds_per_hour + clock.minute * seconds_per_minute +
+	    clock.second;
 	if (named == nullptr || named->read != tzif_whole || reading < 0 ||
-	    reading >= 24 * per_hour)
+	    reading >= seconds_per_day)
 		return clock;
 	CivilDate date = {day.date.year, day.date.month, day.date.day};
 	// The offset the reading is taken on, in whole minutes, half a minute
 	// away from zero, as the date's offset is.
 	int32_t east = reading_offset(named->zone, date, reading);
-	int32_t east_minutes = (std::abs(east) + per_minute / 2) / per_minute;
+	int32_t east_minutes = (std::abs(east) + seconds_per_minute / 2) / seconds_per_minute;
 	if (east < 0)
 		east_minutes = -east_minutes;
 	if (east_minutes == -day.observer.zone_minutes)
 		return clock;
-	int32_t c = reading - (east_minutes + day.observer.zone_minutes) * per_minute;
-	return ClockTime{(int16_t)(c / per_hour), (int16_t)(c % per_hour / per_minute),
-	    (int16_t)(c % per_minute)};
+	int32_t c = reading - (east_minutes + day.observer.zone_minutes) * seconds_per_minute;
+	return ClockTime{(int16_t)(c / seconds_per_hour),
+	    (int16_t)(c % seconds_per_hour / seconds_per_minute), (int16_t)(c % seconds_per_minute)};
 }
 
 // report_date: the report of one date, its date in range.

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "astro/degrees.h"
+#include "method/minutes.h"
 
 #include "run/stop.h"
 

@@ -11,6 +11,7 @@
 #include "astro/calendar.h"
 #include "method/day.h"
 #include "astro/degrees.h"
+#include "method/minutes.h"
 #include "cli/usage.h"
 #include "cli/zone.h"
 #include "cli/zone_on_date.h"

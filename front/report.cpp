@@ -9,6 +9,7 @@
 
 #include "astro/calendar.h"
 #include "astro/degrees.h"
+#include "method/minutes.h"
 #include "run/stop.h"
 
 #include "astro/constants.h"

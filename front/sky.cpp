@@ -194,10 +194,8 @@ struct Parts {
 // from its 1970-01-01 00:00, either sign.
 static Parts parts_of(int64_t local)
 {
-	int64_t rest = floor_mod(local, seconds_per_day);
-	return Parts{civil_from_days(floor_div(local, seconds_per_day)),
-	    (int)(rest / seconds_per_hour), (int)(rest % seconds_per_hour / seconds_per_minute),
-	    (int)(rest % seconds_per_minute)};
+	DaySecond s = day_second(local);
+	return Parts{civil_from_days(s.day), s.hour, s.minute, s.second};
 }
 
 // iso_offset_of: an offset of minutes west as ISO 8601 writes it,

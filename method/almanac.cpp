@@ -4,6 +4,7 @@
 
 #include "astro/constants.h"
 #include "astro/degrees.h"
+#include "method/minutes.h"
 
 double twilight_altitude(Twilight kind)
 {

@@ -18,7 +18,7 @@
 #include "method/riseset.h"
 
 // Every moment is found within a bracket this narrow, hours (0.2 s).
-static const double tolerance = 0.2 / 3600.0;
+static const double tolerance = 0.2 / seconds_per_hour;
 // Steps of the search of the whole date, hours, from an hour before 0:00
 // to an hour after 24:00, where an event that belongs to the date may
 // fall.  The sun's altitude has at most two turns a day, hours apart, so

@@ -7,16 +7,15 @@
 #include <cmath>
 
 #include "astro/calendar.h"
+#include "astro/constants.h"
 #include "astro/degrees.h"
+#include "method/minutes.h"
 #include "method/riseset.h"
 
 // The method serves while it is within these of the careful answer:
 // minutes of its printed clock time, and degrees of azimuth.
 static const double clock_tolerance = 5.0;
 static const double azimuth_tolerance = 1.0;
-static const double minutes_per_day = 1440.0;
-static const double degrees_per_turn = 360.0;
-static const double hours_per_day = 24.0;
 // Beyond this latitude an event may move by hours a day, and every date
 // is searched whole and ledgered.
 static const double beyond_starts = 60.0;

@@ -47,7 +47,7 @@ double mean_declination(const SunPlaces &sun)
 
 double midnight_lst(double jd, const Observer &observer, const Trace *trace)
 {
-	double lst_midnight = range24(gst(jd - 0.5, zone_hours(observer) / 24.0 + 0.5, trace) -
+	double lst_midnight = range24(gst(jd - 0.5, zone_hours(observer) / hours_per_day + 0.5, trace) -
 	    observer.lon / degrees_per_hour);
 	trace_line(trace, "local sidereal time of midnight is %f \n", lst_midnight);
 	return lst_midnight;
@@ -63,9 +63,9 @@ double interpolate_event(TwoDays st, double lst_midnight,
 	trace_line(trace, "%f is how far %s is into the day \n", frac_of_day, words.event);
 	double unwrapped = st.day2;
 	if (st.day2 < st.day1 - half_day)
-		unwrapped = st.day2 + 24.0;
+		unwrapped = st.day2 + hours_per_day;
 	else if (st.day2 > st.day1 + half_day)
-		unwrapped = st.day2 - 24.0;
+		unwrapped = st.day2 - hours_per_day;
 	if (unwrapped != st.day2) {
 		trace_line(trace, "%s corrected from %f to %f \n", words.second_day, st.day2,
 		    unwrapped);
@@ -76,7 +76,7 @@ double interpolate_event(TwoDays st, double lst_midnight,
 
 double interpolate_azimuth(TwoDays az)
 {
-	return (az.day1 * 360.0) / (360.0 + az.day1 - az.day2);
+	return (az.day1 * degrees_per_turn) / (degrees_per_turn + az.day1 - az.day2);
 }
 
 Corrections horizon_corrections(double lat, double decl_mean,

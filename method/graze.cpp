@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "astro/constants.h"
 #include "method/transit.h"
 
 // The lower passage lies half a solar day from the upper one.
@@ -65,7 +66,7 @@ PathExtremes path_extremes(const SunTrack &track)
 {
 	Transit t = solar_transit(track);
 	PathExtremes path = {t.alt, {0.0, 0.0}, 0};
-	double noon = t.clock + 24.0 * t.day_offset;
+	double noon = t.clock + hours_per_day * t.day_offset;
 	for (int k = -1; k <= 1; k += 2) {
 		double clock = noon + k * half_day;
 		if (clock < track_from || clock > track_to)

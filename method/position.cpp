@@ -5,12 +5,13 @@
 #include <cstdio>
 
 #include "astro/calendar.h"
+#include "astro/constants.h"
 #include "astro/horizon.h"
 
 double frac_hours(ClockTime clock, const Trace *trace)
 {
-	double hours = ((double)clock.hour + (double)clock.minute / 60) +
-	    (double)clock.second / 3600;
+	double hours = ((double)clock.hour + (double)clock.minute / minutes_per_hour) +
+	    (double)clock.second / seconds_per_hour;
 	trace_line(trace, "For time %d:%d:%d frac hours are: %f \n", clock.hour,
 	    clock.minute, clock.second, hours);
 	return hours;
@@ -24,12 +25,12 @@ Horizontal present_position(double jd, const SunPlaces &sun, ClockTime clock,
 	if (ra1 < ra2)
 		ra_mean = (ra1 + ra2) / 2.0;
 	else
-		ra_mean = (ra1 + 24.0 + ra2) / 2.0;	/* passed 24 h */
-	if (ra_mean > 24.0)
-		ra_mean = ra_mean - 24.0;
+		ra_mean = (ra1 + hours_per_day + ra2) / 2.0;	/* passed 24 h */
+	if (ra_mean > hours_per_day)
+		ra_mean = ra_mean - hours_per_day;
 
 	// Universal time as a fraction of the date, then counted from a noon.
-	double day_frac = (frac_hours(clock, trace) + zone_hours(observer)) / 24.0;
+	double day_frac = (frac_hours(clock, trace) + zone_hours(observer)) / hours_per_day;
 	if (day_frac > 0.5) {
 		day_frac = day_frac - 0.5;
 		jd = jd + 0.5;

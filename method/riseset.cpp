@@ -5,6 +5,7 @@
 #include "astro/calendar.h"
 #include "astro/constants.h"
 #include "astro/degrees.h"
+#include "method/minutes.h"
 
 double horizon_hour_angle(double lat, double decl)
 {

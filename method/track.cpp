@@ -8,6 +8,7 @@
 #include "astro/calendar.h"
 #include "astro/constants.h"
 #include "astro/degrees.h"
+#include "astro/delta_t.h"
 #include "astro/horizon.h"
 
 // The clock times of the three placings, hours of the date, and the hours
@@ -23,7 +24,7 @@ static const double mean_noon = 12.0;
 // digits.
 static void gst_instant(const SunTrack &track, double clock, double &noon, double &f)
 {
-	double x = (clock + zone_hours(track.observer)) / 24.0 + 0.5;	/* days after jd - 0.5 */
+	double x = (clock + zone_hours(track.observer)) / hours_per_day + 0.5;	/* days after jd - 0.5 */
 	double whole = std::floor(x);
 	noon = (track.jd - 0.5) + whole;
 	f = x - whole;
@@ -34,12 +35,12 @@ SunTrack sun_track(double jd, const Observer &observer, const SunTrack *previous
 	SunTrack track = {};
 	track.jd = jd;
 	track.observer = observer;
-	double zone_days = zone_hours(observer) / 24.0;
+	double zone_days = zone_hours(observer) / hours_per_day;
 	bool follows = previous != nullptr && previous->jd + 1.0 == jd &&
 	    previous->observer.zone_minutes == observer.zone_minutes;
 	for (int i = 0; i < 3; i++)
 		track.node[i] = i == 0 && follows ? previous->node[2] :
-		    apparent_sun(jd + i * node_days, zone_days);
+		    apparent_sun(instant_ut(jd + i * node_days, zone_days));
 	sincosd(observer.lat, track.sin_lat, track.cos_lat);
 	track.start = 0.0;
 	track.end = hours_per_day;

@@ -24,6 +24,7 @@
 #include "method/almanac.h"
 #include "astro/calendar.h"
 #include "astro/degrees.h"
+#include "method/minutes.h"
 #include "method/transit.h"
 
 static const double twilight_seconds = 15.0;

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "astro/degrees.h"
+#include "method/minutes.h"
 
 TEST(Degrees, ConversionsUseTheTenDigitPi)
 {

@@ -20,6 +20,7 @@
 #include "astro/calendar.h"
 #include "method/day.h"
 #include "astro/degrees.h"
+#include "method/minutes.h"
 
 extern char **environ;
 

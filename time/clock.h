@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The clock's whole units, named once for every folder, and the split of
-// a count of minutes into days and a clock time.
+// a count of minutes or of seconds into days and a clock time.
 #ifndef DAYARC_TIME_CLOCK_H
 #define DAYARC_TIME_CLOCK_H
 
@@ -34,6 +34,30 @@ inline DayMinute day_minute(int64_t minutes)
 	int64_t day = floor_div(minutes, minutes_per_day);
 	int64_t rest = minutes - day * minutes_per_day;
 	return DayMinute{day, (int32_t)(rest / minutes_per_hour), (int32_t)(rest % minutes_per_hour)};
+}
+
+// DaySecond: a count of seconds as the days after a 0:00 and the clock
+// time of that day.
+//   day      whole days after the 0:00, rounded down: -1 for the seconds
+//            before it.
+//   hour     0 to 23.
+//   minute   0 to 59.
+//   second   0 to 59.
+struct DaySecond {
+	int64_t day;
+	int32_t hour, minute, second;
+};
+
+// day_second: the day and clock time of a count of seconds from a 0:00.
+//   Given:    seconds, either sign, any int64_t, from 0:00 of a day.
+//   Returned: the day it falls on, counted from that day, and its hour,
+//             minute and second there: -1 second is 23:59:59 of day -1.
+inline DaySecond day_second(int64_t seconds)
+{
+	int64_t rest = floor_mod(seconds, seconds_per_day);
+	return DaySecond{floor_div(seconds, seconds_per_day), (int32_t)(rest / seconds_per_hour),
+	    (int32_t)(rest % seconds_per_hour / seconds_per_minute),
+	    (int32_t)(rest % seconds_per_minute)};
 }
 
 #endif
