@@ -85,4 +85,35 @@ double atan2d(double y, double x);
 //             the sign (-1.25 gives -1 and -15).
 void split_minutes(double value, int &whole, int &minutes);
 
+// least_of, most_of: the lesser and the greater of two values, as the C
+//   library's fmin and fmax give them, here so that the program imports
+//   neither.
+//   Given:    a, b, any doubles.
+//   Returned: a where a <= b (least_of) or a >= b (most_of), else b where
+//             it is the lesser (greater); of a NaN and a number, the
+//             number; of two NaNs, a.  Of +0 and -0, the first given.
+inline double least_of(double a, double b)
+{
+	return a <= b ? a : b < a ? b : b != b ? a : b;
+}
+
+inline double most_of(double a, double b)
+{
+	return a >= b ? a : b > a ? b : b != b ? a : b;
+}
+
+// nearest_whole: a value rounded to the nearest whole number, halves away
+//   from zero, as the C library's llround gives it.
+//   Given:    x, finite and of magnitude below 2^62.
+//   Returned: the whole number nearest x.
+//   Notes:    x less its truncation is exact below 2^52, and above it x is
+//             whole and the difference is 0, so the comparison with a half
+//             decides as llround does.
+inline long long nearest_whole(double x)
+{
+	long long whole = (long long)x;
+	double rest = x - (double)whole;
+	return rest >= 0.5 ? whole + 1 : rest <= -0.5 ? whole - 1 : whole;
+}
+
 #endif
