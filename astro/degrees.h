@@ -89,17 +89,19 @@ void split_minutes(double value, int &whole, int &minutes);
 //   library's fmin and fmax give them, here so that the program imports
 //   neither.
 //   Given:    a, b, any doubles.
-//   Returned: a where a <= b (least_of) or a >= b (most_of), else b where
-//             it is the lesser (greater); of a NaN and a number, the
-//             number; of two NaNs, a.  Of +0 and -0, the first given.
+//   Returned: the lesser (least_of) or greater (most_of); of two equal
+//             values, b (the zeros' signs, which the C library's builds
+//             for the machines settle each its own way, never matter to
+//             the program: its values are lengths or magnitudes); of a
+//             NaN and a number, the number; of two NaNs, a NaN.
 inline double least_of(double a, double b)
 {
-	return a <= b ? a : b < a ? b : b != b ? a : b;
+	return a < b || b != b ? a : b;
 }
 
 inline double most_of(double a, double b)
 {
-	return a >= b ? a : b > a ? b : b != b ? a : b;
+	return a > b || b != b ? a : b;
 }
 
 // nearest_whole: a value rounded to the nearest whole number, halves away
