@@ -5,7 +5,7 @@
 # and every header's guard is DAYARC_ and its path, DAYARC_METHOD_DAY_H for
 # method/day.h, so that a header moved or copied says where it is.
 # The folders and what each may include beside itself, as
-# doc/development.md's table gives them.  And no file of the program's
+# doc/architecture.md's table gives them, read from that table.  And no file of the program's
 # folders reads a zone through the C library (tzset, localtime, mktime,
 # gmtime and their _r forms, the globals timezone, daylight and tzname):
 # every local clock is civil/'s, read from the zone files themselves.
@@ -13,22 +13,45 @@
 set -u
 cd "$1" || exit 1
 
+# The rule is the last column of doc/architecture.md's table of folders,
+# "| `method/` | ... | `astro/`, `time/` |", or "nothing"; each folder's
+# line "FOLDER: ALLOWED ...".
+rules_of() {
+	awk -F'|' '/^\| `[a-z]+\/` \|/ && NF == 5 {
+		folder = $2; gsub(/[ `\/]/, "", folder)
+		allowed = $4; gsub(/[`\/,]/, " ", allowed)
+		if (allowed ~ /nothing/) allowed = ""
+		print folder ":" allowed
+	}' "$1"
+}
+rules=$(rules_of doc/architecture.md)
+# doc/development.md's table of folders restates the rule beside what
+# each folder's files hold: the two must agree.
+restated=$(rules_of doc/development.md)
+
 may_include() {
-	case $1 in
-	time | run) echo "" ;;
-	astro) echo "time" ;;
-	method) echo "astro time" ;;
-	civil) echo "run time" ;;
-	place) echo "run" ;;
-	cli) echo "method astro time run civil place" ;;
-	front) echo "cli method astro time run civil" ;;
-	esac
+	echo "$rules" | sed -n "s/^$1:[[:space:]]*//p"
 }
 
+folders="time astro method run civil place cli front"
 faults=0
 fault() { echo "check_layers: $*" >&2; faults=$((faults + 1)); }
 
-for folder in time astro method run civil place cli front; do
+for folder in $folders; do
+	echo "$rules" | grep -q "^$folder:" ||
+	    fault "doc/architecture.md's table has no row for $folder/"
+done
+for folder in $folders; do
+	want=$(echo $(echo "$rules" | sed -n "s/^$folder:[[:space:]]*//p"))
+	said=$(echo $(echo "$restated" | sed -n "s/^$folder:[[:space:]]*//p"))
+	[ "$want" = "$said" ] ||
+	    fault "doc/development.md says $folder/ may include ${said:-nothing}, doc/architecture.md ${want:-nothing}"
+done
+for row in $(echo "$rules" | cut -d: -f1); do
+	[ -d "$row" ] || fault "doc/architecture.md's table names $row/, which is no folder"
+done
+
+for folder in $folders; do
 	allowed=$(echo $folder $(may_include "$folder"))
 	for file in $(find "$folder" -name '*.cpp' -o -name '*.h' | sort); do
 		# Each quoted include, as "FOLDER/NAME".
