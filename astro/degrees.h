@@ -75,4 +75,37 @@ double atand(double tangent);
 //             axes it is one of the exact constants 0, 90, 180 and 270.
 double atan2d(double y, double x);
 
+// least_of, most_of: the lesser and the greater of two values, as the C
+//   library's fmin and fmax give them, here so that the program imports
+//   neither.
+//   Given:    a, b, any doubles.
+//   Returned: the lesser (least_of) or greater (most_of); of two equal
+//             values, b (the zeros' signs, which the C library's builds
+//             for the machines settle each its own way, never matter to
+//             the program: its values are lengths or magnitudes); of a
+//             NaN and a number, the number; of two NaNs, a NaN.
+inline double least_of(double a, double b)
+{
+	return a < b || b != b ? a : b;
+}
+
+inline double most_of(double a, double b)
+{
+	return a > b || b != b ? a : b;
+}
+
+// nearest_whole: a value rounded to the nearest whole number, halves away
+//   from zero, as the C library's llround gives it.
+//   Given:    x, finite and of magnitude below 2^62.
+//   Returned: the whole number nearest x.
+//   Notes:    x less its truncation is exact below 2^52, and above it x is
+//             whole and the difference is 0, so the comparison with a half
+//             decides as llround does.
+inline long long nearest_whole(double x)
+{
+	long long whole = (long long)x;
+	double rest = x - (double)whole;
+	return rest >= 0.5 ? whole + 1 : rest <= -0.5 ? whole - 1 : whole;
+}
+
 #endif

@@ -3,6 +3,8 @@
 #include "civil/zone_database.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include <cctype>
@@ -110,24 +112,32 @@ static void find_loosely(LooseMatch &m, size_t found_length, const char *rest)
 	    (int)found_length, m.found);
 	if (n < 0 || (size_t)n >= sizeof dir || part == 0)
 		return;
-	DIR *d = opendir(dir);
-	if (d == nullptr)
+	int d = open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+	if (d < 0)
 		return;
 	size_t room = sizeof m.found - found_length;
-	for (struct dirent *e; m.count < 2 && (e = readdir(d)) != nullptr;) {
-		if (e->d_name[0] == '.' || !same_loosely(rest, part, e->d_name))
-			continue;
-		int at = std::snprintf(m.found + found_length, room, "%s%s",
-		    found_length ? "/" : "", e->d_name);
-		if (at < 0 || (size_t)at >= room)
-			continue;
-		if (slash != nullptr)
-			find_loosely(m, found_length + (size_t)at, slash + 1);
-		else if (whole_zone_file(m.found) && m.count++ == 0)
-			std::snprintf(m.first, m.size, "%s", m.found);
-		m.found[found_length] = '\0';
+	// The directory's entries straight from the kernel, in the order
+	// readdir would hand them over, a block at a time.
+	alignas(struct dirent64) char block[4096];
+	ssize_t got;
+	while (m.count < 2 && (got = getdents64(d, block, sizeof block)) > 0) {
+		for (ssize_t at_entry = 0; m.count < 2 && at_entry < got;) {
+			const struct dirent64 *e = (const struct dirent64 *)(block + at_entry);
+			at_entry += e->d_reclen;
+			if (e->d_name[0] == '.' || !same_loosely(rest, part, e->d_name))
+				continue;
+			int at = std::snprintf(m.found + found_length, room, "%s%s",
+			    found_length ? "/" : "", e->d_name);
+			if (at < 0 || (size_t)at >= room)
+				continue;
+			if (slash != nullptr)
+				find_loosely(m, found_length + (size_t)at, slash + 1);
+			else if (whole_zone_file(m.found) && m.count++ == 0)
+				std::snprintf(m.first, m.size, "%s", m.found);
+			m.found[found_length] = '\0';
+		}
 	}
-	closedir(d);
+	close(d);
 }
 
 int loose_zones(const char *word, char *first, size_t size)

@@ -269,9 +269,9 @@ static bool offset_known(Lookup &l, Candidate &k, long west, Nearest &n)
 		}
 		for (int side = 0; side < 2 && k.valid; side++) {
 			if (keeps(k, west))
-				n.d[side][0] = std::fmin(n.d[side][0], k.d[side]);
+				n.d[side][0] = least_of(n.d[side][0], k.d[side]);
 			if (west != 0 && keeps(k, -west))
-				n.d[side][1] = std::fmin(n.d[side][1], k.d[side]);
+				n.d[side][1] = least_of(n.d[side][1], k.d[side]);
 		}
 	}
 	return k.valid;
@@ -287,7 +287,7 @@ static int nearest_unknown(const Lookup &l, const bool key[2], double bound)
 	double least = bound;
 	for (int i = 0; i < l.count; i++) {
 		const Candidate &k = l.c[i];
-		double distance = std::fmin(key[0] ? k.d[0] : HUGE_VAL, key[1] ? k.d[1] : HUGE_VAL);
+		double distance = least_of(key[0] ? k.d[0] : HUGE_VAL, key[1] ? k.d[1] : HUGE_VAL);
 		if (!k.known && distance <= least) {
 			best = i;
 			least = distance;
@@ -419,8 +419,8 @@ static bool place_kept(Lookup &l, long west, Nearest &n)
 		const double slip[3] = {n.d[1][0], n.d[0][1], n.d[1][1]};
 		for (int k = 0; k < 3; k++)
 			if (possible[k] && slip[k] <= near_reference) {
-				least = std::fmin(least, slip[k]);
-				most = std::fmax(most, slip[k]);
+				least = least_of(least, slip[k]);
+				most = most_of(most, slip[k]);
 			}
 		for (int i; least <= near_reference && n.d[0][0] > least / nearer_share &&
 		    (i = nearest_unknown(l, place_side, most / nearer_share)) >= 0;)
@@ -579,7 +579,7 @@ static void warn_meridian(const Request &settings, FILE *err, const ZonePlace *f
 	}
 	if (fix[0] == '\0' && !named) {
 		double meridian = zone_from_meridian(0, -lon_hours);	/* -12 to 12, west positive */
-		long whole = (long)std::round(meridian) * minutes_per_hour;
+		long whole = (long)nearest_whole(meridian) * minutes_per_hour;
 		// Where the reference places would tell the whole zone as a slip
 		// in its turn (open sea whose mirror is land), the fix is theirs.
 		Turn slip = hours_slip(settings, (double)whole / minutes_per_hour, whole);

@@ -16,6 +16,13 @@
 #include "run/request.h"
 #include "run/whole_number.h"
 
+// same_word: whether a is b in any case of its letters; b's own end is
+// compared too, so that neither may run on past the other.
+static bool same_word(const char *a, const char *b)
+{
+	return strncasecmp(a, b, std::strlen(b) + 1) == 0;
+}
+
 static const char bad_offset[] =
     "an offset is a duration with its sign and units: -30m, +1h, -0:30, +1h15m";
 static const char too_wide[] = "an offset is of at most a day, 24h, either way";
@@ -159,7 +166,7 @@ const char *read_sky_event(const char *value, char key[sky_key_size], int32_t &o
 const char *read_sky_part(const char *value, int16_t &part, double &altitude, bool &above)
 {
 	for (size_t i = 0; i < sky_part_count; i++)
-		if (strcasecmp(value, sky_parts[i].name) == 0) {
+		if (same_word(value, sky_parts[i].name)) {
 			part = (int16_t)i;
 			return nullptr;
 		}
@@ -270,7 +277,7 @@ const char *take_is(Request &settings, const char *value, Reason &)
 {
 	if (settings.asked.sky.ask != sky_none)
 		return one_question;
-	if (strcasecmp(value, "moon-up") == 0) {
+	if (same_word(value, "moon-up")) {
 		settings.asked.sky.moon_up = true;
 		settings.asked.sky.ask = sky_is;
 		settings.asked.sky.value = value;

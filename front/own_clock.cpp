@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "astro/constants.h"
+#include "astro/degrees.h"
 #include "civil/gregorian.h"
 #include "civil/zone.h"
 
@@ -29,7 +30,7 @@ OwnTime own_time(const SystemZone *named, double jd, int noon_west, int at, int 
 	own.minutes_west = noon_west;
 	if (named == nullptr || named->read != tzif_whole)
 		return own;
-	int64_t epoch_day = (int64_t)std::llround(jd - unix_epoch_jd);
+	int64_t epoch_day = (int64_t)nearest_whole(jd - unix_epoch_jd);
 	int64_t ut_minute = (int64_t)at + noon_west;
 	int64_t t = epoch_day * seconds_per_day + ut_minute * seconds_per_minute;
 	DateZone zone;
@@ -96,7 +97,7 @@ static int date_start(const SystemZone &named, int64_t midnight, int fallback)
 
 int midnight_offset(const SystemZone *named, double jd, int noon_west)
 {
-	int64_t epoch_day = (int64_t)std::llround(jd - unix_epoch_jd);
+	int64_t epoch_day = (int64_t)nearest_whole(jd - unix_epoch_jd);
 	return named == nullptr || named->read != tzif_whole ? noon_west :
 	    date_start(*named, epoch_day * seconds_per_day, noon_west);
 }
@@ -120,7 +121,7 @@ static const int64_t date_reach_after = 6 * seconds_per_day;
 // reckons it.
 static int64_t date_seconds(double jd)
 {
-	return (int64_t)std::llround(jd - unix_epoch_jd) * seconds_per_day;
+	return (int64_t)nearest_whole(jd - unix_epoch_jd) * seconds_per_day;
 }
 
 bool quiet_date(ZoneWalk &walk, double jd)

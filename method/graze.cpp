@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "astro/constants.h"
+#include "astro/degrees.h"
 #include "method/transit.h"
 
 // The lower passage lies half a solar day from the upper one.
@@ -32,12 +33,12 @@ static bool clear_of(double lat, double least, double most, double altitude)
 {
 	// |lat - decl| and |lat + decl| over least..most: their ends, and 0
 	// where the declination passes lat or -lat.
-	double up_far = std::fmax(std::fabs(lat - least), std::fabs(lat - most));
+	double up_far = most_of(std::fabs(lat - least), std::fabs(lat - most));
 	double up_near = lat >= least && lat <= most ? 0.0 :
-	    std::fmin(std::fabs(lat - least), std::fabs(lat - most));
-	double down_far = std::fmax(std::fabs(lat + least), std::fabs(lat + most));
+	    least_of(std::fabs(lat - least), std::fabs(lat - most));
+	double down_far = most_of(std::fabs(lat + least), std::fabs(lat + most));
 	double down_near = -lat >= least && -lat <= most ? 0.0 :
-	    std::fmin(std::fabs(lat + least), std::fabs(lat + most));
+	    least_of(std::fabs(lat + least), std::fabs(lat + most));
 	bool clear_up = altitude < right_angle - up_far - clear_degrees ||
 	    altitude > right_angle - up_near + clear_degrees;
 	bool clear_down = altitude < down_near - right_angle - clear_degrees ||

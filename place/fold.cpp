@@ -200,6 +200,17 @@ struct Units {
 	bool other_script;
 };
 
+// put_unit: text into a unit's room of size bytes, cut short to fit and
+// ended by zeros to the room's end, so that units compare as whole rooms.
+static void put_unit(char *room, size_t size, const char *text)
+{
+	size_t i = 0;
+	for (; i + 1 < size && text[i] != '\0'; i++)
+		room[i] = text[i];
+	for (; i < size; i++)
+		room[i] = '\0';
+}
+
 static void add(Units &u, const char *narrow, const char *wide)
 {
 	bool blank = narrow[0] == ' ';
@@ -208,10 +219,8 @@ static void add(Units &u, const char *narrow, const char *wide)
 	if (u.count == most_units)
 		return;
 	Unit &x = u.unit[u.count++];
-	std::strncpy(x.narrow, narrow, sizeof x.narrow - 1);
-	x.narrow[sizeof x.narrow - 1] = '\0';
-	std::strncpy(x.wide, wide, sizeof x.wide - 1);
-	x.wide[sizeof x.wide - 1] = '\0';
+	put_unit(x.narrow, sizeof x.narrow, narrow);
+	put_unit(x.wide, sizeof x.wide, wide);
 }
 
 // is: whether unit k is the letter c read alone.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Degree arithmetic: the system's own pi, the closed ranges, the quadrants
-// of atan2d and the rounding of split_minutes.
+// of atan2d, the rounding of split_minutes, and the lesser, greater and
+// nearest whole of values as the C library gives them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -138,5 +139,47 @@ TEST(Degrees, SineAndCosineAtOnce)
 		sincosd(deg, s, c);
 		ASSERT_EQ(s, sind(deg)) << deg;
 		ASSERT_EQ(c, cosd(deg)) << deg;
+	}
+}
+
+// least_of, most_of and nearest_whole give the C library's fmin, fmax
+// and llround to the bit: halves, the doubles next to them, both zeros
+// (of which the second is given back),
+// NaNs, whole values above 2^52, and random values of every size.
+TEST(Degrees, OwnMinimumMaximumAndRoundingAreTheLibrarys)
+{
+	const double nan = std::nan(""), big = 4503599627370496.0;
+	const double values[] = {0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5,
+	    std::nextafter(0.5, 0.0), std::nextafter(-0.5, 0.0), std::nextafter(2.5, 3.0),
+	    std::nextafter(2.5, 2.0), big, -big, big + 1, big * 2 + 2, 1e18, -1e18,
+	    0.49999999999999994, 2440587.5 - 2440587.5, 2461406.5 - 2440587.5, nan,
+	    -nan, HUGE_VAL, -HUGE_VAL};
+	for (double a : values) {
+		if (std::isfinite(a)) {
+			EXPECT_EQ(nearest_whole(a), std::llround(a)) << a;
+		}
+		for (double b : values) {
+			double lo = least_of(a, b), hi = most_of(a, b);
+			if (a == 0 && b == 0) {
+				// Of the two zeros, b, whatever the machine's fmin.
+				EXPECT_EQ(std::signbit(lo), std::signbit(b));
+				EXPECT_EQ(std::signbit(hi), std::signbit(b));
+				continue;
+			}
+			double want_lo = std::fmin(a, b), want_hi = std::fmax(a, b);
+			EXPECT_TRUE(std::isnan(want_lo) ? std::isnan(lo) :
+			    std::signbit(lo) == std::signbit(want_lo) && lo == want_lo) << a << " " << b;
+			EXPECT_TRUE(std::isnan(want_hi) ? std::isnan(hi) :
+			    std::signbit(hi) == std::signbit(want_hi) && hi == want_hi) << a << " " << b;
+		}
+	}
+	std::mt19937_64 random(43);
+	std::uniform_real_distribution<double> unit(-1.0, 1.0);
+	for (int i = 0; i < 200000; i++) {
+		double x = unit(random) * std::ldexp(1.0, (int)(random() % 62));
+		ASSERT_EQ(nearest_whole(x), std::llround(x)) << x;
+		double y = unit(random) * 1000.0;
+		ASSERT_EQ(least_of(x, y), std::fmin(x, y));
+		ASSERT_EQ(most_of(x, y), std::fmax(x, y));
 	}
 }

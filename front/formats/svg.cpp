@@ -18,6 +18,9 @@
 // 24:00 where an event does, and its lines and marks span the dates), so
 // that the writer keeps a few numbers of each date: at most ten years of
 // them (most_chart_days), about 300 bytes a date.
+#include <sys/mman.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -203,6 +206,21 @@ static void put_xml(FILE *out, const char *text)
 	}
 }
 
+// take_room, give_room: size bytes of zeros mapped from the system, null
+// where there are none, and the same given back.  The chart's rooms are
+// large and few, and so need no allocator of the C library's.
+static void *take_room(size_t size)
+{
+	void *p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+	return p == MAP_FAILED ? nullptr : p;
+}
+
+static void give_room(void *p, size_t size)
+{
+	if (p != nullptr)
+		munmap(p, size);
+}
+
 // level_of: the index of the level of an altitude, added where it is new
 // (sorted, lowest first, as the bands are painted); -1 where the levels
 // are full.
@@ -266,12 +284,12 @@ static void begin(Document &doc)
 {
 	const RangeHead &head = doc.head;
 	doc.chart = nullptr;
-	Chart *c = (Chart *)std::calloc(1, sizeof(Chart));
+	Chart *c = (Chart *)take_room(sizeof(Chart));
 	int32_t room = head.days > 0 ? head.days : 1;
 	if (c != nullptr)
-		c->day = (ChartDay *)std::calloc((size_t)room, sizeof(ChartDay));
+		c->day = (ChartDay *)take_room((size_t)room * sizeof(ChartDay));
 	if (c == nullptr || c->day == nullptr) {
-		std::free(c);
+		give_room(c, sizeof(Chart));
 		doc.fault = "--format=svg: no memory for the chart's dates";
 		return;
 	}
@@ -329,12 +347,13 @@ static void begin(Document &doc)
 		// blue hour's at -4 degrees), the dates beside the range too;
 		// more room is taken where a date has more (add_crossing).
 		v.room = 2 * room + 8;
-		v.crossing = (LevelCrossing *)std::malloc((size_t)v.room * sizeof(LevelCrossing));
+		v.crossing = (LevelCrossing *)take_room((size_t)v.room * sizeof(LevelCrossing));
 		if (v.crossing == nullptr) {
 			for (int k = 0; k < l; k++)
-				std::free(c->level[k].crossing);
-			std::free(c->day);
-			std::free(c);
+				give_room(c->level[k].crossing,
+				    (size_t)c->level[k].room * sizeof(LevelCrossing));
+			give_room(c->day, (size_t)room * sizeof(ChartDay));
+			give_room(c, sizeof(Chart));
 			doc.fault = "--format=svg: no memory for the chart's dates";
 			return;
 		}
@@ -368,10 +387,11 @@ static void add_crossing(Chart &c, int level, int32_t index, const DayRow &row,
 	Level &v = c.level[level];
 	if (v.count == v.room) {
 		int32_t room = v.room * 2;
-		LevelCrossing *more = (LevelCrossing *)std::realloc(v.crossing,
-		    (size_t)room * sizeof(LevelCrossing));
+		LevelCrossing *more = (LevelCrossing *)take_room((size_t)room * sizeof(LevelCrossing));
 		if (more == nullptr)
 			return;
+		std::memcpy(more, v.crossing, (size_t)v.count * sizeof(LevelCrossing));
+		give_room(v.crossing, (size_t)v.room * sizeof(LevelCrossing));
 		v.crossing = more;
 		v.room = room;
 	}
@@ -489,12 +509,14 @@ static void day(Document &doc, const DayRow &row)
 	}
 }
 
-static int by_moment(const void *a, const void *b)
+// by_moment: crossings in the order of their moments, a setting before a
+// rising of the same minute; two that tie are the same crossing, so that
+// any sort puts them in one order.
+static bool by_moment(const LevelCrossing &x, const LevelCrossing &y)
 {
-	const LevelCrossing *x = (const LevelCrossing *)a, *y = (const LevelCrossing *)b;
-	if (x->at != y->at)
-		return x->at < y->at ? -1 : 1;
-	return (int)x->up - (int)y->up;
+	if (x.at != y.at)
+		return x.at < y.at;
+	return (int)x.up < (int)y.up;
 }
 
 // Axis: the clock the plot spans, in whole hours, and its scale.
@@ -977,12 +999,27 @@ static void clock_marks(const Chart &c, Marks &m)
 	}
 }
 
-static int by_date(const void *a, const void *b)
+// by_date: marks in the order of their first dates, a change of the
+// clocks after the rest of its date.
+static bool by_date(const Mark &x, const Mark &y)
 {
-	const Mark *x = (const Mark *)a, *y = (const Mark *)b;
-	if (x->first != y->first)
-		return x->first < y->first ? -1 : 1;
-	return (int)x->clock - (int)y->clock;
+	if (x.first != y.first)
+		return x.first < y.first;
+	return (int)x.clock < (int)y.clock;
+}
+
+// sort_marks: the marks by their first date, a change of the clocks after
+// the rest of its date, marks that tie in their first order; a few dozen
+// at most, each put in its place among those before it.
+static void sort_marks(Marks &marks)
+{
+	for (int i = 1; i < marks.count; i++) {
+		Mark m = marks.mark[i];
+		int j = i;
+		for (; j > 0 && by_date(m, marks.mark[j - 1]); j--)
+			marks.mark[j] = marks.mark[j - 1];
+		marks.mark[j] = m;
+	}
 }
 
 // The font's advance, as a share of its size, that a label's backing
@@ -1195,8 +1232,7 @@ static void end(Document &doc)
 	FILE *out = doc.out;
 	const RangeHead &head = doc.head;
 	for (int l = 0; l < c->levels; l++)
-		std::qsort(c->level[l].crossing, (size_t)c->level[l].count, sizeof(LevelCrossing),
-		    by_moment);
+		std::sort(c->level[l].crossing, c->level[l].crossing + c->level[l].count, by_moment);
 	Axis a;
 	// The clock from the hour before the earliest event to the hour after
 	// the latest, 0:00 to 24:00 at least.
@@ -1211,7 +1247,7 @@ static void end(Document &doc)
 		clock_marks(*c, marks);
 		polar_marks(*c, marks);
 		length_marks(*c, marks);
-		std::qsort(marks.mark, (size_t)marks.count, sizeof(Mark), by_date);
+		sort_marks(marks);
 	}
 
 	char place[512], zone[160], years[32];
@@ -1269,9 +1305,9 @@ static void end(Document &doc)
 	std::fputs("</svg>\n", out);
 
 	for (int l = 0; l < c->levels; l++)
-		std::free(c->level[l].crossing);
-	std::free(c->day);
-	std::free(c);
+		give_room(c->level[l].crossing, (size_t)c->level[l].room * sizeof(LevelCrossing));
+	give_room(c->day, (size_t)c->room * sizeof(ChartDay));
+	give_room(c, sizeof(Chart));
 	doc.chart = nullptr;
 }
 

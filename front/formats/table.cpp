@@ -47,7 +47,8 @@ static void add_blanks(Line &line, int n)
 {
 	size_t room = sizeof line.text - 1 - line.used;
 	size_t blanks = n < 0 ? 0 : (size_t)n > room ? room : (size_t)n;
-	std::memset(line.text + line.used, ' ', blanks);
+	for (size_t i = 0; i < blanks; i++)
+		line.text[line.used + i] = ' ';
 	line.used += blanks;
 	line.text[line.used] = '\0';
 }
