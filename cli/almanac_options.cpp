@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "method/almanac.h"
-#include "run/settings.h"
+#include "run/request.h"
 
 const char *const twilight_names[twilight_kinds] = {"civil", "nautical", "astronomical"};
 static const unsigned all_twilights = (1u << twilight_kinds) - 1;
@@ -40,32 +40,32 @@ static unsigned twilight_bits(const char *value)
 	}
 }
 
-const char *take_twilight(Settings &s, const char *value, Reason &)
+const char *take_twilight(Request &s, const char *value, Reason &)
 {
 	unsigned bits = twilight_bits(value);
 	if (bits == 0)
 		return "a twilight is civil, nautical or astronomical, a comma list of them, or all";
-	s.almanac.twilights |= bits;
+	s.asked.almanac.twilights |= bits;
 	return nullptr;
 }
 
-const char *take_noon(Settings &s, const char *, Reason &)
+const char *take_noon(Request &s, const char *, Reason &)
 {
-	s.almanac.noon = true;
+	s.asked.almanac.noon = true;
 	return nullptr;
 }
 
-const char *take_length(Settings &s, const char *, Reason &)
+const char *take_length(Request &s, const char *, Reason &)
 {
-	s.almanac.length = true;
+	s.asked.almanac.length = true;
 	return nullptr;
 }
 
-const char *take_almanac(Settings &s, const char *, Reason &)
+const char *take_almanac(Request &s, const char *, Reason &)
 {
-	s.almanac.noon = true;
-	s.almanac.length = true;
-	s.almanac.twilights = all_twilights;
+	s.asked.almanac.noon = true;
+	s.asked.almanac.length = true;
+	s.asked.almanac.twilights = all_twilights;
 	return nullptr;
 }
 
@@ -96,14 +96,14 @@ static bool altitude_item(const char *text, size_t length, double &degrees)
 	return degrees >= lowest_altitude && degrees <= highest_altitude;
 }
 
-const char *take_altitude(Settings &s, const char *value, Reason &)
+const char *take_altitude(Request &s, const char *value, Reason &)
 {
 	static const char reason[] = "an altitude is a number of degrees from -18 to 60, "
 	    "or a comma list of them";
 	double items[most_altitudes];
-	int count = s.almanac.altitude_count;
+	int count = s.asked.almanac.altitude_count;
 	for (int i = 0; i < count; i++)
-		items[i] = s.almanac.altitudes[i];
+		items[i] = s.asked.almanac.altitudes[i];
 	const char *p = value;
 	for (;;) {
 		size_t length = std::strcspn(p, ",");
@@ -123,25 +123,25 @@ const char *take_altitude(Settings &s, const char *value, Reason &)
 		p += length + 1;
 	}
 	for (int i = 0; i < count; i++)
-		s.almanac.altitudes[i] = items[i];
-	s.almanac.altitude_count = count;
+		s.asked.almanac.altitudes[i] = items[i];
+	s.asked.almanac.altitude_count = count;
 	return nullptr;
 }
 
-const char *take_golden_hour(Settings &s, const char *, Reason &)
+const char *take_golden_hour(Request &s, const char *, Reason &)
 {
-	s.almanac.golden_hour = true;
+	s.asked.almanac.golden_hour = true;
 	return nullptr;
 }
 
-const char *take_blue_hour(Settings &s, const char *, Reason &)
+const char *take_blue_hour(Request &s, const char *, Reason &)
 {
-	s.almanac.blue_hour = true;
+	s.asked.almanac.blue_hour = true;
 	return nullptr;
 }
 
-const char *take_moon(Settings &s, const char *, Reason &)
+const char *take_moon(Request &s, const char *, Reason &)
 {
-	s.moon = true;
+	s.asked.moon = true;
 	return nullptr;
 }

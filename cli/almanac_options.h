@@ -4,7 +4,7 @@
 #ifndef DAYARC_CLI_ALMANAC_OPTIONS_H
 #define DAYARC_CLI_ALMANAC_OPTIONS_H
 
-#include "run/settings.h"
+#include "run/request.h"
 #include "run/stop.h"
 
 #include "method/almanac.h"
@@ -25,10 +25,10 @@ extern const char *const twilight_names[twilight_kinds];
 //   Notes:    a twilight is civil, nautical, astronomical, all, or a list
 //             of them joined by commas, in small letters, with no blanks.
 //             --almanac asks for all three twilights, noon and length.
-const char *take_twilight(Settings &s, const char *value, Reason &why);
-const char *take_noon(Settings &s, const char *value, Reason &why);
-const char *take_length(Settings &s, const char *value, Reason &why);
-const char *take_almanac(Settings &s, const char *value, Reason &why);
+const char *take_twilight(Request &s, const char *value, Reason &why);
+const char *take_noon(Request &s, const char *value, Reason &why);
+const char *take_length(Request &s, const char *value, Reason &why);
+const char *take_almanac(Request &s, const char *value, Reason &why);
 
 // The altitudes that --altitude takes, degrees of the sun's centre.
 inline constexpr double lowest_altitude = -18.0;
@@ -41,16 +41,16 @@ inline constexpr double highest_altitude = 60.0;
 //             point, joined by commas, with no blanks.
 //   Returned: null, with each altitude not asked for before added to the
 //             settings' altitudes (8 at most); else the reason.
-const char *take_altitude(Settings &s, const char *value, Reason &why);
+const char *take_altitude(Request &s, const char *value, Reason &why);
 
 // take_golden_hour, take_blue_hour: --golden-hour and --blue-hour, which
 // take no value (handed null).
 //   Returned: null, with the interval asked for.
-const char *take_golden_hour(Settings &s, const char *value, Reason &why);
-const char *take_blue_hour(Settings &s, const char *value, Reason &why);
+const char *take_golden_hour(Request &s, const char *value, Reason &why);
+const char *take_blue_hour(Request &s, const char *value, Reason &why);
 
 // take_moon: --moon, which takes no value (handed null).
 //   Returned: null, with the moon's lines asked for.
-const char *take_moon(Settings &s, const char *value, Reason &why);
+const char *take_moon(Request &s, const char *value, Reason &why);
 
 #endif

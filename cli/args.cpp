@@ -26,7 +26,7 @@
 #include "cli/zone.h"
 #include "run/edits.h"
 #include "run/escape.h"
-#include "run/settings.h"
+#include "run/request.h"
 #include "run/stop.h"
 
 // Degrees from the equator to a pole.
@@ -77,22 +77,22 @@ static bool read_angle(Stop &stop, char letter, const char *word, char keep, cha
 
 // read_latitude: a latitude in degrees, north positive, with its letter;
 // one beyond a pole is a fault.
-static bool read_latitude(Settings &s, Stop &stop, const char *word)
+static bool read_latitude(Request &s, Stop &stop, const char *word)
 {
 	double lat;
 	if (!read_angle(stop, 'a', word, 'N', 'S', lat))
 		return false;
 	if (std::fabs(lat) > pole_latitude)
 		return refuse(stop, 'a', word, "a latitude lies within 90 degrees of the equator");
-	s.lat = lat;
-	s.lat_word = word;
+	s.where.lat = lat;
+	s.reading.lat_word = word;
 	return true;
 }
 
 // read_longitude: a longitude in degrees, west positive, with its letter.
 // One beyond a whole turn is reduced by whole turns, exactly, so that
 // every value names its meridian; within a turn it is kept as it is.
-static bool read_longitude(Settings &s, Stop &stop, const char *word)
+static bool read_longitude(Request &s, Stop &stop, const char *word)
 {
 	double lon;
 	if (!read_angle(stop, 'o', word, 'W', 'E', lon))
@@ -102,8 +102,8 @@ static bool read_longitude(Settings &s, Stop &stop, const char *word)
 		if (lon == 0)
 			lon = 0.0;	/* no sign on a whole number of turns */
 	}
-	s.lon = lon;
-	s.lon_word = word;
+	s.where.lon = lon;
+	s.reading.lon_word = word;
 	return true;
 }
 
@@ -173,23 +173,23 @@ static const char help_text[] =
     "or EDT (4) while the system's zone keeps daylight-saving time.\n"
     "Angles take decimal degrees, D\u00b0M'S\" or D:M:S. See man dayarc.\n";
 
-static const char *help(Settings &s, const char *, Reason &)
+static const char *help(Request &s, const char *, Reason &)
 {
-	s.answer = help_text;
+	s.reading.answer = help_text;
 	return nullptr;
 }
 
-static const char *take_precise(Settings &s, const char *, Reason &)
+static const char *take_precise(Request &s, const char *, Reason &)
 {
-	s.precise = true;
+	s.written.precise = true;
 	return nullptr;
 }
 
 static const char version_text[] = "dayarc " DAYARC_VERSION "\n";
 
-static const char *version(Settings &s, const char *, Reason &)
+static const char *version(Request &s, const char *, Reason &)
 {
-	s.answer = version_text;
+	s.reading.answer = version_text;
 	return nullptr;
 }
 
@@ -201,7 +201,7 @@ static const char *version(Settings &s, const char *, Reason &)
 struct LongOption {
 	const char *name;
 	bool takes_value;
-	const char *(*take)(Settings &s, const char *value, Reason &why);
+	const char *(*take)(Request &s, const char *value, Reason &why);
 	bool shown_short = false;
 };
 
@@ -322,7 +322,7 @@ static void meant_for(const char *name, size_t n, char *out, size_t size, const 
 
 // read_long: the option word "--name" or "--name=value"; a name that no
 // long option has is a fault that names what was most likely meant.
-static bool read_long(Settings &s, Stop &stop, Reason &why, const char *word, int argc,
+static bool read_long(Request &s, Stop &stop, Reason &why, const char *word, int argc,
     char **argv, int &next)
 {
 	const char *name = word + 2;
@@ -389,13 +389,13 @@ static void count(int16_t &field)
 // option word) and the words --help and --version end the run with their
 // answer, status 0, when the walk reaches them: what comes after them is
 // not read, and a fault before them ends the run first.
-bool parse_args(Settings &s, int argc, char **argv, FILE *err, Stop &stop)
+bool parse_args(Request &s, int argc, char **argv, FILE *err, Stop &stop)
 {
 	int next = 1;
 	bool options_ended = false;
 	Reason why;
 
-	while (next < argc && s.answer == nullptr) {
+	while (next < argc && s.reading.answer == nullptr) {
 		const char *word = argv[next++];
 		if (options_ended)
 			return refuse(stop, '\0', word, "a word after '--', which ends the options; dayarc "
@@ -425,13 +425,13 @@ bool parse_args(Settings &s, int argc, char **argv, FILE *err, Stop &stop)
 			const char *fault = nullptr;
 			switch (l) {
 			case 'h':
-				s.answer = help_text;
+				s.reading.answer = help_text;
 				return true;
 			case 'p':
-				count(s.show_position);
+				count(s.asked.position);
 				break;
 			case 'v':
-				count(s.verbose);
+				count(s.written.verbose);
 				break;
 			case 'a':
 				if (!read_latitude(s, stop, value))
@@ -445,12 +445,12 @@ bool parse_args(Settings &s, int argc, char **argv, FILE *err, Stop &stop)
 				fault = read_zone(s, value, why);
 				break;
 			case 't':
-				fault = read_clock_word(value, why, s.hour, s.minute, s.second);
-				s.time_given = fault == nullptr;
+				fault = read_clock_word(value, why, s.when.hour, s.when.minute, s.when.second);
+				s.when.time_given = fault == nullptr;
 				break;
 			case 'd':
-				fault = read_date_word(value, why, s.month, s.day, s.year);
-				s.date_given = fault == nullptr;
+				fault = read_date_word(value, why, s.when.month, s.when.day, s.when.year);
+				s.when.date_given = fault == nullptr;
 				break;
 			default: {
 				// A letter outside ASCII is named whole, all its bytes.
@@ -469,12 +469,12 @@ bool parse_args(Settings &s, int argc, char **argv, FILE *err, Stop &stop)
 				return refuse(stop, l, value, fault);
 		}
 	}
-	if (s.answer != nullptr)
+	if (s.reading.answer != nullptr)
 		return true;
 	// Only the last -d and -t count, so their carries come after the walk.
-	if (s.date_given && !carry_date(s, err, stop))
+	if (s.when.date_given && !carry_date(s, err, stop))
 		return false;
-	if (s.time_given)
+	if (s.when.time_given)
 		warn_carried_clock(s, err);
 	return true;
 }

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "run/settings.h"
+#include "run/request.h"
 #include "run/stop.h"
 
 // parse_args: the options of the command line, left to right.
@@ -18,7 +18,7 @@
 //             a warning (carry_date, warn_carried_clock).
 //             Warnings go to err.  The walk ends at the help (-h,
 //             --help) or the version (--version), when it reaches one of
-//             them first, with s.answer set to its text.
+//             them first, with s.reading.answer set to its text.
 //   Returned: true; false at the first fault, with stop's reason that
 //             names the word and what is wrong with it.
 //   Notes:    option letters follow one '-', long options "--" (their
@@ -28,7 +28,7 @@
 //             names (the reason names the nearest).
 //   Called:   read_degrees, read_zone, read_date_word, read_clock_word,
 //             carry_date, warn_carried_clock, refuse_option.
-bool parse_args(Settings &s, int argc, char **argv, FILE *err, Stop &stop);
+bool parse_args(Request &s, int argc, char **argv, FILE *err, Stop &stop);
 
 // The option letters, each with whether it takes a value: "a:d:o:t:z:phv"
 // as getopt writes them.

@@ -10,7 +10,7 @@
 #include "astro/constants.h"
 #include "civil/gregorian.h"
 #include "cli/usage.h"
-#include "run/settings.h"
+#include "run/request.h"
 #include "run/stop.h"
 
 // The last day that a month can have.
@@ -56,15 +56,15 @@ const char *range_date_fault(int16_t month, int16_t day, int16_t year, Reason &w
 	return why.text;
 }
 
-bool carry_date(Settings &s, FILE *err, Stop &stop)
+bool carry_date(Request &s, FILE *err, Stop &stop)
 {
-	int16_t month = s.month, day = s.day, year = s.year;
+	int16_t month = s.when.month, day = s.when.day, year = s.when.year;
 	if (month >= 1 && month <= months_per_year && day >= 1 &&
 	    day <= month_length(year, month))
 		return true;
 	// Each row of a range is its date: one carried to another would be a
 	// row of a date not asked for.
-	if (s.days != 0) {
+	if (s.when.days != 0) {
 		Reason why;
 		char text[320];
 		std::snprintf(text, sizeof text, "-d %d/%d/%d: %s", month, day, year,
@@ -90,15 +90,15 @@ bool carry_date(Settings &s, FILE *err, Stop &stop)
 		std::snprintf(text + n, sizeof text - (size_t)n, "; dates are month/day/year: "
 		    "for %d %s write -d %d/%d/%d", month, month_names[day - 1], day, month, year);
 	warn(err, text);
-	s.month = (int16_t)m;
-	s.day = (int16_t)d;
-	s.year = (int16_t)y;
+	s.when.month = (int16_t)m;
+	s.when.day = (int16_t)d;
+	s.when.year = (int16_t)y;
 	return true;
 }
 
-void warn_carried_clock(const Settings &s, FILE *err)
+void warn_carried_clock(const Request &s, FILE *err)
 {
-	int16_t hour = s.hour, minute = s.minute, second = s.second;
+	int16_t hour = s.when.hour, minute = s.when.minute, second = s.when.second;
 	if (hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 &&
 	    second <= 59)
 		return;

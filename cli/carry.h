@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "run/settings.h"
+#include "run/request.h"
 #include "run/stop.h"
 
 #include <cstdint>
@@ -45,7 +45,7 @@ const char *range_date_fault(int16_t month, int16_t day, int16_t year, Reason &w
 //   and for a date outside the ranges that begins a range (days not 0),
 //   with range_date_fault's reason.  The warning goes to err.
 //   Called:   calendar_jd, calendar_date, warn, usage.
-bool carry_date(Settings &s, FILE *err, Stop &stop);
+bool carry_date(Request &s, FILE *err, Stop &stop);
 
 // warn_carried_clock: the clock time of -t, read within the clock's ranges.
 //   Given:    hour, minute and second of the settings, which add up to a
@@ -58,6 +58,6 @@ bool carry_date(Settings &s, FILE *err, Stop &stop);
 //             23:59:60 is 24:00:00, the end of the date); 24:00:00 itself,
 //             the end of the date, draws none.
 //   Called:   warn.
-void warn_carried_clock(const Settings &s, FILE *err);
+void warn_carried_clock(const Request &s, FILE *err);
 
 #endif

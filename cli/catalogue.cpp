@@ -17,37 +17,37 @@ EventKey key_of(const Kind &kind, int event)
 	return k;
 }
 
-KindSelection selected_kinds(const Settings &s)
+KindSelection selected_kinds(const Request &s)
 {
 	// Only the kinds below count are written, and only they are read.
 	KindSelection asked;
 	asked.count = 0;
-	if (s.almanac.noon)
+	if (s.asked.almanac.noon)
 		asked.kind[asked.count++] = kind_of(KindId::noon);
-	if (s.almanac.length)
+	if (s.asked.almanac.length)
 		asked.kind[asked.count++] = kind_of(KindId::length);
 	const KindId twilights[twilight_kinds] = {KindId::civil, KindId::nautical,
 	    KindId::astronomical};
 	for (int k = 0; k < twilight_kinds; k++)
-		if (s.almanac.twilights & (1u << k))
+		if (s.asked.almanac.twilights & (1u << k))
 			asked.kind[asked.count++] = kind_of(twilights[k]);
-	for (int i = 0; i < s.almanac.altitude_count && i < most_altitudes; i++)
-		asked.kind[asked.count++] = altitude_kind(s.almanac.altitudes[i]);
-	if (s.almanac.golden_hour) {
+	for (int i = 0; i < s.asked.almanac.altitude_count && i < most_altitudes; i++)
+		asked.kind[asked.count++] = altitude_kind(s.asked.almanac.altitudes[i]);
+	if (s.asked.almanac.golden_hour) {
 		asked.kind[asked.count++] = kind_of(KindId::golden_morning);
 		asked.kind[asked.count++] = kind_of(KindId::golden_evening);
 	}
-	if (s.almanac.blue_hour) {
+	if (s.asked.almanac.blue_hour) {
 		asked.kind[asked.count++] = kind_of(KindId::blue_morning);
 		asked.kind[asked.count++] = kind_of(KindId::blue_evening);
 	}
 	return asked;
 }
 
-bool kinds_asked(const Settings &s)
+bool kinds_asked(const Request &s)
 {
-	return s.almanac.noon || s.almanac.length || s.almanac.twilights != 0 || s.almanac.altitude_count > 0 ||
-	    s.almanac.golden_hour || s.almanac.blue_hour;
+	return s.asked.almanac.noon || s.asked.almanac.length || s.asked.almanac.twilights != 0 || s.asked.almanac.altitude_count > 0 ||
+	    s.asked.almanac.golden_hour || s.asked.almanac.blue_hour;
 }
 
 // same_key: whether two keys are the same, '-' and '_' alike, letters in

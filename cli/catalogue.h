@@ -10,7 +10,7 @@
 
 #include "method/kinds.h"
 #include "cli/almanac_options.h"
-#include "run/settings.h"
+#include "run/request.h"
 
 // EventKey: an event's name as the formats write it, "civil_dawn"; the
 // command line writes it with '-' for '_', "civil-dawn", as the
@@ -69,12 +69,12 @@ struct KindSelection {
 //   Given:    s, the settings (almanac: twilights, noon, length, altitudes,
 //             golden_hour, blue_hour).
 //   Returned: the kinds, none where the almanac is not asked for.
-KindSelection selected_kinds(const Settings &s);
+KindSelection selected_kinds(const Request &s);
 
 // kinds_asked: whether the settings ask for any kind, as selected_kinds
 // would find; without building the kinds, which a run without the
 // almanac does not pay for.
-bool kinds_asked(const Settings &s);
+bool kinds_asked(const Request &s);
 
 // KeyedEvent: an event looked up by its name.
 //   found   false where no event has the name.

@@ -15,7 +15,7 @@
 #include "cli/usage.h"
 #include "cli/zone.h"
 #include "cli/zone_name.h"
-#include "run/settings.h"
+#include "run/request.h"
 #include "run/stop.h"
 #include "run/whole_number.h"
 
@@ -25,17 +25,17 @@ static const long long last_stamp = 253402300799LL;
 
 // fill_present: the fields of the date and of the clock time that no
 // option gave, from the present moment broken down in the report's zone.
-static void fill_present(Settings &settings, const struct tm &present)
+static void fill_present(Request &settings, const struct tm &present)
 {
-	if (!settings.date_given) {
-		settings.year = (int16_t)(present.tm_year + 1900);
-		settings.month = (int16_t)(present.tm_mon + 1);
-		settings.day = (int16_t)present.tm_mday;
+	if (!settings.when.date_given) {
+		settings.when.year = (int16_t)(present.tm_year + 1900);
+		settings.when.month = (int16_t)(present.tm_mon + 1);
+		settings.when.day = (int16_t)present.tm_mday;
 	}
-	if (!settings.time_given) {
-		settings.hour = (int16_t)present.tm_hour;
-		settings.minute = (int16_t)present.tm_min;
-		settings.second = (int16_t)present.tm_sec;
+	if (!settings.when.time_given) {
+		settings.when.hour = (int16_t)present.tm_hour;
+		settings.when.minute = (int16_t)present.tm_min;
+		settings.when.second = (int16_t)present.tm_sec;
 	}
 }
 
@@ -59,7 +59,7 @@ bool universal_time(long long seconds, struct tm &out)
 // clock and its daylight-saving state.  Kept out of line: its buffers,
 // which the stack-clash probes touch page by page on entry, would else
 // cost every run without -z its pages.
-[[gnu::noinline]] static void say_season(const Settings &settings, FILE *err,
+[[gnu::noinline]] static void say_season(const Request &settings, FILE *err,
     const ZoneState &noon, bool dst_date)
 {
 	// Toronto's offsets: 5 hours west in standard time, 4 in summer.
@@ -75,7 +75,7 @@ bool universal_time(long long seconds, struct tm &out)
 	else
 		std::snprintf(fix, sizeof fix, "-z %d gives the date's hours", dst_date ? 4 : 5);
 
-	const char *label = settings.zone_label;
+	const char *label = settings.where.zone_label;
 	size_t label_length = std::strlen(label);
 	char season[64];
 	if (noon.name[0] != '\0')
@@ -86,7 +86,7 @@ bool universal_time(long long seconds, struct tm &out)
 	char text[4400];
 	std::snprintf(text, sizeof text, "the report is in %.*s, the zone of the present "
 	    "moment; on %d/%d/%d the system's zone keeps %s (%s)", (int)(label_length - 2),
-	    label + 1, settings.month, settings.day, settings.year, season, fix);
+	    label + 1, settings.when.month, settings.when.day, settings.when.year, season, fix);
 	warn(err, text);
 }
 
@@ -95,13 +95,13 @@ bool universal_time(long long seconds, struct tm &out)
 // abbreviation of that state (label, "EST"); false where the database
 // holds no such zone or its offset is no zone's.  Kept out of line: the
 // zone it reads onto its stack would else cost every run its pages.
-[[gnu::noinline]] static bool toronto_season(const Settings &settings, bool &keeps_dst,
+[[gnu::noinline]] static bool toronto_season(const Request &settings, bool &keeps_dst,
     char *label, size_t size)
 {
 	SystemZone zone;
 	enter_zone(toronto, zone);
 	DateZone on_date;
-	const char *fault = named_zone_on(zone, settings.year, settings.month, settings.day,
+	const char *fault = named_zone_on(zone, settings.when.year, settings.when.month, settings.when.day,
 	    on_date);
 	leave_zone(zone);
 	if (fault != nullptr || on_date.skipped)
@@ -115,17 +115,17 @@ bool universal_time(long long seconds, struct tm &out)
 // say_toronto: the warning that the report's season, the system clock's,
 // is not the one Toronto's own rules keep on the date.  Out of line for
 // its buffers, as say_season.
-[[gnu::noinline]] static void say_toronto(const Settings &settings, FILE *err, bool dst_now,
+[[gnu::noinline]] static void say_toronto(const Request &settings, FILE *err, bool dst_now,
     const char *toronto_label)
 {
-	const char *label = settings.zone_label;
+	const char *label = settings.where.zone_label;
 	size_t label_length = std::strlen(label);
 	char text[256];
 	std::snprintf(text, sizeof text, "the report is in %.*s, as the system's zone keeps %s "
 	    "now; on %d/%d/%d Toronto keeps %s (-z %s follows Toronto's rules)",
 	    (int)(label_length - 2), label + 1,
-	    dst_now ? "daylight-saving time" : "standard time", settings.month, settings.day,
-	    settings.year, toronto_label, toronto);
+	    dst_now ? "daylight-saving time" : "standard time", settings.when.month, settings.when.day,
+	    settings.when.year, toronto_label, toronto);
 	warn(err, text);
 }
 
@@ -138,21 +138,21 @@ bool universal_time(long long seconds, struct tm &out)
 // own rules keep the other: a machine on another zone's clock (Sydney in
 // January, universal time in July).  A zone with Toronto's rules keeps
 // its season on every date, and draws neither.
-static void warn_season(const Settings &settings, FILE *err, bool system_read, bool dst_now)
+static void warn_season(const Request &settings, FILE *err, bool system_read, bool dst_now)
 {
 	// The season is judged on no date but those the report serves.
-	if (settings.year < first_year || settings.year > last_year)
+	if (settings.when.year < first_year || settings.when.year > last_year)
 		return;
 	// A system's zone taken as universal time keeps standard time, and
 	// is never read.
 	SystemHour noon = {};
 	if (system_read)
-		noon = system_hour(CivilDate{settings.year, settings.month, settings.day}, noon_hour);
+		noon = system_hour(CivilDate{settings.when.year, settings.when.month, settings.when.day}, noon_hour);
 	bool dst_date = system_read && noon.dst;
 	if (dst_date != dst_now) {
 		// Without -d the date is the present one: only its clock's change
 		// parts the two.
-		if (settings.date_given)
+		if (settings.when.date_given)
 			say_season(settings, err, noon.state, dst_date);
 		return;
 	}
@@ -166,25 +166,25 @@ static void warn_season(const Settings &settings, FILE *err, bool system_read, b
 // fill_from_named_zone: a named zone's own clock gives the date, and the
 // date its offset.  Kept out of line, as the system's TZ that it keeps on
 // the stack would else cost every run its pages.
-[[gnu::noinline]] static bool fill_from_named_zone(Settings &settings, time_t now,
+[[gnu::noinline]] static bool fill_from_named_zone(Request &settings, time_t now,
     Stop &stop)
 {
 	struct tm present;
 	SystemZone system;
-	enter_zone(settings.zone_name, system);
+	enter_zone(settings.where.zone_name, system);
 	if (system.read == tzif_whole &&
 	    universal_time((time_t)zone_clock_seconds(system.zone, now), present))
 		fill_present(settings, present);
 	DateZone zone;
-	const char *fault = named_zone_on(system, settings.year, settings.month, settings.day,
+	const char *fault = named_zone_on(system, settings.when.year, settings.when.month, settings.when.day,
 	    zone);
 	leave_zone(system);
 	if (fault != nullptr)
-		return refuse_option(stop, "-z", settings.zone_name, fault);
-	settings.tz = (int16_t)(zone.minutes_west / minutes_per_hour);
-	settings.tz_minute = (int16_t)(zone.minutes_west % minutes_per_hour);
+		return refuse_option(stop, "-z", settings.where.zone_name, fault);
+	settings.where.tz = (int16_t)(zone.minutes_west / minutes_per_hour);
+	settings.where.tz_minute = (int16_t)(zone.minutes_west % minutes_per_hour);
 	set_zone_label(settings, zone.label);
-	settings.date_skipped = zone.skipped;
+	settings.reading.date_skipped = zone.skipped;
 	return true;
 }
 
@@ -206,7 +206,7 @@ const char *stamp_moment(time_t now, long long &moment)
 
 // settle_calendar: an iCalendar run's stamp and TZID, which must be
 // writable before the first line is.
-static bool settle_calendar(const Settings &settings, time_t now, Stop &stop)
+static bool settle_calendar(const Request &settings, time_t now, Stop &stop)
 {
 	long long moment;
 	const char *fault = stamp_moment(now, moment);
@@ -219,27 +219,27 @@ static bool settle_calendar(const Settings &settings, time_t now, Stop &stop)
 		    std::strlen(value) > 100 ? "..." : "");
 		return refuse_option(stop, nullptr, word, fault);
 	}
-	if (settings.zone_given == zone_by_name) {
-		fault = calendar_name_fault(settings.zone_name);
+	if (settings.where.zone_given == zone_by_name) {
+		fault = calendar_name_fault(settings.where.zone_name);
 		if (fault != nullptr)
-			return refuse_option(stop, "-z", settings.zone_name, fault);
+			return refuse_option(stop, "-z", settings.where.zone_name, fault);
 	}
 	return true;
 }
 
-bool fill_from_clock(Settings &settings, time_t now, FILE *err, Stop &stop)
+bool fill_from_clock(Request &settings, time_t now, FILE *err, Stop &stop)
 {
-	if (settings.format_given && settings.format == format_ics &&
+	if (settings.written.format_given && settings.written.format == format_ics &&
 	    !settle_calendar(settings, now, stop))
 		return false;
-	if (settings.zone_given == zone_by_name)
+	if (settings.where.zone_given == zone_by_name)
 		return fill_from_named_zone(settings, now, stop);
 
 	// Without -z the zone is 5 or, while the system's zone keeps
 	// daylight-saving time, 4.  The system's zone is read only here, and
 	// a FIFO or a device in its place never.
 	bool system_read = false, dst_now = false;
-	if (settings.zone_given == zone_not_given) {
+	if (settings.where.zone_given == zone_not_given) {
 		Reason why;
 		const char *fault = system_zone_fault(why);
 		if (fault != nullptr)
@@ -248,7 +248,7 @@ bool fill_from_clock(Settings &settings, time_t now, FILE *err, Stop &stop)
 			system_read = true;
 			dst_now = dst_in_force(now);
 			if (dst_now) {
-				settings.tz--;
+				settings.where.tz--;
 				set_zone_label(settings, zone_edt);
 			}
 		}
@@ -259,7 +259,7 @@ bool fill_from_clock(Settings &settings, time_t now, FILE *err, Stop &stop)
 	if (universal_time(zone_clock, present))
 		fill_present(settings, present);
 	// The date's season needs the date, so the clock's comes first.
-	if (settings.zone_given == zone_not_given)
+	if (settings.where.zone_given == zone_not_given)
 		warn_season(settings, err, system_read, dst_now);
 	return true;
 }

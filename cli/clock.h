@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "run/settings.h"
+#include "run/request.h"
 #include "run/stop.h"
 
 // fill_from_clock: the present date and clock time in the report's zone,
@@ -20,8 +20,8 @@
 //             (named_zone_on); without -z, while the system's zone
 //             (TZ) keeps daylight-saving time at now, tz one hour east
 //             (4) and the label "(EDT)" first, for any date asked.
-//   Settings: zone_name, zone_label, tz, tz_minute, date_given,
-//             time_given.
+//   Request:  where (zone_name, zone_label, tz, tz_minute), when
+//             (date_given, time_given).
 //             Without -z, one warning where the system's zone keeps the
 //             other season at local noon of the date that -d asks for
 //             (1584 to 3000), naming a zone that follows each date; else
@@ -51,7 +51,7 @@
 //             A named zone's offset is that of local noon of the date; on
 //             a day its clocks change, a present moment read before the
 //             change takes the clock reading of the old offset.
-bool fill_from_clock(Settings &settings, time_t now, FILE *err, Stop &stop);
+bool fill_from_clock(Request &settings, time_t now, FILE *err, Stop &stop);
 
 // stamp_moment: the moment an iCalendar file is stamped with:
 // SOURCE_DATE_EPOCH, so that one run gives the same bytes each time, or

@@ -16,12 +16,12 @@ enum Shell { bash, zsh, fish };
 static const char *const shell_names[] = {"bash", "zsh", "fish"};
 static const int shell_count = (int)(sizeof shell_names / sizeof shell_names[0]);
 
-const char *take_completion(Settings &settings, const char *value, Reason &)
+const char *take_completion(Request &settings, const char *value, Reason &)
 {
 	for (const char *name : shell_names)
 		if (std::strcmp(value, name) == 0) {
-			settings.completion = name;
-			settings.answer = "";
+			settings.reading.completion = name;
+			settings.reading.answer = "";
 			return nullptr;
 		}
 	return "a shell whose completion dayarc writes: bash, zsh or fish";

@@ -7,14 +7,14 @@
 
 #include <cstdio>
 
-#include "run/settings.h"
+#include "run/request.h"
 #include "run/stop.h"
 
 // take_completion: --completion=SHELL, bash, zsh or fish, whose script
 // is written in place of a report (put_completion).
 //   Returned: null, with the settings' completion and answer; else the
 //             reason.
-const char *take_completion(Settings &settings, const char *value, Reason &why);
+const char *take_completion(Request &settings, const char *value, Reason &why);
 
 // put_completion: a shell's completion script.
 //   Given:    out; shell, "bash", "zsh" or "fish" (take_completion's).

@@ -15,7 +15,7 @@
 #include "astro/degrees.h"
 #include "astro/observer.h"
 #include "civil/zone_tables.h"
-#include "run/settings.h"
+#include "run/request.h"
 #include "run/stop.h"
 
 // Real zones lie within about 3 hours of their meridians counted
@@ -122,14 +122,14 @@ static void put_angle_fix(char *buffer, size_t size, char option, const char *wo
 
 // put_zone_fix: "-z -5", "-z 2:20", "-z -0:30" for a zone minutes west,
 // or "UTC+5:30" where the zone was written so; whole hours as integers.
-static void put_zone_fix(const Settings &settings, char *buffer, size_t size,
+static void put_zone_fix(const Request &settings, char *buffer, size_t size,
     long west_minutes)
 {
 	long magnitude = west_minutes < 0 ? -west_minutes : west_minutes;
 	long hours = magnitude / minutes_per_hour, minutes = magnitude % minutes_per_hour;
 	char fix[48];
 	int n;
-	if (settings.zone_east)
+	if (settings.reading.zone_east)
 		n = std::snprintf(fix, sizeof fix, "-z UTC%s%ld", west_minutes > 0 ? "-" : "+",
 		    hours);
 	else
@@ -181,11 +181,11 @@ static void put_side(char *buffer, size_t size, double value, Sides sides, bool 
 
 // lat_turn_due: whether the latitude, written without a letter, lies far
 // from the zone's place and near it with its sign turned round.
-static bool lat_turn_due(const Settings &settings, const ZonePlace &place)
+static bool lat_turn_due(const Request &settings, const ZonePlace &place)
 {
-	double lat = settings.lat;
+	double lat = settings.where.lat;
 	double written = std::fabs(lat - place.lat), turned = std::fabs(-lat - place.lat);
-	return turnable(settings.lat_word) && written > far_latitude && turned < written &&
+	return turnable(settings.reading.lat_word) && written > far_latitude && turned < written &&
 	    turned <= far_latitude;
 }
 
@@ -498,11 +498,11 @@ static Turn slip_of(const Nearest &n, int mirror, int turned, double lon, double
 // letter, the zone lies more than an hour from its meridian round the
 // clock and the longitude has none (warn_meridian's), or zone1970.tab
 // cannot be read.
-static Slips hours_slips(const Settings &settings, double zone, long west)
+static Slips hours_slips(const Request &settings, double zone, long west)
 {
 	Slips none = {0, {turn_none, turn_none, turn_none}};
-	double lon = settings.lon, lon_hours = lon / degrees_per_hour;
-	if (!turnable(settings.lon_word) || far_from(zone, lon_hours))
+	double lon = settings.where.lon, lon_hours = lon / degrees_per_hour;
+	if (!turnable(settings.reading.lon_word) || far_from(zone, lon_hours))
 		return none;
 	bool lon_turns = lon != 0;
 	const bool possible[3] = {
@@ -510,14 +510,14 @@ static Slips hours_slips(const Settings &settings, double zone, long west)
 	    west != 0 && !far_from(-zone, lon_hours),
 	    lon_turns && west != 0 && !far_from(-zone, -lon_hours)};
 	Nearest n;
-	Date date = {settings.month, settings.day, settings.year};
-	if (!nearest_slips(settings.lat, lon, west, date, possible, n))
+	Date date = {settings.when.month, settings.when.day, settings.when.year};
+	if (!nearest_slips(settings.where.lat, lon, west, date, possible, n))
 		return none;
 	return slips_of(n, 0, 0, lon, zone, true);
 }
 
 // hours_slip: the nearest of hours_slips, or none.
-static Turn hours_slip(const Settings &settings, double zone, long west)
+static Turn hours_slip(const Request &settings, double zone, long west)
 {
 	Slips found = hours_slips(settings, zone, west);
 	return found.count > 0 ? found.turn[0] : turn_none;
@@ -531,25 +531,25 @@ static Turn hours_slip(const Settings &settings, double zone, long west)
 // tell as a slip is left out.  The last fix, the whole zone nearest the
 // meridian, is weighed so too (hours_slip), and where the places tell it
 // as a slip their fix takes its place.
-static void warn_meridian(const Settings &settings, FILE *err, const ZonePlace *fix_place,
+static void warn_meridian(const Request &settings, FILE *err, const ZonePlace *fix_place,
     const Nearest *near = nullptr)
 {
 	double zone = zone_hours(settings);
-	double lon = settings.lon;
+	double lon = settings.where.lon;
 	double lon_hours = lon / degrees_per_hour;
 	if (!far_from(zone, lon_hours))
 		return;
 
 	char fix[256] = "";
-	bool named = settings.zone_given == zone_by_name;
-	bool turn_lon = settings.lon_word == nullptr ? fix_place == nullptr :
-	    !lettered(settings.lon_word);
-	bool lon_turns = turnable(settings.lon_word);
+	bool named = settings.where.zone_given == zone_by_name;
+	bool turn_lon = settings.reading.lon_word == nullptr ? fix_place == nullptr :
+	    !lettered(settings.reading.lon_word);
+	bool lon_turns = turnable(settings.reading.lon_word);
 	if (turn_lon && lon != 0 && !far_from(zone, -lon_hours) &&
 	    (near == nullptr || slip_of(*near, 1, 0, lon, zone, lon_turns) == turn_none)) {
 		char letter = lon < 0 ? 'W' : 'E';
-		if (settings.lon_word != nullptr)
-			put_angle_fix(fix, sizeof fix, 'o', settings.lon_word, letter);
+		if (settings.reading.lon_word != nullptr)
+			put_angle_fix(fix, sizeof fix, 'o', settings.reading.lon_word, letter);
 		else {
 			char text[48];
 			std::snprintf(text, sizeof text, "-o %.10g%c", std::fabs(lon), letter);
@@ -564,13 +564,13 @@ static void warn_meridian(const Settings &settings, FILE *err, const ZonePlace *
 	}
 	if (fix[0] == '\0' && fix_place != nullptr) {
 		char text[96];
-		if (settings.lat_word == nullptr) {
+		if (settings.reading.lat_word == nullptr) {
 			std::snprintf(text, sizeof text, "-a %.2f%c ", std::fabs(fix_place->lat),
 			    fix_place->lat < 0 ? 'S' : 'N');
 			put_text(fix, sizeof fix, text);
 		} else if (lat_turn_due(settings, *fix_place)) {
-			put_angle_fix(fix, sizeof fix, 'a', settings.lat_word,
-			    settings.lat < 0 ? 'N' : 'S');
+			put_angle_fix(fix, sizeof fix, 'a', settings.reading.lat_word,
+			    settings.where.lat < 0 ? 'N' : 'S');
 			put_text(fix, sizeof fix, " ");
 		}
 		std::snprintf(text, sizeof text, "-o %.2f%c", std::fabs(fix_place->lon),
@@ -584,7 +584,7 @@ static void warn_meridian(const Settings &settings, FILE *err, const ZonePlace *
 		// in its turn (open sea whose mirror is land), the fix is theirs.
 		Turn slip = hours_slip(settings, (double)whole / minutes_per_hour, whole);
 		if (slip & turn_lon) {
-			put_angle_fix(fix, sizeof fix, 'o', settings.lon_word, lon < 0 ? 'W' : 'E');
+			put_angle_fix(fix, sizeof fix, 'o', settings.reading.lon_word, lon < 0 ? 'W' : 'E');
 			put_text(fix, sizeof fix, " ");
 		}
 		put_zone_fix(settings, fix, sizeof fix, (slip & turn_zone) ? -whole : whole);
@@ -599,7 +599,7 @@ static void warn_meridian(const Settings &settings, FILE *err, const ZonePlace *
 	}
 	if (named) {
 		put_text(zone_text, sizeof zone_text, " (");
-		put_text(zone_text, sizeof zone_text, settings.zone_name);
+		put_text(zone_text, sizeof zone_text, settings.where.zone_name);
 		put_text(zone_text, sizeof zone_text, " on the date)");
 	}
 	// Next to the date line the two counts differ by a day.
@@ -618,7 +618,7 @@ static void warn_meridian(const Settings &settings, FILE *err, const ZonePlace *
 	else
 		n = std::snprintf(text, sizeof text, "%s%s against longitude %.10g%s, %s; dayarc "
 		    "counts %s west of Greenwich positive", zone_text,
-		    settings.zone_given == zone_not_given ?
+		    settings.where.zone_given == zone_not_given ?
 		    ", Toronto's unless -z gives another," : "",
 		    std::fabs(lon), west_or_east(lon), distance, named ? "longitude" : "both");
 	if (fix[0] != '\0' && n > 0 && (size_t)n < sizeof text)
@@ -628,14 +628,14 @@ static void warn_meridian(const Settings &settings, FILE *err, const ZonePlace *
 
 // warn_place: a named zone against its own place in the zone database,
 // or that of the zone it links to (linked, else empty).
-static void warn_place(const Settings &settings, FILE *err, const ZonePlace &place,
+static void warn_place(const Request &settings, FILE *err, const ZonePlace &place,
     const char *linked)
 {
-	double lat = settings.lat, lon = settings.lon;
+	double lat = settings.where.lat, lon = settings.where.lon;
 	double lon_written = degrees_apart(lon, place.lon);
 	double lon_turned = degrees_apart(-lon, place.lon);
 	bool turn_lat = lat_turn_due(settings, place);
-	bool turn_lon = turnable(settings.lon_word) && lon_written > far_longitude &&
+	bool turn_lon = turnable(settings.reading.lon_word) && lon_written > far_longitude &&
 	    lon_turned < lon_written && lon_turned <= near_longitude;
 	if (!turn_lat && !turn_lon)
 		return;
@@ -649,7 +649,7 @@ static void warn_place(const Settings &settings, FILE *err, const ZonePlace &pla
 	put_text(text, sizeof text, ", ");
 	put_side(text, sizeof text, place.lon, longitude_sides, false);
 	put_text(text, sizeof text, ", ");
-	put_text(text, sizeof text, settings.zone_name);
+	put_text(text, sizeof text, settings.where.zone_name);
 	put_text(text, sizeof text, "'s place in the zone database");
 	if (linked[0] != '\0') {
 		put_text(text, sizeof text, ", that of ");
@@ -661,11 +661,11 @@ static void warn_place(const Settings &settings, FILE *err, const ZonePlace &pla
 	    turn_lat ? "latitude north positive" : "longitude west positive");
 	put_text(text, sizeof text, ": did you mean ");
 	if (turn_lat)
-		put_angle_fix(text, sizeof text, 'a', settings.lat_word, lat < 0 ? 'N' : 'S');
+		put_angle_fix(text, sizeof text, 'a', settings.reading.lat_word, lat < 0 ? 'N' : 'S');
 	if (turn_lat && turn_lon)
 		put_text(text, sizeof text, " ");
 	if (turn_lon)
-		put_angle_fix(text, sizeof text, 'o', settings.lon_word, lon < 0 ? 'W' : 'E');
+		put_angle_fix(text, sizeof text, 'o', settings.reading.lon_word, lon < 0 ? 'W' : 'E');
 	put_text(text, sizeof text, "?");
 	warn(err, text);
 }
@@ -674,32 +674,32 @@ static void warn_place(const Settings &settings, FILE *err, const ZonePlace &pla
 // the meridian as warn_meridian judges it; a place within 14 degrees of a
 // reference place that keeps the zone draws neither (the Aleutians west of
 // the date line, a day from their meridians).
-static void warn_hours(const Settings &settings, FILE *err)
+static void warn_hours(const Request &settings, FILE *err)
 {
-	double zone = zone_hours(settings), lon = settings.lon;
+	double zone = zone_hours(settings), lon = settings.where.lon;
 	double lon_hours = lon / degrees_per_hour;
 	// Near the meridian only a longitude without a letter may be a slip
 	// (Lisbon's zone with its sign turned, Warsaw as maps write it).
 	if (std::fabs(zone_from_meridian(zone, lon_hours)) <= near_meridian_hours &&
-	    !turnable(settings.lon_word))
+	    !turnable(settings.reading.lon_word))
 		return;
 	long west = zone_minutes(settings);
 	Nearest n;
-	Date date = {settings.month, settings.day, settings.year};
+	Date date = {settings.when.month, settings.when.day, settings.when.year};
 	if (far_from(zone, lon_hours)) {
-		if (!nearest_references(settings.lat, lon, west, date, n))
+		if (!nearest_references(settings.where.lat, lon, west, date, n))
 			warn_meridian(settings, err, nullptr);
 		else if (n.d[0][0] > far_reference)
 			warn_meridian(settings, err, nullptr, &n);
 		return;
 	}
 	Slips found;
-	if (turnable(settings.lon_word))
+	if (turnable(settings.reading.lon_word))
 		found = hours_slips(settings, zone, west);
 	else {
 		// A longitude with a letter: the zone alone may be turned round.
 		const bool possible[3] = {false, west != 0 && !far_from(-zone, lon_hours), false};
-		if (!nearest_slips(settings.lat, lon, west, date, possible, n))
+		if (!nearest_slips(settings.where.lat, lon, west, date, possible, n))
 			return;
 		found = slips_of(n, 0, 0, lon, zone, false);
 	}
@@ -717,7 +717,7 @@ static void warn_hours(const Settings &settings, FILE *err)
 		if (i > 0)
 			put_text(fix, sizeof fix, " or ");
 		if (t & turn_lon)
-			put_angle_fix(fix, sizeof fix, 'o', settings.lon_word, lon < 0 ? 'W' : 'E');
+			put_angle_fix(fix, sizeof fix, 'o', settings.reading.lon_word, lon < 0 ? 'W' : 'E');
 		if (t == turn_both)
 			put_text(fix, sizeof fix, " ");
 		if (t & turn_zone)
@@ -735,7 +735,7 @@ static void warn_hours(const Settings &settings, FILE *err)
 	std::snprintf(when, sizeof when, " on %d/%d/%d against the place ", date.month, date.day,
 	    date.year);
 	put_text(text, sizeof text, when);
-	put_side(text, sizeof text, settings.lat, latitude_sides, true);
+	put_side(text, sizeof text, settings.where.lat, latitude_sides, true);
 	put_text(text, sizeof text, ", ");
 	put_side(text, sizeof text, lon, longitude_sides, true);
 	char far[128];
@@ -744,11 +744,11 @@ static void warn_hours(const Settings &settings, FILE *err)
 	put_text(text, sizeof text, far);
 	if (slip == turn_lon)
 		put_text(text, sizeof text, "dayarc counts longitude west positive");
-	else if (slip == turn_zone && settings.zone_east)
+	else if (slip == turn_zone && settings.reading.zone_east)
 		put_text(text, sizeof text, "UTC+h is east of Greenwich");
 	else if (slip == turn_zone)
 		put_text(text, sizeof text, "dayarc counts zones west of Greenwich positive");
-	else if (settings.zone_east)
+	else if (settings.reading.zone_east)
 		put_text(text, sizeof text, "dayarc counts longitude west positive, and UTC+h is "
 		    "east of Greenwich");
 	else
@@ -760,21 +760,21 @@ static void warn_hours(const Settings &settings, FILE *err)
 	warn(err, text);
 }
 
-void warn_far_zone(const Settings &settings, FILE *err)
+void warn_far_zone(const Request &settings, FILE *err)
 {
 	ZonePlace place;
 	char linked[256];
-	if (settings.zone_given == zone_by_name &&
-	    zone_place(settings.zone_name, place, linked, sizeof linked)) {
+	if (settings.where.zone_given == zone_by_name &&
+	    zone_place(settings.where.zone_name, place, linked, sizeof linked)) {
 		// A longitude not written is judged by the zone's offset alone.
-		if (settings.lon_word == nullptr &&
-		    far_from(zone_hours(settings), settings.lon / degrees_per_hour))
+		if (settings.reading.lon_word == nullptr &&
+		    far_from(zone_hours(settings), settings.where.lon / degrees_per_hour))
 			warn_meridian(settings, err, &place);
 		else
 			warn_place(settings, err, place, linked);
 		return;
 	}
-	if (settings.zone_given == zone_in_hours) {
+	if (settings.where.zone_given == zone_in_hours) {
 		warn_hours(settings, err);
 		return;
 	}

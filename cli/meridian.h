@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "run/settings.h"
+#include "run/request.h"
 
 // warn_far_zone: a warning when the place and the zone do not belong
 // together.
@@ -59,12 +59,13 @@
 //               hours of their meridians (western China 2.9, Spain in summer
 //               2.6, the Aleutians 2.8), or next to the date line within
 //               about 1 hour round the clock (Kiribati's +14 at 157 W).
-//   Settings: tz, tz_minute, zone_given, zone_name, zone_east, lat, lon,
-//             lat_word, lon_word, month, day, year.
+//   Request:  where (tz, tz_minute, zone_given, zone_name, lat, lon),
+//             reading (zone_east, lat_word, lon_word), when (month,
+//             day, year).
 //   Called:   warn; zone_place and zone_rows_near, which read the tables
 //             and the links (civil/zone_tables.h); enter_zone, named_zone_on
 //             and leave_zone for each reference zone near the place or its
 //             mirror.
-void warn_far_zone(const Settings &settings, FILE *err);
+void warn_far_zone(const Request &settings, FILE *err);
 
 #endif

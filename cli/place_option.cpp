@@ -17,18 +17,18 @@
 
 static const char place_option[] = "--place";
 
-const char *take_place(Settings &settings, const char *value, Reason &why)
+const char *take_place(Request &settings, const char *value, Reason &why)
 {
 	const char *fault = query_fault(value, why.text, sizeof why.text);
 	if (fault != nullptr)
 		return fault;
-	settings.place_words = value;
+	settings.where.place_words = value;
 	return nullptr;
 }
 
-const char *take_list_places(Settings &settings, const char *, Reason &)
+const char *take_list_places(Request &settings, const char *, Reason &)
 {
-	settings.list_places = true;
+	settings.reading.list_places = true;
 	return nullptr;
 }
 
@@ -232,9 +232,9 @@ static void copy_word(char *out, size_t size, const char *text)
 
 // take: the place into the settings, each part the command line did not
 // give.
-static bool take(Settings &settings, Stop &stop, const Place &p)
+static bool take(Request &settings, Stop &stop, const Place &p)
 {
-	TakenPlace &t = settings.place;
+	TakenPlace &t = settings.where.place;
 	t.taken = true;
 	copy_word(t.name, sizeof t.name, p.name);
 	copy_word(t.region, sizeof t.region, p.region);
@@ -245,24 +245,24 @@ static bool take(Settings &settings, Stop &stop, const Place &p)
 	// Each part is read as -a, -o and -z read their words, so that the
 	// run is the one those words make.
 	double value;
-	if (settings.lat_word == nullptr && read_degrees(t.lat_word, 'N', 'S', value) == nullptr) {
-		settings.lat = value;
-		settings.lat_word = t.lat_word;
+	if (settings.reading.lat_word == nullptr && read_degrees(t.lat_word, 'N', 'S', value) == nullptr) {
+		settings.where.lat = value;
+		settings.reading.lat_word = t.lat_word;
 		t.lat_own = true;
 	}
-	if (settings.lon_word == nullptr && read_degrees(t.lon_word, 'W', 'E', value) == nullptr) {
-		settings.lon = value;
-		settings.lon_word = t.lon_word;
+	if (settings.reading.lon_word == nullptr && read_degrees(t.lon_word, 'W', 'E', value) == nullptr) {
+		settings.where.lon = value;
+		settings.reading.lon_word = t.lon_word;
 		t.lon_own = true;
 	}
-	if (settings.zone_given == zone_not_given) {
+	if (settings.where.zone_given == zone_not_given) {
 		Reason why;
 		const char *fault = read_zone(settings, t.zone, why);
 		if (fault != nullptr) {
 			char reason[4600];
 			std::snprintf(reason, sizeof reason, "the place's zone %s: %s; give -z", t.zone,
 			    fault);
-			return refuse_option(stop, place_option, settings.place_words, reason);
+			return refuse_option(stop, place_option, settings.where.place_words, reason);
 		}
 		t.zone_own = true;
 	}
@@ -271,7 +271,7 @@ static bool take(Settings &settings, Stop &stop, const Place &p)
 
 // look_up: the look-up itself, out of line, so that the lists' large
 // frame is touched only by the runs that name a place.
-[[gnu::noinline]] static bool look_up(Settings &settings, FILE *out, Stop &stop,
+[[gnu::noinline]] static bool look_up(Request &settings, FILE *out, Stop &stop,
     const char *words)
 {
 	Gazetteer g;
@@ -282,27 +282,27 @@ static bool take(Settings &settings, Stop &stop, const Place &p)
 	Places found, alone;
 	find_places(g, words, found, &alone);
 	bool done;
-	if (settings.list_places && found.count > 0) {
+	if (settings.reading.list_places && found.count > 0) {
 		done = list_places(out, stop, found, alone);
 	} else if (found.count == 0) {
 		done = refuse_miss(stop, g, words, alone);
 	} else {
 		done = take(settings, stop, found.places[0]);
-		note_others(settings.place, found, alone);
+		note_others(settings.where.place, found, alone);
 	}
 	close_gazetteer(g);
 	return done;
 }
 
-bool settle_place(Settings &settings, FILE *out, Stop &stop)
+bool settle_place(Request &settings, FILE *out, Stop &stop)
 {
 	// With -a, -o and -z all given the place is theirs: the name is not
 	// looked up, and the gazetteer not loaded.
-	bool whole = settings.lat_word != nullptr && settings.lon_word != nullptr &&
-	    settings.zone_given != zone_not_given;
-	if (settings.place_words != nullptr && (settings.list_places || !whole))
-		return look_up(settings, out, stop, settings.place_words);
-	if (settings.list_places)
+	bool whole = settings.reading.lat_word != nullptr && settings.reading.lon_word != nullptr &&
+	    settings.where.zone_given != zone_not_given;
+	if (settings.where.place_words != nullptr && (settings.reading.list_places || !whole))
+		return look_up(settings, out, stop, settings.where.place_words);
+	if (settings.reading.list_places)
 		return refuse_option(stop, nullptr, "--list-places",
 		    "lists the places of a name: give the name with --place=NAME");
 	return true;

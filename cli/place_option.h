@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "run/settings.h"
+#include "run/request.h"
 #include "run/stop.h"
 
 // take_place, take_list_places: the long options' values.
@@ -13,8 +13,8 @@
 //             which live as long as the run; null for --list-places.
 //   Returned: null, with place_words or list_places set; else the reason
 //             the words can name no place (query_fault).
-const char *take_place(Settings &settings, const char *value, Reason &why);
-const char *take_list_places(Settings &settings, const char *value, Reason &why);
+const char *take_place(Request &settings, const char *value, Reason &why);
+const char *take_list_places(Request &settings, const char *value, Reason &why);
 
 // settle_place: the place that --place names, once the walk is done, so
 // that -a, -o and -z given anywhere beside it replace its parts.
@@ -31,7 +31,7 @@ const char *take_list_places(Settings &settings, const char *value, Reason &why)
 //             name is not looked up and the library is not loaded.
 //   Cost:     nothing without --place; with it the library's loading and
 //             a reading of its places, and for a miss a second reading.
-bool settle_place(Settings &settings, FILE *out, Stop &stop);
+bool settle_place(Request &settings, FILE *out, Stop &stop);
 
 // say_place: the place taken, on the error stream (through put_visible,
 // as every line there), for the text report

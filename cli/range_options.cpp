@@ -14,7 +14,7 @@
 #include "cli/zone.h"
 #include "cli/usage.h"
 #include "method/almanac.h"
-#include "run/settings.h"
+#include "run/request.h"
 #include "run/whole_number.h"
 
 
@@ -22,20 +22,20 @@
 // date (last_month, last_day, last_year of the settings).
 static const int32_t days_to_settle = -1;
 
-const char *take_days(Settings &s, const char *value, Reason &)
+const char *take_days(Request &s, const char *value, Reason &)
 {
 	// More days than 16 bits hold, in digits only: no sign, no blank.
 	size_t digits = std::strspn(value, "0123456789");
 	long long n;
 	if (value[digits] != '\0' || read_whole(value, value + digits, 1, most_days, n) != nullptr)
 		return "a whole number of days from 1 to 36600";
-	if (s.days == days_to_settle)
+	if (s.when.days == days_to_settle)
 		return "--days and --to cannot both end the range";
-	s.days = (int32_t)n;
+	s.when.days = (int32_t)n;
 	return nullptr;
 }
 
-const char *take_to(Settings &s, const char *value, Reason &why)
+const char *take_to(Request &s, const char *value, Reason &why)
 {
 	int16_t month, day, year;
 	const char *fault = read_date_word(value, why, month, day, year);
@@ -43,12 +43,12 @@ const char *take_to(Settings &s, const char *value, Reason &why)
 		fault = range_date_fault(month, day, year, why);
 	if (fault != nullptr)
 		return fault;
-	if (s.days > 0)
+	if (s.when.days > 0)
 		return "--days and --to cannot both end the range";
-	s.last_month = month;
-	s.last_day = day;
-	s.last_year = year;
-	s.days = days_to_settle;
+	s.reading.last_month = month;
+	s.reading.last_day = day;
+	s.reading.last_year = year;
+	s.when.days = days_to_settle;
 	return nullptr;
 }
 
@@ -58,12 +58,12 @@ static const Format formats[] = {format_text, format_table, format_csv, format_j
     format_ics, format_svg};
 const char *const format_names[format_count] = {"text", "table", "csv", "json", "ics", "svg"};
 
-const char *take_format(Settings &s, const char *value, Reason &)
+const char *take_format(Request &s, const char *value, Reason &)
 {
 	for (size_t i = 0; i < sizeof formats / sizeof formats[0]; i++)
 		if (std::strcmp(value, format_names[i]) == 0) {
-			s.format = formats[i];
-			s.format_given = true;
+			s.written.format = formats[i];
+			s.written.format_given = true;
 			return nullptr;
 		}
 	return "the formats are text, table, csv, json, ics and svg";
@@ -72,12 +72,12 @@ const char *take_format(Settings &s, const char *value, Reason &)
 // Years written with fewer digits than this are most likely cut short.
 static const int first_full_year = 1000;
 
-bool settle_range(Settings &s, Stop &stop)
+bool settle_range(Request &s, Stop &stop)
 {
-	if (s.days != days_to_settle)
+	if (s.when.days != days_to_settle)
 		return true;
-	Date last_date = {s.last_month, s.last_day, s.last_year};
-	double first = calendar_jd(Date{s.month, s.day, s.year});
+	Date last_date = {s.reading.last_month, s.reading.last_day, s.reading.last_year};
+	double first = calendar_jd(Date{s.when.month, s.when.day, s.when.year});
 	double last = calendar_jd(last_date);
 	char text[160];
 	std::snprintf(text, sizeof text, "%d/%d/%d", last_date.month, last_date.day,
@@ -98,7 +98,7 @@ bool settle_range(Settings &s, Stop &stop)
 		    "takes, and this one is of %.0f", most_days, days);
 		return refuse_option(stop, "--to", text, reason);
 	}
-	s.days = (int32_t)days;
+	s.when.days = (int32_t)days;
 	return true;
 }
 
@@ -115,63 +115,63 @@ static bool refuse_format(Stop &stop, const char *name, const char *reason)
 // --days or --to is of the calendar year of the date, which is how people
 // look at one; it draws the twilights and solar noon whatever was asked,
 // and marks the longest and shortest days by their lengths.
-static bool settle_chart(Settings &s, Stop &stop)
+static bool settle_chart(Request &s, Stop &stop)
 {
-	if (s.days == 0) {
-		double first = calendar_jd(Date{1, 1, s.year});
-		double next = calendar_jd(Date{1, 1, (int16_t)(s.year + 1)});
-		s.month = 1;
-		s.day = 1;
-		s.days = (int32_t)(next - first);
+	if (s.when.days == 0) {
+		double first = calendar_jd(Date{1, 1, s.when.year});
+		double next = calendar_jd(Date{1, 1, (int16_t)(s.when.year + 1)});
+		s.when.month = 1;
+		s.when.day = 1;
+		s.when.days = (int32_t)(next - first);
 	}
 	char reason[160];
-	if (s.days < 2 || s.days > most_chart_days) {
+	if (s.when.days < 2 || s.when.days > most_chart_days) {
 		std::snprintf(reason, sizeof reason, "a chart is of 2 to %ld dates (ten years), and "
 		    "this one is of %ld; without --days or --to it is of the year of -d",
-		    most_chart_days, (long)s.days);
+		    most_chart_days, (long)s.when.days);
 		return refuse_format(stop, "svg", reason);
 	}
-	s.almanac.twilights = (1u << twilight_kinds) - 1;
-	s.almanac.noon = true;
-	s.almanac.length = true;
+	s.asked.almanac.twilights = (1u << twilight_kinds) - 1;
+	s.asked.almanac.noon = true;
+	s.asked.almanac.length = true;
 	return true;
 }
 
-bool settle_format(Settings &s, Stop &stop)
+bool settle_format(Request &s, Stop &stop)
 {
 	// One date's text is its report, whichever option named the date.
-	if (s.format_given && s.days == 1 && s.format == format_text)
-		s.days = 0;
+	if (s.written.format_given && s.when.days == 1 && s.written.format == format_text)
+		s.when.days = 0;
 	// A date that the zone's clock skips has a row that says so in a
 	// range, and no report of its own.
-	if (s.days == 0 && s.format == format_text && s.date_skipped) {
+	if (s.when.days == 0 && s.written.format == format_text && s.reading.date_skipped) {
 		char text[160];
-		std::snprintf(text, sizeof text, "%d/%d/%d", s.month, s.day,
-		    s.year);
+		std::snprintf(text, sizeof text, "%d/%d/%d", s.when.month, s.when.day,
+		    s.when.year);
 		Reason why;
-		return refuse_option(stop, "-d", text, skipped_date_reason(s.zone_name, why));
+		return refuse_option(stop, "-d", text, skipped_date_reason(s.where.zone_name, why));
 	}
-	if (!s.format_given)
+	if (!s.written.format_given)
 		return true;
 	// The moon is told in the text report of one date, by --now, in the
 	// table's columns, the columns and keys of CSV and JSON and in the
 	// calendar's events; the chart does not draw it.
-	if (s.format == format_svg && s.moon && s.sky == sky_none)
+	if (s.written.format == format_svg && s.asked.moon && s.asked.sky.ask == sky_none)
 		return refuse_option(stop, nullptr, "--moon", "the moon of many dates is written "
 		    "by --format=table, csv, json and ics, not in the chart (svg)");
-	if (s.format == format_svg && !settle_chart(s, stop))
+	if (s.written.format == format_svg && !settle_chart(s, stop))
 		return false;
-	if (s.days > 0 && s.format == format_text)
+	if (s.when.days > 0 && s.written.format == format_text)
 		return refuse_format(stop, "text", "the report is of one date; many dates take "
 		    "--format=table, csv, json, ics or svg");
 	// The trace is lines of text for the eye, written among the report's:
 	// in a document for machines it would be garbage.
-	if (s.verbose != 0 && s.format == format_svg)
+	if (s.written.verbose != 0 && s.written.format == format_svg)
 		return refuse_format(stop, "svg", "a chart takes no trace (-v), whose lines would "
 		    "break it; trace the text or --format=table");
-	if (s.verbose != 0 && s.format != format_text &&
-	    s.format != format_table)
-		return refuse_format(stop, format_names[s.format], "a document for programs takes no "
+	if (s.written.verbose != 0 && s.written.format != format_text &&
+	    s.written.format != format_table)
+		return refuse_format(stop, format_names[s.written.format], "a document for programs takes no "
 		    "trace (-v); trace the text or --format=table");
 	return true;
 }

@@ -3,7 +3,7 @@
 #ifndef DAYARC_CLI_RANGE_OPTIONS_H
 #define DAYARC_CLI_RANGE_OPTIONS_H
 
-#include "run/settings.h"
+#include "run/request.h"
 #include "run/stop.h"
 
 // The most dates one run takes with --days: a hundred years of 366 days.
@@ -28,18 +28,18 @@ extern const char *const format_names[format_count];
 //             settle_range turns into days; else the reason
 //             why the value is none of the option's, or why --days and
 //             --to may not both be given.
-const char *take_days(Settings &s, const char *value, Reason &why);
-const char *take_to(Settings &s, const char *value, Reason &why);
-const char *take_format(Settings &s, const char *value, Reason &why);
+const char *take_days(Request &s, const char *value, Reason &why);
+const char *take_to(Request &s, const char *value, Reason &why);
+const char *take_format(Request &s, const char *value, Reason &why);
 
 // settle_range: the days of --to, once the first date is known.
 //   Returned: days, the dates from the first through the date of --to,
 //             counted as the calendar formulas count them.
-//   Settings: month, day, year (the first date, carried), days.
+//   Request:  when (month, day, year: the first date, carried; days).
 //   Returned: false, with stop's fault (refuse_option), where the date of
 //   --to comes before the first date; a range outside 1584 to 3000 is the run's to refuse.
 //   Called:   calendar_jd, refuse_option.
-bool settle_range(Settings &s, Stop &stop);
+bool settle_range(Request &s, Stop &stop);
 
 // settle_format: the format against the other options, before anything
 // is written.
@@ -54,6 +54,6 @@ bool settle_range(Settings &s, Stop &stop);
 //   one date is asked of a date that the named zone's clock skips
 //   (date_skipped).
 //   Called:   refuse_option.
-bool settle_format(Settings &s, Stop &stop);
+bool settle_format(Request &s, Stop &stop);
 
 #endif

@@ -10,17 +10,17 @@
 #include "cli/range_options.h"
 #include "cli/sky_options.h"
 
-bool read_settings(Settings &settings, int argc, char **argv, time_t now, FILE *out,
+bool read_settings(Request &settings, int argc, char **argv, time_t now, FILE *out,
     FILE *err, Stop &stop)
 {
 	if (!parse_args(settings, argc, argv, err, stop))
 		return false;
-	if (settings.list_events)
+	if (settings.reading.list_events)
 		put_event_names(out);
-	if (settings.completion != nullptr)
-		put_completion(out, settings.completion);
-	if (settings.answer != nullptr)
-		return answer_with(stop, settings.answer);
+	if (settings.reading.completion != nullptr)
+		put_completion(out, settings.reading.completion);
+	if (settings.reading.answer != nullptr)
+		return answer_with(stop, settings.reading.answer);
 	return settle_sky(settings, stop) && settle_place(settings, out, stop) &&
 	    fill_from_clock(settings, now, err, stop) && settle_range(settings, stop) &&
 	    settle_format(settings, stop);

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <ctime>
 
-#include "run/settings.h"
+#include "run/request.h"
 #include "run/stop.h"
 
 // read_settings: the run's settings, filled in one step.
-//   Given:    settings, the built-in defaults (a Settings as made);
+//   Given:    settings, the built-in defaults (a Request as made);
 //             argc and argv, as main receives them; now, the system
 //             clock's reading; out, the stream of --list-places' and
 //             --list-events' lists;
@@ -27,7 +27,7 @@
 //   Notes:    settings must stay where it is for the run: the words of
 //             a place it took live in it, and lat_word, lon_word and
 //             zone_name point at them.
-bool read_settings(Settings &settings, int argc, char **argv, time_t now, FILE *out,
+bool read_settings(Request &settings, int argc, char **argv, time_t now, FILE *out,
     FILE *err, Stop &stop);
 
 #endif

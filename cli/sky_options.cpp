@@ -13,7 +13,7 @@
 #include "cli/catalogue.h"
 #include "cli/sky_parts.h"
 #include "cli/usage.h"
-#include "run/settings.h"
+#include "run/request.h"
 #include "run/whole_number.h"
 
 // same_word: whether a is b in any case of its letters; b's own end is
@@ -193,29 +193,29 @@ static const char *const ask_names[] = {"", "--next", "--wait", "--now", "--is",
 static const char one_question[] =
     "a run asks one of --next, --wait, --last, --now and --is, once";
 
-static const char *take_event(Settings &settings, const char *value, SkyAsk ask)
+static const char *take_event(Request &settings, const char *value, SkyAsk ask)
 {
-	if (settings.sky != sky_none)
+	if (settings.asked.sky.ask != sky_none)
 		return one_question;
-	const char *fault = read_sky_event(value, settings.sky_key, settings.sky_offset);
+	const char *fault = read_sky_event(value, settings.asked.sky.key, settings.asked.sky.offset);
 	if (fault != nullptr)
 		return fault;
-	settings.sky = ask;
-	settings.sky_value = value;
+	settings.asked.sky.ask = ask;
+	settings.asked.sky.value = value;
 	return nullptr;
 }
 
-const char *take_next(Settings &settings, const char *value, Reason &)
+const char *take_next(Request &settings, const char *value, Reason &)
 {
 	return take_event(settings, value, sky_next);
 }
 
-const char *take_wait(Settings &settings, const char *value, Reason &)
+const char *take_wait(Request &settings, const char *value, Reason &)
 {
 	return take_event(settings, value, sky_wait);
 }
 
-const char *take_last(Settings &settings, const char *value, Reason &)
+const char *take_last(Request &settings, const char *value, Reason &)
 {
 	return take_event(settings, value, sky_last);
 }
@@ -238,104 +238,104 @@ static const char *read_bound(const char *value, int32_t &seconds)
 	return nullptr;
 }
 
-const char *take_not_before(Settings &settings, const char *value, Reason &)
+const char *take_not_before(Request &settings, const char *value, Reason &)
 {
-	const char *fault = read_bound(value, settings.not_before);
+	const char *fault = read_bound(value, settings.asked.sky.not_before);
 	if (fault == nullptr)
-		settings.not_before_word = value;
+		settings.asked.sky.not_before_word = value;
 	return fault;
 }
 
-const char *take_not_after(Settings &settings, const char *value, Reason &)
+const char *take_not_after(Request &settings, const char *value, Reason &)
 {
-	const char *fault = read_bound(value, settings.not_after);
+	const char *fault = read_bound(value, settings.asked.sky.not_after);
 	if (fault == nullptr)
-		settings.not_after_word = value;
+		settings.asked.sky.not_after_word = value;
 	return fault;
 }
 
-const char *take_list_events(Settings &settings, const char *, Reason &)
+const char *take_list_events(Request &settings, const char *, Reason &)
 {
-	settings.list_events = true;
-	settings.answer = "";
+	settings.reading.list_events = true;
+	settings.reading.answer = "";
 	return nullptr;
 }
 
-const char *take_now(Settings &settings, const char *, Reason &)
+const char *take_now(Request &settings, const char *, Reason &)
 {
 	// An option without a value is told at fault by its name, once the
 	// walk is done.
-	if (settings.sky != sky_none) {
-		settings.sky_again = true;
+	if (settings.asked.sky.ask != sky_none) {
+		settings.reading.sky_again = true;
 		return nullptr;
 	}
-	settings.sky = sky_now;
+	settings.asked.sky.ask = sky_now;
 	return nullptr;
 }
 
-const char *take_is(Settings &settings, const char *value, Reason &)
+const char *take_is(Request &settings, const char *value, Reason &)
 {
-	if (settings.sky != sky_none)
+	if (settings.asked.sky.ask != sky_none)
 		return one_question;
 	if (same_word(value, "moon-up")) {
-		settings.sky_moon_up = true;
-		settings.sky = sky_is;
-		settings.sky_value = value;
+		settings.asked.sky.moon_up = true;
+		settings.asked.sky.ask = sky_is;
+		settings.asked.sky.value = value;
 		return nullptr;
 	}
-	const char *fault = read_sky_part(value, settings.sky_part, settings.sky_altitude,
-	    settings.sky_above);
+	const char *fault = read_sky_part(value, settings.asked.sky.part, settings.asked.sky.altitude,
+	    settings.asked.sky.above);
 	if (fault != nullptr)
 		return fault;
-	settings.sky = sky_is;
-	settings.sky_value = value;
+	settings.asked.sky.ask = sky_is;
+	settings.asked.sky.value = value;
 	return nullptr;
 }
 
-bool settle_sky(Settings &settings, Stop &stop)
+bool settle_sky(Request &settings, Stop &stop)
 {
-	bool clamped = settings.not_before >= 0 || settings.not_after >= 0;
-	const char *bound = settings.not_before >= 0 ? "--not-before" : "--not-after";
-	const char *bound_word = settings.not_before >= 0 ? settings.not_before_word :
-	    settings.not_after_word;
+	bool clamped = settings.asked.sky.not_before >= 0 || settings.asked.sky.not_after >= 0;
+	const char *bound = settings.asked.sky.not_before >= 0 ? "--not-before" : "--not-after";
+	const char *bound_word = settings.asked.sky.not_before >= 0 ? settings.asked.sky.not_before_word :
+	    settings.asked.sky.not_after_word;
 	char bound_option[80];
 	std::snprintf(bound_option, sizeof bound_option, "%s=%.40s", bound,
 	    bound_word != nullptr ? bound_word : "");
-	if (clamped && settings.sky != sky_next && settings.sky != sky_wait)
+	if (clamped && settings.asked.sky.ask != sky_next && settings.asked.sky.ask != sky_wait)
 		return refuse_option(stop, nullptr, bound_option, "a bound holds the moment of "
 		    "--next or --wait");
-	if (settings.not_before >= 0 && settings.not_after >= 0 &&
-	    settings.not_before > settings.not_after)
+	if (settings.asked.sky.not_before >= 0 && settings.asked.sky.not_after >= 0 &&
+	    settings.asked.sky.not_before > settings.asked.sky.not_after)
 		return refuse_option(stop, nullptr, bound_option, "--not-before is later than "
 		    "--not-after");
-	if (settings.sky == sky_none)
+	if (settings.asked.sky.ask == sky_none)
 		return true;
 	char word[128];
-	if (settings.sky_value != nullptr)
-		std::snprintf(word, sizeof word, "%s=%.100s", ask_names[settings.sky],
-		    settings.sky_value);
+	if (settings.asked.sky.value != nullptr)
+		std::snprintf(word, sizeof word, "%s=%.100s", ask_names[settings.asked.sky.ask],
+		    settings.asked.sky.value);
 	else
-		std::snprintf(word, sizeof word, "%s", ask_names[settings.sky]);
-	if (settings.sky_again)
+		std::snprintf(word, sizeof word, "%s", ask_names[settings.asked.sky.ask]);
+	if (settings.reading.sky_again)
 		return refuse_option(stop, nullptr, "--now", one_question);
-	if (settings.days != 0)
+	if (settings.when.days != 0)
 		return refuse_option(stop, nullptr, word, "the question is of one moment: it takes "
 		    "no --days or --to");
-	if (settings.format_given && settings.sky == sky_is)
+	if (settings.written.format_given && settings.asked.sky.ask == sky_is)
 		return refuse_option(stop, nullptr, word, "--is writes nothing, its answer is the "
 		    "exit status: it takes no --format");
-	if (settings.format_given && settings.format != format_text &&
-	    settings.format != format_csv && settings.format != format_json)
+	if (settings.written.format_given && settings.written.format != format_text &&
+	    settings.written.format != format_csv && settings.written.format != format_json)
 		return refuse_option(stop, nullptr, word, "its answer is written as text, csv or json");
 	// The report's own lines have no place beside the answer.
-	if (settings.show_position != 0 || kinds_asked(settings))
+	if (settings.asked.position != 0 || kinds_asked(settings))
 		return refuse_option(stop, nullptr, word, "the question writes its own answer: it "
 		    "takes no -p, --twilight, --noon, --length, --almanac, --altitude, --golden-hour "
 		    "or --blue-hour");
-	if (settings.verbose != 0)
+	if (settings.written.verbose != 0)
 		return refuse_option(stop, nullptr, word, "-v traces the report's method, which the "
 		    "question does not use");
-	if (settings.sky == sky_wait && (settings.date_given || settings.time_given))
+	if (settings.asked.sky.ask == sky_wait && (settings.when.date_given || settings.when.time_given))
 		return refuse_option(stop, nullptr, word, "a wait counts from the present moment, "
 		    "and -d and -t set another (--next counts from theirs)");
 	return true;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "run/settings.h"
+#include "run/request.h"
 #include "run/stop.h"
 
 // The widest offset from an event, seconds either way: a day.
@@ -49,22 +49,22 @@ const char *read_sky_part(const char *value, int16_t &part, double &altitude, bo
 //   Returned: null, with the settings' sky, sky_value and what the value
 //             names; else the reason, or why a second of the four may
 //             not be given.
-const char *take_next(Settings &settings, const char *value, Reason &why);
-const char *take_wait(Settings &settings, const char *value, Reason &why);
-const char *take_now(Settings &settings, const char *value, Reason &why);
-const char *take_is(Settings &settings, const char *value, Reason &why);
-const char *take_last(Settings &settings, const char *value, Reason &why);
+const char *take_next(Request &settings, const char *value, Reason &why);
+const char *take_wait(Request &settings, const char *value, Reason &why);
+const char *take_now(Request &settings, const char *value, Reason &why);
+const char *take_is(Request &settings, const char *value, Reason &why);
+const char *take_last(Request &settings, const char *value, Reason &why);
 
 // take_not_before, take_not_after: --not-before=H:MM and --not-after=H:MM,
 // clock times of the event's date, 0:00 to 24:00.
 //   Returned: null, with the bound's seconds and its word; else the
 //             reason.
-const char *take_not_before(Settings &settings, const char *value, Reason &why);
-const char *take_not_after(Settings &settings, const char *value, Reason &why);
+const char *take_not_before(Request &settings, const char *value, Reason &why);
+const char *take_not_after(Request &settings, const char *value, Reason &why);
 
 // take_list_events: --list-events, whose answer (every event's name,
 // event_names) is written in place of a report.
-const char *take_list_events(Settings &settings, const char *value, Reason &why);
+const char *take_list_events(Request &settings, const char *value, Reason &why);
 
 // put_event_names: --list-events' answer, every name event_names gives, one
 // a line.
@@ -83,6 +83,6 @@ void put_event_names(FILE *out);
 //   have no trace), or --wait with -d or
 //   -t, which set a moment other than the present one (--next and --last
 //   count from theirs).
-bool settle_sky(Settings &settings, Stop &stop);
+bool settle_sky(Request &settings, Stop &stop);
 
 #endif

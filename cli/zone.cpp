@@ -15,7 +15,7 @@
 #include "cli/number.h"
 #include "cli/zone_name.h"
 #include "run/safe_file.h"
-#include "run/settings.h"
+#include "run/request.h"
 #include "run/whole_number.h"
 
 static const char too_far_reason[] =
@@ -145,7 +145,7 @@ static bool without_exponent(const char *word, char out[3 * most_exponent_digits
 // read_hours: a zone in hours west of Greenwich: "5", "5h", "-5:30",
 // "5.5", "5.5h", decimal hours with an exponent ("5.5e0"), after blanks;
 // nothing else may follow.
-static const char *read_hours(Settings &s, const char *word)
+static const char *read_hours(Request &s, const char *word)
 {
 	char written_out[3 * most_exponent_digits];
 	if (std::strlen(word) < (size_t)most_exponent_digits &&
@@ -190,12 +190,12 @@ static const char *read_hours(Settings &s, const char *word)
 	if (reason != nullptr)
 		return reason;
 
-	s.tz = (int16_t)hours;
-	s.tz_minute = (int16_t)(negative ? -minutes : minutes);
-	s.zone_given = zone_in_hours;
+	s.where.tz = (int16_t)hours;
+	s.where.tz_minute = (int16_t)(negative ? -minutes : minutes);
+	s.where.zone_given = zone_in_hours;
 	set_zone_label(s, zone_blank);
-	s.zone_name = nullptr;
-	s.zone_east = false;
+	s.where.zone_name = nullptr;
+	s.reading.zone_east = false;
 	return nullptr;
 }
 
@@ -286,7 +286,7 @@ static bool read_offset(const char *p, long &east_minutes)
 
 // read_utc: "UTC", "UTC+5:30", "UTC-5", "UTC−5", as ISO 8601 writes
 // offsets: east of Greenwich positive, labelled as written.
-static const char *read_utc(Settings &s, const char *word)
+static const char *read_utc(Request &s, const char *word)
 {
 	long east = 0;
 	if (word[3] != '\0' && !read_offset(word + 3, east))
@@ -294,14 +294,14 @@ static const char *read_utc(Settings &s, const char *word)
 	if (east > most_zone_minutes || east < -most_zone_minutes)
 		return too_far_reason;
 	long west = -east;
-	s.tz = (int16_t)(west / minutes_per_hour);
-	s.tz_minute = (int16_t)(west % minutes_per_hour);
-	s.zone_given = zone_in_hours;
+	s.where.tz = (int16_t)(west / minutes_per_hour);
+	s.where.tz_minute = (int16_t)(west % minutes_per_hour);
+	s.where.zone_given = zone_in_hours;
 	char label[zone_label_size];
 	std::snprintf(label, sizeof label, "(%s)", word);
 	set_zone_label(s, label);
-	s.zone_name = nullptr;
-	s.zone_east = true;
+	s.where.zone_name = nullptr;
+	s.reading.zone_east = true;
 	return nullptr;
 }
 
@@ -337,7 +337,7 @@ static const char *gmt_reason(const char *word, Reason &why)
 }
 
 // read_name: a zone of the database, never a path.
-static const char *read_name(Settings &s, const char *word, Reason &why)
+static const char *read_name(Request &s, const char *word, Reason &why)
 {
 	const char *unwritable = zone_name_fault(word);
 	if (unwritable != nullptr)
@@ -355,15 +355,15 @@ static const char *read_name(Settings &s, const char *word, Reason &why)
 		}
 		return suggest_name(word, why);
 	}
-	s.zone_given = zone_by_name;
-	s.zone_name = word;
-	s.zone_east = false;
+	s.where.zone_given = zone_by_name;
+	s.where.zone_name = word;
+	s.reading.zone_east = false;
 	return nullptr;
 }
 
 // A word that begins with a digit, a sign, a point or a blank is hours;
 // UTC and UTC+h are offsets; any other is a name.
-const char *read_zone(Settings &s, const char *word, Reason &why)
+const char *read_zone(Request &s, const char *word, Reason &why)
 {
 	unsigned char first = (unsigned char)word[0];
 	if (first == '\0' || std::isdigit(first) || is_sign((char)first) || std::isspace(first) ||

@@ -9,7 +9,7 @@
 #include "civil/named_zone.h"
 #include "civil/system_zone.h"
 #include "civil/zone_database.h"
-#include "run/settings.h"
+#include "run/request.h"
 #include "run/stop.h"
 
 // read_zone: the value of -z.
@@ -19,8 +19,9 @@
 //             such as "Asia/Kolkata".
 //   Returned: null when the word is a zone, else the reason it is not (a
 //             text of its own, or why's).
-//   Settings: s: for hours, tz and tz_minute, zone_label (three blanks, or
-//             the offset's label), zone_east and zone_name (null); for a name, zone_name (the word itself,
+//   Request:  s.where: for hours, tz and tz_minute, zone_label (three blanks, or
+//             the offset's label), reading.zone_east and zone_name (null); for a
+//             name, zone_name (the word itself,
 //             which lives as long as the run); named_zone_on then
 //             gives its offset and label on a date.
 //             "UTC", "UTC+5:30", "UTC-5", "UTC\u22125" are offsets as ISO
@@ -37,7 +38,7 @@
 //             underscores, where exactly one does; GMT+h, which the
 //             database has only as Etc/GMT+h, counted west, is told both
 //             readings.
-const char *read_zone(Settings &s, const char *word, Reason &why);
+const char *read_zone(Request &s, const char *word, Reason &why);
 
 // skipped_date_reason: the reason a date that the named zone's clock
 // skips has no report.

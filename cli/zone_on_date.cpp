@@ -8,19 +8,19 @@
 #include "astro/constants.h"
 #include "civil/zone.h"
 #include "cli/zone.h"
-#include "run/settings.h"
+#include "run/request.h"
 
 
-const char *zone_on_date(const Settings &s, const SystemZone *named, Date date,
+const char *zone_on_date(const Request &s, const SystemZone *named, Date date,
     DateZone &zone)
 {
-	if (s.zone_given != zone_by_name || named == nullptr) {
+	if (s.where.zone_given != zone_by_name || named == nullptr) {
 		zone.minutes_west = zone_minutes(s);
 		// The label cut to its room, by hand: every date of a range
 		// reads it.
 		size_t n = 0;
-		for (; n + 1 < sizeof zone.label && s.zone_label[n] != '\0'; n++)
-			zone.label[n] = s.zone_label[n];
+		for (; n + 1 < sizeof zone.label && s.where.zone_label[n] != '\0'; n++)
+			zone.label[n] = s.where.zone_label[n];
 		zone.label[n] = '\0';
 		zone.skipped = false;
 		return nullptr;

@@ -9,7 +9,7 @@
 
 #include "astro/observer.h"
 #include "cli/zone.h"
-#include "run/settings.h"
+#include "run/request.h"
 
 // zone_on_date: the run's zone on a date, as a single run of that date
 // would take it.
@@ -23,7 +23,7 @@
 //             the reason the named zone's offset is not a zone's.
 //             Reads zone_given, tz, tz_minute and zone_label of s.
 //   Called:   named_zone_on, zone_minutes.
-const char *zone_on_date(const Settings &s, const SystemZone *named, Date date,
+const char *zone_on_date(const Request &s, const SystemZone *named, Date date,
     DateZone &zone);
 
 #endif

@@ -14,7 +14,7 @@
 #include "astro/constants.h"
 #include "front/formats/words.h"
 
-bool almanac_asked(const Settings &s)
+bool almanac_asked(const Request &s)
 {
 	return kinds_asked(s);
 }
@@ -243,7 +243,7 @@ static bool print_kind(FILE *out, FILE *err, const SystemZone *named, const SunD
 	return false;
 }
 
-bool print_almanac(FILE *out, FILE *err, const Settings &s, const SystemZone *named,
+bool print_almanac(FILE *out, FILE *err, const Request &s, const SystemZone *named,
     const SunDay &day, const PrintedEvent &rise, const PrintedEvent &set)
 {
 	AskedKinds asked = asked_kinds(s);

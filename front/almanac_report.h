@@ -8,10 +8,10 @@
 
 #include "cli/zone.h"
 #include "method/day.h"
-#include "run/settings.h"
+#include "run/request.h"
 
 // almanac_asked: whether the settings ask for any line of the almanac.
-bool almanac_asked(const Settings &s);
+bool almanac_asked(const Request &s);
 
 // print_almanac: the lines asked for, in this order whatever the order of
 // the options: civil, nautical and astronomical twilight, solar noon, the
@@ -64,7 +64,7 @@ bool almanac_asked(const Settings &s);
 void warn_others(FILE *err, const SystemZone *named, const SunDay &day,
     const char *const told[2], const OtherEvent *others, int count, bool sun);
 
-bool print_almanac(FILE *out, FILE *err, const Settings &s, const SystemZone *named,
+bool print_almanac(FILE *out, FILE *err, const Request &s, const SystemZone *named,
     const SunDay &day, const PrintedEvent &rise, const PrintedEvent &set);
 
 #endif

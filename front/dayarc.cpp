@@ -25,7 +25,7 @@
 #include "front/range.h"
 #include "front/report.h"
 #include "front/sky.h"
-#include "run/settings.h"
+#include "run/request.h"
 #include "run/stop.h"
 
 // drop_date_before: a careful event of the date that falls on the clock
@@ -44,7 +44,7 @@ static void drop_date_before(const SystemZone *named, const SunDay &day, Crossin
 // asked_near_misses: near_misses of sunrise and sunset and of the kinds
 // the settings ask for.  Out of line: the kinds take room that a run of
 // sunrise and sunset alone neither clears nor touches.
-[[gnu::noinline]] static int asked_near_misses(const Settings &s, const SunDay &day,
+[[gnu::noinline]] static int asked_near_misses(const Request &s, const SunDay &day,
     NearMiss near[most_near_misses])
 {
 	AskedKinds kinds = asked_kinds(s);
@@ -55,7 +55,7 @@ static void drop_date_before(const SystemZone *named, const SunDay &day, Crossin
 // those of sunrise and sunset and of the almanac's kinds asked for:
 // "6/15/2600: near miss: sunrise and sunset may be minutes off, or not
 // happen: ...".
-static void warn_near_misses(FILE *err, const Settings &s, const SunDay &day)
+static void warn_near_misses(FILE *err, const Request &s, const SunDay &day)
 {
 	NearMiss near[most_near_misses];
 	int n = kinds_asked(s) ? asked_near_misses(s, day, near) :
@@ -125,23 +125,23 @@ static ClockTime on_noon_clock(const SystemZone *named, const SunDay &day, Clock
 //   Given:    s; named, the zone -z names, entered, or null for a zone in
 //             hours; trace; out, err; stop.
 //   Returned: true once the report is written; false with stop's end.
-static bool report_date(const Settings &s, const SystemZone *named, const Trace *trace,
+static bool report_date(const Request &s, const SystemZone *named, const Trace *trace,
     FILE *out, FILE *err, Stop &stop)
 {
-	Date date = {s.month, s.day, s.year};
-	Observer observer = {s.lat, s.lon, zone_minutes(s)};
+	Date date = {s.when.month, s.when.day, s.when.year};
+	Observer observer = {s.where.lat, s.where.lon, zone_minutes(s)};
 	int midnights[4];
 	midnight_offsets(named, calendar_jd(date), observer.zone_minutes, midnights);
-	SunDay day = sun_day(date, observer, trace, nullptr, s.show_position != 0, midnights);
-	if (s.precise)
+	SunDay day = sun_day(date, observer, trace, nullptr, s.asked.position != 0, midnights);
+	if (s.written.precise)
 		search_events(day, nullptr);
 	// An event that falls on the clock of the date before is not the date's.
 	drop_date_before(named, day, day.careful.rise);
 	drop_date_before(named, day, day.careful.set);
 	// The clock times read the sidereal time of January 0 of the year:
 	// no date of 1583 has a report.  The almanac's dates are the report's.
-	Date january_0 = {1, 0, s.year};
-	bool almanac = almanac_asked(s) || s.moon;
+	Date january_0 = {1, 0, s.when.year};
+	bool almanac = almanac_asked(s) || s.asked.moon;
 	if (almanac && date_range(january_0) != date_in_range)
 		return refuse_date(january_0, date_too_early, stop);
 	const EventKind &sun = sun_entry();
@@ -154,16 +154,16 @@ static bool report_date(const Settings &s, const SystemZone *named, const Trace 
 		// A date without both events still has its almanac.
 		say_uncrossed(day.careful, date, out, err);
 		PrintedEvent none = {0, 0, 0};
-		if (!print_almanac(out, err, s, named, day, none, none) && !s.moon)
+		if (!print_almanac(out, err, s, named, day, none, none) && !s.asked.moon)
 			return stop_with(stop, nullptr, nullptr);
-		if (s.moon)
+		if (s.asked.moon)
 			print_moon(out, named, day);
 		return true;
 	}
 	if (date_range(january_0) != date_in_range)
 		return refuse_date(january_0, date_too_early, stop);
 
-	bool with_azimuth = s.show_position != 0;
+	bool with_azimuth = s.asked.position != 0;
 	PrintedEvent rise = chosen_event(day, sunrise, with_azimuth, trace);
 	char label[24];
 	PrintedEvent shown = on_own_clock(err, named, day, "the sun rises", rise,
@@ -174,23 +174,23 @@ static bool report_date(const Settings &s, const SystemZone *named, const Trace 
 	    label);
 	print_event(out, "Sunset:  %2d:%02d%s   ", shown, label, with_azimuth);
 	if (!with_azimuth) {
-		std::fprintf(out, "%s\n", s.zone_label);
+		std::fprintf(out, "%s\n", s.where.zone_label);
 		if (almanac)
 			print_almanac(out, err, s, named, day, rise, set);
-		if (s.moon)
+		if (s.asked.moon)
 			print_moon(out, named, day);
 		return true;
 	}
 
-	ClockTime clock = on_noon_clock(named, day, ClockTime{s.hour, s.minute, s.second});
-	Horizontal seen = s.precise ? searched_position(day, clock) :
+	ClockTime clock = on_noon_clock(named, day, ClockTime{s.when.hour, s.when.minute, s.when.second});
+	Horizontal seen = s.written.precise ? searched_position(day, clock) :
 	    present_position(day.jd, day.sun, clock, observer, trace);
 	std::fputs("The sun is at:   ", out);
 	print_angle(out, "Azimuth: %3d %02d'  ", seen.az);
 	print_angle(out, "Altitude: %3d %02d'\n", seen.alt);
 	if (almanac)
 		print_almanac(out, err, s, named, day, rise, set);
-	if (s.moon)
+	if (s.asked.moon)
 		print_moon(out, named, day);
 	return true;
 }
@@ -198,11 +198,11 @@ static bool report_date(const Settings &s, const SystemZone *named, const Trace 
 // report_named_date: report_date on the clock of the zone -z names,
 // which it reads.  Out of line: the zone takes room that a run on a zone
 // in hours neither reserves nor touches.
-[[gnu::noinline]] static bool report_named_date(const Settings &s, const Trace *trace,
+[[gnu::noinline]] static bool report_named_date(const Request &s, const Trace *trace,
     FILE *out, FILE *err, Stop &stop)
 {
 	SystemZone system;
-	enter_zone(s.zone_name, system);
+	enter_zone(s.where.zone_name, system);
 	return report_date(s, &system, trace, out, err, stop);
 }
 
@@ -210,36 +210,36 @@ static bool report_date(const Settings &s, const SystemZone *named, const Trace 
 // the sky, for settings that read_settings has filled.
 //   Returned: true, with status the exit status; false with stop's end
 //             where the run ends early.
-static bool report(const Settings &s, time_t now, SleepUntil sleep_until, FILE *out,
+static bool report(const Request &s, time_t now, SleepUntil sleep_until, FILE *out,
     FILE *err, int &status, Stop &stop)
 {
 	// --is answers in its status alone: nothing on either stream.
-	if ((s.format == format_text || s.format == format_table) && s.sky != sky_is)
-		say_place(err, s.place);
-	warn_place(err, s.place_words, s.place);
+	if ((s.written.format == format_text || s.written.format == format_table) && s.asked.sky.ask != sky_is)
+		say_place(err, s.where.place);
+	warn_place(err, s.where.place_words, s.where.place);
 	warn_far_zone(s, err);
 	Trace standard_output = {out};
-	const Trace *trace = s.verbose ? &standard_output : nullptr;
+	const Trace *trace = s.written.verbose ? &standard_output : nullptr;
 	trace_settings(s, trace);
-	if (s.sky != sky_none) {
+	if (s.asked.sky.ask != sky_none) {
 		status = sky_run(s, now, sleep_until, out, stop);
 		return status >= 0;
 	}
-	if (s.days != 0 || s.format != format_text)
+	if (s.when.days != 0 || s.written.format != format_text)
 		return run_range(s, trace, now, out, stop);
 
-	Date date = {s.month, s.day, s.year};
+	Date date = {s.when.month, s.when.day, s.when.year};
 	DateRange range = date_range(date);
 	if (range != date_in_range)
 		return refuse_date(date, range, stop);
-	if (s.zone_given == zone_by_name)
+	if (s.where.zone_given == zone_by_name)
 		return report_named_date(s, trace, out, err, stop);
 	return report_date(s, nullptr, trace, out, err, stop);
 }
 
 int dayarc(int argc, char **argv, time_t now, FILE *out, FILE *err, SleepUntil sleep_until)
 {
-	Settings s;
+	Request s;
 	Stop stop;
 	int status = 0;
 	if (read_settings(s, argc, argv, now, out, err, stop) &&

@@ -290,7 +290,7 @@ static void clear_row(const RangeHead &head, DayRow &row)
 
 // RowWork: what every row of a range is computed with.
 struct RowWork {
-	const Settings *settings;
+	const Request *settings;
 	const RangeHead *head;
 	Observer observer;	/* the place; each date gives its zone */
 	const Trace *trace;
@@ -398,58 +398,58 @@ static void write_beside(const RowWork &work, const FormatWriter &writer, Docume
 	doc.beside = false;
 }
 
-bool run_range(const Settings &s, const Trace *trace, time_t now, FILE *out, Stop &stop)
+bool run_range(const Request &s, const Trace *trace, time_t now, FILE *out, Stop &stop)
 {
-	Date first = {s.month, s.day, s.year};
+	Date first = {s.when.month, s.when.day, s.when.year};
 	DateRange range = date_range(first);
 	if (range != date_in_range)
 		return refuse_date(first, range, stop);
 	// The clock times read the sidereal time of January 0 of the year.
-	Date january_0 = {1, 0, s.year};
+	Date january_0 = {1, 0, s.when.year};
 	if (date_range(january_0) != date_in_range)
 		return refuse_date(january_0, date_too_early, stop);
-	int32_t days = s.days > 0 ? s.days : 1;
+	int32_t days = s.when.days > 0 ? s.when.days : 1;
 	double jd = calendar_jd(first);
 	Date last = date_of(jd + (days - 1));
 	if (date_range(last) != date_in_range)
 		return refuse_date(last, date_too_late, stop);
 
 	SystemZone system;
-	if (s.zone_given == zone_by_name)
-		enter_zone(s.zone_name, system);
+	if (s.where.zone_given == zone_by_name)
+		enter_zone(s.where.zone_name, system);
 	Document doc = {};
 	doc.out = out;
 	RangeHead &head = doc.head;
-	head.latitude = s.lat;
-	head.longitude = 0.0 - s.lon;
-	head.zone_name = s.zone_given == zone_by_name ? s.zone_name : nullptr;
-	head.named = s.zone_given == zone_by_name ? &system : nullptr;
-	head.with_azimuth = s.show_position != 0;
+	head.latitude = s.where.lat;
+	head.longitude = 0.0 - s.where.lon;
+	head.zone_name = s.where.zone_given == zone_by_name ? s.where.zone_name : nullptr;
+	head.named = s.where.zone_given == zone_by_name ? &system : nullptr;
+	head.with_azimuth = s.asked.position != 0;
 	// The table shows the azimuths only with -p; the other formats always
 	// carry them.
-	head.azimuths = head.with_azimuth || (s.format_given && s.format != format_table);
+	head.azimuths = head.with_azimuth || (s.written.format_given && s.written.format != format_table);
 	head.kinds = asked_kinds(s);
 	head.first = first;
 	head.days = days;
 	head.now = now;
-	head.place = s.place.taken ? &s.place : nullptr;
-	head.moon = s.moon;
+	head.place = s.where.place.taken ? &s.where.place : nullptr;
+	head.moon = s.asked.moon;
 	MoonTrack moon_track;
 	moon_track.count = 0;	/* no node known */
 	head.moon_track = &moon_track;
 	if (zone_on_date(s, head.named, first, head.zone) != nullptr)
 		head.zone = DateZone{zone_minutes(s), "", false, false};
-	const FormatWriter &writer = writer_of(s.format_given ? s.format : format_table);
+	const FormatWriter &writer = writer_of(s.written.format_given ? s.written.format : format_table);
 	writer.begin(doc);
 	if (doc.fault != nullptr) {
-		if (s.zone_given == zone_by_name)
+		if (s.where.zone_given == zone_by_name)
 			leave_zone(system);
 		return stop_with(stop, doc.fault, nullptr);
 	}
 	ZoneWalk walk = {head.named, false, QuietZone()};
 	// The ledgers of dates that follow share two of their three tracks.
 	LedgerLists lists;
-	RowWork work = {&s, &head, Observer{s.lat, s.lon, 0}, trace, s.precise, &walk, &lists};
+	RowWork work = {&s, &head, Observer{s.where.lat, s.where.lon, 0}, trace, s.written.precise, &walk, &lists};
 	// Each date's sun takes up the track of the date before, where that
 	// date has one.
 	SunDay days_of[2];
@@ -457,13 +457,13 @@ bool run_range(const Settings &s, const Trace *trace, time_t now, FILE *out, Sto
 	// A chart's first and last columns show the crossings of the dates
 	// beside the range too (a dusk past midnight of the date before),
 	// which their rows hold: the writer reads them and draws no column.
-	bool beside = s.format_given && s.format == format_svg;
+	bool beside = s.written.format_given && s.written.format == format_svg;
 	if (beside)
 		write_beside(work, writer, doc, jd - 1, nullptr);
 	for (int32_t d = 0; d < days; d++) {
 		DayRow row;
 		if (!compute_row(work, date_of(jd + d), previous, days_of[d % 2], row, stop)) {
-			if (s.zone_given == zone_by_name)
+			if (s.where.zone_given == zone_by_name)
 				leave_zone(system);
 			return false;
 		}
@@ -473,7 +473,7 @@ bool run_range(const Settings &s, const Trace *trace, time_t now, FILE *out, Sto
 	if (beside)
 		write_beside(work, writer, doc, jd + days, previous);
 	writer.end(doc);
-	if (s.zone_given == zone_by_name)
+	if (s.where.zone_given == zone_by_name)
 		leave_zone(system);
 	return true;
 }

@@ -7,7 +7,7 @@
 #include <ctime>
 
 #include "astro/trace.h"
-#include "run/settings.h"
+#include "run/request.h"
 #include "run/stop.h"
 
 // run_range: the rows of the dates from the settings' date on, in the
@@ -23,6 +23,6 @@
 //             leaves 1/1/1584 to 12/31/3000, before any row is written,
 //             and as refuse_option's where a named zone has no offset of
 //             16-bit hours on a date.
-bool run_range(const Settings &s, const Trace *trace, time_t now, FILE *out, Stop &stop);
+bool run_range(const Request &s, const Trace *trace, time_t now, FILE *out, Stop &stop);
 
 #endif

@@ -14,16 +14,16 @@
 
 #include "astro/constants.h"
 
-void trace_settings(const Settings &s, const Trace *trace)
+void trace_settings(const Request &s, const Trace *trace)
 {
 	char zone[16];
-	if (s.tz_minute == 0)
-		std::snprintf(zone, sizeof zone, "%d", s.tz);
+	if (s.where.tz_minute == 0)
+		std::snprintf(zone, sizeof zone, "%d", s.where.tz);
 	else
-		std::snprintf(zone, sizeof zone, "%s%d:%02d", s.tz_minute < 0 ? "-" : "",
-		    std::abs(s.tz), std::abs(s.tz_minute));
+		std::snprintf(zone, sizeof zone, "%s%d:%02d", s.where.tz_minute < 0 ? "-" : "",
+		    std::abs(s.where.tz), std::abs(s.where.tz_minute));
 	trace_line(trace, "Date: %d/%d/%d,  Time: %d:%d:%d, Tz: %s, Lat: %f, Lon: %f \n",
-	    s.month, s.day, s.year, s.hour, s.minute, s.second, zone, s.lat, s.lon);
+	    s.when.month, s.when.day, s.when.year, s.when.hour, s.when.minute, s.when.second, zone, s.where.lat, s.where.lon);
 }
 
 void print_event(FILE *out, const char *format, const PrintedEvent &e, const char *label,

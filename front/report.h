@@ -7,14 +7,14 @@
 
 #include "method/day.h"
 #include "astro/trace.h"
-#include "run/settings.h"
+#include "run/request.h"
 
 // trace_settings: the settings as the run uses them.
 //   Given:    s, the settings; trace, or null (then nothing is printed).
 //   Trace:    "Date: %d/%d/%d,  Time: %d:%d:%d, Tz: %s, Lat: %f, Lon: %f
 //             \n", the zone in whole hours ("5") or, for a zone with
 //             minutes, hours and minutes with the zone's sign ("-5:30").
-void trace_settings(const Settings &s, const Trace *trace);
+void trace_settings(const Request &s, const Trace *trace);
 
 // print_event: prints a rising or a setting, its clock time and, with the
 // azimuth, the azimuth and the line end.

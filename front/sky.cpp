@@ -93,12 +93,12 @@ static bool has_label(const DateZone &zone)
 
 // start_moment: the moment counted from: now, or -d and -t's reading of
 // the zone's clock, as the report reads it (reading_offset).
-static int64_t start_moment(const Settings &s, const Where &where, time_t now)
+static int64_t start_moment(const Request &s, const Where &where, time_t now)
 {
-	if (!s.date_given && !s.time_given)
+	if (!s.when.date_given && !s.when.time_given)
 		return (int64_t)now;
-	CivilDate date = {s.year, s.month, s.day};
-	int32_t second = s.hour * seconds_per_hour + s.minute * seconds_per_minute + s.second;
+	CivilDate date = {s.when.year, s.when.month, s.when.day};
+	int32_t second = s.when.hour * seconds_per_hour + s.when.minute * seconds_per_minute + s.when.second;
 	int64_t reading = days_from_civil(date) * seconds_per_day + second;
 	if (where.named != nullptr)
 		return reading - reading_offset(where.named->zone, date, second);
@@ -315,7 +315,7 @@ static void put_json_moment(FILE *out, const Clock &c)
 // row's own: moment, unix, latitude, longitude (north and east
 // positive), zone_name (empty for a zone in hours) and place (the place
 // that --place took, empty without).
-static void put_csv_place(FILE *out, const Settings &s, const Where &where, const Clock &c)
+static void put_csv_place(FILE *out, const Request &s, const Where &where, const Clock &c)
 {
 	char field[400];
 	iso_local(c, field);
@@ -323,14 +323,14 @@ static void put_csv_place(FILE *out, const Settings &s, const Where &where, cons
 	std::snprintf(field, sizeof field, "%lld",
 	    (long long)(c.local + (int64_t)c.zone.minutes_west * seconds_per_minute));
 	put_csv_field(out, field, false);
-	std::snprintf(field, sizeof field, "%.10g", s.lat);
+	std::snprintf(field, sizeof field, "%.10g", s.where.lat);
 	put_csv_field(out, field, false);
-	std::snprintf(field, sizeof field, "%.10g", 0.0 - s.lon);
+	std::snprintf(field, sizeof field, "%.10g", 0.0 - s.where.lon);
 	put_csv_field(out, field, false);
 	put_csv_field(out, where.named != nullptr ? where.zone_name : "", false);
 	field[0] = '\0';
-	if (s.place.taken)
-		place_words(s.place, field, sizeof field);
+	if (s.where.place.taken)
+		place_words(s.where.place, field, sizeof field);
 	put_csv_field(out, field, false);
 }
 
@@ -339,17 +339,17 @@ static const char csv_place_heads[] = "moment,unix,latitude,longitude,zone_name,
 
 // put_event: --next's, --wait's and --last's answer in the run's format;
 // ago, for --last, the seconds from the moment to the one counted from.
-static void put_event(FILE *out, const Settings &s, const Where &where, const Answer &a,
+static void put_event(FILE *out, const Request &s, const Where &where, const Answer &a,
     int64_t ago)
 {
 	const Clock &c = a.clock;
-	bool last = s.sky == sky_last;
-	if (s.format == format_json) {
-		std::fprintf(out, "{\"event\": \"%s\", \"offset\": %d, ", a.event.key, (int)s.sky_offset);
+	bool last = s.asked.sky.ask == sky_last;
+	if (s.written.format == format_json) {
+		std::fprintf(out, "{\"event\": \"%s\", \"offset\": %d, ", a.event.key, (int)s.asked.sky.offset);
 		put_json_clock(out, where, c);
 		put_json_moment(out, c);
 		std::fputs(", \"place\": ", out);
-		put_json_place(out, s.lat, 0.0 - s.lon, s.place.taken ? &s.place : nullptr);
+		put_json_place(out, s.where.lat, 0.0 - s.where.lon, s.where.place.taken ? &s.where.place : nullptr);
 		if (last)
 			std::fprintf(out, ", \"ago\": %lld", (long long)ago);
 		else if (a.clamp != 0)
@@ -359,13 +359,13 @@ static void put_event(FILE *out, const Settings &s, const Where &where, const An
 		std::fputs("}\n", out);
 		return;
 	}
-	if (s.format == format_csv) {
+	if (s.written.format == format_csv) {
 		Parts p = parts_of(c.local);
 		char offset[16];
 		iso_offset_of(c.zone.minutes_west, offset);
 		std::fprintf(out, "event,offset,date,time,utc_offset,zone,%s,%s\r\n"
 		    "%s,%d,%04lld-%02d-%02d,%02d:%02d:%02d,%s,%s", csv_place_heads,
-		    last ? "ago" : "clamped", a.event.key, (int)s.sky_offset, (long long)p.date.year,
+		    last ? "ago" : "clamped", a.event.key, (int)s.asked.sky.offset, (long long)p.date.year,
 		    p.date.month, p.date.day, p.hour, p.minute, p.second, offset,
 		    has_label(c.zone) ? c.zone.label : "");
 		put_csv_place(out, s, where, c);
@@ -377,15 +377,15 @@ static void put_event(FILE *out, const Settings &s, const Where &where, const An
 	}
 	char label[64];
 	std::snprintf(label, sizeof label, "%s", a.event.label);
-	if (s.sky_offset == 0)
+	if (s.asked.sky.offset == 0)
 		label[0] = (char)std::toupper((unsigned char)label[0]);
 	else
-		put_offset_words(out, s.sky_offset);
+		put_offset_words(out, s.asked.sky.offset);
 	std::fprintf(out, "%s ", label);
 	put_text_clock(out, c, nullptr);
 	if (a.clamp != 0) {
 		std::fprintf(out, ", held to %s=%s: the event is ", clamp_options[a.clamp],
-		    a.clamp == 1 ? s.not_before_word : s.not_after_word);
+		    a.clamp == 1 ? s.asked.sky.not_before_word : s.asked.sky.not_after_word);
 		CivilDate on = parts_of(c.local).date;
 		put_text_clock(out, a.was, &on);
 	}
@@ -512,10 +512,10 @@ static bool date_served(const CivilDate &d)
 //             sleep_until, or null; out; word, the option as written;
 //             stop, for the end of a question it cannot answer.
 //   Returned: the status, as sky_run says; the line or record on out.
-static int next_event(const Settings &s, const Where &where, time_t now, int64_t start,
+static int next_event(const Request &s, const Where &where, time_t now, int64_t start,
     SleepUntil sleep_until, FILE *out, const char *word, Stop &stop)
 {
-	Events events = events_of(s.sky_key);
+	Events events = events_of(s.asked.sky.key);
 	char reason[240];
 	const SkyEvent &first = events.event[0];
 	double reach = 90 - std::fabs(where.site.lat) + greatest_declination;
@@ -524,9 +524,9 @@ static int next_event(const Settings &s, const Where &where, time_t now, int64_t
 		    "degrees at latitude %g: %s never comes", reach, where.site.lat, first.label);
 		return say(stop, word, reason);
 	}
-	bool last = s.sky == sky_last;
+	bool last = s.asked.sky.ask == sky_last;
 	Answer a = {};
-	double from = jd_of((double)(start - s.sky_offset));
+	double from = jd_of((double)(start - s.asked.sky.offset));
 	// A bound may move an event into the past: then the next date's.
 	for (int round = 0;; round++) {
 		Moment m = {false, 0.0};
@@ -544,7 +544,7 @@ static int next_event(const Settings &s, const Where &where, time_t now, int64_t
 			return say(stop, word, reason);
 		}
 		a.event = events.event[which];
-		a.at = unix_of(m.jd) + s.sky_offset;
+		a.at = unix_of(m.jd) + s.asked.sky.offset;
 		// A moment on the wrong side of the one counted from by a rounding
 		// of the Julian date is that moment.
 		if (!last && a.at < (double)start)
@@ -554,17 +554,17 @@ static int next_event(const Settings &s, const Where &where, time_t now, int64_t
 		const char *fault = clock_at(where, (int64_t)std::floor(a.at), a.clock);
 		if (fault != nullptr)
 			return say(stop, word, fault);
-		if (s.not_before < 0 && s.not_after < 0)
+		if (s.asked.sky.not_before < 0 && s.asked.sky.not_after < 0)
 			break;
 		CivilDate on = parts_of(a.clock.local).date;
 		a.was = a.clock;
 		a.clamp = 0;
-		if (s.not_before >= 0 && a.at < (double)moment_of_reading(where, on, s.not_before)) {
-			a.at = (double)moment_of_reading(where, on, s.not_before);
+		if (s.asked.sky.not_before >= 0 && a.at < (double)moment_of_reading(where, on, s.asked.sky.not_before)) {
+			a.at = (double)moment_of_reading(where, on, s.asked.sky.not_before);
 			a.clamp = 1;
 		}
-		if (s.not_after >= 0 && a.at > (double)moment_of_reading(where, on, s.not_after)) {
-			a.at = (double)moment_of_reading(where, on, s.not_after);
+		if (s.asked.sky.not_after >= 0 && a.at > (double)moment_of_reading(where, on, s.asked.sky.not_after)) {
+			a.at = (double)moment_of_reading(where, on, s.asked.sky.not_after);
 			a.clamp = 2;
 		}
 		if (a.clamp != 0 && (fault = clock_at(where, (int64_t)std::floor(a.at), a.clock)) !=
@@ -581,7 +581,7 @@ static int next_event(const Settings &s, const Where &where, time_t now, int64_t
 		    "lies after 12/31/3000", last ? "first" : "last");
 		return say(stop, word, reason);
 	}
-	if (s.sky == sky_wait) {
+	if (s.asked.sky.ask == sky_wait) {
 		if (a.at - (double)now > most_wait_days * seconds_per_day)
 			return say(stop, word, "the moment lies more than a year ahead, further than a wait "
 			    "is taken for");
@@ -666,7 +666,7 @@ static void put_angle_words(FILE *out, double degrees, bool turn)
 //             out; word, "--now"; stop.
 //   Returned: 0 with the line or record on out; -1, with stop's end,
 //             where the named zone's offset at the moment is none.
-static int answer_now(const Settings &s, const Where &where, int64_t start, FILE *out,
+static int answer_now(const Request &s, const Where &where, int64_t start, FILE *out,
     const char *word, Stop &stop)
 {
 	double jd = jd_of((double)start);
@@ -691,7 +691,7 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 			blue = in_part(sky_parts[i], here.alt);
 	}
 	NowMoon moon = {};
-	if (s.moon)
+	if (s.asked.moon)
 		moon = now_moon(where.site, jd);
 	Clock now_clock;
 	const char *fault = clock_at(where, start, now_clock);
@@ -701,7 +701,7 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 	// the next sunset; the records tell them all.  Each is a search of up
 	// to a year: only those written are searched.
 	bool below = !in_part(sky_parts[0], here.alt);
-	bool line = s.format != format_json && s.format != format_csv;
+	bool line = s.written.format != format_json && s.written.format != format_csv;
 	Clock next[now_events];
 	bool found[now_events] = {}, beyond[now_events] = {};
 	FoundEvent entry[now_events];
@@ -717,17 +717,17 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 		beyond[k] = found[k] && !date_served(parts_of(next[k].local).date);
 		found[k] = found[k] && !beyond[k];
 	}
-	if (s.format == format_json) {
+	if (s.written.format == format_json) {
 		std::fputs("{", out);
 		put_json_clock(out, where, now_clock);
 		put_json_moment(out, now_clock);
 		std::fputs(", \"place\": ", out);
-		put_json_place(out, s.lat, 0.0 - s.lon, s.place.taken ? &s.place : nullptr);
+		put_json_place(out, s.where.lat, 0.0 - s.where.lon, s.where.place.taken ? &s.where.place : nullptr);
 		std::fprintf(out, ", \"azimuth\": %.2f, \"altitude\": %.2f, \"part\": \"%s\", "
 		    "\"golden_hour\": %s, \"blue_hour\": %s, \"direction\": \"%s\", ",
 		    here.az, here.alt, part->name, golden ? "true" : "false", blue ? "true" : "false",
 		    rising ? "rising" : "setting");
-		if (s.moon)
+		if (s.asked.moon)
 			std::fprintf(out, "\"moon\": {\"azimuth\": %.2f, \"altitude\": %.2f, \"up\": %s, "
 			    "\"phase\": \"%s\", \"fraction\": %.3f, \"age\": %.2f}, ", moon.sky.horizontal.az,
 			    moon.sky.horizontal.alt, moon.up ? "true" : "false", moon.words,
@@ -746,13 +746,13 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 		std::fputs("}}\n", out);
 		return 0;
 	}
-	if (s.format == format_csv) {
+	if (s.written.format == format_csv) {
 		Parts p = parts_of(now_clock.local);
 		char offset[16];
 		iso_offset_of(now_clock.zone.minutes_west, offset);
 		std::fputs("date,time,utc_offset,zone,azimuth,altitude,part,golden_hour,blue_hour,"
 		    "direction", out);
-		if (s.moon)
+		if (s.asked.moon)
 			std::fputs(",moon_azimuth,moon_altitude,moon_up,moon_phase,moon_fraction,moon_age",
 			    out);
 		for (int k = 0; k < now_events; k++)
@@ -762,7 +762,7 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 		    offset, has_label(now_clock.zone) ? now_clock.zone.label : "", here.az, here.alt,
 		    part->name, golden ? "true" : "false", blue ? "true" : "false",
 		    rising ? "rising" : "setting");
-		if (s.moon)
+		if (s.asked.moon)
 			std::fprintf(out, ",%.2f,%.2f,%s,%s,%.3f,%.2f", moon.sky.horizontal.az,
 			    moon.sky.horizontal.alt, moon.up ? "true" : "false", moon.words,
 			    moon.phase.fraction, moon.age);
@@ -796,7 +796,7 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 		std::fputs(beyond[k] ? "not by 12/31/3000, the last date served" : "not within a year",
 		    out);
 	}
-	if (s.moon) {
+	if (s.asked.moon) {
 		std::fprintf(out, "; the moon %s at azimuth ", moon.up ? "up" : "down");
 		put_angle_words(out, moon.sky.horizontal.az, true);
 		std::fputs(", altitude ", out);
@@ -812,28 +812,28 @@ static int answer_now(const Settings &s, const Where &where, int64_t start, FILE
 //   Given:    s; where; start, the moment, seconds of the Unix epoch.
 //   Returned: 0 where the sun's centre is in the part (or at or above,
 //             or below, the altitude), else sky_status_no.
-static int answer_is(const Settings &s, const Where &where, int64_t start)
+static int answer_is(const Request &s, const Where &where, int64_t start)
 {
-	if (s.sky_moon_up) {
+	if (s.asked.sky.moon_up) {
 		MoonSky moon = moon_sky(where.site, jd_of((double)start));
 		return moon.horizontal.alt > moon_horizon(moon.semidiameter) ? 0 : sky_status_no;
 	}
 	double h = sun_place(where.site, jd_of((double)start)).alt;
 	bool yes;
-	if (s.sky_part >= 0)
-		yes = in_part(sky_parts[s.sky_part], h);
+	if (s.asked.sky.part >= 0)
+		yes = in_part(sky_parts[s.asked.sky.part], h);
 	else
-		yes = s.sky_above ? h >= s.sky_altitude : h < s.sky_altitude;
+		yes = s.asked.sky.above ? h >= s.asked.sky.altitude : h < s.asked.sky.altitude;
 	return yes ? 0 : sky_status_no;
 }
 
-int sky_run(const Settings &s, time_t now, SleepUntil sleep_until, FILE *out, Stop &stop)
+int sky_run(const Request &s, time_t now, SleepUntil sleep_until, FILE *out, Stop &stop)
 {
 	// The report's dates: its own range, and the sidereal time of January
 	// 0 of the year, so that no date of 1583 is served.
-	Date date = {s.month, s.day, s.year};
+	Date date = {s.when.month, s.when.day, s.when.year};
 	DateRange range = date_range(date);
-	Date january_0 = {1, 0, s.year};
+	Date january_0 = {1, 0, s.when.year};
 	if (range != date_in_range) {
 		refuse_date(date, range, stop);
 		return -1;
@@ -843,24 +843,24 @@ int sky_run(const Settings &s, time_t now, SleepUntil sleep_until, FILE *out, St
 		return -1;
 	}
 	SystemZone system;
-	Where where = {{s.lat, s.lon}, nullptr, nullptr, s.tz * minutes_per_hour + s.tz_minute,
-	    s.zone_label};
-	if (s.zone_given == zone_by_name) {
-		enter_zone(s.zone_name, system);
+	Where where = {{s.where.lat, s.where.lon}, nullptr, nullptr, s.where.tz * minutes_per_hour + s.where.tz_minute,
+	    s.where.zone_label};
+	if (s.where.zone_given == zone_by_name) {
+		enter_zone(s.where.zone_name, system);
 		where.named = &system;
-		where.zone_name = s.zone_name;
+		where.zone_name = s.where.zone_name;
 	}
 	char word[128];
-	if (s.sky_value != nullptr)
-		std::snprintf(word, sizeof word, "--%s=%.100s", s.sky == sky_next ? "next" :
-		    s.sky == sky_wait ? "wait" : s.sky == sky_last ? "last" : "is", s.sky_value);
+	if (s.asked.sky.value != nullptr)
+		std::snprintf(word, sizeof word, "--%s=%.100s", s.asked.sky.ask == sky_next ? "next" :
+		    s.asked.sky.ask == sky_wait ? "wait" : s.asked.sky.ask == sky_last ? "last" : "is", s.asked.sky.value);
 	else
 		std::memcpy(word, "--now", sizeof "--now");
 	int64_t start = start_moment(s, where, now);
 	int status;
-	if (s.sky == sky_now)
+	if (s.asked.sky.ask == sky_now)
 		status = answer_now(s, where, start, out, word, stop);
-	else if (s.sky == sky_is)
+	else if (s.asked.sky.ask == sky_is)
 		status = answer_is(s, where, start);
 	else
 		status = next_event(s, where, now, start, sleep_until, out, word, stop);

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "run/settings.h"
+#include "run/request.h"
 #include "run/stop.h"
 
 // SleepUntil: sleeps until the wall clock (CLOCK_REALTIME) reads a
@@ -57,6 +57,6 @@ inline constexpr double most_wait_days = 366;
 //             epoch and the place.  A date the report refuses (beyond
 //             1584 to 3000, or of 1583) is -1 with the report's end
 //             (refuse_date).
-int sky_run(const Settings &s, time_t now, SleepUntil sleep_until, FILE *out, Stop &stop);
+int sky_run(const Request &s, time_t now, SleepUntil sleep_until, FILE *out, Stop &stop);
 
 #endif

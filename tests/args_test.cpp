@@ -10,7 +10,7 @@
 
 #include "cli/args.h"
 #include "cli/date_time.h"
-#include "run/settings.h"
+#include "run/request.h"
 #include "capture.h"
 
 // A command line as main receives it, with the program's name first.
@@ -28,12 +28,12 @@ struct CommandLine {
 };
 
 // The settings and the end of the last walk.
-static Settings settings;
+static Request settings;
 static Stop last_stop;
 
 static bool parse_line(CommandLine &line)
 {
-	settings = Settings();
+	settings = Request();
 	last_stop = Stop();
 	return parse_args(settings, (int)line.words.size(), line.argv.data(), stderr, last_stop);
 }
@@ -47,67 +47,67 @@ static void parse(std::vector<std::string> words)
 TEST(Args, FieldsSet)
 {
 	parse({});
-	EXPECT_EQ(settings.tz, 5);
-	EXPECT_STREQ(settings.zone_label, "(EST)");
-	EXPECT_EQ(settings.lat, 43.65997);
-	EXPECT_EQ(settings.lon, 79.39492);
+	EXPECT_EQ(settings.where.tz, 5);
+	EXPECT_STREQ(settings.where.zone_label, "(EST)");
+	EXPECT_EQ(settings.where.lat, 43.65997);
+	EXPECT_EQ(settings.where.lon, 79.39492);
 
 	parse({"-a", "43.5", "--"});
-	EXPECT_EQ(settings.lat, 43.5);
+	EXPECT_EQ(settings.where.lat, 43.5);
 	parse({"-o", "-2.35"});
-	EXPECT_EQ(settings.lon, -2.35);
+	EXPECT_EQ(settings.where.lon, -2.35);
 	parse({"-ao", "43.7", "79.4"});
-	EXPECT_EQ(settings.lat, 43.7);
-	EXPECT_EQ(settings.lon, 79.4);
+	EXPECT_EQ(settings.where.lat, 43.7);
+	EXPECT_EQ(settings.where.lon, 79.4);
 	parse({"-aa", "1", "2"});
-	EXPECT_EQ(settings.lat, 2);
+	EXPECT_EQ(settings.where.lat, 2);
 	parse({"-a", "10", "-a", "20"});
-	EXPECT_EQ(settings.lat, 20);
+	EXPECT_EQ(settings.where.lat, 20);
 
 	parse({"-t", "6:30:15"});
-	EXPECT_EQ(settings.hour, 6);
-	EXPECT_EQ(settings.minute, 30);
-	EXPECT_EQ(settings.second, 15);
+	EXPECT_EQ(settings.when.hour, 6);
+	EXPECT_EQ(settings.when.minute, 30);
+	EXPECT_EQ(settings.when.second, 15);
 	parse({"-t", "22:99:99", "-t", " 1: +2:-3"});
-	EXPECT_EQ(settings.hour, 1);
-	EXPECT_EQ(settings.minute, 2);
-	EXPECT_EQ(settings.second, -3);
+	EXPECT_EQ(settings.when.hour, 1);
+	EXPECT_EQ(settings.when.minute, 2);
+	EXPECT_EQ(settings.when.second, -3);
 	parse({"-d", "6/21/87"});
-	EXPECT_EQ(settings.month, 6);
-	EXPECT_EQ(settings.day, 21);
-	EXPECT_EQ(settings.year, 87);
+	EXPECT_EQ(settings.when.month, 6);
+	EXPECT_EQ(settings.when.day, 21);
+	EXPECT_EQ(settings.when.year, 87);
 
 	parse({"-z", "8"});
-	EXPECT_EQ(settings.tz, 8);
-	EXPECT_STREQ(settings.zone_label, "   ");
+	EXPECT_EQ(settings.where.tz, 8);
+	EXPECT_STREQ(settings.where.zone_label, "   ");
 	parse({"-z", "-1"});
-	EXPECT_EQ(settings.tz, -1);
+	EXPECT_EQ(settings.where.tz, -1);
 
 	parse({"-z", "-16", "-d", "1/0000000000000000000000031/32767", "-t", "+24:-0:0"});
-	EXPECT_EQ(settings.tz, -16);
-	EXPECT_EQ(settings.day, 31);
-	EXPECT_EQ(settings.year, 32767);
-	EXPECT_EQ(settings.hour, 24);
-	EXPECT_EQ(settings.minute, 0);
+	EXPECT_EQ(settings.where.tz, -16);
+	EXPECT_EQ(settings.when.day, 31);
+	EXPECT_EQ(settings.when.year, 32767);
+	EXPECT_EQ(settings.when.hour, 24);
+	EXPECT_EQ(settings.when.minute, 0);
 
 	parse({"-t", "14:30", "-d", "2027-06-21"});
-	EXPECT_EQ(settings.hour, 14);
-	EXPECT_EQ(settings.minute, 30);
-	EXPECT_EQ(settings.second, 0);
-	EXPECT_EQ(settings.month, 6);
-	EXPECT_EQ(settings.day, 21);
-	EXPECT_EQ(settings.year, 2027);
+	EXPECT_EQ(settings.when.hour, 14);
+	EXPECT_EQ(settings.when.minute, 30);
+	EXPECT_EQ(settings.when.second, 0);
+	EXPECT_EQ(settings.when.month, 6);
+	EXPECT_EQ(settings.when.day, 21);
+	EXPECT_EQ(settings.when.year, 2027);
 	const std::string tiny = "0." + std::string(319, '0') + "1";	/* 1e-320 */
 	parse({"-a", tiny, "-o", "-" + tiny});
-	EXPECT_EQ(settings.lat, 1e-320);
-	EXPECT_EQ(settings.lon, -1e-320);
+	EXPECT_EQ(settings.where.lat, 1e-320);
+	EXPECT_EQ(settings.where.lon, -1e-320);
 
 	parse({"-pv", "-v", "-pa", "45"});
-	EXPECT_EQ(settings.show_position, 2);
-	EXPECT_EQ(settings.verbose, 2);
-	EXPECT_EQ(settings.lat, 45);
+	EXPECT_EQ(settings.asked.position, 2);
+	EXPECT_EQ(settings.written.verbose, 2);
+	EXPECT_EQ(settings.where.lat, 45);
 	parse({"-" + std::string(70000, 'v')});
-	EXPECT_EQ(settings.verbose, 32767);	/* stays on */
+	EXPECT_EQ(settings.written.verbose, 32767);	/* stays on */
 }
 
 // Hemisphere letters after an unsigned number: N and W keep it, S and E
@@ -131,15 +131,15 @@ TEST(Args, HemispheresZonesAndTurns)
 	};
 	for (const Case &c : cases) {
 		parse(c.words);
-		EXPECT_EQ(settings.lat, c.lat) << testing::PrintToString(c.words);
-		EXPECT_EQ(settings.lon, c.lon) << testing::PrintToString(c.words);
-		EXPECT_EQ(settings.tz, c.tz) << testing::PrintToString(c.words);
-		EXPECT_FALSE(std::signbit(settings.lat) && settings.lat == 0);
+		EXPECT_EQ(settings.where.lat, c.lat) << testing::PrintToString(c.words);
+		EXPECT_EQ(settings.where.lon, c.lon) << testing::PrintToString(c.words);
+		EXPECT_EQ(settings.where.tz, c.tz) << testing::PrintToString(c.words);
+		EXPECT_FALSE(std::signbit(settings.where.lat) && settings.where.lat == 0);
 	}
 	for (const char *turns : {"720", "-720", "0E"}) {
 		parse({"-o", turns});
-		EXPECT_EQ(settings.lon, 0);
-		EXPECT_FALSE(std::signbit(settings.lon)) << turns;	/* the trace shows 0, not -0 */
+		EXPECT_EQ(settings.where.lon, 0);
+		EXPECT_FALSE(std::signbit(settings.where.lon)) << turns;	/* the trace shows 0, not -0 */
 	}
 }
 
@@ -251,7 +251,7 @@ TEST(Args, LongOptions)
 	CommandLine help({"-p", "--help", "-x"}), version({"--version", "--days"});
 	auto answer = [](CommandLine &line) {
 		bool read = parse_line(line);
-		std::string out = settings.answer != nullptr ? settings.answer : "(none)";
+		std::string out = settings.reading.answer != nullptr ? settings.reading.answer : "(none)";
 		return std::to_string(read) + " " + out.substr(0, out.find('\n'));
 	};
 	EXPECT_EQ(answer(help), "1 Usage: dayarc [-p] [-t h:m:s] [-d m/d/y] [-a lat] [-o lon] [-z tz]");

@@ -7,7 +7,7 @@
 
 #include "astro/calendar.h"
 #include "cli/carry.h"
-#include "run/settings.h"
+#include "run/request.h"
 #include "capture.h"
 
 // Julian dates of the calendar's worked dates and the first of the
@@ -42,16 +42,16 @@ TEST(Carry, EveryDayGoesThereAndBack)
 
 static std::string carried(int16_t month, int16_t day, int16_t year)
 {
-	Settings settings;
-	settings.month = month;
-	settings.day = day;
-	settings.year = year;
+	Request settings;
+	settings.when.month = month;
+	settings.when.day = day;
+	settings.when.year = year;
 	Memory error_stream;
 	Stop stop;
 	EXPECT_TRUE(carry_date(settings, error_stream.stream(), stop));
 	std::string err = error_stream.text();
-	return std::to_string(settings.month) + "/" + std::to_string(settings.day) + "/" +
-	    std::to_string(settings.year) + " " + err;
+	return std::to_string(settings.when.month) + "/" + std::to_string(settings.when.day) + "/" +
+	    std::to_string(settings.when.year) + " " + err;
 }
 
 TEST(Carry, DatesOutOfRange)
@@ -99,10 +99,10 @@ TEST(Carry, DatesWrittenDayFirst)
 
 TEST(Carry, PastTheYear32767IsAFault)
 {
-	Settings settings;
-	settings.month = 32767;
-	settings.day = 1;
-	settings.year = 32767;
+	Request settings;
+	settings.when.month = 32767;
+	settings.when.day = 1;
+	settings.when.year = 32767;
 	Memory error_stream;
 	Stop stop;
 	EXPECT_FALSE(carry_date(settings, error_stream.stream(), stop));
@@ -127,15 +127,15 @@ TEST(Carry, ClockTimesAreToldNotChanged)
 		{24, 0, 0, ""}, {23, 59, 59, ""}, {0, 0, 0, ""},
 	};
 	for (const Case &c : cases) {
-		Settings settings;
-		settings.hour = c.hour;
-		settings.minute = c.minute;
-		settings.second = c.second;
+		Request settings;
+		settings.when.hour = c.hour;
+		settings.when.minute = c.minute;
+		settings.when.second = c.second;
 		Memory error_stream;
 		warn_carried_clock(settings, error_stream.stream());
 		EXPECT_EQ(error_stream.text(), c.warning);
-		EXPECT_EQ(settings.hour, c.hour);
-		EXPECT_EQ(settings.minute, c.minute);
-		EXPECT_EQ(settings.second, c.second);
+		EXPECT_EQ(settings.when.hour, c.hour);
+		EXPECT_EQ(settings.when.minute, c.minute);
+		EXPECT_EQ(settings.when.second, c.second);
 	}
 }

@@ -165,15 +165,15 @@ TEST(Catalogue, FindsNoOtherKey)
 
 TEST(Catalogue, KindsInTheOrderOfTheColumns)
 {
-	Settings s;
-	s.almanac.blue_hour = true;
-	s.almanac.golden_hour = true;
-	s.almanac.altitudes[0] = 10;
-	s.almanac.altitudes[1] = -4.5;
-	s.almanac.altitude_count = 2;
-	s.almanac.twilights = 1u << 2 | 1u << 0;
-	s.almanac.length = true;
-	s.almanac.noon = true;
+	Request s;
+	s.asked.almanac.blue_hour = true;
+	s.asked.almanac.golden_hour = true;
+	s.asked.almanac.altitudes[0] = 10;
+	s.asked.almanac.altitudes[1] = -4.5;
+	s.asked.almanac.altitude_count = 2;
+	s.asked.almanac.twilights = 1u << 2 | 1u << 0;
+	s.asked.almanac.length = true;
+	s.asked.almanac.noon = true;
 	EXPECT_TRUE(kinds_asked(s));
 	KindSelection selected = selected_kinds(s);
 	const KindId first_ids[] = {KindId::noon, KindId::length, KindId::civil,
@@ -190,9 +190,9 @@ TEST(Catalogue, KindsInTheOrderOfTheColumns)
 	ASSERT_EQ(asked.count, 10);
 	for (int i = 0; i < asked.count; i++)
 		EXPECT_STREQ(asked.kind[i].event[0].key, first_keys[i]) << i;
-	EXPECT_FALSE(kinds_asked(Settings()));
-	EXPECT_EQ(asked_kinds(Settings()).count, 0);
-	EXPECT_EQ(selected_kinds(Settings()).count, 0);
+	EXPECT_FALSE(kinds_asked(Request()));
+	EXPECT_EQ(asked_kinds(Request()).count, 0);
+	EXPECT_EQ(selected_kinds(Request()).count, 0);
 }
 
 TEST(Catalogue, IntervalsNamedAloneAreTheirTwoStarts)

@@ -9,6 +9,8 @@
 # folders reads a zone through the C library (tzset, localtime, mktime,
 # gmtime and their _r forms, the globals timezone, daylight and tzname):
 # every local clock is civil/'s, read from the zone files themselves.
+# The request's reading, the command line's record of its words, is read
+# in cli/ alone.
 # Usage: check_layers.sh SOURCE_DIR
 set -u
 cd "$1" || exit 1
@@ -99,8 +101,15 @@ $uses
 EOF
 fi
 
+# The request's reading part is the command line's own record of its
+# words: only cli/ reads it, the layers that run the request never do.
+for use in $(grep -rnE '(\.|->)[[:space:]]*reading\b' time astro method run civil place front |
+    grep -v '^run/request\.h:' | cut -d: -f1,2); do
+	fault "$use: reads the request's reading, which is the command line's alone"
+done
+
 if [ "$faults" -ne 0 ]; then
 	echo "check_layers: $faults faults" >&2
 	exit 1
 fi
-echo "layers and header guards: every include points down, every guard names its path, no zone goes through the C library"
+echo "layers and header guards: every include points down, every guard names its path, no zone goes through the C library, the command line's reading stays in cli/"

@@ -22,7 +22,7 @@
 #include "civil/zone_tables.h"
 #include "cli/zone.h"
 #include "cli/zone_on_date.h"
-#include "run/settings.h"
+#include "run/request.h"
 #include "capture.h"
 
 namespace {
@@ -129,7 +129,7 @@ std::string first_line(const std::string &out)
 }
 
 // The settings that read_zone fills, and room for its reasons.
-Settings settings;
+Request settings;
 Reason why;
 
 } // namespace
@@ -155,16 +155,16 @@ TEST(Zone, HoursAndMinutes)
 		{"00.0055e3", 5, 30}, {" -.45E1", -4, -30}, {"0e99", 0, 0}, {"1.6e1", 16, 0},
 	};
 	for (const Case &c : cases) {
-		settings = Settings();
+		settings = Request();
 		EXPECT_EQ(read_zone(settings, c.word, why), nullptr) << c.word;
-		EXPECT_EQ(settings.tz, c.tz) << c.word;
-		EXPECT_EQ(settings.tz_minute, c.minute) << c.word;
-		EXPECT_STREQ(settings.zone_label, "   ") << c.word;
-		EXPECT_EQ(settings.zone_name, nullptr) << c.word;
+		EXPECT_EQ(settings.where.tz, c.tz) << c.word;
+		EXPECT_EQ(settings.where.tz_minute, c.minute) << c.word;
+		EXPECT_STREQ(settings.where.zone_label, "   ") << c.word;
+		EXPECT_EQ(settings.where.zone_name, nullptr) << c.word;
 		EXPECT_EQ(zone_minutes(settings), c.tz * 60 + c.minute) << c.word;
 	}
 	// A whole-hour zone is the very double of its hours.
-	settings = Settings();
+	settings = Request();
 	read_zone(settings, "-7", why);
 	EXPECT_EQ(zone_hours(settings), -7.0);
 	read_zone(settings, "-5:30", why);
@@ -208,15 +208,15 @@ TEST(Zone, FaultsSayWhy)
 		{"UTC", nullptr}, {"Asia/Kolkata", nullptr}, {"America/St_Johns", nullptr},
 	};
 	for (const Case &c : cases) {
-		settings = Settings();
+		settings = Request();
 		EXPECT_STREQ(read_zone(settings, c.word, why), c.reason) << c.word;
 	}
 	// A later zone in hours replaces a name.
-	settings = Settings();
+	settings = Request();
 	read_zone(settings, "Asia/Kolkata", why);
-	EXPECT_STREQ(settings.zone_name, "Asia/Kolkata");
+	EXPECT_STREQ(settings.where.zone_name, "Asia/Kolkata");
 	read_zone(settings, "5", why);
-	EXPECT_EQ(settings.zone_name, nullptr);
+	EXPECT_EQ(settings.where.zone_name, nullptr);
 }
 
 // The zone database is TZDIR where it is set, for the name's check and
@@ -234,7 +234,7 @@ TEST(Zone, TzdirIsTheDatabase)
 	ASSERT_EQ(std::system(fake.c_str()), 0);
 
 	scratch.as_database();
-	settings = Settings();
+	settings = Request();
 	EXPECT_EQ(read_zone(settings, "My/Zone", why), nullptr);
 	EXPECT_EQ(std::string(read_zone(settings, "My/Fake", why)),
 	    sub + "/Fake is not a zone file: a zone file begins with TZif");
@@ -283,7 +283,7 @@ TEST(Zone, NamedZoneOnItsDate)
 	};
 	system_zone("America/Los_Angeles");
 	for (const Case &c : cases) {
-		settings = Settings();
+		settings = Request();
 		ASSERT_EQ(read_zone(settings, c.name, why), nullptr) << c.name;
 		DateZone zone;
 		enter_zone(c.name, system);
@@ -329,7 +329,7 @@ TEST(Zone, OddZoneFiles)
 	};
 	DateZone zone = {};
 	for (const Case &c : cases) {
-		settings = Settings();
+		settings = Request();
 		ASSERT_EQ(read_zone(settings, c.name, why), nullptr) << c.name;
 		enter_zone(c.name, system);
 		EXPECT_EQ(named_zone_on(system, 2027, 1, 1, zone), nullptr) << c.name;
@@ -511,19 +511,19 @@ TEST(Zone, OffsetsFromUtc)
 		{"UTC+05:45", -5, -45, "(UTC+05:45)"}, {"UTC+0", 0, 0, "(UTC+0)"},
 	};
 	for (const Case &c : cases) {
-		settings = Settings();
+		settings = Request();
 		EXPECT_EQ(read_zone(settings, c.word, why), nullptr) << c.word;
-		EXPECT_EQ(settings.tz, c.tz) << c.word;
-		EXPECT_EQ(settings.tz_minute, c.minute) << c.word;
-		EXPECT_STREQ(settings.zone_label, c.label) << c.word;
-		EXPECT_EQ(settings.zone_given, zone_in_hours) << c.word;
-		EXPECT_TRUE(settings.zone_east) << c.word;
+		EXPECT_EQ(settings.where.tz, c.tz) << c.word;
+		EXPECT_EQ(settings.where.tz_minute, c.minute) << c.word;
+		EXPECT_STREQ(settings.where.zone_label, c.label) << c.word;
+		EXPECT_EQ(settings.where.zone_given, zone_in_hours) << c.word;
+		EXPECT_TRUE(settings.reading.zone_east) << c.word;
 	}
 	const char utc[] =
 	    "an offset from UTC is written UTC+h or UTC+h:mm, east of Greenwich positive";
 	for (const char *word : {"UTC+5.5", "UTC+", "UTC+5:3", "UTC+5:60", "UTC+123", "UTC 5",
 	    "UTC+5h", "UTC--5", "UTC+5:30x"}) {
-		settings = Settings();
+		settings = Request();
 		EXPECT_STREQ(read_zone(settings, word, why), utc) << word;
 	}
 	// In the report, the label is the one printed after the sunset.
@@ -562,14 +562,14 @@ TEST(Zone, NamesToldWhatToWrite)
 		{"GMT+5x", none},
 	};
 	for (const Case &c : cases) {
-		settings = Settings();
+		settings = Request();
 		EXPECT_STREQ(read_zone(settings, c.word, why), c.reason) << c.word;
 	}
 	// The database's own GMT names stay names.
 	for (const char *word : {"GMT", "GMT+0", "GMT-0", "GMT0", "Etc/GMT-5"}) {
-		settings = Settings();
+		settings = Request();
 		EXPECT_EQ(read_zone(settings, word, why), nullptr) << word;
-		EXPECT_EQ(settings.zone_given, zone_by_name) << word;
+		EXPECT_EQ(settings.where.zone_given, zone_by_name) << word;
 	}
 	// Two names that match alike are none told: My/Zone and my/zone.
 	ScratchDir scratch("alike");
@@ -580,7 +580,7 @@ TEST(Zone, NamesToldWhatToWrite)
 	    "/my/zone && cp /usr/share/zoneinfo/UTC " + dir + "/my/Other_Zone";
 	ASSERT_EQ(std::system(make.c_str()), 0);
 	scratch.as_database();
-	settings = Settings();
+	settings = Request();
 	EXPECT_STREQ(read_zone(settings, "MY/ZONE", why), none);
 	EXPECT_STREQ(read_zone(settings, "MY/other zone", why),
 	    "no such zone in the system's zone database; did you mean my/Other_Zone?");
@@ -657,7 +657,7 @@ TEST(Zone, TruncatedZoneFiles)
 		{"BadIndexV2", damaged}, {"Empty", not_tzif}, {"Text", not_tzif},
 	};
 	for (const Case &c : cases) {
-		settings = Settings();
+		settings = Request();
 		const char *reason = read_zone(settings, c.name, why);
 		EXPECT_EQ(reason == nullptr ? "" : reason,
 		    c.reason.empty() ? "" : base + "/" + c.name + c.reason) << c.name;
@@ -665,7 +665,7 @@ TEST(Zone, TruncatedZoneFiles)
 	// Every length short of the whole file is a zone file cut short.
 	for (size_t n = 1; n < whole.size(); n += 7) {
 		write("Cut", whole.substr(0, n));
-		settings = Settings();
+		settings = Request();
 		const char *reason = read_zone(settings, "Cut", why);
 		EXPECT_EQ(reason == nullptr ? "" : reason, base + "/Cut" + cut) << n << " bytes";
 	}
@@ -694,7 +694,7 @@ TEST(Zone, DatabaseFilesThatAreNoFiles)
 		{"Dir", none},
 	};
 	for (const Case &c : cases) {
-		settings = Settings();
+		settings = Request();
 		const char *reason = read_zone(settings, c.name, why);
 		EXPECT_EQ(reason == nullptr ? "" : reason, c.reason) << c.name;
 	}
@@ -708,7 +708,7 @@ TEST(Zone, DatabaseFilesThatAreNoFiles)
 	EXPECT_NE(r.out.find("(EDT)"), std::string::npos) << r.out;
 
 	setenv("TZDIR", (base + "/none").c_str(), 1);
-	settings = Settings();
+	settings = Request();
 	const char *reason = read_zone(settings, "Toronto", why);
 	EXPECT_EQ(reason == nullptr ? "" : reason,
 	    "the zone database's directory " + base + "/none (TZDIR) does not exist");

@@ -16,7 +16,7 @@
 #include "cli/almanac_options.h"
 #include "cli/zone_on_date.h"
 #include "front/formats/words.h"
-#include "run/settings.h"
+#include "run/request.h"
 
 // RowEvent: one event of the row.
 //   found          false where the date has no such event.

@@ -122,7 +122,7 @@ EventKind named_kind(const Kind &kind)
 	return k;
 }
 
-AskedKinds asked_kinds(const Settings &s)
+AskedKinds asked_kinds(const Request &s)
 {
 	KindSelection selected = selected_kinds(s);
 	AskedKinds asked = {};

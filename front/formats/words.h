@@ -10,7 +10,7 @@
 #include "cli/catalogue.h"
 #include "method/graze.h"
 #include "method/kinds.h"
-#include "run/settings.h"
+#include "run/request.h"
 
 // EventNames: the words of one event (or of the length) of a kind.
 //   key       the JSON key and the CSV column's head, "civil_dawn"
@@ -70,7 +70,7 @@ struct AskedKinds {
 
 // asked_kinds: the kinds that the settings ask for (selected_kinds), with
 // their words.
-AskedKinds asked_kinds(const Settings &s);
+AskedKinds asked_kinds(const Request &s);
 
 // sun_entry: the entry of the report's own sunrise (event 0) and sunset
 // (event 1), which every format writes before the almanac's kinds, each
