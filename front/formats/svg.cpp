@@ -59,7 +59,13 @@ static const char *const fill_colour[fills] = {"#0b1632", "#1f3f73", "#3b6fb0", 
 static const char night_name[] = "Night";
 static const char day_name[] = "Day";
 
-static const char line_colour[] = "#000000";	/* sunrise and sunset */
+// The chart's lines, each through one clock time a date for each event
+// of its kind: the sun's rising and setting (the sun's entry), solar
+// noon's passage (the transit's), then each --altitude's rising and
+// setting, in the order asked.
+static const int sun_line = 0, noon_line = 1, first_altitude_line = 2;
+static const int most_lines = first_altitude_line + most_altitudes;
+static const char line_colour[] = "#000000";	/* the sun's line */
 static const char noon_colour[] = "#303030";
 static const char altitude_colour[] = "#5a0050";
 static const char mark_colour[] = "#000000";
@@ -99,22 +105,22 @@ struct Level {
 // ChartDay: what the chart keeps of a row.
 //   minutes_west    the date's offset, that of its noon.
 //   skipped         the zone's clock skips the date.
-//   rise, set,      the clock times of sunrise, sunset and solar noon, on
-//   noon            the date's offset (below 0 or past 1440 on the day
-//                   before or after), or no_time.
+//   line            the clock times of each line's events (sun_line's
+//                   sunrise and sunset, noon_line's passage, each
+//                   --altitude's rising and setting), on the date's
+//                   offset (below 0 or past 1440 on the day before or
+//                   after), or no_time.
 //   length          the day's length, minutes, or -1 where skipped.
 //   sun             0, or midnight_sun + 1 or polar_night + 1 where the
 //                   sun does not both rise and set for that reason.
-//   altitude        --altitude's risings and settings, as rise and set.
 //   label           the zone's label on the date.
 struct ChartDay {
 	Date date;
 	int32_t minutes_west;
 	bool skipped;
-	int32_t rise, set, noon;
+	int32_t line[most_lines][2];
 	int32_t length;
 	int sun;
-	int32_t altitude[most_altitudes][2];
 	char label[16];
 };
 
@@ -158,7 +164,7 @@ struct Chart {
 	int levels;
 	int horizon;		/* the index of the horizon's level */
 	int kind_level[most_kinds][2];	/* each kind's events' levels, or -1 */
-	int kind_line[most_kinds];	/* an --altitude kind's line, or -1 */
+	int kind_line[most_kinds];	/* the kind's line: noon_line, an --altitude's, or -1 */
 	double line_altitude[most_altitudes];
 	int lines;
 	Overlay overlay[2];
@@ -311,7 +317,9 @@ static void begin(Document &doc)
 			band_name(k, c->fill_name[band_fill(k.altitude[0], horizon)]);
 		} else if (k.sought == Sought::crossings && c->lines < most_altitudes) {
 			c->line_altitude[c->lines] = k.altitude[0];
-			c->kind_line[i] = c->lines++;
+			c->kind_line[i] = first_altitude_line + c->lines++;
+		} else if (k.sought == Sought::transit) {
+			c->kind_line[i] = noon_line;
 		} else if (k.sought == Sought::band) {
 			c->kind_level[i][0] = level_of(*c, k.altitude[0]);
 			c->kind_level[i][1] = level_of(*c, k.altitude[1]);
@@ -477,16 +485,15 @@ static void day(Document &doc, const DayRow &row)
 	d.minutes_west = row.zone.minutes_west;
 	d.skipped = row.zone.skipped;
 	std::snprintf(d.label, sizeof d.label, "%s", blank_label(row.zone) ? "" : row.zone.label);
-	d.rise = d.set = d.noon = no_time;
+	for (int l = 0; l < most_lines; l++)
+		d.line[l][0] = d.line[l][1] = no_time;
 	d.length = -1;
-	for (int a = 0; a < most_altitudes; a++)
-		d.altitude[a][0] = d.altitude[a][1] = no_time;
 	if (row.zone.skipped)
 		return;
 	if (row.rise.found)
-		d.rise = column_clock(row, row.rise);
+		d.line[sun_line][0] = column_clock(row, row.rise);
 	if (row.set.found)
-		d.set = column_clock(row, row.set);
+		d.line[sun_line][1] = column_clock(row, row.set);
 	if (!row.rise.found && !row.set.found &&
 	    (row.sun_missing == midnight_sun || row.sun_missing == polar_night))
 		d.sun = row.sun_missing + 1;
@@ -494,16 +501,14 @@ static void day(Document &doc, const DayRow &row)
 	for (int i = 0; i < head.kinds.count; i++) {
 		const EventKind &k = head.kinds.kind[i];
 		const KindRow &r = row.kinds[i];
-		if (k.sought == Sought::transit && r.event[0].found) {
-			d.noon = column_clock(row, r.event[0]);
-			widen(*c, d.noon);
-		} else if (k.sought == Sought::length) {
+		int l = c->kind_line[i];
+		if (k.sought == Sought::length) {
 			d.length = r.length;
-		} else if (k.sought == Sought::crossings && c->kind_line[i] >= 0) {
-			for (int e = 0; e < 2; e++)
+		} else if (l >= 0) {
+			for (int e = 0; e < k.events; e++)
 				if (r.event[e].found) {
-					d.altitude[c->kind_line[i]][e] = column_clock(row, r.event[e]);
-					widen(*c, d.altitude[c->kind_line[i]][e]);
+					d.line[l][e] = column_clock(row, r.event[e]);
+					widen(*c, d.line[l][e]);
 				}
 		}
 	}
@@ -833,17 +838,17 @@ static void put_months(FILE *out, const Chart &c, const Axis &a)
 	std::fputs("</g>\n", out);
 }
 
-// put_line: a line through one clock time a date, broken where a date has
-// none or where it jumps by more than three hours.
-static void put_line(FILE *out, const Chart &c, const Axis &a, int which, int altitude,
+// put_line: the line of one event of a chart's line (sun_line's sunrise
+// or sunset, ...) through its clock time on each date, broken where a
+// date has none or where it jumps by more than three hours.
+static void put_line(FILE *out, const Chart &c, const Axis &a, int line, int event,
     const char *colour, const char *attributes)
 {
 	bool open = false;
 	int32_t last = no_time;
 	for (int32_t i = 0; i < c.days; i++) {
 		const ChartDay &d = c.day[i];
-		int32_t t = which == 0 ? d.rise : which == 1 ? d.set : which == 2 ? d.noon :
-		    d.altitude[altitude][which - 3];
+		int32_t t = d.line[line][event];
 		if (t == no_time || (last != no_time && std::abs(t - last) > 3 * minutes_per_hour)) {
 			if (open)
 				std::fputs("\"/>\n", out);
@@ -1137,13 +1142,18 @@ static void put_legend(FILE *out, const Chart &c)
 		y += 18;
 	}
 	y += 6;
+	// The sun's line by its events' words, "Sunrise, sunset"; noon's by
+	// its kind's label, "Solar noon".
+	const EventKind &sun = sun_entry();
+	char noon[32];
+	band_name(named_kind(kind_of(KindId::noon)), noon);
 	std::fprintf(out, "<path fill=\"none\" stroke=\"%s\" stroke-width=\"1.5\" "
-	    "d=\"M%d %dh16\"/><text x=\"%d\" y=\"%d\">Sunrise, sunset</text>\n", line_colour,
-	    legend_left, y + 6, legend_left + 22, y + 10);
+	    "d=\"M%d %dh16\"/><text x=\"%d\" y=\"%d\">%s, %s</text>\n", line_colour,
+	    legend_left, y + 6, legend_left + 22, y + 10, sun.event[0].summary, sun.event[1].name);
 	y += 18;
 	std::fprintf(out, "<path fill=\"none\" stroke=\"%s\" stroke-width=\"1\" "
-	    "stroke-dasharray=\"3 2\" d=\"M%d %dh16\"/><text x=\"%d\" y=\"%d\">Solar noon</text>\n",
-	    noon_colour, legend_left, y + 6, legend_left + 22, y + 10);
+	    "stroke-dasharray=\"3 2\" d=\"M%d %dh16\"/><text x=\"%d\" y=\"%d\">%s</text>\n",
+	    noon_colour, legend_left, y + 6, legend_left + 22, y + 10, noon);
 	y += 18;
 	for (int i = 0; i < c.lines; i++) {
 		std::fprintf(out, "<path fill=\"none\" stroke=\"%s\" stroke-width=\"1\" "
@@ -1285,16 +1295,18 @@ static void end(Document &doc)
 	if (c->days > 0) {
 		put_bands(out, *c, a);
 		put_hours(out, a);
-		put_line(out, *c, a, 2, 0, noon_colour, "stroke-width=\"1\" stroke-dasharray=\"3 2\"");
+		put_line(out, *c, a, noon_line, 0, noon_colour,
+		    "stroke-width=\"1\" stroke-dasharray=\"3 2\"");
 		for (int i = 0; i < c->lines; i++)
 			for (int e = 0; e < 2; e++) {
 				char attributes[64];
 				std::snprintf(attributes, sizeof attributes, "stroke-width=\"1\" "
 				    "stroke-dasharray=\"%s\"", altitude_dashes[i]);
-				put_line(out, *c, a, 3 + e, i, altitude_colour, attributes);
+				put_line(out, *c, a, first_altitude_line + i, e, altitude_colour,
+				    attributes);
 			}
-		put_line(out, *c, a, 0, 0, line_colour, "stroke-width=\"1.5\"");
-		put_line(out, *c, a, 1, 0, line_colour, "stroke-width=\"1.5\"");
+		for (int e = 0; e < 2; e++)
+			put_line(out, *c, a, sun_line, e, line_colour, "stroke-width=\"1.5\"");
 		put_marks(out, marks, a);
 	}
 	std::fprintf(out, "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" fill=\"none\" "
