@@ -46,27 +46,11 @@ static bool clear_of(double lat, double least, double most, double altitude)
 	return clear_up && clear_down;
 }
 
-bool clear_of_grazes(const SunTrack &track, double altitude)
-{
-	double lat = track.observer.lat;
-	if (std::fabs(lat) > clear_latitude)
-		return false;
-	double least, most;
-	declination_range(track, track_from, track_to, least, most);
-	return clear_of(lat, least, most, altitude);
-}
-
-Graze graze_of(const SunTrack &track, double altitude)
-{
-	if (clear_of_grazes(track, altitude))
-		return Graze{false, true, 0.0};
-	return graze_at(path_extremes(track), altitude);
-}
-
-PathExtremes path_extremes(const SunTrack &track)
+// path_extremes: the date's highest and lowest altitudes.
+static PathExtremes path_extremes(const SunTrack &track)
 {
 	Transit t = solar_transit(track);
-	PathExtremes path = {t.alt, {0.0, 0.0}, 0};
+	PathExtremes path = {true, t.alt, {0.0, 0.0}, 0};
 	double noon = t.clock + hours_per_day * t.day_offset;
 	for (int k = -1; k <= 1; k += 2) {
 		double clock = noon + k * half_day;
@@ -75,4 +59,24 @@ PathExtremes path_extremes(const SunTrack &track)
 		path.lower[path.lowers++] = careful_sun(track, clock).alt;
 	}
 	return path;
+}
+
+Graze graze_of(const SunTrack &track, double altitude, PathExtremes &path)
+{
+	double lat = track.observer.lat;
+	if (std::fabs(lat) <= clear_latitude) {
+		double least, most;
+		declination_range(track, track_from, track_to, least, most);
+		if (clear_of(lat, least, most, altitude))
+			return Graze{false, true, 0.0};
+	}
+	if (!path.placed)
+		path = path_extremes(track);
+	Graze g = {std::fabs(path.upper - altitude) < near_miss_degrees, true, path.upper};
+	if (g.near)
+		return g;
+	for (int i = 0; i < path.lowers; i++)
+		if (std::fabs(path.lower[i] - altitude) < near_miss_degrees)
+			return Graze{true, false, path.lower[i]};
+	return g;
 }

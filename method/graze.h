@@ -26,52 +26,33 @@ struct Graze {
 };
 
 // PathExtremes: the sun's highest and lowest altitudes of a date, which
-// every altitude's graze is read from.
+// every altitude's graze is read from, placed once, on the first
+// altitude that needs them.
+//   placed    whether they are placed yet: a date's starts as {} (false).
 //   upper     the altitude at solar_transit's passage, degrees.
 //   lower     the altitudes 12 hours before and after it, in that order,
 //             where that moment lies on the date or the hour next to it;
 //             lowers says how many.
 struct PathExtremes {
+	bool placed;
 	double upper;
 	double lower[2];
 	int lowers;
 };
 
-// path_extremes: the date's highest and lowest altitudes.
-//   Given:    track, the date's.
-//   Returned: the extremes, geometric altitudes of the sun's centre.
-//   References: Meeus, J., Astronomical Algorithms, 2nd ed., Willmann-Bell,
-//             1998, ch. 13 (eq. 13.6) and ch. 15 (the transit).
-PathExtremes path_extremes(const SunTrack &track);
-
-// graze_at: whether a date's path, by its extremes, grazes an altitude.
-//   Given:    path, the date's (path_extremes); altitude, degrees
-//             (-0.835608 for sunrise and sunset, -6 for civil twilight).
+// graze_of: whether the date's path grazes an altitude.
+//   Given:    track, the date's; altitude, degrees (-0.835608 for
+//             sunrise and sunset, -6 for civil twilight); path, the
+//             date's extremes, {} before the first altitude of the date.
 //   Returned: the graze: near where the highest altitude, or else either
 //             lowest, lies within near_miss_degrees of the altitude.
-inline Graze graze_at(const PathExtremes &path, double altitude)
-{
-	Graze g = {std::fabs(path.upper - altitude) < near_miss_degrees, true, path.upper};
-	if (g.near)
-		return g;
-	for (int i = 0; i < path.lowers; i++)
-		if (std::fabs(path.lower[i] - altitude) < near_miss_degrees)
-			return Graze{true, false, path.lower[i]};
-	return g;
-}
-
-// clear_of_grazes: whether a date's path surely grazes no altitude, by
-// the range of its declinations alone, without placing its passages.
-//   Given:    track, the date's; altitude, degrees.
-//   Returned: true where, within 60 degrees of the equator, the
-//             declinations of the date keep both its highest and its
-//             lowest altitude farther than half a degree beyond
-//             near_miss_degrees from the altitude; false otherwise,
-//             where the extremes must be placed (path_extremes).
-bool clear_of_grazes(const SunTrack &track, double altitude);
-
-// graze_of: whether the date's path grazes an altitude: clear_of_grazes,
-// else graze_at the date's path_extremes.
-Graze graze_of(const SunTrack &track, double altitude);
+//             Within 60 degrees of the equator, where the declinations
+//             of the date keep both farther than half a degree beyond
+//             near_miss_degrees from the altitude, no graze, and the
+//             extremes are not placed for it; else path is placed where
+//             it is not yet, and read.
+//   References: Meeus, J., Astronomical Algorithms, 2nd ed., Willmann-Bell,
+//             1998, ch. 13 (eq. 13.6) and ch. 15 (the transit).
+Graze graze_of(const SunTrack &track, double altitude, PathExtremes &path);
 
 #endif

@@ -178,6 +178,8 @@ TEST(CrossingsTest, NearMissesAsTheFullSearchFindsThem)
 			double lower = careful_sun(track, noon - 12 >= -1 ? noon - 12 : noon + 12).alt;
 			const double altitudes[] = {-0.835608, -6, -18, 6, t.alt, t.alt + 0.009,
 			    t.alt - 0.3, t.alt + 0.52, lower, lower - 0.009, lower + 0.4, lower - 0.51};
+			// One date's extremes, placed once, serve all its altitudes.
+			PathExtremes path = {};
 			for (double altitude : altitudes) {
 				// The search of graze_of, by hand.
 				Graze want = {std::fabs(t.alt - altitude) < near_miss_degrees, true, t.alt};
@@ -189,7 +191,7 @@ TEST(CrossingsTest, NearMissesAsTheFullSearchFindsThem)
 					if (std::fabs(low - altitude) < near_miss_degrees)
 						want = Graze{true, false, low};
 				}
-				Graze got = graze_of(track, altitude);
+				Graze got = graze_of(track, altitude, path);
 				ASSERT_EQ(got.near, want.near) << jd << " " << lat << " " << altitude;
 				if (want.near) {
 					near++;

@@ -182,20 +182,9 @@ int near_misses(const SunTrack &track, const AskedKinds *kinds,
 	int n = 0;
 	const EventKind &sun = sun_entry();
 	constexpr double horizon = kind_of(KindId::sun).altitude[0];
-	// One passage and one lower passage serve every altitude's graze,
-	// placed only where the declinations leave a graze possible.
+	// One passage and one lower passage serve every altitude's graze.
 	PathExtremes path = {};
-	bool placed = false;
-	auto graze = [&](double altitude) {
-		if (clear_of_grazes(track, altitude))
-			return Graze{false, true, 0.0};
-		if (!placed) {
-			path = path_extremes(track);
-			placed = true;
-		}
-		return graze_at(path, altitude);
-	};
-	Graze g = graze(horizon);
+	Graze g = graze_of(track, horizon, path);
 	if (g.near)
 		out[n++] = NearMiss{&sun.event[0], &sun.event[1], horizon, g};
 	for (int i = 0; kinds != nullptr && i < kinds->count; i++) {
@@ -205,7 +194,7 @@ int near_misses(const SunTrack &track, const AskedKinds *kinds,
 			continue;
 		int altitudes = both ? 1 : 2;
 		for (int a = 0; a < altitudes; a++) {
-			g = graze(k.altitude[a]);
+			g = graze_of(track, k.altitude[a], path);
 			if (!g.near)
 				continue;
 			out[n++] = NearMiss{&k.event[a], both ? &k.event[1] : nullptr, k.altitude[a], g};

@@ -121,7 +121,7 @@ void also_told(const char *told, char out[80]);
 //   first, second   the events' words: both crossings of an altitude
 //                   (sunrise and sunset, a twilight's dawn and dusk), or
 //                   the one event of a band at it (second null).
-//   altitude        degrees; graze, as graze_at finds it.
+//   altitude        degrees; graze, as graze_of finds it.
 struct NearMiss {
 	const EventNames *first, *second;
 	double altitude;
