@@ -55,7 +55,7 @@ LIMIT_FAR = 30
 LIMIT_PHASE_TT = 60
 LIMIT_PHASE_UT = 120
 # PyEphem's dates count days from 1899 December 31, 12h UT.
-EPHEM_EPOCH_JD = 2415020
+EPHEM_EPOCH_JD = moon_events.EPHEM_EPOCH_JD
 KM_PER_AU = 149597870.7
 
 # (name, latitude north, longitude EAST), one or more on each continent.
@@ -89,13 +89,7 @@ def sweep(sweeper, lines):
 
 
 def observer(lat, east, jd):
-    o = ephem.Observer()
-    o.lat, o.lon = str(lat), str(east)
-    o.pressure = 0
-    o.elevation = 0
-    o.date = jd - EPHEM_EPOCH_JD
-    o.epoch = o.date
-    return o
+    return moon_events.observer(ephem, lat, east, jd)
 
 
 def jd_of_year(year):

@@ -66,19 +66,25 @@ static void put_angle(Text &out, const RowEvent &e)
 	put_field(out, text);
 }
 
-static void begin(Document &doc)
+// put_body_heads: the columns of a body's rising and setting, then of
+// their azimuths: "sunrise,sunset,sunrise_azimuth,sunset_azimuth".
+static void put_body_heads(FILE *out, const EventKind &body)
 {
-	FILE *out = doc.out;
-	const RangeHead &head = doc.head;
-	const EventKind &sun = sun_entry();
-	std::fputs("date,zone_label,zone_offset", out);
-	for (const EventNames &e : sun.event)
+	for (const EventNames &e : body.event)
 		std::fprintf(out, ",%s", e.key);
-	for (const EventNames &e : sun.event) {
+	for (const EventNames &e : body.event) {
 		char key[azimuth_key_size];
 		azimuth_key(e, key);
 		std::fprintf(out, ",%s", key);
 	}
+}
+
+static void begin(Document &doc)
+{
+	FILE *out = doc.out;
+	const RangeHead &head = doc.head;
+	std::fputs("date,zone_label,zone_offset", out);
+	put_body_heads(out, sun_entry());
 	for (int i = 0; i < head.kinds.count; i++) {
 		const EventKind &kind = head.kinds.kind[i];
 		for (int e = 0; e < kind.events; e++)
@@ -87,14 +93,7 @@ static void begin(Document &doc)
 			std::fprintf(out, ",%s", kind.angle_key);
 	}
 	if (head.moon) {
-		const EventKind &moon = moon_entry();
-		for (const EventNames &e : moon.event)
-			std::fprintf(out, ",%s", e.key);
-		for (const EventNames &e : moon.event) {
-			char key[azimuth_key_size];
-			azimuth_key(e, key);
-			std::fprintf(out, ",%s", key);
-		}
+		put_body_heads(out, moon_entry());
 		std::fputs(",moon_phase,moon_phase_at,moon_illuminated", out);
 	}
 	// A place that --place took is named in a last column.
